@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("FlokkregORV: hovedvinduet er ikke ferdig enda.");
+    return 0;
+}

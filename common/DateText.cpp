@@ -1,0 +1,72 @@
+#include "common/DateText.h"
+
+#include "common/LocalTime.h"
+#include "common/NumberText.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace flokk {
+
+namespace {
+
+int g_startYear = 0;
+
+bool IsDecimalDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Cuts one number off the front: always the first character, then the digits that follow it,
+// then the one character after them.
+std::uint16_t CutNumber(std::string_view& text) {
+    std::size_t cut = 2;
+    while (cut < text.size() && IsDecimalDigit(text[cut - 1]))
+        ++cut;
+    const std::string_view part = text.substr(0, cut);
+    text.remove_prefix(std::min(cut, text.size()));
+    return static_cast<std::uint16_t>(TextToInt(part));
+}
+
+} // namespace
+
+InvalidDateError::InvalidDateError(std::string text)
+    : std::runtime_error("\"" + text + "\" er ikke en gyldig dato."), m_text(std::move(text)) {}
+
+int StartYear() {
+    if (g_startYear == 0)
+        RecordStartYear();
+    return g_startYear;
+}
+
+void RecordStartYear() {
+    g_startYear = LocalNow().year;
+}
+
+void SetStartYear(int year) {
+    g_startYear = year;
+}
+
+DateValue TextToDate(std::string_view text) {
+    return TextToDate(text, StartYear());
+}
+
+DateValue TextToDate(std::string_view text, int startYear) {
+    const std::string_view whole = text;
+    const unsigned day = CutNumber(text);
+    const unsigned month = CutNumber(text);
+    int year = CutNumber(text);
+    if (year == 0)
+        year = startYear;
+    if (year < 1900)
+        year += 1900;
+    if (year < 1980)
+        year += 100;
+
+    if (day < 1 || day > 31 || month < 1 || month > 12)
+        return 0;
+    if (!IsValidDate(year, month, day))
+        throw InvalidDateError(std::string(whole));
+    return DateToValue(year, month, day);
+}
+
+} // namespace flokk

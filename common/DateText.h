@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/DateValue.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace flokk {
+
+// A day and month in range that make no calendar date ("30.02.2010").
+class InvalidDateError : public std::runtime_error {
+  public:
+    explicit InvalidDateError(std::string text);
+    // The date text as it was read (8-bit text).
+    const std::string& text() const { return m_text; }
+
+  private:
+    std::string m_text;
+};
+
+// The calendar year recorded when the program started; TextToDate gives it to dates without a year.
+int StartYear();
+// Records the current local year as StartYear. Called once at program start.
+void RecordStartYear();
+// For tests and for tools that run "as of" another year.
+void SetStartYear(int year);
+
+// Reads day, month and year, in that order, separated by any non-digits. A day or month out of
+// range gives 0; a day and month in range that make no date throw InvalidDateError.
+DateValue TextToDate(std::string_view text);
+DateValue TextToDate(std::string_view text, int startYear);
+
+} // namespace flokk

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace flokk {
+
+// The 80-bit extended type of g++ and mingw on x86-64.
+using Extended = long double;
+
+// Tolerant readings of numbers typed by people or written by other programs: every character
+// that cannot belong to the number is dropped where it stands and the rest is read as one number.
+// They never fail; unreadable text gives 0. Both run in time linear in the length of the text.
+std::int64_t TextToInt(std::string_view text);
+Extended TextToReal(std::string_view text);
+
+// The value of a decimal number given as its parts: the digits before and after the point and the
+// exponent (already limited to a sane range by the caller). Correctly rounded; a value beyond the
+// range of Extended gives an infinity, one below it 0.
+Extended DecimalToExtended(bool negative, std::string_view integerDigits,
+                           std::string_view fractionDigits, std::int64_t exponent);
+
+} // namespace flokk

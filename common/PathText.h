@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace flokk {
+
+// Shrinks every run of separators after the first character to one; a path that begins with
+// two separators (a network path) comes back wholly unchanged.
+std::string RemoveDoubleSeparators(std::string path, char separator);
+
+// The Windows rule, with the backslash.
+inline std::string RemoveDoubleBackslashes(std::string path) {
+    return RemoveDoubleSeparators(std::move(path), '\\');
+}
+
+// The rule with this platform's separator, for paths the program builds itself.
+std::string RemoveDoubleNativeSeparators(std::string path);
+
+} // namespace flokk

@@ -1,0 +1,165 @@
+#include "common/NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace flokk {
+
+namespace {
+
+// Digits beyond this many significant ones only decide rounding; they are folded into one
+// sticky digit so that a field of a million digits converts as fast as a short one.
+constexpr std::size_t MaxSignificantDigits = 5000;
+// Far outside the range of Extended (about 1e-4951 to 1e4932) in either direction.
+constexpr std::int64_t ExponentBeyondRange = 6000;
+
+enum class RealState { Sign, Mantissa, ExponentLetter, ExponentSign, ExponentDigits };
+
+bool IsDecimalDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsAccepting(RealState state) {
+    return state == RealState::Mantissa || state == RealState::ExponentDigits;
+}
+
+struct Kept {
+    char character;
+    RealState state; // the state after this character
+    bool pointSeen;
+};
+
+} // namespace
+
+Extended DecimalToExtended(bool negative, std::string_view integerDigits,
+                           std::string_view fractionDigits, std::int64_t exponent) {
+    const Extended zero = negative ? -0.0L : 0.0L;
+    std::string digits;
+    digits.reserve(std::min(integerDigits.size() + fractionDigits.size(), MaxSignificantDigits) +
+                   1);
+    // The number is 0.<significant digits> times 10 to the power of scale.
+    std::int64_t scale = exponent;
+    bool leading = true;
+    bool dropped = false;
+    auto add = [&](char c, bool beforePoint) {
+        if (leading && c == '0') {
+            if (!beforePoint)
+                --scale;
+            return;
+        }
+        leading = false;
+        if (beforePoint)
+            ++scale;
+        if (digits.size() < MaxSignificantDigits)
+            digits.push_back(c);
+        else if (c != '0')
+            dropped = true;
+    };
+    for (char c : integerDigits)
+        add(c, true);
+    for (char c : fractionDigits)
+        add(c, false);
+
+    if (digits.empty())
+        return zero;
+    if (scale > ExponentBeyondRange)
+        return negative ? -std::numeric_limits<Extended>::infinity()
+                        : std::numeric_limits<Extended>::infinity();
+    if (scale < -ExponentBeyondRange)
+        return zero;
+    if (dropped)
+        digits.push_back('1');
+
+    std::string text = "0." + digits + "e" + std::to_string(scale);
+    Extended value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range)
+        value = scale > 0 ? std::numeric_limits<Extended>::infinity() : 0.0L;
+    return negative ? -value : value;
+}
+
+// Like TextToInt, one pass that skips what the repeated conversion would delete (a blank is
+// never kept: skipped at the front, deleted elsewhere). When the text
+// ends where a character is still needed, the repeated conversion deletes the last character and
+// starts again; the stack of states after each kept character lets us step back the same way.
+Extended TextToReal(std::string_view text) {
+    const std::size_t firstComma = text.find(',');
+    std::vector<Kept> kept;
+
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = i == firstComma ? '.' : text[i];
+        const RealState state = kept.empty() ? RealState::Sign : kept.back().state;
+        const bool pointSeen = !kept.empty() && kept.back().pointSeen;
+        const bool signAllowed = kept.empty();
+
+        switch (state) {
+        case RealState::Sign:
+            if (signAllowed && (c == '+' || c == '-'))
+                kept.push_back({c, RealState::Sign, false});
+            else if (IsDecimalDigit(c))
+                kept.push_back({c, RealState::Mantissa, false});
+            else if (c == '.')
+                kept.push_back({c, RealState::Mantissa, true});
+            break;
+        case RealState::Mantissa:
+            if (IsDecimalDigit(c))
+                kept.push_back({c, RealState::Mantissa, pointSeen});
+            else if (c == '.' && !pointSeen)
+                kept.push_back({c, RealState::Mantissa, true});
+            else if (c == 'e' || c == 'E')
+                kept.push_back({c, RealState::ExponentLetter, pointSeen});
+            break;
+        case RealState::ExponentLetter:
+            if (c == '+' || c == '-')
+                kept.push_back({c, RealState::ExponentSign, pointSeen});
+            else if (IsDecimalDigit(c))
+                kept.push_back({c, RealState::ExponentDigits, pointSeen});
+            break;
+        case RealState::ExponentSign:
+        case RealState::ExponentDigits:
+            if (IsDecimalDigit(c))
+                kept.push_back({c, RealState::ExponentDigits, pointSeen});
+            break;
+        }
+    }
+
+    while (!kept.empty() && !IsAccepting(kept.back().state))
+        kept.pop_back();
+    if (kept.empty())
+        return 0;
+
+    std::size_t i = 0;
+    bool negative = false;
+    if (kept[0].character == '+' || kept[0].character == '-') {
+        negative = kept[0].character == '-';
+        ++i;
+    }
+    std::string integerDigits, fractionDigits;
+    bool afterPoint = false;
+    for (; i < kept.size() && kept[i].state == RealState::Mantissa; ++i) {
+        if (kept[i].character == '.')
+            afterPoint = true;
+        else
+            (afterPoint ? fractionDigits : integerDigits).push_back(kept[i].character);
+    }
+    std::int64_t exponent = 0;
+    if (i < kept.size()) {
+        ++i; // the exponent letter
+        bool exponentNegative = false;
+        if (kept[i].character == '+' || kept[i].character == '-')
+            exponentNegative = kept[i++].character == '-';
+        for (; i < kept.size(); ++i)
+            exponent =
+                std::min<std::int64_t>(exponent * 10 + (kept[i].character - '0'), 1'000'000'000);
+        if (exponentNegative)
+            exponent = -exponent;
+    }
+    return DecimalToExtended(negative, integerDigits, fractionDigits, exponent);
+}
+
+} // namespace flokk

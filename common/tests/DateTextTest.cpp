@@ -1,0 +1,93 @@
+#include "common/DateText.h"
+#include "common/DateValue.h"
+
+#include <gtest/gtest.h>
+
+using namespace flokk;
+
+namespace {
+
+constexpr int TestStartYear = 2011;
+
+struct DateCase {
+    std::string text;
+    int year; // 0: the result is no date
+    unsigned month;
+    unsigned day;
+};
+
+const DateCase DateCases[] = {
+    {"12.05.2010", 2010, 5, 12},
+    {"1.2.10", 2010, 2, 1},
+    {"31.12.99", 1999, 12, 31},
+    {"15.06", TestStartYear, 6, 15},
+    {"12/05/2010", 2010, 5, 12},
+    {"2010-05-12", 0, 0, 0},
+    {"5.6.2010", 2010, 6, 5},
+    {"0.6.2010", 0, 0, 0},
+    {"5.13.2010", 0, 0, 0},
+    {"1.1.79", 2079, 1, 1},
+    {"1.1.80", 1980, 1, 1},
+    {"1.1.1", 2001, 1, 1},
+    {"1.1.100", 2000, 1, 1},
+    {"1.1.1899", 3799, 1, 1},
+    {"1.1.1950", 2050, 1, 1},
+    {"1.1.1980", 1980, 1, 1},
+    {"29.2.2012", 2012, 2, 29},
+    {"", 0, 0, 0},
+    {"7", 0, 0, 0},
+    {" 5.6.2010", 2010, 6, 5},
+    {"05.06.2010\t", 2010, 6, 5},
+    {"1.65537.2010", 2010, 1, 1}, // numbers are taken modulo 65536
+};
+
+} // namespace
+
+TEST(TextToDate, ReadsTheTable) {
+    for (const auto& row : DateCases) {
+        const DateValue expected = row.year == 0 ? 0 : DateToValue(row.year, row.month, row.day);
+        EXPECT_EQ(TextToDate(row.text, TestStartYear), expected) << '"' << row.text << '"';
+    }
+}
+
+TEST(TextToDate, ImpossibleCalendarDateIsATypedErrorNamingTheText) {
+    for (const char* text : {"30.02.2010", "31.04.2010", "29.02.2011", "1.1.65535"}) {
+        try {
+            TextToDate(text, TestStartYear);
+            ADD_FAILURE() << text << " was read as a date";
+        } catch (const InvalidDateError& error) {
+            EXPECT_EQ(error.text(), text);
+            EXPECT_NE(std::string(error.what()).find(text), std::string::npos);
+        }
+    }
+}
+
+TEST(TextToDate, MissingYearTakesTheStartYear) {
+    SetStartYear(2031);
+    EXPECT_EQ(TextToDate("15.06"), DateToValue(2031, 6, 15));
+    RecordStartYear();
+    EXPECT_GE(StartYear(), 2024);
+}
+
+TEST(DateValue, CountsDaysFromTheEndOf1899) {
+    EXPECT_EQ(DateToValue(1899, 12, 30), 0);
+    EXPECT_EQ(DateToValue(1900, 4, 9), 100);
+    EXPECT_EQ(DateToValue(2010, 5, 12), 40310);
+    const CalendarDateTime t = ValueToDateTime(40310.75);
+    EXPECT_EQ(t.year, 2010);
+    EXPECT_EQ(t.month, 5u);
+    EXPECT_EQ(t.day, 12u);
+    EXPECT_EQ(t.hour, 18u);
+    EXPECT_EQ(t.minute, 0u);
+}
+
+TEST(DateValue, DateAndTimeRoundTrip) {
+    const CalendarDateTime in{2026, 12, 17, 23, 59, 58, 0};
+    const CalendarDateTime out = ValueToDateTime(DateTimeToValue(in));
+    EXPECT_EQ(out.year, in.year);
+    EXPECT_EQ(out.month, in.month);
+    EXPECT_EQ(out.day, in.day);
+    EXPECT_EQ(out.hour, in.hour);
+    EXPECT_EQ(out.minute, in.minute);
+    EXPECT_EQ(out.second, in.second);
+}

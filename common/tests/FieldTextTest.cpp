@@ -1,0 +1,62 @@
+#include "common/FieldText.h"
+#include "common/PathText.h"
+
+#include <gtest/gtest.h>
+
+using namespace flokk;
+
+TEST(PadLeft, FillsButNeverCuts) {
+    EXPECT_EQ(PadLeft("123", '0', 6), "000123");
+    EXPECT_EQ(PadLeft("1234567", '0', 6), "1234567");
+    EXPECT_EQ(PadLeft("123456", '0', 6), "123456");
+    EXPECT_EQ(PadLeft("", '0', 3), "000");
+    EXPECT_EQ(PadLeft("12", '0', 0), "12");
+}
+
+TEST(CutBeforeSemicolon, TakesFieldsOneAfterTheOther) {
+    struct Row {
+        std::string line, field, rest;
+    } rows[] = {
+        {"ab;cd;ef", "ab", "cd;ef"},
+        {";x", "", "x"},
+        {"xyz", "", "xyz"},
+        {"", "", ""},
+        {"a;", "a", ""},
+    };
+    for (auto& row : rows) {
+        std::string line = row.line;
+        EXPECT_EQ(CutBeforeSemicolon(line), row.field) << row.line;
+        EXPECT_EQ(line, row.rest) << row.line;
+    }
+}
+
+TEST(TabField, FieldsAfterEachTab) {
+    struct Row {
+        int n;
+        std::string line, field;
+    } rows[] = {
+        {1, "a\tbc\td", "bc"}, {2, "a\tbc\td", "d"},      {1, "a\t\tb", ""}, {2, "a\t\tb", "b"},
+        {1, "a\tb\t", "b"},    {3, "a\tb\tc", ""},        {1, "", ""},       {0, "a\tb", "a"},
+        {2, "a\tb\t", ""},     {4, "0\t1\t2\t3\t4", "4"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(TabField(row.n, row.line), row.field) << row.n << " of " << row.line;
+}
+
+TEST(RemoveDoubleBackslashes, ShrinksRunsButLeavesNetworkPaths) {
+    struct Row {
+        std::string path, cleaned;
+    } rows[] = {
+        {"C:\\Users\\\\Ola\\Dozozez1.Txt", "C:\\Users\\Ola\\Dozozez1.Txt"},
+        {"C:\\a\\\\\\b", "C:\\a\\b"},
+        {"\\\\server\\\\share", "\\\\server\\\\share"},
+        {"\\a\\\\b", "\\a\\b"},
+        {"\\", "\\"},
+        {"", ""},
+        {"C:\\\\", "C:\\"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(RemoveDoubleBackslashes(row.path), row.cleaned) << row.path;
+    EXPECT_EQ(RemoveDoubleSeparators("/home/ola//Skrivebord///Dozozez1.Txt", '/'),
+              "/home/ola/Skrivebord/Dozozez1.Txt");
+}
