@@ -1,6 +1,46 @@
-#include <cstdio>
+#include "Config.h"
+#include "Launcher.h"
+#include "SingleInstance.h"
+#include "TFormORV.h"
 
-int main() {
-    std::puts("FlokkregORV: hovedvinduet er ikke ferdig enda.");
-    return 0;
+#include "common/DateText.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+
+int main(int argc, char* argv[]) {
+    flokk::RecordStartYear();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("FlokkregORV"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption dataOption(QStringLiteral("data"),
+                                  QStringLiteral("Datamappa (standard: mappa til programmet)."),
+                                  QStringLiteral("MAPPE"));
+    parser.addOption(dataOption);
+    parser.process(app);
+
+    SingleInstance instance;
+    if (!instance.claim())
+        return 0;
+
+    QtSettingsStore settings;
+    ProcessLauncher launcher;
+    FormServices services;
+    services.dataFolder = parser.isSet(dataOption) ? QDir(parser.value(dataOption)).absolutePath()
+                                                   : QCoreApplication::applicationDirPath();
+    services.settings = &settings;
+    services.launcher = &launcher;
+
+    TFormORV window(services);
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &window, [&window] {
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
+    window.show();
+    return app.exec();
 }

@@ -1,0 +1,145 @@
+#include "Config.h"
+
+#include "common/DateValue.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace Config {
+
+namespace {
+
+struct Entry {
+    Key key;
+    const char* name;
+    const char* defaultText;
+};
+
+// Defaults of the window's own values (numbers, sizes, scheme) come from the window at first
+// showing; the table holds those that do not.
+constexpr Entry Table[] = {
+    {Key::Prod, "Prod", ""},         {Key::Dyh, "Dyh", ""},
+    {Key::VinduHi, "VinduHi", ""},   {Key::VinduBr, "VinduBr", ""},
+    {Key::VinduTop, "VinduTop", ""}, {Key::VinduVen, "VinduVen", ""},
+    {Key::Merker, "Merker", "-1"},   {Key::Hentet, "Hentet", ""},
+    {Key::Mappa, "Mappa", ""},       {Key::Portal, "Portal", "https://flokkreg.example/sau"},
+};
+
+const Entry& entry(Key key) {
+    for (const Entry& e : Table)
+        if (e.key == key)
+            return e;
+    return Table[0];
+}
+
+} // namespace
+
+QString name(Key key) {
+    return QString::fromLatin1(entry(key).name);
+}
+QString defaultText(Key key) {
+    return QString::fromLatin1(entry(key).defaultText);
+}
+
+} // namespace Config
+
+namespace {
+
+QString timeFormatWithoutZone(const QLocale& locale) {
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return format.trimmed();
+}
+
+// Two-digit years would not survive the round trip (1900 read back as 2000, or the reverse).
+QString dateFormatWithFullYear(const QLocale& locale) {
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return format;
+}
+
+QDateTime toQDateTime(double value) {
+    const flokk::CalendarDateTime t = flokk::ValueToDateTime(value);
+    return QDateTime(
+        QDate(t.year, static_cast<int>(t.month), static_cast<int>(t.day)),
+        QTime(static_cast<int>(t.hour), static_cast<int>(t.minute), static_cast<int>(t.second)));
+}
+
+} // namespace
+
+int SettingsStore::readInt(Config::Key key, int fallback) const {
+    bool ok = false;
+    const int value = readText(key, QString::number(fallback)).trimmed().toInt(&ok, 10);
+    return ok ? value : fallback;
+}
+
+void SettingsStore::writeInt(Config::Key key, int value) {
+    writeText(key, QString::number(value));
+}
+
+double SettingsStore::readDateTime(Config::Key key, double fallback) const {
+    const QString text = readText(key, QString()).trimmed();
+    if (text.isEmpty())
+        return fallback;
+    const QString dateFormat = dateFormatWithFullYear(m_locale);
+    QDateTime read = m_locale.toDateTime(text, dateFormat + u' ' + timeFormatWithoutZone(m_locale));
+    if (!read.isValid()) {
+        const QDate date = m_locale.toDate(text, dateFormat);
+        if (date.isValid())
+            read = QDateTime(date, QTime(0, 0));
+    }
+    if (!read.isValid())
+        return fallback;
+    const QDate d = read.date();
+    const QTime t = read.time();
+    return flokk::DateTimeToValue({d.year(), static_cast<unsigned>(d.month()),
+                                   static_cast<unsigned>(d.day()), static_cast<unsigned>(t.hour()),
+                                   static_cast<unsigned>(t.minute()),
+                                   static_cast<unsigned>(t.second()), 0});
+}
+
+void SettingsStore::writeDateTime(Config::Key key, double value) {
+    const QDateTime moment = toQDateTime(value);
+    QString text = m_locale.toString(moment.date(), dateFormatWithFullYear(m_locale));
+    if (moment.time() != QTime(0, 0))
+        text += u' ' + m_locale.toString(moment.time(), timeFormatWithoutZone(m_locale));
+    writeText(key, text);
+}
+
+QtSettingsStore::QtSettingsStore() {
+#ifdef Q_OS_WIN
+    m_settings = std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\ZefORV"),
+                                             QSettings::NativeFormat);
+#else
+    m_settings =
+        std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                    QStringLiteral("ZefORV"), QStringLiteral("FlokkregORV"));
+#endif
+}
+
+QtSettingsStore::QtSettingsStore(const QString& iniFile)
+    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}
+
+QtSettingsStore::~QtSettingsStore() = default;
+
+QString QtSettingsStore::readText(Config::Key key, const QString& fallback) const {
+    const QString path = QStringLiteral("Data/") + Config::name(key);
+    if (!m_settings->contains(path))
+        return fallback;
+    return m_settings->value(path).toString();
+}
+
+void QtSettingsStore::writeText(Config::Key key, const QString& value) {
+    m_settings->setValue(QStringLiteral("Data/") + Config::name(key), value);
+}
+
+QString MemorySettingsStore::readText(Config::Key key, const QString& fallback) const {
+    return values.value(Config::name(key), fallback);
+}
+
+void MemorySettingsStore::writeText(Config::Key key, const QString& value) {
+    values.insert(Config::name(key), value);
+}

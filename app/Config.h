@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QLocale>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class QSettings;
+
+// The user's settings, kept between runs: one table of keys and defaults (see Config.cpp).
+namespace Config {
+
+enum class Key { Prod, Dyh, VinduHi, VinduBr, VinduTop, VinduVen, Merker, Hentet, Mappa, Portal };
+
+QString name(Key key);
+// The default of a key whose default does not come from the window ("Portal", "Mappa").
+QString defaultText(Key key);
+
+} // namespace Config
+
+// The settings store: text values only, as the Windows registry holds them.
+class SettingsStore {
+  public:
+    virtual ~SettingsStore() = default;
+    virtual QString readText(Config::Key key, const QString& fallback) const = 0;
+    virtual void writeText(Config::Key key, const QString& value) = 0;
+
+    // A stored whole number that is not decimal text reads as the default.
+    int readInt(Config::Key key, int fallback) const;
+    void writeInt(Config::Key key, int value);
+    // Date values stored as the user's short date, a blank and the long time (no time at
+    // midnight); a text that no longer reads as a date and time gives the default.
+    double readDateTime(Config::Key key, double fallback) const;
+    void writeDateTime(Config::Key key, double value);
+
+    void setLocale(const QLocale& locale) { m_locale = locale; }
+
+  private:
+    QLocale m_locale = QLocale::system();
+};
+
+// Windows: HKEY_CURRENT_USER\Software\ZefORV, subkey Data. Elsewhere: an INI file in the user's
+// config folder with the same group and keys.
+class QtSettingsStore : public SettingsStore {
+  public:
+    QtSettingsStore();
+    explicit QtSettingsStore(const QString& iniFile); // for tests and portable use
+    ~QtSettingsStore() override;
+    QString readText(Config::Key key, const QString& fallback) const override;
+    void writeText(Config::Key key, const QString& value) override;
+
+  private:
+    std::unique_ptr<QSettings> m_settings;
+};
+
+class MemorySettingsStore : public SettingsStore {
+  public:
+    QString readText(Config::Key key, const QString& fallback) const override;
+    void writeText(Config::Key key, const QString& value) override;
+    QMap<QString, QString> values;
+};

@@ -1,0 +1,63 @@
+#include "Launcher.h"
+
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+
+ProcessLauncher::ProcessLauncher(QObject* parent) : Launcher(parent), m_timer(new QTimer(this)) {
+    m_timer->setInterval(500);
+    connect(m_timer, &QTimer::timeout, this, &ProcessLauncher::poll);
+}
+
+ProcessLauncher::~ProcessLauncher() {
+    if (m_process) {
+        // The started program outlives us, as a program started by the shell would.
+        m_process->disconnect(this);
+        m_process->setParent(nullptr);
+    }
+}
+
+void ProcessLauncher::start() {
+    auto* process = new QProcess(this);
+    process->setProgram(m_program);
+    process->setArguments(m_arguments);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start();
+    if (!process->waitForStarted(10000)) {
+        delete process;
+        emit error();
+        return;
+    }
+    if (m_process && m_process->state() == QProcess::NotRunning)
+        delete m_process;
+    m_process = process;
+    if (m_wait) {
+        emit waitingChanged(true);
+        QEventLoop loop;
+        connect(process, &QProcess::finished, &loop, &QEventLoop::quit);
+        if (process->state() != QProcess::NotRunning)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        emit waitingChanged(false);
+    }
+    m_timer->start();
+}
+
+void ProcessLauncher::poll() {
+    if (m_process && m_process->state() != QProcess::NotRunning)
+        return;
+    m_timer->stop();
+    if (m_process) {
+        m_process->deleteLater();
+        m_process = nullptr;
+    }
+    emit finished();
+}
+
+BrowserCommand browserCommand(const QString& address) {
+#ifdef Q_OS_WIN
+    return {QStringLiteral("rundll32.exe"),
+            {QStringLiteral("url.dll,FileProtocolHandler"), address}};
+#else
+    return {QStringLiteral("xdg-open"), {address}};
+#endif
+}

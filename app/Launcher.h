@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class QProcess;
+class QTimer;
+
+// The process launcher (Startern): starts one program at a time with an argument list. With the
+// wait flag on, start() returns only when the program has ended; meanwhile the window paints but
+// takes no input. finished() comes from a check every 500 ms after the program ended; error()
+// instead when it could not be started.
+class Launcher : public QObject {
+    Q_OBJECT
+  public:
+    using QObject::QObject;
+    ~Launcher() override = default;
+
+    void setProgram(const QString& program) { m_program = program; }
+    void setArguments(const QStringList& arguments) { m_arguments = arguments; }
+    void setWait(bool wait) { m_wait = wait; }
+    QString program() const { return m_program; }
+    QStringList arguments() const { return m_arguments; }
+    bool wait() const { return m_wait; }
+
+    virtual void start() = 0;
+
+  signals:
+    void error();
+    void finished();
+    void waitingChanged(bool waiting);
+
+  protected:
+    QString m_program;
+    QStringList m_arguments;
+    bool m_wait = false;
+};
+
+class ProcessLauncher : public Launcher {
+    Q_OBJECT
+  public:
+    explicit ProcessLauncher(QObject* parent = nullptr);
+    ~ProcessLauncher() override;
+    void start() override;
+
+  private:
+    void poll();
+
+    QProcess* m_process = nullptr;
+    QTimer* m_timer = nullptr;
+};
+
+// The command that opens an address in the system's default browser.
+struct BrowserCommand {
+    QString program;
+    QStringList arguments;
+};
+BrowserCommand browserCommand(const QString& address);

@@ -1,0 +1,342 @@
+#include "TFormORV.h"
+
+#include "Config.h"
+#include "ErrorReport.h"
+#include "Launcher.h"
+#include "MessageBox.h"
+#include "SendPageRules.h"
+#include "TabGuard.h"
+#include "TypingLimit.h"
+
+#include "common/FarmNumbers.h"
+#include "common/LocalTime.h"
+#include "common/TextCodec.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCommandLinkButton>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+std::string toWin1252(const QString& text) {
+    return flokk::Utf8ToWin1252(text.toStdString());
+}
+QString fromWin1252(const std::string& text) {
+    return QString::fromStdString(flokk::Win1252ToUtf8(text));
+}
+
+QString twoDigits(unsigned value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+// The separator of the user's short date and time formats ("/" and ":" where none is found).
+QChar separatorIn(const QString& format, QChar fallback) {
+    for (QChar c : format)
+        if (!c.isLetter() && !c.isSpace())
+            return c;
+    return fallback;
+}
+
+} // namespace
+
+TFormORV::TFormORV(const FormServices& services, QWidget* parent)
+    : QMainWindow(parent), m_services(services) {
+    if (!m_services.now)
+        m_services.now = [] { return flokk::LocalNow(); };
+    setObjectName(QStringLiteral("FormORV"));
+    buildLayout();
+    connectHandlers();
+}
+
+TFormORV::~TFormORV() {
+    // The controls outlive this part of the window while it is destroyed; their last signals
+    // (focus leaving a box, the current page changing) must not reach the handlers.
+    EditProdNr->removeEventFilter(this);
+    EditDyHo->removeEventFilter(this);
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
+
+void TFormORV::connectHandlers() {
+    new TabGuard(Sidekontroll, [this](int from, int to) { return SidekontrollChanging(from, to); });
+    new TabGuard(PaCoZefSort, [this](int from, int to) { return PaCoZefSortChanging(from, to); });
+    connect(Sidekontroll, &QTabWidget::currentChanged, this, &TFormORV::SidekontrollChange);
+    connect(RadioSendGroup, &QButtonGroup::idClicked, this, &TFormORV::RadioSendClick);
+    connect(RadioLesGroup, &QButtonGroup::idClicked, this, &TFormORV::RadioLesClick);
+    connect(ComboBoxDyr, &QComboBox::activated, this, &TFormORV::ComboBoxDyrChange);
+    connect(ButtonFlokkreg, &QCommandLinkButton::clicked, this, &TFormORV::ButtonFlokkregClick);
+
+    new TypingLimit(EditProdNr, 10, [this](bool isCharacter) {
+        if (isCharacter)
+            EditProdNrKeyPress();
+    });
+    new TypingLimit(EditDyHo, 7, [this](bool) { EditDyHoKeyDown(); });
+    connect(EditProdNr, &QLineEdit::editingFinished, this, &TFormORV::EditProdNrExit);
+    connect(EditDyHo, &QLineEdit::editingFinished, this, &TFormORV::EditDyHoExit);
+    EditProdNr->installEventFilter(this);
+    EditDyHo->installEventFilter(this);
+
+    if (m_services.launcher) {
+        connect(m_services.launcher, &Launcher::error, this, &TFormORV::StarternError);
+        connect(m_services.launcher, &Launcher::finished, this, &TFormORV::StarternFinished);
+        connect(m_services.launcher, &Launcher::waitingChanged, this, &TFormORV::setWaiting);
+    }
+}
+
+int TFormORV::jobKindToSend() const {
+    return RadioSendGroup->checkedId();
+}
+int TFormORV::jobKindToRead() const {
+    return RadioLesGroup->checkedId();
+}
+int TFormORV::sortingMode() const {
+    return PaCoZefSort->currentIndex();
+}
+int TFormORV::tagScheme() const {
+    return ComboBoxDyr->currentIndex();
+}
+
+// --- Start, activation, closing -------------------------------------------------------------
+
+void TFormORV::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+        FormActivate();
+    }
+}
+
+void TFormORV::FormShow() {
+    QString folder = m_services.dataFolder;
+    while (folder.size() > 1 && (folder.endsWith(u'/') || folder.endsWith(u'\\')))
+        folder.chop(1);
+    Heme = folder;
+    ThisYear = m_services.now().year;
+    AntDyr = 0;
+
+    SettingsStore& settings = *m_services.settings;
+    ProdNr = toWin1252(settings.readText(Config::Key::Prod, EditProdNr->text()));
+    Dyhold = toWin1252(settings.readText(Config::Key::Dyh, EditDyHo->text()));
+    applyStoredGeometry();
+    HentetDato = settings.readDateTime(Config::Key::Hentet, 0);
+    const int scheme = settings.readInt(Config::Key::Merker, ComboBoxDyr->currentIndex());
+    {
+        const QSignalBlocker blocker(ComboBoxDyr);
+        ComboBoxDyr->setCurrentIndex(scheme >= 0 && scheme <= 2 ? scheme : -1);
+    }
+    Mappa = settings.readText(Config::Key::Mappa, Config::defaultText(Config::Key::Mappa));
+    EditProdNr->setText(fromWin1252(ProdNr));
+    EditDyHo->setText(fromWin1252(Dyhold));
+    EditProdNrExit();
+}
+
+void TFormORV::applyStoredGeometry() {
+    SettingsStore& settings = *m_services.settings;
+    const QRect frame = frameGeometry();
+    const int extraHeight = frame.height() - height();
+    const int extraWidth = frame.width() - width();
+    const int outerHeight = settings.readInt(Config::Key::VinduHi, frame.height());
+    const int outerWidth = settings.readInt(Config::Key::VinduBr, frame.width());
+    const int top = settings.readInt(Config::Key::VinduTop, frame.top());
+    const int left = settings.readInt(Config::Key::VinduVen, frame.left());
+    resize(std::max(outerWidth - extraWidth, 100), std::max(outerHeight - extraHeight, 100));
+    QRect wanted(left, top, outerWidth, outerHeight);
+
+    // A window stored on a monitor that has since been unplugged would open out of sight.
+    bool visible = false;
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().intersects(wanted.adjusted(0, 0, 0, -outerHeight + 30)))
+            visible = true;
+    if (!visible && QGuiApplication::primaryScreen()) {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        wanted.moveCenter(area.center());
+        wanted.moveTop(std::max(area.top(), wanted.top()));
+        wanted.moveLeft(std::max(area.left(), wanted.left()));
+    }
+    move(wanted.topLeft());
+}
+
+void TFormORV::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_shown)
+        FormActivate();
+}
+
+void TFormORV::FormActivate() {
+    {
+        const QSignalBlocker blocker(Sidekontroll);
+        Sidekontroll->setCurrentIndex(2);
+    }
+    if (HentetDato < 100) {
+        StatusText->setText(QStringLiteral("Aldri hentet"));
+    } else {
+        const flokk::CalendarDateTime t = flokk::ValueToDateTime(HentetDato);
+        const QLocale locale;
+        const QChar dateSeparator =
+            separatorIn(locale.dateFormat(QLocale::ShortFormat), QLatin1Char('/'));
+        const QChar timeSeparator =
+            separatorIn(locale.timeFormat(QLocale::ShortFormat), QLatin1Char(':'));
+        StatusText->setText(QStringLiteral("Sist hentet ") + twoDigits(t.day) + dateSeparator +
+                            twoDigits(t.month) + dateSeparator + QString::number(t.year) +
+                            QStringLiteral(" kl ") + twoDigits(t.hour) + timeSeparator +
+                            twoDigits(t.minute));
+    }
+    setWindowTitle(QStringLiteral("FlokkregORV versjon 1.4 ") + QString::number(AntDyr));
+}
+
+void TFormORV::closeEvent(QCloseEvent* event) {
+    FormCloseQuery();
+    event->accept();
+}
+
+void TFormORV::FormCloseQuery() {
+    SettingsStore& settings = *m_services.settings;
+    const QRect frame = frameGeometry();
+    settings.writeText(Config::Key::Prod, fromWin1252(ProdNr));
+    settings.writeText(Config::Key::Dyh, fromWin1252(Dyhold));
+    settings.writeInt(Config::Key::VinduHi, frame.height());
+    settings.writeInt(Config::Key::VinduBr, frame.width());
+    settings.writeInt(Config::Key::VinduTop, frame.top());
+    settings.writeInt(Config::Key::VinduVen, frame.left());
+    settings.writeInt(Config::Key::Merker, ComboBoxDyr->currentIndex());
+    settings.writeDateTime(Config::Key::Hentet, HentetDato);
+    settings.writeText(Config::Key::Mappa, Mappa);
+}
+
+// --- Page guards and job pages --------------------------------------------------------------
+
+bool TFormORV::SidekontrollChanging(int, int) {
+    if (flokk::NumbersArePlausible(ProdNr, Dyhold))
+        return true;
+    MessageBox::information(
+        this, QStringLiteral("Det er viktig at både produsentnummer og dyreholdsnummer er rett "
+                             "utfylt."));
+    return false;
+}
+
+void TFormORV::SidekontrollChange() {
+    RadioSendClick();
+}
+
+void TFormORV::RadioSendClick() {
+    const int kind = jobKindToSend();
+    ButtonSend->setEnabled(kind >= 0 &&
+                           QFileInfo::exists(QDir(Heme).filePath(QStringLiteral("DIVaze.exe"))));
+    {
+        const QSignalBlocker blocker(PaCoZefSort);
+        PaCoZefSort->setCurrentIndex(3);
+    }
+    const SortingPages pages = sortingPagesFor(kind);
+    for (int page = 0; page < 4; ++page)
+        PaCoZefSort->setTabVisible(page, pages.tabVisible[page]);
+    for (QWidget* w : {static_cast<QWidget*>(StavNedre), static_cast<QWidget*>(StavOvre),
+                       static_cast<QWidget*>(StavNedreLabel), static_cast<QWidget*>(StavOvreLabel)})
+        w->setVisible(pages.weightLimitsVisible);
+    ComboBoxDyrChange();
+}
+
+void TFormORV::RadioLesClick() {
+    ButtonLes->setEnabled(jobKindToRead() >= 0);
+}
+
+bool TFormORV::PaCoZefSortChanging(int, int) {
+    return ComboBoxDyr->currentIndex() >= 0;
+}
+
+void TFormORV::ComboBoxDyrChange() {
+    const bool chosen = ComboBoxDyr->currentIndex() >= 0;
+    for (int page = 0; page < 4; ++page)
+        PaCoZefSort->setTabEnabled(
+            page, sortingPageEnabled(page, PaCoZefSort->isTabVisible(page), chosen));
+}
+
+// --- Producer and herd numbers --------------------------------------------------------------
+
+void TFormORV::EditProdNrKeyPress() {
+    EditProdNrExit();
+}
+
+void TFormORV::EditProdNrExit() {
+    ProdNr = toWin1252(EditProdNr->text());
+    ProdNr8 = flokk::DeriveProducerPrefix(ProdNr, ProdNr8);
+}
+
+void TFormORV::EditDyHoKeyDown() {
+    EditDyHoExit();
+}
+
+void TFormORV::EditDyHoExit() {
+    Dyhold = toWin1252(EditDyHo->text());
+}
+
+bool TFormORV::eventFilter(QObject* watched, QEvent* event) {
+    // editingFinished does not come when the text is unchanged; leaving the box always refreshes.
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == EditProdNr)
+            EditProdNrExit();
+        else if (watched == EditDyHo)
+            EditDyHoExit();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- The portal and the launcher ------------------------------------------------------------
+
+void TFormORV::ButtonFlokkregClick() {
+    runReported(this, QStringLiteral("Å åpne Flokkreg"), [this] {
+        Jobbnavn = QStringLiteral("Går til innlogging på Flokkreg med internett explorer,");
+        const QString address = m_services.settings->readText(
+            Config::Key::Portal, Config::defaultText(Config::Key::Portal));
+        const BrowserCommand command = browserCommand(address);
+        Launcher& launcher = *m_services.launcher;
+        launcher.setProgram(command.program);
+        launcher.setArguments(command.arguments);
+        launcher.setWait(false);
+        launcher.start();
+    });
+}
+
+void TFormORV::StarternError() {
+    MessageBox::information(this, Jobbnavn + QStringLiteral(" gikk ikke bra."));
+}
+
+void TFormORV::StarternFinished() {
+    pauseWithoutInput(m_services.finishPauseMs);
+    if (!m_services.launcher->wait())
+        return;
+}
+
+void TFormORV::pauseWithoutInput(int milliseconds) {
+    if (milliseconds <= 0)
+        return;
+    setWaiting(true);
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    setWaiting(false);
+}
+
+void TFormORV::setWaiting(bool waiting) {
+    if (waiting) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        StatusText->setText(QStringLiteral("Overføring pågår, vent litt …"));
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+        FormActivate();
+    }
+}

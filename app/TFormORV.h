@@ -1,0 +1,122 @@
+#pragma once
+
+#include "common/DateValue.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <string>
+
+class Launcher;
+class QButtonGroup;
+class QComboBox;
+class QCommandLinkButton;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class SettingsStore;
+
+// What the window needs from outside; tests give their own.
+struct FormServices {
+    QString dataFolder; // Heme
+    SettingsStore* settings = nullptr;
+    Launcher* launcher = nullptr;
+    std::function<flokk::CalendarDateTime()> now;
+    int finishPauseMs = 2000;
+};
+
+// The main window: the whole user interface. Handlers read their controls, call the core and
+// show the outcome.
+class TFormORV : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit TFormORV(const FormServices& services, QWidget* parent = nullptr);
+    ~TFormORV() override;
+
+    // Shared state.
+    QString Heme;
+    QString Jobbnavn;
+    std::string ProdNr;  // Windows-1252
+    std::string ProdNr8; // Windows-1252
+    std::string Dyhold;  // Windows-1252
+    QString Mappa;
+    flokk::DateValue HentetDato = 0;
+    int AntDyr = 0;
+    int ThisYear = 0;
+
+    int jobKindToSend() const;
+    int jobKindToRead() const;
+    int sortingMode() const;
+    int tagScheme() const;
+
+  public slots:
+    void FormShow();
+    void FormActivate();
+    void FormCloseQuery();
+    void SidekontrollChange();
+    void RadioSendClick();
+    void RadioLesClick();
+    void ButtonFlokkregClick();
+    void EditProdNrKeyPress();
+    void EditProdNrExit();
+    void EditDyHoKeyDown();
+    void EditDyHoExit();
+    void ComboBoxDyrChange();
+    void StarternError();
+    void StarternFinished();
+
+  public:
+    bool SidekontrollChanging(int from, int to);
+    bool PaCoZefSortChanging(int from, int to);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildLayout();
+    void connectHandlers();
+    void applyStoredGeometry();
+    void pauseWithoutInput(int milliseconds);
+    void setWaiting(bool waiting);
+
+    FormServices m_services;
+    bool m_shown = false;
+
+    // Controls, named as the rest of the program knows them.
+    QTabWidget* Sidekontroll = nullptr;
+    QWidget* TabLesinn = nullptr;
+    QWidget* TabSende = nullptr;
+    QWidget* TabStill = nullptr;
+    QGroupBox* RadioLes = nullptr;
+    QButtonGroup* RadioLesGroup = nullptr;
+    QCommandLinkButton* ButtonLes = nullptr;
+    QGroupBox* RadioSend = nullptr;
+    QButtonGroup* RadioSendGroup = nullptr;
+    QCommandLinkButton* ButtonSend = nullptr;
+    QTabWidget* PaCoZefSort = nullptr;
+    QWidget* TabVektsort = nullptr;
+    QWidget* TabSortEgdef = nullptr;
+    QWidget* TabSortKj = nullptr;
+    QWidget* TabOpdat = nullptr;
+    QLineEdit* StavNedre = nullptr;
+    QLineEdit* StavOvre = nullptr;
+    QLabel* StavNedreLabel = nullptr;
+    QLabel* StavOvreLabel = nullptr;
+    QComboBox* Port1 = nullptr;
+    QComboBox* Port2 = nullptr;
+    QComboBox* Port3 = nullptr;
+    QPushButton* ButtonStav1 = nullptr;
+    QComboBox* ComboBoxDyr = nullptr;
+    QLineEdit* EditProdNr = nullptr;
+    QLineEdit* EditDyHo = nullptr;
+    QCommandLinkButton* ButtonFlokkreg = nullptr;
+    QCommandLinkButton* Button1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* StatusText = nullptr;
+};

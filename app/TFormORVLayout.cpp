@@ -1,0 +1,314 @@
+// The window's controls, texts and sizes.
+
+#include "TFormORV.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCommandLinkButton>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList JobCaptions = {
+    QStringLiteral("Vårvekter "), QStringLiteral("Andre veginger (hver veiing må leses før neste)"),
+    QStringLiteral("Høstvekt med disponering"), QStringLiteral("Paringer (ikke semin)"),
+    QStringLiteral("Skanning lammetall.")};
+
+const QStringList PortChoices = {QStringLiteral("Resten"), QStringLiteral("Livlam (søyelam)"),
+                                 QStringLiteral("Kåringslam (Vær liv)"),
+                                 QStringLiteral("Liv og kåringslam"), QStringLiteral("Søyer alle")};
+
+QFont pixelFont(const QFont& base, int pixels, bool bold = false) {
+    QFont font = base;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* label(const QString& name, const QString& text, QWidget* parent, int pixels = 0,
+              bool wrap = true) {
+    auto* result = new QLabel(text, parent);
+    result->setObjectName(name);
+    result->setTextFormat(Qt::PlainText);
+    result->setWordWrap(wrap);
+    if (pixels > 0)
+        result->setFont(pixelFont(parent->font(), pixels));
+    return result;
+}
+
+QGroupBox* jobGroup(const QString& name, const QString& title, QButtonGroup*& group,
+                    QWidget* parent) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    group = new QButtonGroup(box);
+    group->setObjectName(name + QStringLiteral("Group"));
+    auto* layout = new QVBoxLayout(box);
+    for (int kind = 0; kind < JobCaptions.size(); ++kind) {
+        auto* radio = new QRadioButton(JobCaptions[kind], box);
+        radio->setObjectName(name + QString::number(kind));
+        group->addButton(radio, kind);
+        layout->addWidget(radio);
+    }
+    return box;
+}
+
+QCommandLinkButton* commandLink(const QString& name, const QString& text, QWidget* parent) {
+    auto* button = new QCommandLinkButton(text, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QComboBox* comboBox(const QString& name, const QString& placeholder, const QStringList& items,
+                    QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->addItems(items);
+    box->setPlaceholderText(placeholder);
+    box->setCurrentIndex(-1);
+    return box;
+}
+
+QWidget* page(const QString& name, QWidget* parent) {
+    auto* widget = new QWidget(parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace
+
+void TFormORV::buildLayout() {
+    setWindowTitle(QStringLiteral("ORV komunikasjon"));
+    setFont(pixelFont(QFont(QStringLiteral("Tahoma")), 11));
+    resize(441, 425 + 20); // the client area above the status bar is 441 by 425
+
+    Sidekontroll = new QTabWidget(this);
+    Sidekontroll->setObjectName(QStringLiteral("Sidekontroll"));
+    setCentralWidget(Sidekontroll);
+
+    // Page 0: read back a finished job.
+    TabLesinn = page(QStringLiteral("TabLesinn"), Sidekontroll);
+    {
+        auto* layout = new QVBoxLayout(TabLesinn);
+        auto* heading = label(QStringLiteral("Label3"),
+                              QStringLiteral("Lese tilbake registreringer"), TabLesinn, 19);
+        layout->addWidget(heading);
+        auto* row = new QHBoxLayout;
+        RadioLes =
+            jobGroup(QStringLiteral("RadioLes"), QStringLiteral("Utført jobb som skal leses inn"),
+                     RadioLesGroup, TabLesinn);
+        row->addWidget(RadioLes, 3);
+        row->addWidget(label(QStringLiteral("Label4"),
+                             QStringLiteral("Hak av for det du har utført. Etter at lesingen er "
+                                            "ferdig blir du oppfordret til å sende data til "
+                                            "Flokkreg. Gjør det med en gang.\n"
+                                            "Før du gjør neste jobb, bør du sende ny jobb til "
+                                            "staven for å ha ferske data på den."),
+                             TabLesinn),
+                       2);
+        layout->addLayout(row);
+        ButtonLes = commandLink(QStringLiteral("ButtonLes"), QStringLiteral("Les inn valgte data"),
+                                TabLesinn);
+        ButtonLes->setEnabled(false);
+        layout->addWidget(ButtonLes);
+        layout->addStretch();
+        layout->addWidget(label(
+            QStringLiteral("Label8"),
+            QStringLiteral(
+                "Det er viktig at du har lest inn dyr fra Flokkreg nylig, spesielt når vekter skal "
+                "importeres. \nProgrammet sjekker de vektene som kommer fra staven og vil rette "
+                "opplagte feil. For å gjøre dette trenger programmet å kunne skille på søyer og "
+                "lam. Sjekk derfor sist hentet datoen nederst å se til at den er så fersk at alle "
+                "lam er med."),
+            TabLesinn, 13));
+    }
+    Sidekontroll->addTab(TabLesinn, QStringLiteral("Les inn utført jobb fra staven"));
+
+    // Page 1: send a new job.
+    TabSende = page(QStringLiteral("TabSende"), Sidekontroll);
+    {
+        auto* layout = new QVBoxLayout(TabSende);
+        layout->addWidget(label(QStringLiteral("Label5"),
+                                QStringLiteral("Forbered lesestaven for oppgave."), TabSende, 19));
+        auto* row = new QHBoxLayout;
+        RadioSend = jobGroup(QStringLiteral("RadioSend"), QStringLiteral("Jobb som skal utføres"),
+                             RadioSendGroup, TabSende);
+        row->addWidget(RadioSend, 3);
+        row->addWidget(
+            label(QStringLiteral("Label6"),
+                  QStringLiteral("Hak av for den jobben du skal utføre, velg eventuelt sortering "
+                                 "og send til staven.\nDet er viktig å lese tilbake og sende til "
+                                 "webben når jobben er utført.\n\nUnder paring og skanning "
+                                 "lammetall legges ikke dyr ut til staven. Dyr som leses "
+                                 "opprettes automatisk og kan pares eller skannes. Ikke les dyr "
+                                 "du ikke skal bruke."),
+                  TabSende),
+            2);
+        layout->addLayout(row);
+        ButtonSend = commandLink(QStringLiteral("ButtonSend"),
+                                 QStringLiteral("Send data til staven"), TabSende);
+        ButtonSend->setEnabled(false);
+        layout->addWidget(ButtonSend);
+
+        PaCoZefSort = new QTabWidget(TabSende);
+        PaCoZefSort->setObjectName(QStringLiteral("PaCoZefSort"));
+        layout->addWidget(PaCoZefSort, 1);
+
+        TabVektsort = page(QStringLiteral("TabVektsort"), PaCoZefSort);
+        {
+            auto* pageLayout = new QVBoxLayout(TabVektsort);
+            pageLayout->addWidget(label(
+                QStringLiteral("Label9"),
+                QStringLiteral("Vektgrensene gjelder bare ved sortering på vekt. Ved egendefinert "
+                               "er vekta uten betydning.\nViktig: format er 3 tegn komma 1 tegn. "
+                               "045,2"),
+                TabVektsort));
+            auto* form = new QFormLayout;
+            StavNedre = new QLineEdit(QStringLiteral("045,0"), TabVektsort);
+            StavNedre->setObjectName(QStringLiteral("StavNedre"));
+            StavNedreLabel = label(QStringLiteral("StavNedreLabel"),
+                                   QStringLiteral("A: Dyr under denne vekt går i port 1"),
+                                   TabVektsort, 0, false);
+            StavOvre = new QLineEdit(QStringLiteral("072,0"), TabVektsort);
+            StavOvre->setObjectName(QStringLiteral("StavOvre"));
+            StavOvreLabel = label(QStringLiteral("StavOvreLabel"),
+                                  QStringLiteral("B: Dyr mellom A ob B port 2, større går port 3"),
+                                  TabVektsort, 0, false);
+            form->addRow(StavNedreLabel, StavNedre);
+            form->addRow(StavOvreLabel, StavOvre);
+            pageLayout->addLayout(form);
+            for (QWidget* w :
+                 {static_cast<QWidget*>(StavNedre), static_cast<QWidget*>(StavOvre),
+                  static_cast<QWidget*>(StavNedreLabel), static_cast<QWidget*>(StavOvreLabel)})
+                w->setVisible(false);
+        }
+        PaCoZefSort->addTab(TabVektsort, QStringLiteral("Sort Vekt"));
+
+        TabSortEgdef = page(QStringLiteral("TabSortEgdef"), PaCoZefSort);
+        {
+            auto* pageLayout = new QVBoxLayout(TabSortEgdef);
+            auto* form = new QFormLayout;
+            const QString placeholder = QStringLiteral("Velg et alternativ");
+            Port1 = comboBox(QStringLiteral("Port1"), placeholder, PortChoices, TabSortEgdef);
+            Port2 = comboBox(QStringLiteral("Port2"), placeholder, PortChoices, TabSortEgdef);
+            Port3 = comboBox(QStringLiteral("Port3"), placeholder, PortChoices, TabSortEgdef);
+            form->addRow(
+                label(QStringLiteral("LabelV"), QStringLiteral("Til port 1"), TabSortEgdef), Port1);
+            form->addRow(
+                label(QStringLiteral("Labelpo"), QStringLiteral("Til port 2"), TabSortEgdef),
+                Port2);
+            form->addRow(
+                label(QStringLiteral("Labelpo3"), QStringLiteral("Til port 3"), TabSortEgdef),
+                Port3);
+            pageLayout->addLayout(form);
+            pageLayout->addWidget(
+                label(QStringLiteral("Label16"),
+                      QStringLiteral("En av portene må ta resten for at det skal gi noen mening."),
+                      TabSortEgdef));
+        }
+        PaCoZefSort->addTab(TabSortEgdef, QStringLiteral("Sort egendef"));
+
+        TabSortKj = page(QStringLiteral("TabSortKj"), PaCoZefSort);
+        {
+            auto* pageLayout = new QVBoxLayout(TabSortKj);
+            pageLayout->addWidget(label(QStringLiteral("Label15"),
+                                        QStringLiteral("Fast kjønssortering. Værer går til port 1 "
+                                                       "og søyer til port 2. Ingen annen "
+                                                       "sortering her."),
+                                        TabSortKj));
+            pageLayout->addStretch();
+        }
+        PaCoZefSort->addTab(TabSortKj, QStringLiteral("Sort kjønn"));
+
+        TabOpdat = page(QStringLiteral("TabOpdat"), PaCoZefSort);
+        {
+            auto* pageLayout = new QVBoxLayout(TabOpdat);
+            ButtonStav1 =
+                new QPushButton(QStringLiteral("Oppdater operasjonssystemet på staven."), TabOpdat);
+            ButtonStav1->setObjectName(QStringLiteral("ButtonStav1"));
+            pageLayout->addWidget(ButtonStav1);
+            auto* row2 = new QHBoxLayout;
+            ComboBoxDyr = comboBox(
+                QStringLiteral("ComboBoxDyr"),
+                QStringLiteral("Velg merketype for dyr født før 2008"),
+                {QStringLiteral("Dyr født før 2008 har ikke RFID merker"),
+                 QStringLiteral("Dyr født før 2008 har produsentnummer og 4 siffer individ"),
+                 QStringLiteral("Dyr født før 2008 har Dyreholdsnummer (7) + individ (5)")},
+                TabOpdat);
+            row2->addWidget(ComboBoxDyr, 1);
+            auto* label7 = label(QStringLiteral("Label7"), QStringLiteral("Velg rett her først"),
+                                 TabOpdat, 0, false);
+            label7->setFont(pixelFont(font(), 16, true));
+            row2->addWidget(label7);
+            pageLayout->addLayout(row2);
+            pageLayout->addWidget(label(
+                QStringLiteral("Label14"),
+                QStringLiteral("Når du lager sorteringer, velg ønsket skilleark.\nValgt skilleark "
+                               "under \"UTFØR\" avgjør sortering.\nGjør dine valg før du klikker "
+                               "utfør. Sortering egendef virker bare på høstvekter og andre "
+                               "vekter."),
+                TabOpdat));
+        }
+        PaCoZefSort->addTab(TabOpdat, QStringLiteral("Ikke sorter Opd stav"));
+        PaCoZefSort->setCurrentIndex(3);
+        PaCoZefSort->setTabEnabled(1, false);
+        PaCoZefSort->setTabEnabled(2, false);
+    }
+    Sidekontroll->addTab(TabSende, QStringLiteral("Sende ny jobb til staven"));
+
+    // Page 2: settings and help.
+    TabStill = page(QStringLiteral("TabStill"), Sidekontroll);
+    {
+        auto* layout = new QVBoxLayout(TabStill);
+        auto* form = new QFormLayout;
+        EditProdNr = new QLineEdit(QStringLiteral("0000000000"), TabStill);
+        EditProdNr->setObjectName(QStringLiteral("EditProdNr"));
+        EditDyHo = new QLineEdit(QStringLiteral("00000000000000"), TabStill);
+        EditDyHo->setObjectName(QStringLiteral("EditDyHo"));
+        form->addRow(label(QStringLiteral("Label1"), QStringLiteral("Produsentnummer (10 siffer)"),
+                           TabStill, 0, false),
+                     EditProdNr);
+        form->addRow(label(QStringLiteral("Label2"), QStringLiteral("Dyreholdsnummer (7 siffer)"),
+                           TabStill, 0, false),
+                     EditDyHo);
+        layout->addLayout(form);
+        layout->addWidget(label(
+            QStringLiteral("LabelHjelpNummer"),
+            QStringLiteral("Produsentnummer og dyreholdsnummer må være rett for at dyr skal komme "
+                           "rett over på staven slik at sortering fungerer. Det samme gjelder også "
+                           "oppslag og endring av påsatt."),
+            TabStill, 13));
+        ButtonFlokkreg =
+            commandLink(QStringLiteral("ButtonFlokkreg"),
+                        QStringLiteral("Hent data fra Flokkreg gardsregisteret web."), TabStill);
+        layout->addWidget(ButtonFlokkreg);
+        Button1 = commandLink(QStringLiteral("Button1"),
+                              QStringLiteral("Les fil som er hentet inn fra webben"), TabStill);
+        layout->addWidget(Button1);
+        layout->addStretch();
+        layout->addWidget(label(
+            QStringLiteral("LabelHjelpHent"),
+            QStringLiteral("Det er viktig at du henter ned data på nytt hvis du har endret noe på "
+                           "webben, ellers vil ikke de nye opplysningene bli med over på staven."
+                           "\n\nHent først fila som du finner under MIN side. Lagre et sted du "
+                           "finner igjen.\n\nBruk så [Les fil...] for å hente dyra som skal med på "
+                           "staven."),
+            TabStill, 13));
+    }
+    Sidekontroll->addTab(TabStill, QStringLiteral("Innstilling, grunndata og hjelp"));
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusText = label(QStringLiteral("StatusText"), QString(), StatusBar1, 0, false);
+    StatusBar1->addWidget(StatusText, 1);
+    setStatusBar(StatusBar1);
+}

@@ -1,0 +1,429 @@
+#include "Config.h"
+#include "FakeLauncher.h"
+#include "MessageBox.h"
+#include "SingleInstance.h"
+#include "TFormORV.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCommandLinkButton>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+class TestFormORV : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir m_dataFolder;
+    MemorySettingsStore m_settings;
+    FakeLauncher m_launcher;
+    std::unique_ptr<TFormORV> m_window;
+
+    template <typename T> T* find(const char* name) {
+        T* widget = m_window->findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QTabWidget* pages() { return find<QTabWidget>("Sidekontroll"); }
+    QTabWidget* sorting() { return find<QTabWidget>("PaCoZefSort"); }
+
+    void open() {
+        FormServices services;
+        services.dataFolder = m_dataFolder.path();
+        services.settings = &m_settings;
+        services.launcher = &m_launcher;
+        services.now = [] { return flokk::CalendarDateTime{2011, 5, 1, 12, 0, 0, 0}; };
+        services.finishPauseMs = 0;
+        m_window = std::make_unique<TFormORV>(services);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void useValidNumbers() {
+        m_settings.values[QStringLiteral("Prod")] = QStringLiteral("1234567890");
+        m_settings.values[QStringLiteral("Dyh")] = QStringLiteral("1234567");
+    }
+
+    void clickTab(QTabWidget* tabs, int index) {
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+
+    void pickJob(const char* group, int kind) {
+        auto* buttons = m_window->findChild<QButtonGroup*>(QString::fromLatin1(group) + "Group");
+        QVERIFY(buttons);
+        QAbstractButton* radio = buttons->button(kind);
+        // A radio button answers clicks on its circle and caption only.
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+        QVERIFY(radio->isChecked());
+    }
+
+  private slots:
+    void init() {
+        QLocale::setDefault(QLocale::c());
+        m_settings.values.clear();
+        m_launcher.starts.clear();
+        MessageBox::shown().clear();
+        MessageBox::setAnswerAlways(MessageBox::Answer::Ok);
+        QFile::remove(m_dataFolder.filePath(QStringLiteral("DIVaze.exe")));
+    }
+    void cleanup() {
+        m_window.reset();
+        MessageBox::setAnswerAlways(MessageBox::Answer::None);
+    }
+
+    void firstStartShowsTheZeroTextsAndNeverImported() {
+        open();
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("FlokkregORV versjon 1.4 0"));
+        QCOMPARE(find<QLabel>("StatusText")->text(), QStringLiteral("Aldri hentet"));
+        QCOMPARE(find<QLineEdit>("EditProdNr")->text(), QStringLiteral("0000000000"));
+        QCOMPARE(find<QLineEdit>("EditDyHo")->text(), QStringLiteral("00000000000000"));
+        QCOMPARE(pages()->currentIndex(), 2);
+        QCOMPARE(find<QComboBox>("ComboBoxDyr")->currentIndex(), -1);
+        QVERIFY(m_window->ProdNr8.empty());
+        QCOMPARE(m_window->ThisYear, 2011);
+    }
+
+    void pageGuardRefusesEveryRouteWithoutFlicker() {
+        open();
+        QSignalSpy changes(pages(), &QTabWidget::currentChanged);
+        QTabBar* bar = pages()->tabBar();
+        const QString message = QStringLiteral(
+            "Det er viktig at både produsentnummer og dyreholdsnummer er rett utfylt.");
+
+        clickTab(pages(), 0);
+        QWheelEvent wheel(bar->rect().center(), bar->mapToGlobal(bar->rect().center()), {},
+                          QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Left);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QTest::keyClick(bar, Qt::Key_Home);
+        find<QLineEdit>("EditProdNr")->setFocus();
+        QTest::keyClick(find<QLineEdit>("EditProdNr"), Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(find<QLineEdit>("EditProdNr"), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+
+        QCOMPARE(MessageBox::shown().size(), 7);
+        for (const QString& shown : MessageBox::shown())
+            QCOMPARE(shown, message);
+        QCOMPARE(pages()->currentIndex(), 2);
+        QCOMPARE(changes.count(), 0);
+    }
+
+    void pageGuardLimits_data() {
+        QTest::addColumn<QString>("producer");
+        QTest::addColumn<QString>("herd");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("both at the limit") << "100000000"
+                                           << "1000000" << true;
+        QTest::newRow("producer below") << "99999999"
+                                        << "1000000" << false;
+        QTest::newRow("herd below") << "100000000"
+                                    << "999999" << false;
+        QTest::newRow("seven zeros") << "1234567890"
+                                     << "0000000" << false;
+    }
+    void pageGuardLimits() {
+        QFETCH(QString, producer);
+        QFETCH(QString, herd);
+        QFETCH(bool, passes);
+        m_settings.values[QStringLiteral("Prod")] = producer;
+        m_settings.values[QStringLiteral("Dyh")] = herd;
+        open();
+        clickTab(pages(), 1);
+        QCOMPARE(pages()->currentIndex(), passes ? 1 : 2);
+        QCOMPARE(MessageBox::shown().isEmpty(), passes);
+    }
+
+    void activationBringsTheSettingsPageBackWithoutHandlers() {
+        useValidNumbers();
+        open();
+        clickTab(pages(), 1);
+        QCOMPARE(pages()->currentIndex(), 1);
+        QSignalSpy changes(pages(), &QTabWidget::currentChanged);
+        m_window->FormActivate();
+        QCOMPARE(pages()->currentIndex(), 2);
+        QCOMPARE(changes.count(), 0);
+    }
+
+    void jobKindDecidesTheSortingPages_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<bool>>("visible");
+        QTest::addColumn<bool>("limits");
+        QTest::newRow("spring weighing") << 0 << QList<bool>{false, true, false, true} << false;
+        QTest::newRow("other weighings") << 1 << QList<bool>{true, true, true, true} << true;
+        QTest::newRow("autumn weighing") << 2 << QList<bool>{true, true, true, true} << true;
+        QTest::newRow("matings") << 3 << QList<bool>{false, false, false, true} << false;
+        QTest::newRow("scanning") << 4 << QList<bool>{false, false, false, true} << false;
+    }
+    void jobKindDecidesTheSortingPages() {
+        QFETCH(int, kind);
+        QFETCH(QList<bool>, visible);
+        QFETCH(bool, limits);
+        useValidNumbers();
+        open();
+        clickTab(pages(), 1);
+        pickJob("RadioSend", kind);
+        for (int page = 0; page < 4; ++page) {
+            QCOMPARE(sorting()->isTabVisible(page), visible[page]);
+            if (!visible[page])
+                QVERIFY(!sorting()->isTabEnabled(page)); // hidden means unreachable too
+        }
+        QCOMPARE(!find<QLineEdit>("StavNedre")->isHidden(), limits);
+        QCOMPARE(!find<QLineEdit>("StavOvre")->isHidden(), limits);
+        QCOMPARE(sorting()->currentIndex(), 3);
+        QVERIFY(!find<QCommandLinkButton>("ButtonSend")->isEnabled()); // no DIVaze.exe here
+    }
+
+    void sendNeedsTheTransferUtilityReadDoesNot() {
+        useValidNumbers();
+        open();
+        clickTab(pages(), 0);
+        QVERIFY(!find<QCommandLinkButton>("ButtonLes")->isEnabled());
+        pickJob("RadioLes", 3);
+        QVERIFY(find<QCommandLinkButton>("ButtonLes")->isEnabled());
+
+        QFile utility(m_dataFolder.filePath(QStringLiteral("DIVaze.exe")));
+        QVERIFY(utility.open(QIODevice::WriteOnly));
+        utility.close();
+        clickTab(pages(), 1);
+        pickJob("RadioSend", 2);
+        QVERIFY(find<QCommandLinkButton>("ButtonSend")->isEnabled());
+    }
+
+    void sortingPagesWaitForATagScheme() {
+        useValidNumbers();
+        open();
+        clickTab(pages(), 1);
+        pickJob("RadioSend", 1);
+        QSignalSpy changes(sorting(), &QTabWidget::currentChanged);
+        clickTab(sorting(), 0);
+        sorting()->tabBar()->setFocus();
+        QTest::keyClick(sorting()->tabBar(), Qt::Key_Left);
+        QCOMPARE(sorting()->currentIndex(), 3);
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(!sorting()->isTabEnabled(1));
+        QVERIFY(!sorting()->isTabEnabled(2));
+        QVERIFY(MessageBox::shown().isEmpty()); // refused silently
+
+        auto* scheme = find<QComboBox>("ComboBoxDyr");
+        scheme->setFocus();
+        QTest::keyClick(scheme, Qt::Key_Down); // a user's pick: activated
+        QCOMPARE(scheme->currentIndex(), 0);
+        QVERIFY(sorting()->isTabEnabled(1));
+        QVERIFY(sorting()->isTabEnabled(2));
+        clickTab(sorting(), 1);
+        QCOMPARE(sorting()->currentIndex(), 1);
+
+        // Every change of main page sets the sorting back to page 3.
+        clickTab(pages(), 2);
+        clickTab(pages(), 1);
+        QCOMPARE(sorting()->currentIndex(), 3);
+    }
+
+    void typingIsLimitedButProgramTextStaysWhole() {
+        open();
+        auto* herd = find<QLineEdit>("EditDyHo");
+        QCOMPARE(herd->text().size(), 14); // put there by the program
+        herd->setFocus();
+        herd->end(false);
+        QTest::keyClicks(herd, "5");
+        QCOMPARE(herd->text(), QStringLiteral("00000000000000"));
+        herd->clear();
+        QTest::keyClicks(herd, "123456789");
+        QCOMPARE(herd->text(), QStringLiteral("1234567"));
+
+        auto* producer = find<QLineEdit>("EditProdNr");
+        producer->setFocus();
+        producer->clear();
+        QTest::keyClicks(producer, "123456789012");
+        QCOMPARE(producer->text(), QStringLiteral("1234567890"));
+    }
+
+    void aKeySeesTheTextBeforeIt() {
+        open();
+        auto* producer = find<QLineEdit>("EditProdNr");
+        producer->setFocus();
+        producer->setText(QStringLiteral("12345678"));
+        QTest::keyClicks(producer, "9");
+        QCOMPARE(QString::fromStdString(m_window->ProdNr), QStringLiteral("12345678"));
+        QVERIFY(m_window->ProdNr8.empty());      // 12345678 is out of bounds
+        find<QLineEdit>("EditDyHo")->setFocus(); // leaving the box
+        QCOMPARE(QString::fromStdString(m_window->ProdNr), QStringLiteral("123456789"));
+        QCOMPARE(QString::fromStdString(m_window->ProdNr8), QStringLiteral("12345678"));
+
+        // An invalid number keeps the prefix of the valid one.
+        producer->setFocus();
+        producer->setText(QStringLiteral("5"));
+        find<QLineEdit>("EditDyHo")->setFocus();
+        QCOMPARE(QString::fromStdString(m_window->ProdNr8), QStringLiteral("12345678"));
+
+        auto* herd = find<QLineEdit>("EditDyHo");
+        herd->setText(QStringLiteral("123"));
+        QTest::keyClick(herd, Qt::Key_4);
+        QCOMPARE(QString::fromStdString(m_window->Dyhold), QStringLiteral("123"));
+    }
+
+    void settingsRoundTrip() {
+        m_settings.setLocale(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
+        m_settings.values = {
+            {"Prod", "1234567890"}, {"Dyh", "7654321"},       {"VinduHi", "480"},
+            {"VinduBr", "500"},     {"VinduTop", "40"},       {"VinduVen", "30"},
+            {"Merker", "2"},        {"Hentet", "09.04.1900"}, {"Mappa", "/tmp/x/"}};
+        open();
+        QCOMPARE(find<QLineEdit>("EditProdNr")->text(), QStringLiteral("1234567890"));
+        QCOMPARE(QString::fromStdString(m_window->ProdNr8), QStringLiteral("23456789"));
+        QCOMPARE(find<QComboBox>("ComboBoxDyr")->currentIndex(), 2);
+        QCOMPARE(m_window->HentetDato, 100.0);
+        QCOMPARE(m_window->Mappa, QStringLiteral("/tmp/x/"));
+        const auto before = m_settings.values;
+        m_settings.values.clear();
+        m_window->close();
+        for (const char* key : {"Prod", "Dyh", "Merker", "Hentet", "Mappa"})
+            QCOMPARE(m_settings.values.value(key), before.value(key));
+        for (const char* key : {"VinduHi", "VinduBr", "VinduTop", "VinduVen"})
+            QVERIFY(m_settings.values.contains(key));
+        m_settings.setLocale(QLocale::system());
+    }
+
+    void storedTagSchemeOutOfRangeChoosesNone() {
+        for (const char* stored : {"-1", "3", "x"}) {
+            m_settings.values[QStringLiteral("Merker")] = QString::fromLatin1(stored);
+            open();
+            QCOMPARE(find<QComboBox>("ComboBoxDyr")->currentIndex(), -1);
+            QCOMPARE(find<QComboBox>("ComboBoxDyr")->currentText(), QString());
+            m_window.reset();
+        }
+    }
+
+    void lastImportStatus_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("never") << ""
+                               << "Aldri hentet";
+        QTest::newRow("unreadable") << "i morgen"
+                                    << "Aldri hentet";
+        QTest::newRow("day 99") << "4/8/1900"
+                                << "Aldri hentet";
+        QTest::newRow("day 100") << "4/9/1900"
+                                 << "Sist hentet 09/04/1900 kl 00:00";
+        QTest::newRow("with time") << "12/17/2026 7:05:09 AM"
+                                   << "Sist hentet 17/12/2026 kl 07:05";
+        QTest::newRow("two-digit year") << "12/17/26"
+                                        << "Aldri hentet";
+    }
+    void lastImportStatus() {
+        QFETCH(QString, stored);
+        QFETCH(QString, status);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_settings.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_settings.values[QStringLiteral("Hentet")] = stored;
+        open();
+        QCOMPARE(find<QLabel>("StatusText")->text(), status);
+        m_settings.setLocale(QLocale::system());
+    }
+
+    void hentetBelow100IsNeverImported() {
+        open();
+        m_window->HentetDato = 99.5;
+        m_window->FormActivate();
+        QCOMPARE(find<QLabel>("StatusText")->text(), QStringLiteral("Aldri hentet"));
+        m_window->HentetDato = 100;
+        m_window->FormActivate();
+        QCOMPARE(find<QLabel>("StatusText")->text(),
+                 QStringLiteral("Sist hentet 09/04/1900 kl 00:00"));
+    }
+
+    void aWindowStoredOffScreenOpensOnThePrimaryScreen() {
+        m_settings.values = {{"VinduTop", "-9000"}, {"VinduVen", "12000"}};
+        open();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.intersects(m_window->frameGeometry()));
+        m_window.reset();
+        m_settings.values = {{"VinduTop", "20"}, {"VinduVen", "10"}};
+        open();
+        QCOMPARE(m_window->frameGeometry().topLeft(), QPoint(10, 20));
+    }
+
+    void portalOpensInTheBrowserWithoutWaiting() {
+        m_settings.values[QStringLiteral("Portal")] = QStringLiteral("https://portal.example/sau");
+        open();
+        QTest::mouseClick(find<QCommandLinkButton>("ButtonFlokkreg"), Qt::LeftButton);
+        QCOMPARE(m_launcher.starts.size(), 1);
+        QVERIFY(
+            m_launcher.starts[0].arguments.contains(QStringLiteral("https://portal.example/sau")));
+        QVERIFY(!m_launcher.starts[0].wait);
+
+        m_launcher.failNextStart = true;
+        QTest::mouseClick(find<QCommandLinkButton>("ButtonFlokkreg"), Qt::LeftButton);
+        QCOMPARE(MessageBox::shown().value(0),
+                 QStringLiteral(
+                     "Går til innlogging på Flokkreg med internett explorer, gikk ikke bra."));
+    }
+
+    void realMessageBoxIsPlainTextWithLineBreaks() {
+        MessageBox::setAnswerAlways(MessageBox::Answer::None);
+        QString text;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            format = box->textFormat();
+            box->accept();
+        });
+        MessageBox::information(nullptr, QStringLiteral("<b>Sauer.Data</b>\rlinje to"));
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(text, QStringLiteral("<b>Sauer.Data</b>\nlinje to"));
+    }
+
+    void aSecondCopyRaisesTheFirst() {
+        const QString name =
+            QStringLiteral("FlokkregORV-test-%1").arg(QCoreApplication::applicationPid());
+        SingleInstance first(name);
+        QVERIFY(first.claim());
+        QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+        SingleInstance second(name);
+        QVERIFY(!second.claim());
+        QVERIFY(raised.wait(3000) || raised.count() == 1);
+    }
+
+    void iniSettingsKeepTextValues() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("FlokkregORV.ini"));
+        {
+            QtSettingsStore store(file);
+            store.setLocale(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
+            store.writeInt(Config::Key::Merker, -1);
+            store.writeDateTime(Config::Key::Hentet, 40310.5);
+        }
+        QtSettingsStore store(file);
+        store.setLocale(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
+        QCOMPARE(store.readInt(Config::Key::Merker, 7), -1);
+        QCOMPARE(store.readDateTime(Config::Key::Hentet, 0), 40310.5);
+        QCOMPARE(store.readText(Config::Key::Portal, QStringLiteral("d")), QStringLiteral("d"));
+        QFile ini(file);
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray content = ini.readAll();
+        QVERIFY(content.contains("[Data]"));
+        QVERIFY(content.contains("Merker=-1"));
+    }
+};
+
+QTEST_MAIN(TestFormORV)
+#include "TestFormORV.moc"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace flokk {
+
+// The producer prefix used in the tags of animals born before 2008: characters 2 to 9 of the
+// producer number filled on the left with "0" to ten characters. Only a number strictly between
+// 100000000 and 2100000000 (read as text, narrowed to 32 bits) gives one; otherwise the prefix
+// derived before stays.
+std::string DeriveProducerPrefix(std::string_view producerNumber, const std::string& oldPrefix);
+
+// The numbers are plausible enough to leave the settings page.
+bool NumbersArePlausible(std::string_view producerNumber, std::string_view herdNumber);
+
+} // namespace flokk
