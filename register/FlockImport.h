@@ -1,0 +1,61 @@
+#pragma once
+
+#include "register/Tdyra.h"
+
+#include "common/DateValue.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <istream>
+#include <stdexcept>
+#include <string_view>
+
+namespace flokk {
+
+// The flock file could not be opened.
+class FlockFileOpenError : public std::runtime_error {
+  public:
+    explicit FlockFileOpenError(const std::filesystem::path& file);
+};
+
+// A line of the flock file stopped the import (an impossible birth date); names the line.
+class FlockLineError : public std::runtime_error {
+  public:
+    FlockLineError(std::size_t lineNumber, const std::string& dateText);
+    std::size_t lineNumber() const { return m_lineNumber; }
+
+  private:
+    std::size_t m_lineNumber;
+};
+
+struct Season {
+    int thisYear;  // this season's lambs are born in it
+    int startYear; // given to dates written without a year
+};
+
+// Calls back with each line of 8-bit text: a line ends at LF; a CR is never part of a line.
+// Throws std::runtime_error when reading fails part way.
+void ForEachLine(std::istream& in, const std::function<void(std::string_view line)>& onLine);
+
+// Builds the animal list of the producer's lines, in one pass with an index by number (the same
+// list as Tdyra::Prosess line by line would give).
+Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season);
+
+struct ImportOutcome {
+    std::size_t animals = 0;
+    DateValue fileTime = 0;
+};
+
+// The whole import: reads the file, replaces the register, and only then deletes the flock
+// file (unless keepFlockFile). Nothing changes when it throws (FlockFileOpenError,
+// FlockLineError, FileWriteError, std::runtime_error for a read failure).
+ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64_t producerKey,
+                              Season season, const std::filesystem::path& registerFile,
+                              bool keepFlockFile = false);
+
+// Age in whole days, rounded to nearest with halves to even (6.5 is 6, 7.5 is 8).
+std::int64_t FlockFileAgeDays(DateValue fileTime, DateValue now);
+constexpr std::int64_t OldestFlockFileWithoutQuestion = 6;
+
+} // namespace flokk

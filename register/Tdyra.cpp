@@ -1,0 +1,93 @@
+#include "register/Tdyra.h"
+
+#include "register/FlockLine.h"
+
+#include "common/NumberText.h"
+#include "common/SaveFile.h"
+
+#include <fstream>
+
+namespace flokk {
+
+TsauO* Tdyra::Sau() const {
+    if (DyrLi.empty())
+        return nullptr;
+    const auto at = std::min<std::size_t>(static_cast<std::size_t>(Index), DyrLi.size() - 1);
+    return DyrLi[at].get();
+}
+
+bool Tdyra::Hent(const std::filesystem::path& filnavn) {
+    // Read only: a write-protected register is still a register.
+    std::ifstream file(filnavn, std::ios::binary);
+    if (!file)
+        return false;
+    unsigned char record[TsauRecordSize];
+    while (file.read(reinterpret_cast<char*>(record), TsauRecordSize)) {
+        auto sheep = std::make_unique<TsauO>();
+        sheep->Sau = DecodeTsau(record);
+        DyrLi.push_back(std::move(sheep));
+    }
+    if (file.bad())
+        throw RegisterReadError("Kunne ikke lese fila \"" + PathText(filnavn) + "\".");
+    return true;
+}
+
+std::string EncodeRegister(const Tdyra& list) {
+    std::string bytes(list.DyrLi.size() * TsauRecordSize, '\0');
+    auto* out = reinterpret_cast<unsigned char*>(bytes.data());
+    for (const auto& sheep : list.DyrLi) {
+        EncodeTsau(sheep->Sau, out);
+        out += TsauRecordSize;
+    }
+    return bytes;
+}
+
+void Tdyra::Lagre(const std::filesystem::path& filnavn) {
+    SaveFile(filnavn, EncodeRegister(*this));
+    Index = static_cast<std::int32_t>(DyrLi.size());
+}
+
+bool Tdyra::FinnNr(std::int64_t number) {
+    if (DyrLi.empty())
+        return false;
+    for (fyst(); !Eof(); Neste())
+        if (TextToInt(DyrLi[static_cast<std::size_t>(Index)]->Nummer()) == number)
+            return true;
+    return false;
+}
+
+bool Tdyra::FinnDelNr(std::string_view part) {
+    if (DyrLi.empty())
+        return false;
+    for (fyst(); !Eof(); Neste())
+        if (!part.empty() &&
+            DyrLi[static_cast<std::size_t>(Index)]->Nummer().find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+void Tdyra::Prosess(std::string_view line, int thisYear, int startYear) {
+    const FlockLine read = ReadFlockLine(line, thisYear, startYear);
+    switch (read.kind) {
+    case FlockLine::Kind::Animal:
+        if (read.passesAgeAndSex && !FinnNr(read.number))
+            append(NewSheep(read));
+        break;
+    case FlockLine::Kind::Keep:
+        if (FinnNr(read.number))
+            DyrLi[static_cast<std::size_t>(Index)]->Sau.Liv = read.keepMark;
+        break;
+    case FlockLine::Kind::IndexValue:
+        if (FinnNr(read.number))
+            DyrLi[static_cast<std::size_t>(Index)]->Sau.Oind = read.indexValue;
+        break;
+    case FlockLine::Kind::Removal:
+        if (read.removes && FinnNr(read.number))
+            DyrLi.erase(DyrLi.begin() + Index);
+        break;
+    case FlockLine::Kind::Other:
+        break;
+    }
+}
+
+} // namespace flokk

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "register/TsauO.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace flokk {
+
+// The register file could not be read after it was opened.
+class RegisterReadError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The animal list with its cursor, loaded from and saved to Sauer.Data.
+class Tdyra {
+  public:
+    std::int32_t Index = 0;
+    std::vector<std::unique_ptr<TsauO>> DyrLi;
+
+    Tdyra() = default;
+    Tdyra(Tdyra&&) = default;
+    Tdyra& operator=(Tdyra&&) = default;
+
+    void fyst() { Index = 0; }
+    void Neste() { ++Index; }
+    bool Eof() const { return static_cast<std::size_t>(Index) == DyrLi.size(); }
+    // The animal at the cursor; past the end the last one; none in an empty list.
+    TsauO* Sau() const;
+    std::size_t Antall() const { return DyrLi.size(); }
+
+    // Appends the records of a register file; false when it cannot be opened for reading.
+    // Throws RegisterReadError when reading fails after the file was opened.
+    bool Hent(const std::filesystem::path& filnavn);
+    // Replaces the file with every animal, first to last; the old file stays whole when this
+    // fails (FileWriteError). The cursor is left at the end.
+    void Lagre(const std::filesystem::path& filnavn);
+
+    // First animal whose number, read as a whole number, equals the argument.
+    bool FinnNr(std::int64_t number);
+    // First animal whose number holds the text; an empty text never matches.
+    bool FinnDelNr(std::string_view part);
+
+    // Applies one line of the flock file, already known to be the producer's.
+    // Throws InvalidDateError for an impossible birth date.
+    void Prosess(std::string_view line, int thisYear, int startYear);
+
+    void append(std::unique_ptr<TsauO> sheep) { DyrLi.push_back(std::move(sheep)); }
+};
+
+// The register file's bytes for a list, and the list of a register file's bytes.
+std::string EncodeRegister(const Tdyra& list);
+
+} // namespace flokk

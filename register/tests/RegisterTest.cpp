@@ -1,0 +1,322 @@
+#include "register/FlockImport.h"
+#include "register/Tdyra.h"
+
+#include "common/DateText.h"
+#include "common/FieldText.h"
+#include "common/NumberText.h"
+#include "common/SaveFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+using namespace flokk;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Season Season2011{2011, 2011};
+constexpr std::int64_t Producer = 1234567890;
+
+fs::path DataFolder() {
+    return fs::path(std::getenv("FLOKK_TEST_DATA"));
+}
+
+std::string Describe(const Tdyra& list) {
+    std::string text;
+    for (const auto& sheep : list.DyrLi) {
+        const char liv = sheep->Liv();
+        text += sheep->Nummer() + " " + std::to_string(sheep->Sau.FodAr) + " " +
+                (liv == 0 ? '-' : liv) + " " + std::to_string(sheep->Sau.Kjonn) + " " +
+                sheep->Oind() + "\n";
+    }
+    return text;
+}
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_TRUE(in) << file;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Tdyra ReadLiterally(const std::string& text, Season season) {
+    Tdyra list;
+    std::istringstream in(text);
+    ForEachLine(in, [&](std::string_view line) {
+        if (line.size() > 20 && TextToInt(TabField(1, line)) == Producer)
+            list.Prosess(line, season.thisYear, season.startYear);
+    });
+    return list;
+}
+
+TsauO* Sheep(const std::string& number, int year = 2010) {
+    auto* sheep = new TsauO;
+    sheep->Sau.setNum6(number);
+    sheep->Sau.FodAr = year;
+    return sheep;
+}
+
+class TempFolder : public ::testing::Test {
+  protected:
+    fs::path folder;
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("flokk-register-" + std::to_string(std::random_device{}()));
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder);
+    }
+};
+
+} // namespace
+
+// --- The animal list -------------------------------------------------------------------------
+
+TEST(Tdyra, EmptyListHasNoAnimalAndSearchesLeaveTheCursor) {
+    Tdyra list;
+    EXPECT_EQ(list.Sau(), nullptr);
+    list.fyst();
+    EXPECT_TRUE(list.Eof());
+    EXPECT_FALSE(list.FinnNr(0));
+    EXPECT_FALSE(list.FinnDelNr("1"));
+    EXPECT_EQ(list.Index, 0);
+}
+
+TEST(Tdyra, SearchesFindTheFirstMatchAndMissesEndAtEof) {
+    Tdyra list;
+    for (const char* number : {"012345", "912345", "012345"})
+        list.append(std::unique_ptr<TsauO>(Sheep(number)));
+    EXPECT_TRUE(list.FinnNr(12345));
+    EXPECT_EQ(list.Index, 0);
+    EXPECT_TRUE(list.FinnDelNr("912"));
+    EXPECT_EQ(list.Index, 1);
+    EXPECT_TRUE(list.FinnDelNr("2345"));
+    EXPECT_EQ(list.Index, 0);
+    EXPECT_FALSE(list.FinnDelNr(""));
+    EXPECT_TRUE(list.Eof());
+    EXPECT_EQ(list.Sau(), list.DyrLi.back().get()); // past the end: the last animal
+    EXPECT_FALSE(list.FinnNr(54321));
+    EXPECT_TRUE(list.Eof());
+}
+
+TEST(TsauO, AccessorsOfANewSheepAndTheSexLetter) {
+    TsauO sheep;
+    EXPECT_EQ(sheep.Nummer(), "");
+    EXPECT_EQ(sheep.Oind(), "0");
+    EXPECT_EQ(sheep.Liv(), '\0');
+    for (auto [code, letter] : {std::pair{0, 'V'}, {1, 'V'}, {2, 'T'}, {3, 'V'}}) {
+        sheep.Sau.Kjonn = code;
+        EXPECT_EQ(sheep.Kjon(), letter) << code;
+    }
+    sheep.Sau.Oind = -12;
+    EXPECT_EQ(sheep.Oind(), "-12");
+}
+
+TEST_F(TempFolder, RecordLayoutIsTwentyFourLittleEndianBytes) {
+    Tdyra list;
+    auto sheep = std::make_unique<TsauO>();
+    sheep->Sau.setNum6("012345");
+    sheep->Sau.FodAr = 2010;
+    sheep->Sau.Liv = 'J';
+    sheep->Sau.Kjonn = 2;
+    sheep->Sau.Oind = -2;
+    list.append(std::move(sheep));
+    list.Lagre(folder / "Sauer.Data");
+    EXPECT_TRUE(list.Eof());
+    const std::string expected("\x06"
+                               "012345\0"
+                               "\xDA\x07\0\0"
+                               "J\0\0\0"
+                               "\x02\0\0\0"
+                               "\xFE\xFF\xFF\xFF",
+                               24);
+    EXPECT_EQ(ReadAll(folder / "Sauer.Data"), expected);
+}
+
+TEST_F(TempFolder, HentAppendsWholeRecordsAndRoundTrips) {
+    Tdyra saved;
+    for (int i = 0; i < 3; ++i) {
+        auto sheep = std::unique_ptr<TsauO>(Sheep("00000" + std::to_string(i), 2000 + i));
+        sheep->Sau.Liv = i == 0 ? 0 : 'N';
+        sheep->Sau.Kjonn = i;
+        sheep->Sau.Oind = 100 * i;
+        saved.append(std::move(sheep));
+    }
+    saved.Lagre(folder / "Sauer.Data");
+
+    Tdyra loaded;
+    loaded.append(std::unique_ptr<TsauO>(Sheep("999999")));
+    loaded.Neste();
+    ASSERT_TRUE(loaded.Hent(folder / "Sauer.Data"));
+    EXPECT_EQ(loaded.Index, 1); // the cursor stays
+    ASSERT_EQ(loaded.Antall(), 4u);
+    loaded.DyrLi.erase(loaded.DyrLi.begin());
+    EXPECT_EQ(Describe(loaded), Describe(saved));
+
+    // 50 bytes: two whole records, the last 2 bytes ignored; 0 bytes: nothing.
+    std::ofstream(folder / "half", std::ios::binary)
+        << ReadAll(folder / "Sauer.Data").substr(0, 50);
+    std::ofstream(folder / "empty", std::ios::binary);
+    Tdyra partial;
+    ASSERT_TRUE(partial.Hent(folder / "half"));
+    EXPECT_EQ(partial.Antall(), 2u);
+    Tdyra none;
+    ASSERT_TRUE(none.Hent(folder / "empty"));
+    EXPECT_EQ(none.Antall(), 0u);
+    EXPECT_FALSE(none.Hent(folder / "missing"));
+}
+
+TEST_F(TempFolder, HentReadsAWriteProtectedRegister) {
+    std::ofstream(folder / "Sauer.Data", std::ios::binary) << std::string(24, '\0');
+    fs::permissions(folder / "Sauer.Data", fs::perms::owner_read | fs::perms::group_read);
+    Tdyra list;
+    EXPECT_TRUE(list.Hent(folder / "Sauer.Data"));
+    EXPECT_EQ(list.Antall(), 1u);
+}
+
+// --- The import ------------------------------------------------------------------------------
+
+class FlockFixture : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FlockFixture, GivesTheExpectedRegisterBothWays) {
+    const fs::path folder = DataFolder() / GetParam();
+    const std::string text = ReadAll(folder / "flock.txt");
+    std::istringstream in(text);
+    const Tdyra fast = ReadFlockFile(in, Producer, Season2011);
+    EXPECT_EQ(Describe(fast), ReadAll(folder / "expected.txt"));
+    EXPECT_EQ(EncodeRegister(fast), EncodeRegister(ReadLiterally(text, Season2011)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FlockFixture,
+                         ::testing::Values("season-rules", "keep-index-removal",
+                                           "no-producer-lines"));
+
+TEST(FlockImport, LineLengthsAndLineEnds) {
+    // Exactly 20 characters: skipped; 21: examined (a keep record for animal 7).
+    const std::string animal = "4\t1234567890\t7\t\t\t\t\t\t\t\t1.1.2010\t\t\t\t2\n";
+    const std::string keep20 = "5\t1234567890\t7\t\t\t\tJx";
+    const std::string keep21 = "5\t1234567890\t7\t\t\t\tJxx";
+    ASSERT_EQ(keep20.size(), 20u);
+    for (auto [lines, mark] : {std::pair{keep20, '\0'}, {keep21, 'J'}}) {
+        std::istringstream in(animal + lines);
+        const Tdyra list = ReadFlockFile(in, Producer, Season2011);
+        ASSERT_EQ(list.Antall(), 1u);
+        EXPECT_EQ(list.DyrLi[0]->Liv(), mark) << lines.size();
+    }
+    // A CR alone is dropped, not a line end: the keep record joins the lamb's line.
+    std::istringstream crOnly("4\t1234567890\t7\t\t\t\t\t\t\t\t1.1.2011\t\t\t\t2\r" + keep21);
+    const Tdyra joined = ReadFlockFile(crOnly, Producer, Season2011);
+    ASSERT_EQ(joined.Antall(), 1u);
+    EXPECT_EQ(joined.DyrLi[0]->Liv(), '\0');
+}
+
+TEST(FlockImport, ImpossibleDateNamesTheLine) {
+    std::istringstream in("short\n4\t1234567890\t7\t\t\t\t\t\t\t\t30.02.2010\t\t\t\t2\n");
+    try {
+        ReadFlockFile(in, Producer, Season2011);
+        FAIL() << "no error";
+    } catch (const FlockLineError& error) {
+        EXPECT_EQ(error.lineNumber(), 2u);
+        EXPECT_NE(std::string(error.what()).find("30.02.2010"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("Linje 2"), std::string::npos);
+    }
+}
+
+TEST(FlockImport, BadBytesNeitherCrashNorHang) {
+    std::string odd = "\xEF\xBB\xBF"
+                      "4\t1234567890\t8\t\t\t\t\t\t\t\t1.1.2010\t\t\t\t2\r\n";
+    odd += std::string("\0\0\0\t\t\t\n", 7);
+    odd += std::string(10'000'000, 'x') + "\n";
+    std::mt19937 random(7);
+    for (int i = 0; i < 100000; ++i)
+        odd.push_back(static_cast<char>(random()));
+    std::istringstream in(odd);
+    const Tdyra list = ReadFlockFile(in, Producer, Season2011);
+    EXPECT_LE(list.Antall(), 1u); // the byte-order mark spoils the type of the first line
+    std::istringstream empty("");
+    EXPECT_EQ(ReadFlockFile(empty, Producer, Season2011).Antall(), 0u);
+}
+
+TEST(FlockImport, AgreesWithLineByLineProcessingOnRandomFiles) {
+    std::mt19937 random(2011);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 200; ++round) {
+        std::string text;
+        for (int line = 0; line < 300; ++line) {
+            const std::string producer = pick(10) == 0 ? "1234567891" : "1234567890";
+            const std::string number = std::to_string(pick(40)) + (pick(20) == 0 ? "0000" : "");
+            switch (pick(5)) {
+            case 0:
+            case 1:
+                text += "4\t" + producer + "\t" + number + "\t\t\t\t\t\t\t\t" +
+                        std::to_string(1 + pick(28)) + ".4." + std::to_string(1998 + pick(14)) +
+                        "\t\t\t\t" + std::to_string(1 + pick(2)) + "\n";
+                break;
+            case 2:
+                text += "5\t" + producer + "\t" + number + "\t\t\t\t" + (pick(2) ? "J" : "") + "\n";
+                break;
+            case 3:
+                text +=
+                    "14\t" + producer + "\t" + number + "\t\t" + std::to_string(pick(200)) + "\n";
+                break;
+            default:
+                text +=
+                    "16\t" + producer + "\t" + number + "\t\t\t" + std::to_string(pick(2)) + "\n";
+            }
+        }
+        std::istringstream in(text);
+        ASSERT_EQ(EncodeRegister(ReadFlockFile(in, Producer, Season2011)),
+                  EncodeRegister(ReadLiterally(text, Season2011)))
+            << "round " << round;
+    }
+}
+
+TEST(FlockImport, AgeRoundsHalvesToEven) {
+    EXPECT_EQ(FlockFileAgeDays(100, 106.5), 6);
+    EXPECT_EQ(FlockFileAgeDays(100, 106.6), 7);
+    EXPECT_EQ(FlockFileAgeDays(100, 107.5), 8);
+    EXPECT_EQ(FlockFileAgeDays(100, 100.2), 0);
+}
+
+TEST_F(TempFolder, ImportReplacesTheRegisterThenDeletesTheFlockFile) {
+    fs::copy_file(DataFolder() / "season-rules" / "flock.txt", folder / "1234567890S.Dat");
+    std::ofstream(folder / "Sauer.Data", std::ios::binary) << "old";
+    const ImportOutcome outcome =
+        ImportFlockFile(folder / "1234567890S.Dat", Producer, Season2011, folder / "Sauer.Data");
+    EXPECT_EQ(outcome.animals, 4u);
+    EXPECT_GT(outcome.fileTime, 40000);
+    EXPECT_EQ(fs::file_size(folder / "Sauer.Data"), 4 * 24u);
+    EXPECT_FALSE(fs::exists(folder / "1234567890S.Dat"));
+    EXPECT_THROW(
+        ImportFlockFile(folder / "1234567890S.Dat", Producer, Season2011, folder / "Sauer.Data"),
+        FlockFileOpenError);
+}
+
+TEST_F(TempFolder, UnwritableRegisterKeepsTheFlockFileAndTheOldRegister) {
+    fs::copy_file(DataFolder() / "season-rules" / "flock.txt", folder / "flock.txt");
+    // A folder in the register's place cannot be replaced, not even by root.
+    fs::create_directories(folder / "Sauer.Data");
+    std::ofstream(folder / "Sauer.Data" / "keep", std::ios::binary) << "old register";
+    EXPECT_THROW(ImportFlockFile(folder / "flock.txt", Producer, Season2011, folder / "Sauer.Data"),
+                 FileWriteError);
+    EXPECT_TRUE(fs::exists(folder / "flock.txt"));
+    EXPECT_EQ(ReadAll(folder / "Sauer.Data" / "keep"), "old register");
+    for (const auto& entry : fs::directory_iterator(folder)) // no temporary file left behind
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+TEST_F(TempFolder, RegisterInAMissingFolderIsAWriteError) {
+    fs::copy_file(DataFolder() / "season-rules" / "flock.txt", folder / "flock.txt");
+    EXPECT_THROW(ImportFlockFile(folder / "flock.txt", Producer, Season2011,
+                                 folder / "missing" / "Sauer.Data"),
+                 FileWriteError);
+    EXPECT_TRUE(fs::exists(folder / "flock.txt"));
+}
