@@ -2,15 +2,22 @@
 
 #include "Config.h"
 #include "ErrorReport.h"
+#include "FileDialog.h"
 #include "Launcher.h"
 #include "MessageBox.h"
+#include "PathConvert.h"
 #include "SendPageRules.h"
 #include "TabGuard.h"
 #include "TypingLimit.h"
 
+#include "common/DateText.h"
 #include "common/FarmNumbers.h"
+#include "common/FileTime.h"
+#include "common/LastImportText.h"
 #include "common/LocalTime.h"
+#include "common/NumberText.h"
 #include "common/TextCodec.h"
+#include "register/FlockImport.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -39,14 +46,10 @@ QString fromWin1252(const std::string& text) {
     return QString::fromStdString(flokk::Win1252ToUtf8(text));
 }
 
-QString twoDigits(unsigned value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
-
 // The separator of the user's short date and time formats ("/" and ":" where none is found).
 QChar separatorIn(const QString& format, QChar fallback) {
     for (QChar c : format)
-        if (!c.isLetter() && !c.isSpace())
+        if (!c.isLetter() && !c.isSpace() && c.unicode() < 0x80)
             return c;
     return fallback;
 }
@@ -79,6 +82,7 @@ void TFormORV::connectHandlers() {
     connect(RadioLesGroup, &QButtonGroup::idClicked, this, &TFormORV::RadioLesClick);
     connect(ComboBoxDyr, &QComboBox::activated, this, &TFormORV::ComboBoxDyrChange);
     connect(ButtonFlokkreg, &QCommandLinkButton::clicked, this, &TFormORV::ButtonFlokkregClick);
+    connect(Button1, &QCommandLinkButton::clicked, this, &TFormORV::Button1Click);
 
     new TypingLimit(EditProdNr, 10, [this](bool isCharacter) {
         if (isCharacter)
@@ -182,20 +186,12 @@ void TFormORV::FormActivate() {
         const QSignalBlocker blocker(Sidekontroll);
         Sidekontroll->setCurrentIndex(2);
     }
-    if (HentetDato < 100) {
-        StatusText->setText(QStringLiteral("Aldri hentet"));
-    } else {
-        const flokk::CalendarDateTime t = flokk::ValueToDateTime(HentetDato);
-        const QLocale locale;
-        const QChar dateSeparator =
-            separatorIn(locale.dateFormat(QLocale::ShortFormat), QLatin1Char('/'));
-        const QChar timeSeparator =
-            separatorIn(locale.timeFormat(QLocale::ShortFormat), QLatin1Char(':'));
-        StatusText->setText(QStringLiteral("Sist hentet ") + twoDigits(t.day) + dateSeparator +
-                            twoDigits(t.month) + dateSeparator + QString::number(t.year) +
-                            QStringLiteral(" kl ") + twoDigits(t.hour) + timeSeparator +
-                            twoDigits(t.minute));
-    }
+    const QLocale locale;
+    const QChar dateSeparator = separatorIn(locale.dateFormat(QLocale::ShortFormat), u'/');
+    const QChar timeSeparator = separatorIn(locale.timeFormat(QLocale::ShortFormat), u':');
+    StatusText->setText(QString::fromStdString(
+        flokk::LastImportText(HentetDato, static_cast<char>(dateSeparator.toLatin1()),
+                              static_cast<char>(timeSeparator.toLatin1()))));
     setWindowTitle(QStringLiteral("FlokkregORV versjon 1.4 ") + QString::number(AntDyr));
 }
 
@@ -293,6 +289,50 @@ bool TFormORV::eventFilter(QObject* watched, QEvent* event) {
             EditDyHoExit();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Import of the flock file --------------------------------------------------------------
+
+void TFormORV::Button1Click() {
+    const QString chosen = FileDialog::instance()->openFlockFile(
+        this, {fromWin1252(ProdNr) + QStringLiteral("S.Dat"), Mappa});
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo info(chosen);
+    Mappa = QDir::toNativeSeparators(info.absolutePath()) + QDir::separator();
+
+    runReported(this, QStringLiteral("Innlesingen av flokkfila"), [&] {
+        const std::filesystem::path flockFile = toPath(chosen);
+        const QString openFailed = QString::fromUtf8(flokk::FlockFileOpenError(flockFile).what());
+        std::error_code missing;
+        if (!std::filesystem::is_regular_file(flockFile, missing)) {
+            MessageBox::information(this, openFailed);
+            return;
+        }
+        const flokk::DateValue fileTime = flokk::FileModificationTime(flockFile);
+        const std::int64_t age =
+            flokk::FlockFileAgeDays(fileTime, flokk::DateTimeToValue(m_services.now()));
+        if (age > flokk::OldestFlockFileWithoutQuestion &&
+            !MessageBox::question(this, QStringLiteral("Denne fila er %1 dager gammel, vil du "
+                                                       "bruke den like vel?")
+                                            .arg(age)))
+            return;
+        flokk::ImportOutcome outcome;
+        try {
+            outcome = flokk::ImportFlockFile(flockFile, flokk::TextToInt(ProdNr),
+                                             {ThisYear, flokk::StartYear()}, registerFile());
+        } catch (const flokk::FlockFileOpenError&) {
+            MessageBox::information(this, openFailed);
+            return;
+        }
+        AntDyr = static_cast<int>(outcome.animals);
+        HentetDato = outcome.fileTime;
+        FormActivate();
+    });
+}
+
+std::filesystem::path TFormORV::registerFile() const {
+    return toPath(Heme) / "Sauer.Data";
 }
 
 // --- The portal and the launcher ------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -60,6 +61,7 @@ class TFormORV : public QMainWindow {
     void RadioSendClick();
     void RadioLesClick();
     void ButtonFlokkregClick();
+    void Button1Click();
     void EditProdNrKeyPress();
     void EditProdNrExit();
     void EditDyHoKeyDown();
@@ -79,6 +81,7 @@ class TFormORV : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    std::filesystem::path registerFile() const;
     void buildLayout();
     void connectHandlers();
     void applyStoredGeometry();

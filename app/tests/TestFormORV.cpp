@@ -1,15 +1,21 @@
 #include "Config.h"
 #include "FakeLauncher.h"
+#include "FileDialog.h"
 #include "MessageBox.h"
 #include "SingleInstance.h"
 #include "TFormORV.h"
+
+#include "common/DateText.h"
+#include "register/FlockImport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCommandLinkButton>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +26,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <fstream>
+#include <sstream>
 
 #include <memory>
 
@@ -74,12 +83,14 @@ class TestFormORV : public QObject {
 
   private slots:
     void init() {
+        flokk::SetStartYear(2011); // the year the window's clock says
         QLocale::setDefault(QLocale::c());
         m_settings.values.clear();
         m_launcher.starts.clear();
         MessageBox::shown().clear();
         MessageBox::setAnswerAlways(MessageBox::Answer::Ok);
         QFile::remove(m_dataFolder.filePath(QStringLiteral("DIVaze.exe")));
+        QFile::remove(registerPath());
     }
     void cleanup() {
         m_window.reset();
@@ -401,6 +412,97 @@ class TestFormORV : public QObject {
         SingleInstance second(name);
         QVERIFY(!second.claim());
         QVERIFY(raised.wait(3000) || raised.count() == 1);
+    }
+
+    // A copy of the season-rules flock file, written at the given local time, for the import.
+    QString flockFileFrom(const QDateTime& written) {
+        const QString target = m_dataFolder.filePath(QStringLiteral("download/1234567890S.Dat"));
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::remove(target);
+        QFile::copy(QStringLiteral(FLOKK_FLOCK_FIXTURE), target);
+        QFile file(target);
+        file.open(QIODevice::ReadWrite);
+        file.setFileTime(written, QFileDevice::FileModificationTime);
+        return target;
+    }
+    QString registerPath() { return m_dataFolder.filePath(QStringLiteral("Sauer.Data")); }
+
+    void importCancelledChangesNothing() {
+        useValidNumbers();
+        open();
+        FileDialog::instance()->setNextFileName(QString());
+        QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(FileDialog::instance()->lastRequest().proposedName,
+                 QStringLiteral("1234567890S.Dat"));
+        QVERIFY(m_window->Mappa.isEmpty());
+        QVERIFY(!QFile::exists(registerPath()));
+    }
+
+    void oldFileAnsweredNoThenYes() {
+        useValidNumbers();
+        open();
+        const QString flock = flockFileFrom(QDateTime(QDate(2011, 4, 20), QTime(12, 0)));
+        FileDialog::instance()->setNextFileName(flock);
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+        QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(MessageBox::shown().value(0),
+                 QStringLiteral("Denne fila er 11 dager gammel, vil du bruke den like vel?"));
+        QVERIFY(!QFile::exists(registerPath()));
+        QVERIFY(QFile::exists(flock));
+        QCOMPARE(m_window->Mappa, QDir::toNativeSeparators(QFileInfo(flock).absolutePath()) + u'/');
+
+        FileDialog::instance()->setNextFileName(flock);
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(FileDialog::instance()->lastRequest().startFolder, m_window->Mappa);
+        QVERIFY(!QFile::exists(flock));
+        QCOMPARE(m_window->AntDyr, 4);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("FlokkregORV versjon 1.4 4"));
+        QCOMPARE(find<QLabel>("StatusText")->text(),
+                 QStringLiteral("Sist hentet 20/04/2011 kl 12:00"));
+
+        // The same register as the core builds from the file (and so as the command line).
+        std::ifstream fixture(FLOKK_FLOCK_FIXTURE, std::ios::binary);
+        const flokk::Tdyra expected = flokk::ReadFlockFile(fixture, 1234567890, {2011, 2011});
+        QFile written(registerPath());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll().toStdString(), flokk::EncodeRegister(expected));
+    }
+
+    void aFreshFileIsImportedWithoutAQuestion() {
+        useValidNumbers();
+        open();
+        FileDialog::instance()->setNextFileName(
+            flockFileFrom(QDateTime(QDate(2011, 4, 25), QTime(0, 1))));
+        QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
+        QVERIFY(MessageBox::shown().isEmpty()); // 6.5 days: no question
+        QCOMPARE(m_window->AntDyr, 4);
+    }
+
+    void unreadableFileIsNamed() {
+        useValidNumbers();
+        open();
+        const QString missing = m_dataFolder.filePath(QStringLiteral("borte/1234567890S.Dat"));
+        FileDialog::instance()->setNextFileName(missing);
+        QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(MessageBox::shown().value(0),
+                 QStringLiteral("Kunne ikke åpne arkivert innhold i \"") + missing + u'"');
+        QCOMPARE(m_window->AntDyr, 0);
+    }
+
+    void unwritableRegisterKeepsEverything() {
+        useValidNumbers();
+        open();
+        QDir().mkpath(registerPath() + QStringLiteral("/hindrer"));
+        const QString flock = flockFileFrom(QDateTime(QDate(2011, 4, 30), QTime(12, 0)));
+        FileDialog::instance()->setNextFileName(flock);
+        QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
+        QVERIFY(MessageBox::shown().value(0).startsWith(
+            QStringLiteral("Innlesingen av flokkfila gikk ikke bra.\rKunne ikke skrive fila")));
+        QVERIFY(QFile::exists(flock));
+        QCOMPARE(m_window->AntDyr, 0);
+        QCOMPARE(m_window->HentetDato, 0.0);
+        QDir(registerPath()).removeRecursively();
     }
 
     void iniSettingsKeepTextValues() {

@@ -1,5 +1,6 @@
 #include "common/DateText.h"
 #include "common/DateValue.h"
+#include "common/LastImportText.h"
 
 #include <gtest/gtest.h>
 
@@ -90,4 +91,11 @@ TEST(DateValue, DateAndTimeRoundTrip) {
     EXPECT_EQ(out.hour, in.hour);
     EXPECT_EQ(out.minute, in.minute);
     EXPECT_EQ(out.second, in.second);
+}
+
+TEST(LastImportText, NeverBeforeDayHundred) {
+    EXPECT_EQ(LastImportText(0), "Aldri hentet");
+    EXPECT_EQ(LastImportText(99.5), "Aldri hentet");
+    EXPECT_EQ(LastImportText(100), "Sist hentet 09/04/1900 kl 00:00");
+    EXPECT_EQ(LastImportText(40310.75, '.', '.'), "Sist hentet 12.05.2010 kl 18.00");
 }
