@@ -1,0 +1,201 @@
+#include "cli/Cli.h"
+
+#include "common/DateText.h"
+#include "common/DateValue.h"
+#include "common/FileTime.h"
+#include "common/LastImportText.h"
+#include "common/LocalTime.h"
+#include "common/NumberText.h"
+#include "common/SaveFile.h"
+#include "common/TextCodec.h"
+#include "register/FlockImport.h"
+#include "register/Tdyra.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iomanip>
+#include <map>
+#include <optional>
+
+namespace flokk {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const Usage =
+    "Bruk:\n"
+    "  flokkregorv-cli [VALG] import FLOKKFIL [--yes] [--keep]\n"
+    "  flokkregorv-cli [VALG] list\n"
+    "  flokkregorv-cli --help | --version\n"
+    "Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ\n"
+    "      --now \"ÅÅÅÅ-MM-DD tt:mm\"\n";
+
+const char* const NoRegister = "Du må laste ned å lese inn sauer fra flokkreg først.";
+
+struct Options {
+    std::map<std::string, std::string> values; // --name value
+    std::vector<std::string> flags;            // --name
+    std::vector<std::string> words;            // command and its operands
+    bool has(const std::string& flag) const {
+        return std::find(flags.begin(), flags.end(), flag) != flags.end();
+    }
+};
+
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+Options Parse(const std::vector<std::string>& arguments) {
+    static const char* const WithValue[] = {"--data",  "--prodnr", "--herd", "--scheme", "--year",
+                                            "--now",   "--sort",   "--low",  "--high",   "--port1",
+                                            "--port2", "--port3",  "--out"};
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& word = arguments[i];
+        if (!word.starts_with("--")) {
+            options.words.push_back(word);
+            continue;
+        }
+        const bool takesValue = std::any_of(std::begin(WithValue), std::end(WithValue),
+                                            [&](const char* name) { return word == name; });
+        if (!takesValue) {
+            options.flags.push_back(word);
+        } else if (i + 1 < arguments.size()) {
+            options.values[word] = arguments[++i];
+        } else {
+            throw UsageError("Valget " + word + " mangler en verdi.");
+        }
+    }
+    return options;
+}
+
+int WholeNumber(const std::string& text, const std::string& option) {
+    std::size_t used = 0;
+    int value = 0;
+    try {
+        value = std::stoi(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size())
+        throw UsageError("Valget " + option + " må være et heltall.");
+    return value;
+}
+
+// "YYYY-MM-DD hh:mm" as a date value.
+DateValue ParseNow(const std::string& text) {
+    int year = 0;
+    unsigned month = 0, day = 0, hour = 0, minute = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d-%u-%u %u:%u%c", &year, &month, &day, &hour, &minute, &rest) !=
+            5 ||
+        !IsValidDate(year, month, day) || hour > 23 || minute > 59)
+        throw UsageError("--now må skrives \"ÅÅÅÅ-MM-DD tt:mm\".");
+    return DateTimeToValue({year, month, day, hour, minute, 0, 0});
+}
+
+// Messages keep the window's carriage returns; a terminal wants line breaks.
+std::string ForTerminal(std::string text) {
+    for (char& c : text)
+        if (c == '\r')
+            c = '\n';
+    return text;
+}
+
+struct Context {
+    fs::path data;
+    std::string prodNr; // Windows-1252
+    int thisYear;
+    DateValue now;
+};
+
+int Import(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
+    if (options.words.size() != 2)
+        throw UsageError("import trenger navnet på flokkfila.");
+    if (!options.values.count("--prodnr"))
+        throw UsageError("import trenger --prodnr.");
+    const fs::path flockFile = fs::u8path(options.words[1]);
+    std::error_code missing;
+    if (!fs::is_regular_file(flockFile, missing)) {
+        err << FlockFileOpenError(flockFile).what() << "\n";
+        return 1;
+    }
+    const std::int64_t age = FlockFileAgeDays(FileModificationTime(flockFile), context.now);
+    if (age > OldestFlockFileWithoutQuestion && !options.has("--yes")) {
+        err << "Denne fila er " << age
+            << " dager gammel, vil du bruke den like vel? (svar med --yes)\n";
+        return 1;
+    }
+    const ImportOutcome outcome =
+        ImportFlockFile(flockFile, TextToInt(context.prodNr), {context.thisYear, StartYear()},
+                        context.data / "Sauer.Data", options.has("--keep"));
+    out << outcome.animals << " dyr lest inn. " << LastImportText(outcome.fileTime) << "\n";
+    return 0;
+}
+
+int List(const Context& context, std::ostream& out, std::ostream& err) {
+    Tdyra list;
+    if (!list.Hent(context.data / "Sauer.Data")) {
+        err << NoRegister << "\n";
+        return 1;
+    }
+    out << "Nummer  Født  Kjønn  Liv  Indeks\n";
+    for (list.fyst(); !list.Eof(); list.Neste()) {
+        const TsauO& sheep = *list.Sau();
+        const char liv = sheep.Liv();
+        out << std::left << std::setw(8) << Win1252ToUtf8(sheep.Nummer()) << std::setw(6)
+            << sheep.Sau.FodAr << std::setw(7) << sheep.Kjon() << std::setw(5)
+            << (liv == 0 ? std::string("-") : Win1252ToUtf8(std::string(1, liv))) << sheep.Oind()
+            << "\n";
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& arguments, const std::string& programFolder,
+           std::ostream& out, std::ostream& err) {
+    try {
+        const Options options = Parse(arguments);
+        if (options.has("--help")) {
+            out << Usage;
+            return 0;
+        }
+        if (options.has("--version")) {
+            out << "flokkregorv-cli 1.4\n";
+            return 0;
+        }
+        if (options.words.empty())
+            throw UsageError("Ingen kommando.");
+
+        Context context;
+        context.data = fs::u8path(options.values.count("--data") ? options.values.at("--data")
+                                                                 : programFolder);
+        context.prodNr =
+            Utf8ToWin1252(options.values.count("--prodnr") ? options.values.at("--prodnr") : "");
+        const CalendarDateTime clock = LocalNow();
+        context.thisYear = options.values.count("--year")
+                               ? WholeNumber(options.values.at("--year"), "--year")
+                               : clock.year;
+        SetStartYear(context.thisYear);
+        context.now = options.values.count("--now") ? ParseNow(options.values.at("--now"))
+                                                    : DateTimeToValue(clock);
+
+        const std::string& command = options.words[0];
+        if (command == "import")
+            return Import(options, context, out, err);
+        if (command == "list")
+            return List(context, out, err);
+        throw UsageError("Ukjent kommando: " + command);
+    } catch (const UsageError& error) {
+        err << error.what() << "\n" << Usage;
+        return 2;
+    } catch (const std::exception& error) {
+        err << ForTerminal(error.what()) << "\n";
+        return 1;
+    }
+}
+
+} // namespace flokk

@@ -1,0 +1,116 @@
+#include "cli/Cli.h"
+
+#include "register/FlockImport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+using namespace flokk;
+namespace fs = std::filesystem;
+
+namespace {
+
+class CliTest : public ::testing::Test {
+  protected:
+    fs::path folder;
+    fs::path flock;
+    std::ostringstream out, err;
+
+    void SetUp() override {
+        folder =
+            fs::temp_directory_path() / ("flokk-cli-" + std::to_string(std::random_device{}()));
+        fs::create_directories(folder);
+        flock = folder / "1234567890S.Dat";
+        fs::copy_file(FLOKK_FLOCK_FIXTURE, flock);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    int run(std::vector<std::string> arguments) {
+        out.str("");
+        err.str("");
+        return RunCli(arguments, folder.string(), out, err);
+    }
+
+    // "now" as the CLI takes it: the flock file's local time plus some days.
+    std::string daysAfterTheFile(int days) {
+        const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(flock));
+        const std::time_t moment = std::chrono::system_clock::to_time_t(
+            std::chrono::time_point_cast<std::chrono::seconds>(written) +
+            std::chrono::hours(24 * days));
+        std::tm local{};
+        localtime_r(&moment, &local);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+        return text;
+    }
+};
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+TEST_F(CliTest, ImportAsksAboutAnOldFileAndThenImports) {
+    const std::vector<std::string> base = {
+        "--data", folder.string(), "--prodnr",          "1234567890", "--year",
+        "2011",   "--now",         daysAfterTheFile(8), "import",     flock.string()};
+    EXPECT_EQ(run(base), 1);
+    EXPECT_NE(err.str().find("Denne fila er 8 dager gammel, vil du bruke den like vel?"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "Sauer.Data"));
+
+    auto withYes = base;
+    withYes.push_back("--yes");
+    EXPECT_EQ(run(withYes), 0) << err.str();
+    EXPECT_EQ(out.str().substr(0, 25), "4 dyr lest inn. Sist hent");
+    EXPECT_FALSE(fs::exists(flock));
+
+    std::ifstream fixture(FLOKK_FLOCK_FIXTURE, std::ios::binary);
+    EXPECT_EQ(ReadAll(folder / "Sauer.Data"),
+              EncodeRegister(ReadFlockFile(fixture, 1234567890, {2011, 2011})));
+
+    EXPECT_EQ(run({"--data", folder.string(), "list"}), 0);
+    EXPECT_EQ(out.str(), "Nummer  Født  Kjønn  Liv  Indeks\n"
+                         "000100  2000  T      -    0\n"
+                         "000103  2011  V      -    0\n"
+                         "012345  2011  T      -    0\n"
+                         "123456  2010  T      -    0\n");
+}
+
+TEST_F(CliTest, KeepLeavesTheFlockFile) {
+    EXPECT_EQ(run({"--data", folder.string(), "--prodnr", "1234567890", "--year", "2011", "--now",
+                   daysAfterTheFile(0), "import", flock.string(), "--keep"}),
+              0)
+        << err.str();
+    EXPECT_TRUE(fs::exists(flock));
+}
+
+TEST_F(CliTest, StopsAndUsageErrors) {
+    EXPECT_EQ(run({"--data", folder.string(), "list"}), 1);
+    EXPECT_EQ(err.str(), "Du må laste ned å lese inn sauer fra flokkreg først.\n");
+    EXPECT_EQ(run({"--data", folder.string(), "--prodnr", "1", "import", "borte.Dat"}), 1);
+    EXPECT_NE(err.str().find("Kunne ikke åpne arkivert innhold i \"borte.Dat\""),
+              std::string::npos);
+
+    for (const auto& arguments :
+         std::vector<std::vector<std::string>>{{},
+                                               {"fly"},
+                                               {"import", flock.string()}, // no --prodnr
+                                               {"--year", "totusen", "list"},
+                                               {"--now", "17.12.2026", "list"},
+                                               {"--data"}}) {
+        EXPECT_EQ(run(arguments), 2) << (arguments.empty() ? "" : arguments[0]);
+        EXPECT_NE(err.str().find("Bruk:"), std::string::npos);
+    }
+    EXPECT_EQ(run({"--help"}), 0);
+    EXPECT_EQ(run({"--version"}), 0);
+}
