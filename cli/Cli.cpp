@@ -11,6 +11,7 @@
 #include "register/FlockImport.h"
 #include "register/Tdyra.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iomanip>

@@ -28,6 +28,21 @@ bool IsDecimalDigit(char c) {
 // the conversion reads left to right and a deletion leaves everything before it alone, one pass
 // that skips each unacceptable character where it stands gives the same number.
 std::int64_t TextToInt(std::string_view text) {
+    // Most texts are plain digits that cannot overflow: read them directly.
+    if (!text.empty() && text.size() <= 18 && text.front() != '0') {
+        std::int64_t value = 0;
+        bool plain = true;
+        for (char c : text) {
+            if (!IsDecimalDigit(c)) {
+                plain = false;
+                break;
+            }
+            value = value * 10 + (c - '0');
+        }
+        if (plain)
+            return value;
+    }
+
     IntState state = IntState::Start;
     bool negative = false;
     std::uint64_t magnitude = 0;

@@ -8,47 +8,98 @@
 #include "common/SaveFile.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <new>
 #include <unordered_map>
 
 namespace flokk {
 
 namespace {
 
-// The list being built, with each number's animals in list order beside it, so that finding the
-// first animal of a number does not scan the list.
+// The list being built, with an index from number to that number's animals in list order, so that
+// finding the first animal of a number does not scan the list. Keys of six-digit numbers, nearly
+// all of them, index flat arrays (one memory access, not a hash table's several); others go to a
+// map. Each key's animals form a queue: new ones join at the end, removals take the first.
 class IndexedList {
   public:
     TsauO* findFirst(std::int64_t number) {
-        const auto found = m_byNumber.find(number);
-        if (found == m_byNumber.end() || found->second.empty())
-            return nullptr;
-        return m_animals[found->second.front()].get();
+        const std::uint32_t first = slot(number, false).first;
+        return first == None ? nullptr : &m_animals[first - 1];
     }
 
-    void append(std::unique_ptr<TsauO> sheep) {
-        m_byNumber[TextToInt(sheep->Nummer())].push_back(m_animals.size());
+    void prefetch(std::int64_t number) const {
+        if (m_flat && number >= 0 && number < FlatKeys)
+            __builtin_prefetch(&m_flat[static_cast<std::size_t>(number)]);
+    }
+
+    void append(TsauO sheep) {
         m_animals.push_back(std::move(sheep));
+        m_next.push_back(None);
+        m_alive.push_back(1);
+        const auto position = static_cast<std::uint32_t>(m_animals.size()); // one past
+        Queue& queue = slot(TextToInt(m_animals.back().Nummer()), true);
+        if (queue.last == None)
+            queue.first = position;
+        else
+            m_next[queue.last - 1] = position;
+        queue.last = position;
     }
 
     void removeFirst(std::int64_t number) {
-        auto& positions = m_byNumber[number];
-        m_animals[positions.front()].reset();
-        positions.erase(positions.begin());
+        Queue& queue = slot(number, false);
+        const std::uint32_t removed = queue.first;
+        m_alive[removed - 1] = 0;
+        queue.first = m_next[removed - 1];
+        if (queue.first == None)
+            queue.last = None;
     }
 
     Tdyra finish() {
         Tdyra list;
-        list.DyrLi.reserve(m_animals.size());
-        for (auto& sheep : m_animals)
-            if (sheep)
-                list.DyrLi.push_back(std::move(sheep));
+        for (std::size_t i = 0; i < m_animals.size(); ++i)
+            if (m_alive[i])
+                list.DyrLi.push_back(std::make_unique<TsauO>(m_animals[i]));
         return list;
     }
 
   private:
-    std::vector<std::unique_ptr<TsauO>> m_animals; // removed ones are null until finish
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> m_byNumber;
+    // Positions are counted from 1, so that the zeroed memory of a fresh table means "none" and
+    // the system hands it out without touching the pages no key uses.
+    static constexpr std::uint32_t None = 0;
+    struct Queue {
+        std::uint32_t first = None;
+        std::uint32_t last = None;
+    };
+    static constexpr std::int64_t FlatKeys = 1'000'000;
+    struct Free {
+        void operator()(Queue* table) const { std::free(table); }
+    };
+
+    Queue& slot(std::int64_t key, bool create) {
+        if (key >= 0 && key < FlatKeys) {
+            if (!m_flat) {
+                if (!create)
+                    return m_none;
+                m_flat.reset(static_cast<Queue*>(std::calloc(FlatKeys, sizeof(Queue))));
+                if (!m_flat)
+                    throw std::bad_alloc();
+            }
+            return m_flat[static_cast<std::size_t>(key)];
+        }
+        if (!create) {
+            const auto found = m_other.find(key);
+            return found == m_other.end() ? m_none : found->second;
+        }
+        return m_other[key];
+    }
+
+    std::vector<TsauO> m_animals;
+    std::vector<std::uint32_t> m_next; // the next animal of the same key
+    std::vector<std::uint8_t> m_alive;
+    std::unique_ptr<Queue[], Free> m_flat;
+    std::unordered_map<std::int64_t, Queue> m_other;
+    Queue m_none; // what a lookup of an unknown key sees; never written
 };
 
 } // namespace
@@ -62,49 +113,17 @@ FlockLineError::FlockLineError(std::size_t lineNumber, const std::string& dateTe
                          "\". Ingenting er endret."),
       m_lineNumber(lineNumber) {}
 
-void ForEachLine(std::istream& in, const std::function<void(std::string_view)>& onLine) {
-    std::string line;
-    std::vector<char> buffer(1 << 16);
-    bool pending = false;
-    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
-        const auto count = static_cast<std::size_t>(in.gcount());
-        for (std::size_t i = 0; i < count; ++i) {
-            const char c = buffer[i];
-            if (c == '\n') {
-                onLine(line);
-                line.clear();
-                pending = false;
-            } else if (c != '\r') {
-                line.push_back(c);
-                pending = true;
-            } else {
-                pending = true; // a line of only CRs is still a line
-            }
-        }
-    }
-    if (in.bad())
-        throw std::runtime_error("Kunne ikke lese flokkfila til endes.");
-    if (pending)
-        onLine(line);
-}
-
 Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season) {
     IndexedList list;
-    std::size_t lineNumber = 0;
-    ForEachLine(in, [&](std::string_view line) {
-        ++lineNumber;
-        if (line.size() <= ShortestFlockLine || FlockLineProducer(line) != producerKey)
-            return;
-        FlockLine read;
-        try {
-            read = ReadFlockLine(line, season.thisYear, season.startYear);
-        } catch (const InvalidDateError& error) {
-            throw FlockLineError(lineNumber, error.text());
-        }
+    // Column 1 is nearly always the producer number as plain digits; equal text is a match
+    // without reading it as a number.
+    const std::string producerText = std::to_string(producerKey);
+
+    auto apply = [&list](const FlockLine& read) {
         switch (read.kind) {
         case FlockLine::Kind::Animal:
             if (read.passesAgeAndSex && !list.findFirst(read.number))
-                list.append(NewSheep(read));
+                list.append(std::move(*NewSheep(read)));
             break;
         case FlockLine::Kind::Keep:
             if (TsauO* sheep = list.findFirst(read.number))
@@ -121,7 +140,35 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season) {
         case FlockLine::Kind::Other:
             break;
         }
+    };
+
+    // Each line is applied only after the next one has been read, so that the index entry it
+    // needs is already on its way from memory. The order of the changes stays the file's.
+    FlockLine pending;
+    std::size_t lineNumber = 0;
+    ForEachLine(in, [&](std::string_view line) {
+        ++lineNumber;
+        // The type is checked before the producer: lines of other types change nothing anyway.
+        if (line.size() <= ShortestFlockLine)
+            return;
+        const std::int64_t type = FlockLineType(line);
+        if (!IsImportedType(type))
+            return;
+        FlockColumns columns(line);
+        const std::string_view producer = columns[1];
+        if (producer != producerText && TextToInt(producer) != producerKey)
+            return;
+        FlockLine read;
+        try {
+            read = ReadFlockLine(type, columns, season.thisYear, season.startYear);
+        } catch (const InvalidDateError& error) {
+            throw FlockLineError(lineNumber, error.text());
+        }
+        list.prefetch(read.number);
+        apply(pending);
+        pending = read;
     });
+    apply(pending);
     return list.finish();
 }
 

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <istream>
 #include <stdexcept>
 #include <string_view>
@@ -36,7 +35,7 @@ struct Season {
 
 // Calls back with each line of 8-bit text: a line ends at LF; a CR is never part of a line.
 // Throws std::runtime_error when reading fails part way.
-void ForEachLine(std::istream& in, const std::function<void(std::string_view line)>& onLine);
+template <typename OnLine> void ForEachLine(std::istream& in, OnLine&& onLine);
 
 // Builds the animal list of the producer's lines, in one pass with an index by number (the same
 // list as Tdyra::Prosess line by line would give).
@@ -59,3 +58,5 @@ std::int64_t FlockFileAgeDays(DateValue fileTime, DateValue now);
 constexpr std::int64_t OldestFlockFileWithoutQuestion = 6;
 
 } // namespace flokk
+
+#include "register/ForEachLine.h"

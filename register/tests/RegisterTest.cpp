@@ -1,4 +1,5 @@
 #include "register/FlockImport.h"
+#include "register/FlockLine.h"
 #include "register/Tdyra.h"
 
 #include "common/DateText.h"
@@ -276,6 +277,27 @@ TEST(FlockImport, AgreesWithLineByLineProcessingOnRandomFiles) {
         ASSERT_EQ(EncodeRegister(ReadFlockFile(in, Producer, Season2011)),
                   EncodeRegister(ReadLiterally(text, Season2011)))
             << "round " << round;
+    }
+}
+
+TEST(FlockImport, RecordTypeReadsAsTheFirstTwoCharacters) {
+    const std::string alphabet = "0123456789\t -+$xXaA";
+    for (char first : alphabet)
+        for (char second : alphabet) {
+            const std::string line{first, second, '\t', '1'};
+            EXPECT_EQ(FlockLineType(line), TextToInt(line.substr(0, 2))) << line;
+        }
+    EXPECT_EQ(FlockLineType("4"), 4);
+    EXPECT_EQ(FlockLineType(""), 0);
+}
+
+TEST(FlockImport, ColumnsAsTabFieldReadsThem) {
+    for (std::string line :
+         {"a\tbc\td", "\t\t", "", "x", "0\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15",
+          "4\t1234567890123456789\tlong column text\t\t\t"}) {
+        FlockColumns columns(line);
+        for (int n : {3, 1, 14, 0, 2, 9})
+            EXPECT_EQ(columns[n], TabField(n, line)) << n << " of " << line;
     }
 }
 

@@ -1,0 +1,64 @@
+// The import against a plain count of the file's lines (what `wc -l` does), on the same file.
+#include "FlockGenerator.h"
+
+#include "register/FlockImport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& FlockFile(std::size_t lines, std::size_t animals) {
+    static std::map<std::pair<std::size_t, std::size_t>, fs::path> files;
+    auto& file = files[{lines, animals}];
+    if (file.empty()) {
+        file = fs::temp_directory_path() /
+               ("flokk-bench-" + std::to_string(lines) + "-" + std::to_string(animals) + ".dat");
+        if (!fs::exists(file))
+            flokk::bench::GenerateFlockFile(file, lines, animals);
+    }
+    return file;
+}
+
+void CountLines(benchmark::State& state) {
+    const fs::path& file = FlockFile(state.range(0), state.range(1));
+    std::vector<char> buffer(1 << 16);
+    for (auto _ : state) {
+        std::ifstream in(file, std::ios::binary);
+        std::size_t count = 0;
+        while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount())
+            for (std::streamsize i = 0; i < in.gcount(); ++i)
+                count += buffer[static_cast<std::size_t>(i)] == '\n';
+        benchmark::DoNotOptimize(count);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(file)));
+}
+
+void Import(benchmark::State& state) {
+    const fs::path& file = FlockFile(state.range(0), state.range(1));
+    for (auto _ : state) {
+        std::ifstream in(file, std::ios::binary);
+        const flokk::Tdyra list =
+            flokk::ReadFlockFile(in, flokk::bench::GeneratedProducer, {2011, 2011});
+        benchmark::DoNotOptimize(list.Antall());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(file)));
+}
+
+BENCHMARK(CountLines)
+    ->Args({1'000'000, 100'000})
+    ->Args({10'000'000, 100'000})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Import)
+    ->Args({1'000'000, 100'000})
+    ->Args({10'000'000, 100'000})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "FlockGenerator.h"
+
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace flokk::bench {
+
+void GenerateFlockFile(const std::filesystem::path& file, std::size_t lines, std::size_t animals,
+                       unsigned seed) {
+    std::mt19937_64 random(seed);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    const std::string producer = std::to_string(GeneratedProducer);
+    std::size_t introduced = 0;
+    std::string line;
+    for (std::size_t i = 0; i < lines; ++i) {
+        // Introduce the animals evenly over the file, then refer back to them.
+        const bool introduce = introduced < animals && i * animals >= introduced * lines;
+        const std::size_t number = introduce
+                                       ? 100000 + introduced++
+                                       : 100000 + random() % std::max<std::size_t>(introduced, 1);
+        const unsigned kind = introduce ? 0 : static_cast<unsigned>(random() % 8);
+        const std::string n = std::to_string(number);
+        switch (kind) {
+        case 0:
+            line = "4\t" + producer + "\t" + n + "\tNOR\t\t\t\t\t\t\t" +
+                   std::to_string(1 + random() % 28) + "." + std::to_string(1 + random() % 12) +
+                   "." + std::to_string(2000 + random() % 12) + "\t\t\t\t" +
+                   std::to_string(1 + random() % 2) + "\tmore\tcolumns";
+            break;
+        case 1:
+            line = "5\t" + producer + "\t" + n + "\t\t\t\t" + (random() % 2 ? "J" : "N");
+            break;
+        case 2:
+            line = "14\t" + producer + "\t" + n + "\t\t" + std::to_string(random() % 200);
+            break;
+        case 3:
+            line = "16\t" + producer + "\t" + n + "\t\t\t" + std::to_string(random() % 50 == 0);
+            break;
+        case 4:
+            line = "4\t9876543210\t" + n + "\t\t\t\t\t\t\t\t1.1.2010\t\t\t\t2";
+            break;
+        case 5:
+            line = "7\t" + producer + "\t" + n + "\tuninteresting record type";
+            break;
+        case 6:
+            line = "short";
+            break;
+        default:
+            line = "12\t" + producer + "\t" + n + "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+        }
+        out << line << "\r\n";
+    }
+}
+
+} // namespace flokk::bench

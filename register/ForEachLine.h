@@ -1,0 +1,63 @@
+#pragma once
+
+// The line reader of the flock file, a template so that the work done per line inlines.
+
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace flokk {
+
+template <typename OnLine> void ForEachLine(std::istream& in, OnLine&& onLine) {
+    std::vector<char> buffer(1 << 18);
+    std::string carried; // the start of a line that runs past the end of the buffer
+    bool carrying = false;
+    // CRs are never part of a line; most lines have one only at the end.
+    auto withoutCarriageReturns = [](std::string_view piece, std::string& into) {
+        for (std::size_t at = 0; at < piece.size();) {
+            const std::size_t cr = piece.find('\r', at);
+            into.append(piece.substr(at, cr == std::string_view::npos ? cr : cr - at));
+            if (cr == std::string_view::npos)
+                break;
+            at = cr + 1;
+        }
+    };
+    std::string cleaned;
+    auto deliver = [&](std::string_view line) {
+        if (line.find('\r') == std::string_view::npos) {
+            onLine(line);
+            return;
+        }
+        cleaned.clear();
+        withoutCarriageReturns(line, cleaned);
+        onLine(cleaned);
+    };
+
+    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+        const std::string_view chunk(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        std::size_t start = 0;
+        for (std::size_t end; (end = chunk.find('\n', start)) != std::string_view::npos;
+             start = end + 1) {
+            if (carrying) {
+                carried.append(chunk.substr(start, end - start));
+                deliver(carried);
+                carried.clear();
+                carrying = false;
+            } else {
+                deliver(chunk.substr(start, end - start));
+            }
+        }
+        if (start < chunk.size()) {
+            carried.append(chunk.substr(start));
+            carrying = true;
+        }
+    }
+    if (in.bad())
+        throw std::runtime_error("Kunne ikke lese flokkfila til endes.");
+    if (carrying)
+        deliver(carried);
+}
+
+} // namespace flokk
