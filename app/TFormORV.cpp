@@ -18,6 +18,8 @@
 #include "common/NumberText.h"
 #include "common/TextCodec.h"
 #include "register/FlockImport.h"
+#include "stick/SendJob.h"
+#include "stick/SendOutcomeMessage.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -83,6 +85,8 @@ void TFormORV::connectHandlers() {
     connect(ComboBoxDyr, &QComboBox::activated, this, &TFormORV::ComboBoxDyrChange);
     connect(ButtonFlokkreg, &QCommandLinkButton::clicked, this, &TFormORV::ButtonFlokkregClick);
     connect(Button1, &QCommandLinkButton::clicked, this, &TFormORV::Button1Click);
+    connect(ButtonSend, &QCommandLinkButton::clicked, this, &TFormORV::ButtonSendClick);
+    connect(ButtonStav1, &QPushButton::clicked, this, &TFormORV::ButtonStav1Click);
 
     new TypingLimit(EditProdNr, 10, [this](bool isCharacter) {
         if (isCharacter)
@@ -335,6 +339,53 @@ std::filesystem::path TFormORV::registerFile() const {
     return toPath(Heme) / "Sauer.Data";
 }
 
+// --- Jobs for the stick ---------------------------------------------------------------------
+
+void TFormORV::ButtonSendClick() {
+    runReported(this, QStringLiteral("Sendinga til staven"), [this] {
+        flokk::SendRequest request;
+        request.jobKind = jobKindToSend();
+        request.sortingMode = sortingMode();
+        request.lowLimit = toWin1252(StavNedre->text());
+        request.highLimit = toWin1252(StavOvre->text());
+        request.portChoice = {Port1->currentIndex(), Port2->currentIndex(), Port3->currentIndex()};
+        request.tagScheme = tagScheme();
+        request.prodNr8 = ProdNr8;
+        request.dyhold = Dyhold;
+        request.thisYear = ThisYear;
+        request.dataFolder = toPath(Heme);
+        const flokk::SendOutcome outcome = flokk::PrepareSend(request);
+        if (outcome.registerMissing) {
+            MessageBox::information(this, QString::fromUtf8(flokk::RegisterMissingMessage));
+            return;
+        }
+        Jobbnavn = QStringLiteral("Sending av jobb til staven");
+        m_transfer = Transfer::Send;
+        startProgram(outcome.transfer, true);
+    });
+}
+
+void TFormORV::ButtonStav1Click() {
+    Jobbnavn = QStringLiteral("Oppdatering av staven");
+    startProgram(flokk::UpdateCommand(toPath(Heme)), false);
+}
+
+void TFormORV::startProgram(const flokk::Command& command, bool wait) {
+    Launcher& launcher = *m_services.launcher;
+    launcher.setProgram(fromPath(command.program));
+    QStringList arguments;
+    for (const auto& argument : command.arguments)
+        arguments << QString::fromStdString(argument);
+    launcher.setArguments(arguments);
+    launcher.setWait(wait);
+    launcher.start();
+}
+
+void TFormORV::showMessages(const std::vector<std::string>& messages) {
+    for (const auto& message : messages)
+        MessageBox::information(this, QString::fromStdString(message));
+}
+
 // --- The portal and the launcher ------------------------------------------------------------
 
 void TFormORV::ButtonFlokkregClick() {
@@ -359,6 +410,14 @@ void TFormORV::StarternFinished() {
     pauseWithoutInput(m_services.finishPauseMs);
     if (!m_services.launcher->wait())
         return;
+    const flokk::TransferKind kind =
+        m_transfer == Transfer::Fetch ? flokk::TransferKind::Fetch : flokk::TransferKind::Send;
+    if (const auto error = flokk::TakeUtilityError(toPath(Heme))) {
+        showMessages({flokk::UtilityErrorMessage(kind, *error)});
+        return;
+    }
+    if (kind == flokk::TransferKind::Send)
+        showMessages(flokk::SendReadyMessages(jobKindToSend()));
 }
 
 void TFormORV::pauseWithoutInput(int milliseconds) {

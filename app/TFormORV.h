@@ -1,12 +1,14 @@
 #pragma once
 
 #include "common/DateValue.h"
+#include "common/RunProgram.h"
 
 #include <QMainWindow>
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 class Launcher;
 class QButtonGroup;
@@ -62,6 +64,8 @@ class TFormORV : public QMainWindow {
     void RadioLesClick();
     void ButtonFlokkregClick();
     void Button1Click();
+    void ButtonSendClick();
+    void ButtonStav1Click();
     void EditProdNrKeyPress();
     void EditProdNrExit();
     void EditDyHoKeyDown();
@@ -86,10 +90,15 @@ class TFormORV : public QMainWindow {
     void connectHandlers();
     void applyStoredGeometry();
     void pauseWithoutInput(int milliseconds);
+    void startProgram(const flokk::Command& command, bool wait);
+    void showMessages(const std::vector<std::string>& messages);
     void setWaiting(bool waiting);
 
     FormServices m_services;
     bool m_shown = false;
+    // Which transfer the utility was last started for: its end is told by that, not by the page
+    // in front (every activation brings the settings page forward).
+    enum class Transfer { None, Send, Fetch } m_transfer = Transfer::None;
 
     // Controls, named as the rest of the program knows them.
     QTabWidget* Sidekontroll = nullptr;

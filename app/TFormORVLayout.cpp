@@ -2,6 +2,8 @@
 
 #include "TFormORV.h"
 
+#include "stick/JobKinds.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCommandLinkButton>
@@ -18,10 +20,12 @@
 
 namespace {
 
-const QStringList JobCaptions = {
-    QStringLiteral("Vårvekter "), QStringLiteral("Andre veginger (hver veiing må leses før neste)"),
-    QStringLiteral("Høstvekt med disponering"), QStringLiteral("Paringer (ikke semin)"),
-    QStringLiteral("Skanning lammetall.")};
+const QStringList JobCaptionTexts = [] {
+    QStringList captions;
+    for (const auto& caption : flokk::JobCaptions())
+        captions << QString::fromStdString(caption);
+    return captions;
+}();
 
 const QStringList PortChoices = {QStringLiteral("Resten"), QStringLiteral("Livlam (søyelam)"),
                                  QStringLiteral("Kåringslam (Vær liv)"),
@@ -52,8 +56,8 @@ QGroupBox* jobGroup(const QString& name, const QString& title, QButtonGroup*& gr
     group = new QButtonGroup(box);
     group->setObjectName(name + QStringLiteral("Group"));
     auto* layout = new QVBoxLayout(box);
-    for (int kind = 0; kind < JobCaptions.size(); ++kind) {
-        auto* radio = new QRadioButton(JobCaptions[kind], box);
+    for (int kind = 0; kind < JobCaptionTexts.size(); ++kind) {
+        auto* radio = new QRadioButton(JobCaptionTexts[kind], box);
         radio->setObjectName(name + QString::number(kind));
         group->addButton(radio, kind);
         layout->addWidget(radio);

@@ -10,6 +10,11 @@
 #include "common/TextCodec.h"
 #include "register/FlockImport.h"
 #include "register/Tdyra.h"
+#include "stick/SendJob.h"
+#include "stick/SendOutcomeMessage.h"
+
+#include "common/FarmNumbers.h"
+#include "common/RunProgram.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,6 +32,8 @@ namespace fs = std::filesystem;
 const char* const Usage =
     "Bruk:\n"
     "  flokkregorv-cli [VALG] import FLOKKFIL [--yes] [--keep]\n"
+    "  flokkregorv-cli [VALG] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]\n"
+    "                               [--port1 N] [--port2 N] [--port3 N] [--no-transfer]\n"
     "  flokkregorv-cli [VALG] list\n"
     "  flokkregorv-cli --help | --version\n"
     "Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ\n"
@@ -108,9 +115,27 @@ std::string ForTerminal(std::string text) {
 struct Context {
     fs::path data;
     std::string prodNr; // Windows-1252
-    int thisYear;
-    DateValue now;
+    std::string herd;   // Windows-1252
+    int scheme = -1;
+    int thisYear = 0;
+    DateValue now = 0;
 };
+
+// A whole number option within a range; absent gives the fallback.
+int Choice(const Options& options, const std::string& name, int low, int high, int fallback) {
+    const auto found = options.values.find(name);
+    if (found == options.values.end())
+        return fallback;
+    const int value = WholeNumber(found->second, name);
+    if (value < low || value > high)
+        throw UsageError("Valget " + name + " må være fra " + std::to_string(low) + " til " +
+                         std::to_string(high) + ".");
+    return value;
+}
+
+std::string Quoted(const std::string& text) {
+    return text.find_first_of(" \t\"") == std::string::npos ? text : "\"" + text + "\"";
+}
 
 int Import(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
     if (options.words.size() != 2)
@@ -134,6 +159,64 @@ int Import(const Options& options, const Context& context, std::ostream& out, st
                         context.data / "Sauer.Data", options.has("--keep"));
     out << outcome.animals << " dyr lest inn. " << LastImportText(outcome.fileTime) << "\n";
     return 0;
+}
+
+// Starts the transfer utility and waits; the window's messages after it.
+int Transfer(const Command& command, const char* jobName, TransferKind kind, int jobKind,
+             const Context& context, std::ostream& out, std::ostream& err) {
+    try {
+        RunProgram(command);
+    } catch (const ProgramStartError&) {
+        err << jobName << " gikk ikke bra.\n";
+        return 1;
+    }
+    if (const auto error = TakeUtilityError(context.data)) {
+        err << ForTerminal(UtilityErrorMessage(kind, *error));
+        return 1;
+    }
+    if (kind == TransferKind::Send)
+        for (const auto& message : SendReadyMessages(jobKind))
+            out << ForTerminal(message) << "\n";
+    return 0;
+}
+
+int Send(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
+    if (options.words.size() != 2)
+        throw UsageError("send trenger en jobb fra 0 til 4.");
+    if (!options.values.count("--prodnr") || !options.values.count("--herd"))
+        throw UsageError("send trenger --prodnr og --herd.");
+    SendRequest request;
+    request.jobKind = WholeNumber(options.words[1], "JOBB");
+    if (request.jobKind < 0 || request.jobKind > 4)
+        throw UsageError("JOBB må være fra 0 til 4.");
+    request.sortingMode = Choice(options, "--sort", 0, 3, 3);
+    request.lowLimit =
+        Utf8ToWin1252(options.values.count("--low") ? options.values.at("--low") : "045,0");
+    request.highLimit =
+        Utf8ToWin1252(options.values.count("--high") ? options.values.at("--high") : "072,0");
+    request.portChoice = {Choice(options, "--port1", 0, 4, -1),
+                          Choice(options, "--port2", 0, 4, -1),
+                          Choice(options, "--port3", 0, 4, -1)};
+    request.tagScheme = context.scheme;
+    request.prodNr8 = DeriveProducerPrefix(context.prodNr, "");
+    request.dyhold = context.herd;
+    request.thisYear = context.thisYear;
+    request.dataFolder = context.data;
+
+    const SendOutcome outcome = PrepareSend(request);
+    if (outcome.registerMissing) {
+        err << RegisterMissingMessage << "\n";
+        return 1;
+    }
+    if (options.has("--no-transfer")) {
+        out << Quoted(PathText(outcome.transfer.program));
+        for (const auto& argument : outcome.transfer.arguments)
+            out << " " << Quoted(argument);
+        out << "\n";
+        return 0;
+    }
+    return Transfer(outcome.transfer, "Sending av jobb til staven", TransferKind::Send,
+                    request.jobKind, context, out, err);
 }
 
 int List(const Context& context, std::ostream& out, std::ostream& err) {
@@ -187,6 +270,8 @@ int RunCli(const std::vector<std::string>& arguments, const std::string& program
         const std::string& command = options.words[0];
         if (command == "import")
             return Import(options, context, out, err);
+        if (command == "send")
+            return Send(options, context, out, err);
         if (command == "list")
             return List(context, out, err);
         throw UsageError("Ukjent kommando: " + command);

@@ -1,0 +1,92 @@
+#include "common/RunProgram.h"
+
+#include "common/SaveFile.h"
+#include "common/TextCodec.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <spawn.h>
+#include <sys/wait.h>
+extern char** environ;
+#endif
+
+namespace flokk {
+
+namespace {
+
+// The quoting rule of CommandLineToArgvW: backslashes are literal unless they come before a
+// quote, where they must be doubled.
+void AppendQuoted(std::wstring& line, const std::wstring& argument) {
+    if (!argument.empty() && argument.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
+        line += argument;
+        return;
+    }
+    line += L'"';
+    std::size_t backslashes = 0;
+    for (wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        line.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        line += c;
+    }
+    line.append(backslashes * 2, L'\\');
+    line += L'"';
+}
+
+std::wstring Wide(const std::string& utf8) {
+    const std::u16string units = Utf8ToUtf16(utf8);
+    return std::wstring(units.begin(), units.end());
+}
+
+} // namespace
+
+std::wstring WindowsCommandLine(const Command& command) {
+    std::wstring line;
+    AppendQuoted(line, Wide(PathText(command.program)));
+    for (const auto& argument : command.arguments) {
+        line += L' ';
+        AppendQuoted(line, Wide(argument));
+    }
+    return line;
+}
+
+int RunProgram(const Command& command) {
+#ifdef _WIN32
+    std::wstring line = WindowsCommandLine(command);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(command.program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process))
+        throw ProgramStartError("Kunne ikke starte \"" + PathText(command.program) + "\".");
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(code);
+#else
+    const std::string program = command.program.string();
+    std::vector<std::string> words{program};
+    words.insert(words.end(), command.arguments.begin(), command.arguments.end());
+    std::vector<char*> argv;
+    for (auto& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        throw ProgramStartError("Kunne ikke starte \"" + program + "\".");
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+}
+
+} // namespace flokk

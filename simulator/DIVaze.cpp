@@ -1,0 +1,84 @@
+// The transfer utility's stand-in:
+//   DIVaze.exe -s PROG [DYR] /nw      load a job into the stick
+//   DIVaze.exe -g RESULT /nw          fetch the stick's records
+//   DIVaze.exe --arbeid [--antall N] [--seed S]   do the work in the barn
+//   DIVaze.exe --frakoblet            the next transfer finds no stick
+// A failed transfer leaves errors.dat beside the program, as the real utility does.
+
+#include "SimulatedStick.h"
+
+#include "common/LocalTime.h"
+#include "common/ProgramFolder.h"
+#include "common/SaveFile.h"
+#include "common/TextCodec.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using flokk::simulator::SimulatedStick;
+
+namespace {
+
+fs::path Argument(const std::string& text) {
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
+
+int Fail(const fs::path& folder, const std::string& message) {
+    try {
+        flokk::SaveFile(folder / "errors.dat", flokk::Utf8ToWin1252(message) + "\r\n");
+    } catch (const std::exception&) {
+    }
+    std::cerr << message << "\n";
+    return 1;
+}
+
+std::string Today() {
+    const auto now = flokk::LocalNow();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u/%02u/%04d", now.day, now.month, now.year);
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const fs::path folder = flokk::ProgramFolder(argv[0]);
+    SimulatedStick stick(folder / "stick");
+    if (args.empty()) {
+        std::cerr
+            << "Bruk: DIVaze.exe -s PROG [DYR] /nw | -g RESULTAT /nw | --arbeid | --frakoblet\n";
+        return 2;
+    }
+    try {
+        if (args[0] == "-s" && args.size() >= 2) {
+            std::optional<fs::path> animals;
+            if (args.size() >= 3 && args[2] != "/nw")
+                animals = Argument(args[2]);
+            stick.load(Argument(args[1]), animals);
+        } else if (args[0] == "-g" && args.size() >= 2) {
+            stick.fetch(Argument(args[1]));
+        } else if (args[0] == "--arbeid") {
+            std::size_t count = 0;
+            unsigned seed = 1;
+            for (std::size_t i = 1; i + 1 < args.size(); i += 2) {
+                if (args[i] == "--antall")
+                    count = std::strtoul(args[i + 1].c_str(), nullptr, 10);
+                else if (args[i] == "--seed")
+                    seed = static_cast<unsigned>(std::strtoul(args[i + 1].c_str(), nullptr, 10));
+            }
+            std::cout << stick.work(count, seed, Today()) << " registreringer gjort på staven.\n";
+        } else if (args[0] == "--frakoblet") {
+            stick.disconnect();
+        } else {
+            return Fail(folder, "Ukjent kommando til DIVaze.exe: " + args[0]);
+        }
+    } catch (const std::exception& error) {
+        return Fail(folder, error.what());
+    }
+    return 0;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// A stand-in for the ORV stick and its transfer utility, so that every step of the program runs
+// on a machine without a stick. The stick's memory is a folder: the job (Prog.Txt, Dyr.txt) and
+// the records made in the barn (records.txt), one line per record.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace flokk::simulator {
+
+// The first fault of a job script, in Norwegian; empty when it is fine.
+std::optional<std::string> CheckScript(const std::vector<std::string>& lines);
+// The field names of the script's TABLE section, in order.
+std::vector<std::string> TableFields(const std::vector<std::string>& lines);
+// The first fault of an animal file for those fields.
+std::optional<std::string> CheckAnimalFile(const std::vector<std::string>& lines,
+                                           std::size_t fieldCount);
+
+class SimulatedStick {
+  public:
+    explicit SimulatedStick(std::filesystem::path folder);
+
+    // Each throws std::runtime_error with a Norwegian message when the transfer fails.
+    void load(const std::filesystem::path& script,
+              const std::optional<std::filesystem::path>& animals);
+    void fetch(const std::filesystem::path& resultFile) const;
+
+    // The work in the barn: records for the loaded job. count 0: every animal of the job (or a
+    // few for jobs without animals).
+    std::size_t work(std::size_t count, unsigned seed, const std::string& today);
+
+    // The next transfer fails as if no stick were connected.
+    void disconnect();
+
+  private:
+    void failIfDisconnected() const;
+    std::filesystem::path m_folder;
+};
+
+} // namespace flokk::simulator

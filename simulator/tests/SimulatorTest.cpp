@@ -1,0 +1,104 @@
+#include "SimulatedStick.h"
+
+#include "stick/SendJob.h"
+
+#include "common/FieldText.h"
+#include "common/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+using namespace flokk;
+using namespace flokk::simulator;
+namespace fs = std::filesystem;
+
+namespace {
+
+class StickTest : public ::testing::Test {
+  protected:
+    fs::path folder;
+    SendRequest request;
+
+    void SetUp() override {
+        folder =
+            fs::temp_directory_path() / ("flokk-stick-" + std::to_string(std::random_device{}()));
+        fs::create_directories(folder);
+        request.dataFolder = folder;
+        request.dyhold = "1234567";
+        request.thisYear = 2011;
+        Tdyra list;
+        for (int i = 0; i < 3; ++i) {
+            auto sheep = std::make_unique<TsauO>();
+            sheep->Sau.setNum6("00010" + std::to_string(i));
+            sheep->Sau.FodAr = 2009 + i;
+            sheep->Sau.Kjonn = 2;
+            list.append(std::move(sheep));
+        }
+        list.Lagre(folder / "Sauer.Data");
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::vector<std::string> lines(const fs::path& file) { return ReadTextFileLines(file).value(); }
+};
+
+} // namespace
+
+TEST_F(StickTest, EveryJobLoadsWorksAndComesBackInTableOrder) {
+    SimulatedStick stick(folder / "stick");
+    for (int kind = 0; kind <= 4; ++kind) {
+        request.jobKind = kind;
+        request.sortingMode = kind == 1 ? 0 : 3;
+        const SendOutcome outcome = PrepareSend(request);
+        const auto script = lines(folder / "Prog.Txt");
+        EXPECT_FALSE(CheckScript(script)) << kind;
+        std::optional<fs::path> animals;
+        if (outcome.animalsWritten > 0)
+            animals = folder / "Dyr.txt";
+        stick.load(folder / "Prog.Txt", animals);
+
+        EXPECT_EQ(stick.work(kind <= 2 ? 0 : 4, 7, "17/12/2026"), kind <= 2 ? 3u : 4u);
+        stick.fetch(folder / "Resultat.Txt");
+        const auto records = lines(folder / "Resultat.Txt");
+        ASSERT_EQ(records.size(), kind <= 2 ? 3u : 4u) << kind;
+        const std::size_t fields = TableFields(script).size();
+        for (std::string record : records) {
+            EXPECT_EQ(std::count(record.begin(), record.end(), ';'), static_cast<long>(fields));
+            const std::string tag = CutBeforeSemicolon(record);
+            EXPECT_EQ(tag.size(), 12u) << kind;
+            if (kind <= 2) {
+                EXPECT_EQ(tag.substr(0, 7), "1234567");
+            }
+            EXPECT_NE(record.find("17/12/2026"), std::string::npos);
+        }
+    }
+}
+
+TEST(SimulatedScriptCheck, FindsMisplacedSectionsAndBadLines) {
+    std::vector<std::string> script = {
+        "HEADER", "END",          "TABLE", "EID;A;1;1;1;0;;", "END", "GLOBAL",
+        "END",    "MESSAGE",      "END",   "MACRO",           "END", "MENU",
+        "END",    "START_SCREEN", "END",   "WARNING",         "END"};
+    EXPECT_FALSE(CheckScript(script));
+    EXPECT_EQ(TableFields(script), std::vector<std::string>{"EID"});
+    auto badLine = script;
+    badLine[3] = "EID;A;1;1;1;0;";
+    EXPECT_TRUE(CheckScript(badLine));
+    auto swapped = script;
+    std::swap(swapped[5], swapped[7]);
+    EXPECT_TRUE(CheckScript(swapped));
+    EXPECT_TRUE(CheckAnimalFile({"a;b;"}, 3));
+    EXPECT_FALSE(CheckAnimalFile({"a;b;c;", ""}, 3));
+}
+
+TEST_F(StickTest, ADisconnectedStickFailsTheNextTransferOnly) {
+    SimulatedStick stick(folder / "stick");
+    request.jobKind = 4;
+    PrepareSend(request);
+    stick.disconnect();
+    EXPECT_THROW(stick.load(folder / "Prog.Txt", std::nullopt), std::runtime_error);
+    stick.load(folder / "Prog.Txt", std::nullopt);
+    SimulatedStick empty(folder / "other");
+    EXPECT_THROW(empty.fetch(folder / "Resultat.Txt"), std::runtime_error);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace flokk {
+
+// The jobs, by job kind 0 to 4, as the radio groups show them (UTF-8).
+inline const std::array<std::string, 5>& JobCaptions() {
+    static const std::array<std::string, 5> captions = {
+        "Vårvekter ", "Andre veginger (hver veiing må leses før neste)", "Høstvekt med disponering",
+        "Paringer (ikke semin)", "Skanning lammetall."};
+    return captions;
+}
+
+constexpr int MatingJob = 3;
+
+} // namespace flokk

@@ -1,0 +1,41 @@
+#include "stick/PortChoice.h"
+
+#include <utility>
+
+namespace flokk {
+
+bool MeetsPortChoice(int choice, const TsauO& sheep, int thisYear) {
+    const bool lamb = sheep.Sau.FodAr == thisYear;
+    const bool kept = sheep.Liv() == 'J';
+    switch (choice) {
+    case 0: // "Resten"
+        return true;
+    case 1: // "Livlam (søyelam)"
+        return lamb && sheep.Sau.Kjonn == 2 && kept;
+    case 2: // "Kåringslam (Vær liv)"
+        return lamb && sheep.Sau.Kjonn == 1 && kept;
+    case 3: // "Liv og kåringslam"
+        return lamb && kept;
+    case 4: // "Søyer alle"
+        return !lamb;
+    default:
+        return false;
+    }
+}
+
+PortList::PortList(const std::array<int, 3>& choices)
+    : m_entries{{{choices[0], 0, 1}, {choices[2], 0, 3}, {choices[1], 0, 2}}} {
+    if (choices[0] == 0)
+        std::swap(m_entries[0], m_entries[2]);
+    else if (choices[2] == 0)
+        std::swap(m_entries[1], m_entries[2]);
+}
+
+int PortList::portFor(const TsauO& sheep, int thisYear) const {
+    for (const auto& entry : m_entries)
+        if (MeetsPortChoice(entry.choice, sheep, thisYear))
+            return entry.port;
+    return 0;
+}
+
+} // namespace flokk

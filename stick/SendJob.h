@@ -1,0 +1,52 @@
+#pragma once
+
+#include "register/Tdyra.h"
+
+#include "common/RunProgram.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace flokk {
+
+// What the sending page asks for: one job for the stick.
+struct SendRequest {
+    int jobKind = -1;      // 0 to 4
+    int sortingMode = 3;   // 0 by weight, 1 own choice per port, 2 by sex, 3 none
+    std::string lowLimit;  // "045,0" as typed, Windows-1252
+    std::string highLimit; // "072,0"
+    std::array<int, 3> portChoice{-1, -1, -1}; // Port1..Port3: item 0 to 4, -1 none
+    int tagScheme = -1;                        // -1 none, 0 to 2
+    std::string prodNr8;                       // Windows-1252
+    std::string dyhold;                        // Windows-1252
+    int thisYear = 0;
+    std::filesystem::path dataFolder;
+};
+
+struct SendOutcome {
+    bool registerMissing = false; // a weighing without Sauer.Data: nothing written
+    std::size_t animalsWritten = 0;
+    Command transfer; // the transfer utility in send mode
+};
+
+constexpr const char* RegisterMissingMessage =
+    "Du må laste ned å lese inn sauer fra flokkreg først.";
+
+// Writes Prog.Txt and, for weighings, Dyr.txt in the data folder, deletes errors.dat, and gives
+// the command that loads them into the stick. Throws FileWriteError when a file cannot be written;
+// the utility must then not be started.
+SendOutcome PrepareSend(const SendRequest& request);
+
+// The lines of Prog.Txt and Dyr.txt for a request and a register (Windows-1252, no line ends).
+std::vector<std::string> ScriptLines(const SendRequest& request);
+std::vector<std::string> AnimalLines(const SendRequest& request, Tdyra& register_);
+
+// The updater of the stick's system.
+Command UpdateCommand(const std::filesystem::path& dataFolder);
+// The transfer utility fetching the stick's records into Resultat.Txt.
+Command FetchCommand(const std::filesystem::path& dataFolder);
+
+} // namespace flokk

@@ -1,0 +1,43 @@
+#include "stick/SendOutcomeMessage.h"
+
+#include "stick/JobKinds.h"
+
+#include "common/TextCodec.h"
+#include "common/TextFile.h"
+
+#include <system_error>
+
+namespace flokk {
+
+std::optional<std::string> TakeUtilityError(const std::filesystem::path& dataFolder) {
+    const auto file = dataFolder / "errors.dat";
+    std::error_code error;
+    if (!std::filesystem::exists(file, error))
+        return std::nullopt;
+    std::string text;
+    if (const auto lines = ReadTextFileLines(file))
+        for (const auto& line : *lines)
+            text += Win1252ToUtf8(line) + "\r\n";
+    std::filesystem::remove(file, error);
+    return text;
+}
+
+std::string UtilityErrorMessage(TransferKind kind, const std::string& errorText) {
+    return (kind == TransferKind::Send ? "Sendinga gikk ikke bra, intern feilmelding er: "
+                                       : "Henting gikk ikke bra, intern feilmelding er: ") +
+           errorText;
+}
+
+std::vector<std::string> SendReadyMessages(int jobKind) {
+    // With no job chosen (it cannot happen from the window) the message names none.
+    const std::string caption = jobKind >= 0 && jobKind <= 4 ? JobCaptions()[jobKind] : "";
+    std::vector<std::string> messages{"Staven er nå klar til " + caption +
+                                      "\rLes tilbake data når du er ferdig."};
+    if (jobKind == MatingJob)
+        messages.push_back("Under paring bruker du enten skannet nummer, eller du skriver "
+                           "kåringsnummer manuelt.\rHusk å pile til søyenummer (ID) før du "
+                           "skanner neste søye.");
+    return messages;
+}
+
+} // namespace flokk

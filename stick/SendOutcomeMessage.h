@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace flokk {
+
+enum class TransferKind { Send, Fetch };
+
+// The transfer utility's own error: the text of errors.dat (its lines, each followed by CR LF,
+// UTF-8), which is then deleted. Empty when the utility left no error.
+std::optional<std::string> TakeUtilityError(const std::filesystem::path& dataFolder);
+
+// The message of a failed transfer, from the utility's error text.
+std::string UtilityErrorMessage(TransferKind kind, const std::string& errorText);
+
+// What the user is told when a send has ended without an error (UTF-8; a carriage return is a
+// line break). jobKind is the job chosen on the sending page, -1 when none is.
+std::vector<std::string> SendReadyMessages(int jobKind);
+
+} // namespace flokk

@@ -1,0 +1,304 @@
+#include "stick/PortChoice.h"
+#include "stick/ScriptTemplates.h"
+#include "stick/SendJob.h"
+#include "stick/SendOutcomeMessage.h"
+
+#include "common/SaveFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+using namespace flokk;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path DataFolder() {
+    return fs::path(std::getenv("FLOKK_TEST_DATA"));
+}
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_TRUE(in) << file;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Animal {
+    const char* number;
+    int year;
+    int sex;
+    char liv;
+    int index;
+};
+
+// This year's ewe lambs kept and not, a ram lamb kept, older ewes born before and after 2008.
+const Animal Flock[] = {
+    {"000101", 2011, 2, 'J', 105}, {"000102", 2011, 1, 'J', 98}, {"000103", 2011, 2, 'N', 101},
+    {"000104", 2009, 2, 0, 110},   {"000105", 2007, 2, 'J', 99}, {"000106", 2005, 2, 'N', -3},
+};
+
+Tdyra FlockList() {
+    Tdyra list;
+    for (const auto& animal : Flock) {
+        auto sheep = std::make_unique<TsauO>();
+        sheep->Sau.setNum6(animal.number);
+        sheep->Sau.FodAr = animal.year;
+        sheep->Sau.Kjonn = animal.sex;
+        sheep->Sau.Liv = static_cast<std::uint8_t>(animal.liv);
+        sheep->Sau.Oind = animal.index;
+        list.append(std::move(sheep));
+    }
+    return list;
+}
+
+class SendTest : public ::testing::Test {
+  protected:
+    fs::path folder;
+    SendRequest request;
+
+    void SetUp() override {
+        folder =
+            fs::temp_directory_path() / ("flokk-send-" + std::to_string(std::random_device{}()));
+        fs::create_directories(folder);
+        request.lowLimit = "045,0";
+        request.highLimit = "072,0";
+        request.portChoice = {0, 1, 4}; // Resten, Livlam (søyelam), Søyer alle
+        request.tagScheme = 1;
+        request.prodNr8 = "23456789";
+        request.dyhold = "1234567";
+        request.thisYear = 2011;
+        request.dataFolder = folder;
+        FlockList().Lagre(folder / "Sauer.Data");
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::vector<std::string> animalLines() {
+        Tdyra list = FlockList();
+        return AnimalLines(request, list);
+    }
+};
+
+// Compares with a golden file; FLOKK_UPDATE_GOLDEN=1 writes it instead.
+void ExpectGolden(const fs::path& produced, const std::string& name) {
+    const fs::path golden = DataFolder() / name;
+    if (std::getenv("FLOKK_UPDATE_GOLDEN"))
+        fs::copy_file(produced, golden, fs::copy_options::overwrite_existing);
+    EXPECT_EQ(ReadAll(produced), ReadAll(golden)) << name;
+}
+
+} // namespace
+
+// --- The templates ---------------------------------------------------------------------------
+
+TEST(ScriptTemplates, WeighingTemplatesHoldTheGlobalsAndOneCrateLine) {
+    for (int kind = 0; kind <= 2; ++kind) {
+        const ScriptText& script = ScriptTemplate(kind);
+        EXPECT_EQ(script[GlobalLine], "GLOBAL") << kind;
+        EXPECT_EQ(script[33], "END") << kind;
+        for (std::size_t i = 29; i <= 32; ++i)
+            EXPECT_EQ(script[i].substr(0, 2), std::to_string(i - 29) + ":") << kind;
+        EXPECT_EQ(std::count_if(script.begin(), script.end(),
+                                [](const std::string& line) {
+                                    return line.find("WSS") != std::string::npos;
+                                }),
+                  1)
+            << kind;
+    }
+    for (int kind = 3; kind <= 4; ++kind)
+        for (const auto& line : ScriptTemplate(kind))
+            EXPECT_EQ(line.find("WSS"), std::string::npos) << kind;
+}
+
+TEST(ScriptTemplates, SectionsStandWhereTheyMust) {
+    // TABLE and MESSAGE of each weighing template, and the header's varying lines.
+    struct Row {
+        int kind;
+        std::size_t table, tableEnd, message;
+        const char *time, *flag9;
+    } rows[] = {{0, 14, 21, 34, "12:34:59", "SM_false"},
+                {1, 15, 22, 35, "18:34:59", "BT_true"},
+                {2, 13, 21, 35, "18:34:59", "BT_true"}};
+    for (const auto& row : rows) {
+        const ScriptText& script = ScriptTemplate(row.kind);
+        EXPECT_EQ(script[0], "HEADER");
+        EXPECT_EQ(script[1], "FJELLSOTDATA ");
+        EXPECT_EQ(script[3], row.time);
+        EXPECT_EQ(script[9], row.flag9);
+        EXPECT_EQ(script[11], "END");
+        EXPECT_EQ(script[row.table], "TABLE") << row.kind;
+        EXPECT_EQ(script[row.tableEnd], "END") << row.kind;
+        EXPECT_EQ(script[row.message], "MESSAGE") << row.kind;
+        EXPECT_EQ(script[row.message + 1], " //0:not");
+    }
+    for (int kind = 0; kind <= 4; ++kind)
+        EXPECT_EQ(ScriptTemplate(kind).back(), "END");
+}
+
+TEST(ScriptTemplates, WarningBlockHasFortyOneTexts) {
+    const ScriptText& block = WarningBlock();
+    ASSERT_EQ(block.size(), 43u);
+    EXPECT_EQ(block.front(), "WARNING");
+    EXPECT_EQ(block[11], "  w_DATE_NO_CHANGE:Dato ikke endret. ");
+    EXPECT_EQ(block[36], "  w_BTNOACTIVE:BlueTooth/lukket.");
+    EXPECT_EQ(block.back(), "END");
+}
+
+// --- The files of a send ---------------------------------------------------------------------
+
+TEST_F(SendTest, ScriptsMatchTheGoldenFiles) {
+    for (int kind = 0; kind <= 4; ++kind) {
+        for (int mode = 0; mode <= 3; ++mode) {
+            if (kind > 2 && mode != 3)
+                continue; // matings and scanning have no sorting
+            request.jobKind = kind;
+            request.sortingMode = mode;
+            const SendOutcome outcome = PrepareSend(request);
+            ASSERT_FALSE(outcome.registerMissing);
+            const std::string suffix =
+                kind > 2 ? std::to_string(kind) : std::to_string(kind) + "-" + std::to_string(mode);
+            ExpectGolden(folder / "Prog.Txt", "Prog-" + suffix + ".Txt");
+            if (kind <= 2)
+                ExpectGolden(folder / "Dyr.txt", "Dyr-" + suffix + ".txt");
+        }
+    }
+}
+
+TEST_F(SendTest, SortingModeThreeKeepsTheTemplatesCrateLine) {
+    request.jobKind = 0;
+    request.sortingMode = 3;
+    const auto lines = ScriptLines(request);
+    EXPECT_EQ(lines[29], "0:003,5");
+    EXPECT_EQ(lines[30], "1:203,5");
+    const auto crate = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("WSS") != std::string::npos;
+    });
+    EXPECT_EQ(*crate, "\tWSS(80,0,3,EID,VEKT,KJONN,PORT,DATOV,0,0,1,6)");
+    request.sortingMode = 0;
+    request.lowLimit = "45"; // written as typed
+    EXPECT_EQ(ScriptLines(request)[29], "0:45");
+}
+
+TEST_F(SendTest, TagsByBirthYearAndScheme) {
+    request.jobKind = 0;
+    request.sortingMode = 3;
+    for (int scheme : {-1, 0}) {
+        request.tagScheme = scheme;
+        const auto lines = animalLines();
+        ASSERT_EQ(lines.size(), 4u) << scheme; // the 2007 and 2005 ewes have no tags
+        EXPECT_EQ(lines[0], "123456700101;;;T;105;0;");
+    }
+    request.tagScheme = 1;
+    EXPECT_EQ(animalLines()[4], "234567890105;;;T;99;0;");
+    request.tagScheme = 2;
+    EXPECT_EQ(animalLines()[5], "123456700106;;;T;-3;0;");
+}
+
+TEST_F(SendTest, PortOrderings) {
+    struct Row {
+        std::array<int, 3> choices;
+        std::array<int, 6> ports; // for the six animals
+    } rows[] = {
+        {{0, 1, 4}, {2, 1, 1, 3, 3, 3}},    // Resten on port 1: asked last
+        {{1, 4, 0}, {1, 3, 3, 2, 2, 2}},    // Resten on port 3: asked last
+        {{0, 0, 4}, {2, 2, 2, 2, 2, 2}},    // ports 1 and 2 on Resten: port 2 takes all
+        {{2, 1, -1}, {2, 1, 0, 0, 0, 0}},   // no Resten: the rest get port 0
+        {{-1, -1, -1}, {0, 0, 0, 0, 0, 0}}, // no choice takes nothing
+        {{3, 0, 4}, {1, 1, 2, 3, 3, 3}},
+    };
+    request.jobKind = 1;
+    request.sortingMode = 1;
+    request.tagScheme = 1;
+    for (const auto& row : rows) {
+        request.portChoice = row.choices;
+        const auto lines = animalLines();
+        ASSERT_EQ(lines.size(), 6u);
+        for (std::size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(lines[i].substr(lines[i].rfind(';', lines[i].size() - 2) + 1),
+                      std::to_string(row.ports[i]) + ";")
+                << row.choices[0] << row.choices[1] << row.choices[2] << " animal " << i;
+    }
+}
+
+TEST_F(SendTest, AutumnWeighingLeavesAMissingKeepMarkEmpty) {
+    request.jobKind = 2;
+    request.sortingMode = 3;
+    EXPECT_EQ(animalLines()[3], "123456700104;;;T;110;;0;");
+}
+
+TEST_F(SendTest, WithoutAnimalLinesNoAnimalFileIsNamed) {
+    request.jobKind = 0;
+    request.sortingMode = 3;
+    request.tagScheme = 0;
+    Tdyra old;
+    auto sheep = std::make_unique<TsauO>();
+    sheep->Sau.setNum6("000105");
+    sheep->Sau.FodAr = 2007;
+    old.append(std::move(sheep));
+    old.Lagre(folder / "Sauer.Data");
+    const SendOutcome outcome = PrepareSend(request);
+    EXPECT_EQ(ReadAll(folder / "Dyr.txt"), "");
+    EXPECT_EQ(outcome.transfer.arguments,
+              (std::vector<std::string>{"-s", PathText(folder / "Prog.Txt"), "/nw"}));
+    EXPECT_EQ(outcome.transfer.program, folder / "DIVaze.exe");
+}
+
+TEST_F(SendTest, MatingsAndScanningNeedNoRegisterAndLeaveDyrTxt) {
+    fs::remove(folder / "Sauer.Data");
+    std::ofstream(folder / "Dyr.txt") << "old";
+    std::ofstream(folder / "errors.dat") << "from the last fetch";
+    for (int kind : {3, 4}) {
+        request.jobKind = kind;
+        const SendOutcome outcome = PrepareSend(request);
+        EXPECT_FALSE(outcome.registerMissing);
+        EXPECT_EQ(outcome.transfer.arguments.size(), 3u);
+        EXPECT_EQ(ReadAll(folder / "Dyr.txt"), "old");
+        EXPECT_FALSE(fs::exists(folder / "errors.dat"));
+    }
+}
+
+TEST_F(SendTest, AWeighingWithoutRegisterWritesNothing) {
+    fs::remove(folder / "Sauer.Data");
+    request.jobKind = 1;
+    const SendOutcome outcome = PrepareSend(request);
+    EXPECT_TRUE(outcome.registerMissing);
+    EXPECT_FALSE(fs::exists(folder / "Prog.Txt"));
+    EXPECT_FALSE(fs::exists(folder / "Dyr.txt"));
+}
+
+TEST_F(SendTest, AnUnwritableJobFileIsAnError) {
+    request.jobKind = 4;
+    fs::create_directories(folder / "Prog.Txt" / "blocked");
+    EXPECT_THROW(PrepareSend(request), FileWriteError);
+}
+
+TEST(SendOutcomeMessage, TheUtilitysErrorAndTheReadyMessages) {
+    const fs::path folder = fs::temp_directory_path() / "flokk-errors-test";
+    fs::create_directories(folder);
+    std::ofstream(folder / "errors.dat", std::ios::binary)
+        << "\xEF\xBB\xBFStaven svarer ikke\r\nlinje 2";
+    const auto text = TakeUtilityError(folder);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, "Staven svarer ikke\r\nlinje 2\r\n");
+    EXPECT_FALSE(fs::exists(folder / "errors.dat"));
+    EXPECT_FALSE(TakeUtilityError(folder));
+    EXPECT_EQ(UtilityErrorMessage(TransferKind::Send, "x"),
+              "Sendinga gikk ikke bra, intern feilmelding er: x");
+    EXPECT_EQ(UtilityErrorMessage(TransferKind::Fetch, "x"),
+              "Henting gikk ikke bra, intern feilmelding er: x");
+    fs::remove_all(folder);
+
+    EXPECT_EQ(SendReadyMessages(1),
+              std::vector<std::string>{"Staven er nå klar til Andre veginger (hver veiing må "
+                                       "leses før neste)\rLes tilbake data når du er ferdig."});
+    const auto mating = SendReadyMessages(3);
+    ASSERT_EQ(mating.size(), 2u);
+    EXPECT_EQ(mating[0],
+              "Staven er nå klar til Paringer (ikke semin)\rLes tilbake data når du er ferdig.");
+    EXPECT_EQ(mating[1].substr(0, 20), "Under paring bruker ");
+}
