@@ -45,6 +45,10 @@ struct Options {
     std::map<std::string, std::string> values; // --name value
     std::vector<std::string> flags;            // --name
     std::vector<std::string> words;            // command and its operands
+    std::string value(const std::string& name, const std::string& fallback = "") const {
+        const auto found = values.find(name);
+        return found == values.end() ? fallback : found->second;
+    }
     bool has(const std::string& flag) const {
         return std::find(flags.begin(), flags.end(), flag) != flags.end();
     }
@@ -142,7 +146,7 @@ int Import(const Options& options, const Context& context, std::ostream& out, st
         throw UsageError("import trenger navnet på flokkfila.");
     if (!options.values.count("--prodnr"))
         throw UsageError("import trenger --prodnr.");
-    const fs::path flockFile = fs::u8path(options.words[1]);
+    const fs::path flockFile = PathFromText(options.words[1]);
     std::error_code missing;
     if (!fs::is_regular_file(flockFile, missing)) {
         err << FlockFileOpenError(flockFile).what() << "\n";
@@ -190,10 +194,8 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
     if (request.jobKind < 0 || request.jobKind > 4)
         throw UsageError("JOBB må være fra 0 til 4.");
     request.sortingMode = Choice(options, "--sort", 0, 3, 3);
-    request.lowLimit =
-        Utf8ToWin1252(options.values.count("--low") ? options.values.at("--low") : "045,0");
-    request.highLimit =
-        Utf8ToWin1252(options.values.count("--high") ? options.values.at("--high") : "072,0");
+    request.lowLimit = Utf8ToWin1252(options.value("--low", "045,0"));
+    request.highLimit = Utf8ToWin1252(options.value("--high", "072,0"));
     request.portChoice = {Choice(options, "--port1", 0, 4, -1),
                           Choice(options, "--port2", 0, 4, -1),
                           Choice(options, "--port3", 0, 4, -1)};
@@ -255,10 +257,10 @@ int RunCli(const std::vector<std::string>& arguments, const std::string& program
             throw UsageError("Ingen kommando.");
 
         Context context;
-        context.data = fs::u8path(options.values.count("--data") ? options.values.at("--data")
-                                                                 : programFolder);
-        context.prodNr =
-            Utf8ToWin1252(options.values.count("--prodnr") ? options.values.at("--prodnr") : "");
+        context.data = PathFromText(options.value("--data", programFolder));
+        context.prodNr = Utf8ToWin1252(options.value("--prodnr"));
+        context.herd = Utf8ToWin1252(options.value("--herd"));
+        context.scheme = Choice(options, "--scheme", -1, 2, -1);
         const CalendarDateTime clock = LocalNow();
         context.thisYear = options.values.count("--year")
                                ? WholeNumber(options.values.at("--year"), "--year")

@@ -51,6 +51,10 @@ std::string PathText(const std::filesystem::path& path) {
     return std::string(text.begin(), text.end());
 }
 
+std::filesystem::path PathFromText(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 FileWriteError::FileWriteError(const std::filesystem::path& file)
     : std::runtime_error("Kunne ikke skrive fila \"" + PathText(file) + "\"."), m_file(file) {}
 

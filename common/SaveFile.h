@@ -21,7 +21,8 @@ class FileWriteError : public std::runtime_error {
 // only when it is complete and on disk, so a failure leaves the old file whole.
 void SaveFile(const std::filesystem::path& file, std::string_view content);
 
-// The path as UTF-8 text, for messages.
+// The path as UTF-8 text, for messages, and a path from UTF-8 text.
 std::string PathText(const std::filesystem::path& path);
+std::filesystem::path PathFromText(const std::string& utf8);
 
 } // namespace flokk

@@ -1,6 +1,7 @@
 #include "Config.h"
 #include "FakeLauncher.h"
 #include "FileDialog.h"
+#include "Launcher.h"
 #include "MessageBox.h"
 #include "SingleInstance.h"
 #include "TFormORV.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -50,11 +53,11 @@ class TestFormORV : public QObject {
     QTabWidget* pages() { return find<QTabWidget>("Sidekontroll"); }
     QTabWidget* sorting() { return find<QTabWidget>("PaCoZefSort"); }
 
-    void open() {
+    void open(Launcher* launcher = nullptr) {
         FormServices services;
         services.dataFolder = m_dataFolder.path();
         services.settings = &m_settings;
-        services.launcher = &m_launcher;
+        services.launcher = launcher ? launcher : &m_launcher;
         services.now = [] { return flokk::CalendarDateTime{2011, 5, 1, 12, 0, 0, 0}; };
         services.finishPauseMs = 0;
         m_window = std::make_unique<TFormORV>(services);
@@ -503,6 +506,74 @@ class TestFormORV : public QObject {
         QCOMPARE(m_window->AntDyr, 0);
         QCOMPARE(m_window->HentetDato, 0.0);
         QDir(registerPath()).removeRecursively();
+    }
+
+    void sendThroughTheRealLauncherAndTheSimulator() {
+        const QString utility = m_dataFolder.filePath(QStringLiteral("DIVaze.exe"));
+        QFile::remove(utility);
+        QVERIFY(QFile::copy(QStringLiteral(FLOKK_SIMULATOR), utility));
+        {
+            flokk::Tdyra list;
+            for (const char* number : {"000101", "000102"}) {
+                auto sheep = std::make_unique<flokk::TsauO>();
+                sheep->Sau.setNum6(number);
+                sheep->Sau.FodAr = 2010;
+                sheep->Sau.Kjonn = 2;
+                list.append(std::move(sheep));
+            }
+            list.Lagre(registerPath().toStdString());
+        }
+        useValidNumbers();
+        ProcessLauncher launcher;
+        open(&launcher);
+        clickTab(pages(), 1);
+        pickJob("RadioSend", 1);
+        auto* send = find<QCommandLinkButton>("ButtonSend");
+        QVERIFY(send->isEnabled());
+
+        QTest::mouseClick(send, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(MessageBox::shown().size(), 1, 10000);
+        QCOMPARE(MessageBox::shown()[0],
+                 QStringLiteral("Staven er nå klar til Andre veginger (hver veiing må leses før "
+                                "neste)\rLes tilbake data når du er ferdig."));
+        for (const char* name : {"Prog.Txt", "Dyr.txt"}) {
+            QFile sent(m_dataFolder.filePath(QString::fromLatin1(name)));
+            QFile loaded(
+                m_dataFolder.filePath(QStringLiteral("stick/") + QString::fromLatin1(name)));
+            QVERIFY(sent.open(QIODevice::ReadOnly) && loaded.open(QIODevice::ReadOnly));
+            QCOMPARE(loaded.readAll(), sent.readAll());
+        }
+
+        // A stick that is not connected: the utility's own error, with the send prefix, even
+        // though activation has brought the settings page to the front meanwhile.
+        QCOMPARE(QProcess::execute(utility, {QStringLiteral("--frakoblet")}), 0);
+        MessageBox::shown().clear();
+        clickTab(pages(), 1);
+        pickJob("RadioSend", 1);
+        QTest::mouseClick(send, Qt::LeftButton);
+        m_window->FormActivate();
+        QTRY_COMPARE_WITH_TIMEOUT(MessageBox::shown().size(), 1, 10000);
+        QCOMPARE(MessageBox::shown()[0],
+                 QStringLiteral("Sendinga gikk ikke bra, intern feilmelding er: Ingen lesestav er "
+                                "koplet til. Kople til staven og prøv igjen.\r\n"));
+        QVERIFY(!QFile::exists(m_dataFolder.filePath(QStringLiteral("errors.dat"))));
+        QFile::remove(utility);
+        QDir(m_dataFolder.filePath(QStringLiteral("stick"))).removeRecursively();
+    }
+
+    void updaterStartsWithoutWaiting() {
+        useValidNumbers();
+        open();
+        clickTab(pages(), 1);
+        QTest::mouseClick(find<QPushButton>("ButtonStav1"), Qt::LeftButton);
+        QCOMPARE(m_launcher.starts.size(), 1);
+        QVERIFY(m_launcher.starts[0].program.endsWith(QStringLiteral("ORvProg.EXE")));
+        QCOMPARE(m_launcher.starts[0].arguments, QStringList{QStringLiteral("\\win1252")});
+        QVERIFY(!m_launcher.starts[0].wait);
+        m_launcher.failNextStart = true;
+        QTest::mouseClick(find<QPushButton>("ButtonStav1"), Qt::LeftButton);
+        QCOMPARE(MessageBox::shown().value(0),
+                 QStringLiteral("Oppdatering av staven gikk ikke bra."));
     }
 
     void iniSettingsKeepTextValues() {

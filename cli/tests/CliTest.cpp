@@ -114,3 +114,35 @@ TEST_F(CliTest, StopsAndUsageErrors) {
     EXPECT_EQ(run({"--help"}), 0);
     EXPECT_EQ(run({"--version"}), 0);
 }
+
+TEST_F(CliTest, SendWritesTheSameJobAsTheWindowAndStartsTheUtility) {
+    const std::vector<std::string> base = {"--data", folder.string(),    "--prodnr", "1234567890",
+                                           "--herd", "1234567",          "--year",   "2011",
+                                           "--now",  daysAfterTheFile(0)};
+    auto import = base;
+    import.insert(import.end(), {"import", flock.string()});
+    ASSERT_EQ(run(import), 0) << err.str();
+
+    auto send = base;
+    send.insert(send.end(), {"send", "1", "--sort", "0", "--no-transfer"});
+    EXPECT_EQ(run(send), 0) << err.str();
+    EXPECT_EQ(out.str(), (folder / "DIVaze.exe").string() + " -s " +
+                             (folder / "Prog.Txt").string() + " " + (folder / "Dyr.txt").string() +
+                             " /nw\n");
+    EXPECT_EQ(ReadAll(folder / "Prog.Txt"), ReadAll(FLOKK_STICK_GOLDEN "/Prog-1-0.Txt"));
+    EXPECT_EQ(ReadAll(folder / "Dyr.txt"), "123456700103;;;0;V;0;\r\n"
+                                           "123456712345;;;0;T;0;\r\n"
+                                           "123456723456;;;0;T;0;\r\n");
+
+    send.pop_back();
+    EXPECT_EQ(run(send), 1); // no utility in the folder
+    EXPECT_EQ(err.str(), "Sending av jobb til staven gikk ikke bra.\n");
+    fs::copy_file(FLOKK_SIMULATOR, folder / "DIVaze.exe");
+    EXPECT_EQ(run(send), 0) << err.str();
+    EXPECT_EQ(out.str(), "Staven er nå klar til Andre veginger (hver veiing må leses før neste)\n"
+                         "Les tilbake data når du er ferdig.\n");
+    EXPECT_EQ(ReadAll(folder / "stick" / "Prog.Txt"), ReadAll(folder / "Prog.Txt"));
+
+    EXPECT_EQ(run({"--data", folder.string(), "--prodnr", "1", "--herd", "1", "send", "9"}), 2);
+    EXPECT_EQ(run({"--data", folder.string(), "--prodnr", "1", "send", "1"}), 2);
+}
