@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace flokk {
@@ -19,5 +20,9 @@ Extended TextToReal(std::string_view text);
 // range of Extended gives an infinity, one below it 0.
 Extended DecimalToExtended(bool negative, std::string_view integerDigits,
                            std::string_view fractionDigits, std::int64_t exponent);
+
+// The same by the standard library's conversion alone, given the significant digits and the
+// scale of 0.<digits> times ten to it. For tests of the fast path above.
+Extended DecimalToExtendedByLibrary(bool negative, const std::string& digits, std::int64_t scale);
 
 } // namespace flokk

@@ -1,6 +1,7 @@
 #include "common/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -32,6 +33,17 @@ struct Kept {
     RealState state; // the state after this character
     bool pointSeen;
 };
+
+Extended PowerOfTen(int exponent) {
+    static const auto table = [] {
+        std::array<Extended, 28> powers{};
+        powers[0] = 1;
+        for (std::size_t i = 1; i < powers.size(); ++i)
+            powers[i] = powers[i - 1] * 10; // exact: 5^27 needs fewer than 64 bits
+        return powers;
+    }();
+    return table[static_cast<std::size_t>(exponent)];
+}
 
 } // namespace
 
@@ -74,6 +86,24 @@ Extended DecimalToExtended(bool negative, std::string_view integerDigits,
     if (dropped)
         digits.push_back('1');
 
+    // Up to 19 digits are an exact 64-bit integer and powers of ten up to 10^27 are exact in
+    // Extended, so one multiplication or division, rounded once, gives the correctly rounded
+    // value that the library conversion would give, many times faster.
+    const auto exponent10 = scale - static_cast<std::int64_t>(digits.size());
+    if (digits.size() <= 19 && exponent10 >= -27 && exponent10 <= 27) {
+        std::uint64_t whole = 0;
+        for (char c : digits)
+            whole = whole * 10 + static_cast<unsigned>(c - '0');
+        const Extended power =
+            PowerOfTen(static_cast<int>(exponent10 < 0 ? -exponent10 : exponent10));
+        const Extended value = exponent10 < 0 ? static_cast<Extended>(whole) / power
+                                              : static_cast<Extended>(whole) * power;
+        return negative ? -value : value;
+    }
+    return DecimalToExtendedByLibrary(negative, digits, scale);
+}
+
+Extended DecimalToExtendedByLibrary(bool negative, const std::string& digits, std::int64_t scale) {
     std::string text = "0." + digits + "e" + std::to_string(scale);
     Extended value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -88,6 +118,24 @@ Extended DecimalToExtended(bool negative, std::string_view integerDigits,
 // ends where a character is still needed, the repeated conversion deletes the last character and
 // starts again; the stack of states after each kept character lets us step back the same way.
 Extended TextToReal(std::string_view text) {
+    // Most fields are plain: digits with at most one comma or point ("045,2").
+    if (!text.empty() && text.size() <= 24) {
+        std::size_t point = std::string_view::npos;
+        bool plain = true;
+        for (std::size_t i = 0; i < text.size() && plain; ++i) {
+            if (text[i] == ',' || text[i] == '.')
+                plain = point == std::string_view::npos && (point = i, true);
+            else
+                plain = IsDecimalDigit(text[i]);
+        }
+        if (plain) {
+            const std::size_t end = point == std::string_view::npos ? text.size() : point;
+            return DecimalToExtended(false, text.substr(0, end),
+                                     end < text.size() ? text.substr(end + 1) : std::string_view(),
+                                     0);
+        }
+    }
+
     const std::size_t firstComma = text.find(',');
     std::vector<Kept> kept;
 

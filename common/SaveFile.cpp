@@ -58,26 +58,56 @@ std::filesystem::path PathFromText(const std::string& utf8) {
 FileWriteError::FileWriteError(const std::filesystem::path& file)
     : std::runtime_error("Kunne ikke skrive fila \"" + PathText(file) + "\"."), m_file(file) {}
 
-void SaveFile(const std::filesystem::path& file, std::string_view content) {
+SaveFileWriter::SaveFileWriter(std::filesystem::path file) : m_file(std::move(file)) {
     std::random_device entropy;
-    std::filesystem::path temporary;
-    std::FILE* out = nullptr;
-    for (int attempt = 0; attempt < 10 && !out; ++attempt) {
-        temporary = file;
-        temporary += ".tmp" + std::to_string(entropy() % 1000000);
-        out = OpenForWriting(temporary);
+    for (int attempt = 0; attempt < 10 && !m_out; ++attempt) {
+        m_temporary = m_file;
+        m_temporary += ".tmp" + std::to_string(entropy() % 1000000);
+        m_out = OpenForWriting(m_temporary);
     }
-    if (!out)
-        throw FileWriteError(file);
+    if (!m_out)
+        throw FileWriteError(m_file);
+}
 
-    const bool written =
-        std::fwrite(content.data(), 1, content.size(), out) == content.size() && FlushToDisk(out);
-    const bool closed = std::fclose(out) == 0;
-    if (!written || !closed || !Replace(temporary, file)) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw FileWriteError(file);
+SaveFileWriter::~SaveFileWriter() {
+    discard();
+}
+
+void SaveFileWriter::write(std::string_view content) {
+    if (!m_out)
+        throw FileWriteError(m_file);
+    if (std::fwrite(content.data(), 1, content.size(), m_out) != content.size()) {
+        discard();
+        throw FileWriteError(m_file);
     }
+}
+
+void SaveFileWriter::commit() {
+    if (!m_out)
+        throw FileWriteError(m_file);
+    const bool written = FlushToDisk(m_out);
+    const bool closed = std::fclose(m_out) == 0;
+    m_out = nullptr;
+    if (!written || !closed || !Replace(m_temporary, m_file)) {
+        std::error_code ignored;
+        std::filesystem::remove(m_temporary, ignored);
+        throw FileWriteError(m_file);
+    }
+}
+
+void SaveFileWriter::discard() {
+    if (!m_out)
+        return;
+    std::fclose(m_out);
+    m_out = nullptr;
+    std::error_code ignored;
+    std::filesystem::remove(m_temporary, ignored);
+}
+
+void SaveFile(const std::filesystem::path& file, std::string_view content) {
+    SaveFileWriter writer(file);
+    writer.write(content);
+    writer.commit();
 }
 
 } // namespace flokk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,26 @@ class FileWriteError : public std::runtime_error {
 
   private:
     std::filesystem::path m_file;
+};
+
+// Writes a file in pieces to a temporary file in the same folder; commit() moves it over the old
+// file once it is complete and on disk. A writer destroyed without commit leaves the old file as
+// it was and removes the temporary one.
+class SaveFileWriter {
+  public:
+    explicit SaveFileWriter(std::filesystem::path file); // throws FileWriteError
+    ~SaveFileWriter();
+    SaveFileWriter(const SaveFileWriter&) = delete;
+    SaveFileWriter& operator=(const SaveFileWriter&) = delete;
+
+    void write(std::string_view content); // throws FileWriteError
+    void commit();                        // throws FileWriteError
+    void discard();
+
+  private:
+    std::filesystem::path m_file;
+    std::filesystem::path m_temporary;
+    std::FILE* m_out = nullptr;
 };
 
 // Writes the whole content to a temporary file in the same folder and moves it over the old file

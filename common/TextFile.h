@@ -1,16 +1,21 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace flokk {
 
 // Reads text written by another program: a byte-order mark selects UTF-8 or UTF-16 (either byte
-// order), otherwise the text is Windows-1252. Lines end with CR LF, CR or LF. The lines come back
-// as Windows-1252 (a character it cannot hold becomes "?"), without their ends.
+// order), otherwise the text is Windows-1252. Lines end with CR LF, CR or LF. Each line comes as
+// Windows-1252 (a character it cannot hold becomes "?"), without its end. Streams, except UTF-16.
+// Throws std::runtime_error when reading fails part way.
+void ForEachTextLine(std::istream& in, const std::function<void(std::string_view line)>& onLine);
+
 std::vector<std::string> ReadTextLines(std::istream& in);
 // Empty when the file cannot be opened.
 std::optional<std::vector<std::string>> ReadTextFileLines(const std::filesystem::path& file);

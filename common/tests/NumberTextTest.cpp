@@ -105,6 +105,29 @@ TEST(TextToReal, ManyDigitsRoundAsIfAllWereRead) {
               literal::TextToReal("0." + std::string(5999, '3')));
 }
 
+TEST(DecimalToExtended, FastPathIsCorrectlyRoundedLikeTheLibrary) {
+    std::mt19937_64 random(45);
+    for (int round = 0; round < 200000; ++round) {
+        std::string digits = std::to_string(1 + random() % 9);
+        const auto length = random() % 19;
+        for (std::size_t i = 0; i < length; ++i)
+            digits.push_back(static_cast<char>('0' + random() % 10));
+        const auto scale = static_cast<std::int64_t>(random() % 60) - 20;
+        const std::string integer =
+            scale > 0 ? digits.substr(0, std::min<std::size_t>(scale, digits.size())) : "";
+        std::string fraction = scale > 0
+                                   ? digits.substr(std::min<std::size_t>(scale, digits.size()))
+                                   : std::string(static_cast<std::size_t>(-scale), '0') + digits;
+        std::string whole = integer;
+        std::int64_t exponent = 0;
+        if (scale > static_cast<std::int64_t>(digits.size()))
+            exponent = scale - static_cast<std::int64_t>(digits.size());
+        ASSERT_EQ(DecimalToExtended(false, whole, fraction, exponent),
+                  DecimalToExtendedByLibrary(false, digits, scale))
+            << digits << " e" << scale;
+    }
+}
+
 namespace {
 
 std::string RandomText(std::mt19937& random, std::string_view alphabet, std::size_t maxLength) {
