@@ -1,0 +1,59 @@
+#include "results/FetchResults.h"
+
+#include "results/AdultTest.h"
+#include "results/ResultRecord.h"
+#include "results/WebFile.h"
+
+#include "common/SaveFile.h"
+#include "common/TextFile.h"
+
+#include <system_error>
+
+namespace flokk {
+
+ResultFileStamp ResultFileStamp::Of(const std::filesystem::path& file) {
+    ResultFileStamp stamp;
+    std::error_code error;
+    stamp.exists = std::filesystem::is_regular_file(file, error);
+    if (stamp.exists) {
+        stamp.written = std::filesystem::last_write_time(file, error);
+        stamp.size = std::filesystem::file_size(file, error);
+    }
+    return stamp;
+}
+
+bool IsNewResultFile(const std::filesystem::path& file, const ResultFileStamp& before) {
+    const ResultFileStamp now = ResultFileStamp::Of(file);
+    return now.exists && !(now == before);
+}
+
+std::size_t WriteUploadFile(std::istream& results, const FetchRequest& request,
+                            const std::filesystem::path& uploadFile) {
+    static const Tdyra NoAnimals;
+    const AdultTest adults(request.register_ ? *request.register_ : NoAnimals, request.dyhold,
+                           request.prodNr8, request.thisYear);
+    std::optional<SaveFileWriter> writer;
+    std::string pending; // written in large pieces
+    std::size_t accepted = 0;
+    ForEachTextLine(results, [&](std::string_view line) {
+        const auto record = ReadResultRecord(request.jobKind, std::string(line), adults);
+        if (!record)
+            return;
+        if (!writer)
+            writer.emplace(uploadFile);
+        pending += LagWebLinje(request.jobKind, *record);
+        pending += "\r\n";
+        ++accepted;
+        if (pending.size() > (1 << 16)) {
+            writer->write(pending);
+            pending.clear();
+        }
+    });
+    if (writer) {
+        writer->write(pending);
+        writer->commit();
+    }
+    return accepted;
+}
+
+} // namespace flokk

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "register/Tdyra.h"
+
+#include <filesystem>
+#include <istream>
+#include <optional>
+#include <string>
+
+namespace flokk {
+
+// How Resultat.Txt stood before a fetch, so that only a file the utility wrote during this fetch
+// is taken (an old one must not reach the registry twice).
+struct ResultFileStamp {
+    bool exists = false;
+    std::filesystem::file_time_type written{};
+    std::uintmax_t size = 0;
+
+    static ResultFileStamp Of(const std::filesystem::path& file);
+    bool operator==(const ResultFileStamp&) const = default;
+};
+bool IsNewResultFile(const std::filesystem::path& file, const ResultFileStamp& before);
+
+struct FetchRequest {
+    int jobKind = -1;
+    const Tdyra* register_ = nullptr; // empty or none: every animal counts as adult
+    std::string dyhold;               // Windows-1252
+    std::string prodNr8;              // Windows-1252
+    int thisYear = 0;
+};
+
+// Checks and corrects the records of a result file and writes the accepted ones, in file order,
+// to the upload file, which replaces an old one only when complete and only when at least one
+// record was accepted. Gives the number of records written. Throws FileWriteError.
+std::size_t WriteUploadFile(std::istream& results, const FetchRequest& request,
+                            const std::filesystem::path& uploadFile);
+
+constexpr const char* NothingToSendMessage = "Det var ingen dyr å sende her.";
+constexpr const char* NoRegisterForWeightsMessage =
+    "Siden du mangler dyr, vil det ikke bli feilsjekk av vekter og galt skrevne vekter vil bli "
+    "avvist.";
+
+} // namespace flokk

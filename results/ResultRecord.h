@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/NumberText.h"
+
+#include <optional>
+#include <string>
+
+namespace flokk {
+
+class AdultTest;
+
+// One record of Resultat.Txt that passed the tests of its job kind, with the values the upload
+// file takes (8-bit text as read).
+struct AcceptedRecord {
+    std::string tag;
+    std::string date;
+    Extended weight = 0;    // weighings: corrected, in kilograms
+    std::string ram;        // matings
+    std::string litterSize; // scanning
+};
+
+// Weight limits of the correction, by job kind 0 to 2.
+constexpr Extended AdultWeightLimit = 200;
+Extended LambWeightLimit(int jobKind);
+
+// A weight above the limit had its decimal point misplaced: divided by ten until it fits.
+Extended CorrectWeight(Extended weight, Extended limit);
+
+// The record of one line of Resultat.Txt for a job kind, or none when it fails a test.
+std::optional<AcceptedRecord> ReadResultRecord(int jobKind, std::string line,
+                                               const AdultTest& adults);
+
+} // namespace flokk

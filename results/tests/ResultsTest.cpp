@@ -1,0 +1,227 @@
+#include "results/AdultTest.h"
+#include "results/FetchResults.h"
+#include "results/ResultRecord.h"
+#include "results/WebFile.h"
+
+#include "common/SaveFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+using namespace flokk;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int ThisYear = 2011;
+
+fs::path DataFolder() { return fs::path(std::getenv("FLOKK_TEST_DATA")); }
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_TRUE(in) << file;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// 000042 is this year's lamb, 000043 was born last year; 142000 holds "42000" first.
+Tdyra Register() {
+    Tdyra list;
+    for (auto [number, year] : {std::pair{"000042", 2011}, {"000043", 2010}, {"142000", 2011}}) {
+        auto sheep = std::make_unique<TsauO>();
+        sheep->Sau.setNum6(number);
+        sheep->Sau.FodAr = year;
+        list.append(std::move(sheep));
+    }
+    return list;
+}
+
+const Tdyra& TheRegister() {
+    static const Tdyra list = Register();
+    return list;
+}
+
+const AdultTest& Adults() {
+    static const AdultTest test(TheRegister(), "1234567", "23456789", ThisYear);
+    return test;
+}
+
+} // namespace
+
+TEST(AdultTest, KeyAfterTheHerdNumberOrThePrefix) {
+    EXPECT_EQ(Adults().searchKey("123456700042"), "00042");
+    EXPECT_EQ(Adults().searchKey("234567890042"), "0042");
+    EXPECT_EQ(Adults().searchKey("1234567004"), "004"); // a short tag gives a short key
+    EXPECT_EQ(Adults().searchKey("999"), "999");
+    const AdultTest bare(TheRegister(), "", "", ThisYear);
+    EXPECT_EQ(bare.searchKey("123456700042"), "123456700042");
+}
+
+TEST(AdultTest, FirstAnimalHoldingTheKeyDecides) {
+    struct Row {
+        const char* tag;
+        bool adult;
+    } rows[] = {
+        {"123456700042", false}, // 000042, a lamb
+        {"123456700043", true},  // 000043, born last year
+        {"234567890042", false}, // "0042" is first found in 000042
+        {"123456742000", false}, // 142000
+        {"123456799999", true},  // not in the register
+        {"", true},              // an empty key finds nothing
+        {"43", true},
+        {"4", false},            // "4" first occurs in 000042
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Adults().ErVoksen(row.tag), row.adult) << row.tag;
+    const AdultTest empty(Tdyra{}, "1234567", "", ThisYear);
+    EXPECT_TRUE(empty.ErVoksen("123456700042"));
+}
+
+TEST(ResultRecord, WeighingsAreTestedAndCorrected) {
+    struct Row {
+        int job;
+        std::string line;
+        bool accepted;
+        Extended weight;
+    } rows[] = {
+        {0, "123456700042;75,0;12/05/2011;", true, 7.5L},
+        {0, "123456700043;75,0;12/05/2011;", true, 75},
+        {2, "123456700042;75,0;12/05/2011;", true, 75}, // an autumn lamb may weigh 90
+        {0, "123456700043;650,0;12/05/2011;", true, 65},
+        {0, "123456700099;0,5;12/05/2011;", false, 0},
+        {0, "123456700099;0,6;12/05/2011;", true, 0.6L},
+        {0, "123456700043;200,0;12/05/2011;", true, 200},
+        {0, "123456700042;60,0;12/05/2011;", true, 60},
+        {0, "123456700042;60,1;12/05/2011;", true, TextToReal("60,1") / 10},
+        {1, "123456700042;90,1;12/05/2011;", true, TextToReal("90,1") / 10},
+        {0, "123456700042;45,2;1/5/2011;", true, 45.2L},   // 8 characters
+        {0, "123456700042;45,2;1/5/201;", false, 0},       // 7
+        {0, ";45,2;12/05/2011;", true, 45.2L},             // no tag: an adult
+        {0, "123456700042;45,2;12/05/2011", false, 0},     // the date is not closed by ";"
+        {0, "no semicolon", false, 0},
+        {0, "123456700043;" + std::string(5000, '9') + ";12/05/2011;", false, 0}, // infinite
+        {0, "123456700043;-5;12/05/2011;", false, 0},
+    };
+    for (const auto& row : rows) {
+        const auto record = ReadResultRecord(row.job, row.line, Adults());
+        ASSERT_EQ(record.has_value(), row.accepted) << row.line.substr(0, 40);
+        if (record) {
+            EXPECT_EQ(record->weight, row.weight) << row.line;
+        }
+    }
+}
+
+TEST(ResultRecord, MatingsAndScanning) {
+    auto mating = ReadResultRecord(3, "123456700044;12/11/2011;;123456789;", Adults());
+    ASSERT_TRUE(mating);
+    EXPECT_EQ(mating->ram, "123456789");
+    mating = ReadResultRecord(3, "123456700044;12/11/2011;0;77;", Adults());
+    ASSERT_TRUE(mating);
+    EXPECT_EQ(mating->ram, "77");
+    EXPECT_EQ(ReadResultRecord(3, "123456700044;12/11/2011;7654321;9;", Adults())->ram, "7654321");
+    EXPECT_FALSE(ReadResultRecord(3, "123456700044;12/11/2011;;0;", Adults()));
+    EXPECT_FALSE(ReadResultRecord(3, "123456700044;1/1/2011;5;;", Adults())); // date of 8
+    EXPECT_FALSE(ReadResultRecord(3, ";12/11/2011;5;;", Adults()));
+
+    const auto scan = ReadResultRecord(4, "123456700044;;12/02/2011;", Adults());
+    ASSERT_TRUE(scan);
+    EXPECT_EQ(scan->litterSize, "");
+    EXPECT_FALSE(ReadResultRecord(4, "0;2;12/02/2011;", Adults()));
+    EXPECT_FALSE(ReadResultRecord(4, "5;2;1/2/2011;", Adults()));
+    EXPECT_FALSE(ReadResultRecord(4, "no semicolon", Adults()));
+}
+
+TEST(WebFile, LinesHaveTheirFieldsInPlace) {
+    AcceptedRecord record{"123456700042", "12/05/2011", 45.2L, "765432100007", "2"};
+    const std::string weighing = LagWebLinje(0, record);
+    EXPECT_EQ(weighing, "123456700042;;;;;;;;;452;12/05/2011;;;;;;;;;;;;;;;;;;;;;;;;;;;;;");
+    EXPECT_EQ(std::count(weighing.begin(), weighing.end(), ';'), 39);
+    const std::string mating = LagWebLinje(3, record);
+    EXPECT_EQ(mating, "123456700042;;;;;;;;;;;;;765432100007;;12/05/2011;;;;;;;;;;;;;;;;;;;;;;;");
+    EXPECT_EQ(std::count(mating.begin(), mating.end(), ';'), 38);
+    const std::string scanning = LagWebLinje(4, record);
+    EXPECT_EQ(scanning, "123456700042;;;;;;;;;;;;;;;;2;12/05/2011;;;;;;;;;;;;;;;;;;;;;");
+    EXPECT_EQ(std::count(scanning.begin(), scanning.end(), ';'), 38);
+}
+
+TEST(WebFile, WeightsInTenthsRoundHalvesToEven) {
+    struct Row {
+        Extended kilograms;
+        const char* tenths;
+    } rows[] = {{45.2L, "452"}, {6.01L, "60"}, {7.5L, "75"}, {0.6L, "6"},
+                {0.25L, "2"},   {0.75L, "8"},  {1.25L, "12"}, {200, "2000"}};
+    for (const auto& row : rows)
+        EXPECT_EQ(WeightInTenths(row.kilograms), row.tenths) << static_cast<double>(row.kilograms);
+    EXPECT_EQ(WeightInTenths(TextToReal("045,2")), "452");
+}
+
+TEST(WebFile, UploadPathAndMessage) {
+    EXPECT_EQ(UploadFilePath("/home/ola/Skrivebord/", "1234567890"),
+              fs::path("/home/ola/Skrivebord/Dozozez1234567890.Txt"));
+    EXPECT_EQ(UploadFilePath("/home/ola", "1234567890"), fs::path("/home/ola/Dozozez1234567890.Txt"));
+    for (const char* bad : {"12/34", "12\\34", "..\\..\\x", "12:34", "a*b", "1\n2", "x?", "<>", "|", "\"q\""})
+        EXPECT_THROW(UploadFilePath("/home/ola", bad), ProducerNumberNameError) << bad;
+    EXPECT_EQ(UploadMessage(1, "1234567890"),
+              "Det er lest inn 1 endringer/registreringer som må hentes inn i webben.\rFila til "
+              "flokkreg vil nå legges på skrivebordet, og du må importere fra min side.\rDu "
+              "overføres nå til flokkreg. Der går du til registrering- lesestav. \rFila du skal "
+              "hente ligger på skrivebordet, og heter:Dozozez1234567890.Txt");
+}
+
+class UploadFixture : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(UploadFixture, GivesTheGoldenUploadFile) {
+    const fs::path folder = DataFolder() / GetParam();
+    const int job = std::stoi(ReadAll(folder / "job.txt"));
+    const fs::path out = fs::temp_directory_path() / ("flokk-upload-" + std::string(GetParam()));
+    fs::remove(out);
+    std::ifstream results(folder / "Resultat.Txt", std::ios::binary);
+    FetchRequest request{job, &TheRegister(), "1234567", "23456789", ThisYear};
+    const std::size_t lines = WriteUploadFile(results, request, out);
+    if (std::getenv("FLOKK_UPDATE_GOLDEN"))
+        fs::copy_file(out, folder / "Dozozez.Txt", fs::copy_options::overwrite_existing);
+    const std::string expected = ReadAll(folder / "Dozozez.Txt");
+    EXPECT_EQ(ReadAll(out), expected);
+    EXPECT_EQ(lines, static_cast<std::size_t>(std::count(expected.begin(), expected.end(), '\n')));
+    fs::remove(out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UploadFixture,
+                         ::testing::Values("spring-weighing", "other-weighings", "autumn-weighing",
+                                           "matings", "scanning"));
+
+TEST(WriteUploadFile, NoAcceptedRecordLeavesTheOldFileAndASecondFetchReplacesIt) {
+    const fs::path out = fs::temp_directory_path() / "flokk-upload-replace.Txt";
+    std::ofstream(out, std::ios::binary) << "old upload";
+    FetchRequest request{0, nullptr, "1234567", "", ThisYear};
+    std::istringstream nothing("x;0,1;12/05/2011;\r\n");
+    EXPECT_EQ(WriteUploadFile(nothing, request, out), 0u);
+    EXPECT_EQ(ReadAll(out), "old upload");
+    std::istringstream one("x;150,0;12/05/2011;\r\n");
+    EXPECT_EQ(WriteUploadFile(one, request, out), 1u);
+    EXPECT_EQ(ReadAll(out), "x;;;;;;;;;1500;12/05/2011;;;;;;;;;;;;;;;;;;;;;;;;;;;;;\r\n");
+    fs::remove(out);
+    std::istringstream again("x;150,0;12/05/2011;\r\n");
+    EXPECT_THROW(WriteUploadFile(again, request, fs::temp_directory_path() / "missing" / "D.Txt"),
+                 FileWriteError);
+}
+
+TEST(ResultFileStamp, OnlyAFileWrittenDuringTheFetchIsNew) {
+    const fs::path file = fs::temp_directory_path() / "flokk-Resultat.Txt";
+    fs::remove(file);
+    const ResultFileStamp none = ResultFileStamp::Of(file);
+    EXPECT_FALSE(IsNewResultFile(file, none));
+    std::ofstream(file) << "a;";
+    EXPECT_TRUE(IsNewResultFile(file, none));
+    const ResultFileStamp before = ResultFileStamp::Of(file);
+    EXPECT_FALSE(IsNewResultFile(file, before)); // left by an earlier fetch
+    fs::last_write_time(file, before.written + std::chrono::seconds(1));
+    EXPECT_TRUE(IsNewResultFile(file, before));
+    fs::remove(file);
+}
