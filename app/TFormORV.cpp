@@ -16,8 +16,10 @@
 #include "common/LastImportText.h"
 #include "common/LocalTime.h"
 #include "common/NumberText.h"
+#include "common/ShellFolder.h"
 #include "common/TextCodec.h"
 #include "register/FlockImport.h"
+#include "results/FinishFetch.h"
 #include "stick/SendJob.h"
 #include "stick/SendOutcomeMessage.h"
 
@@ -62,6 +64,8 @@ TFormORV::TFormORV(const FormServices& services, QWidget* parent)
     : QMainWindow(parent), m_services(services) {
     if (!m_services.now)
         m_services.now = [] { return flokk::LocalNow(); };
+    if (!m_services.desktopFolder)
+        m_services.desktopFolder = [] { return flokk::ShellFolder(0); };
     setObjectName(QStringLiteral("FormORV"));
     buildLayout();
     connectHandlers();
@@ -87,6 +91,7 @@ void TFormORV::connectHandlers() {
     connect(Button1, &QCommandLinkButton::clicked, this, &TFormORV::Button1Click);
     connect(ButtonSend, &QCommandLinkButton::clicked, this, &TFormORV::ButtonSendClick);
     connect(ButtonStav1, &QPushButton::clicked, this, &TFormORV::ButtonStav1Click);
+    connect(ButtonLes, &QCommandLinkButton::clicked, this, &TFormORV::ButtonLesClick);
 
     new TypingLimit(EditProdNr, 10, [this](bool isCharacter) {
         if (isCharacter)
@@ -370,6 +375,34 @@ void TFormORV::ButtonStav1Click() {
     startProgram(flokk::UpdateCommand(toPath(Heme)), false);
 }
 
+void TFormORV::ButtonLesClick() {
+    Jobbnavn = QStringLiteral("Henting fra staven");
+    m_transfer = Transfer::Fetch;
+    m_resultBeforeFetch = flokk::ResultFileStamp::Of(toPath(Heme) / "Resultat.Txt");
+    startProgram(flokk::FetchCommand(toPath(Heme)), true);
+}
+
+void TFormORV::finishFetch() {
+    runReported(this, QStringLiteral("Hentingen fra staven"), [this] {
+        flokk::FinishFetchRequest request;
+        request.jobKind = jobKindToRead();
+        request.dataFolder = toPath(Heme);
+        request.before = m_resultBeforeFetch;
+        request.prodNr = ProdNr;
+        request.prodNr8 = ProdNr8;
+        request.dyhold = Dyhold;
+        request.thisYear = ThisYear;
+        request.uploadFolder = m_services.desktopFolder();
+        const flokk::FetchReport report = flokk::FinishFetch(request);
+        if (report.resultFetched)
+            AntDyr = report.animals;
+        showMessages(report.messages);
+        if (report.openPortal)
+            openPortal();
+        FormActivate();
+    });
+}
+
 void TFormORV::startProgram(const flokk::Command& command, bool wait) {
     Launcher& launcher = *m_services.launcher;
     launcher.setProgram(fromPath(command.program));
@@ -389,17 +422,19 @@ void TFormORV::showMessages(const std::vector<std::string>& messages) {
 // --- The portal and the launcher ------------------------------------------------------------
 
 void TFormORV::ButtonFlokkregClick() {
-    runReported(this, QStringLiteral("Å åpne Flokkreg"), [this] {
-        Jobbnavn = QStringLiteral("Går til innlogging på Flokkreg med internett explorer,");
-        const QString address = m_services.settings->readText(
-            Config::Key::Portal, Config::defaultText(Config::Key::Portal));
-        const BrowserCommand command = browserCommand(address);
-        Launcher& launcher = *m_services.launcher;
-        launcher.setProgram(command.program);
-        launcher.setArguments(command.arguments);
-        launcher.setWait(false);
-        launcher.start();
-    });
+    runReported(this, QStringLiteral("Å åpne Flokkreg"), [this] { openPortal(); });
+}
+
+void TFormORV::openPortal() {
+    Jobbnavn = QStringLiteral("Går til innlogging på Flokkreg med internett explorer,");
+    const QString address = m_services.settings->readText(Config::Key::Portal,
+                                                          Config::defaultText(Config::Key::Portal));
+    const BrowserCommand command = browserCommand(address);
+    Launcher& launcher = *m_services.launcher;
+    launcher.setProgram(command.program);
+    launcher.setArguments(command.arguments);
+    launcher.setWait(false);
+    launcher.start();
 }
 
 void TFormORV::StarternError() {
@@ -418,6 +453,8 @@ void TFormORV::StarternFinished() {
     }
     if (kind == flokk::TransferKind::Send)
         showMessages(flokk::SendReadyMessages(jobKindToSend()));
+    else
+        finishFetch();
 }
 
 void TFormORV::pauseWithoutInput(int milliseconds) {

@@ -2,6 +2,7 @@
 
 #include "common/DateValue.h"
 #include "common/RunProgram.h"
+#include "results/FetchResults.h"
 
 #include <QMainWindow>
 
@@ -28,6 +29,7 @@ struct FormServices {
     SettingsStore* settings = nullptr;
     Launcher* launcher = nullptr;
     std::function<flokk::CalendarDateTime()> now;
+    std::function<std::string()> desktopFolder; // UTF-8; the user's desktop when not given
     int finishPauseMs = 2000;
 };
 
@@ -66,6 +68,7 @@ class TFormORV : public QMainWindow {
     void Button1Click();
     void ButtonSendClick();
     void ButtonStav1Click();
+    void ButtonLesClick();
     void EditProdNrKeyPress();
     void EditProdNrExit();
     void EditDyHoKeyDown();
@@ -91,6 +94,8 @@ class TFormORV : public QMainWindow {
     void applyStoredGeometry();
     void pauseWithoutInput(int milliseconds);
     void startProgram(const flokk::Command& command, bool wait);
+    void finishFetch();
+    void openPortal();
     void showMessages(const std::vector<std::string>& messages);
     void setWaiting(bool waiting);
 
@@ -99,6 +104,7 @@ class TFormORV : public QMainWindow {
     // Which transfer the utility was last started for: its end is told by that, not by the page
     // in front (every activation brings the settings page forward).
     enum class Transfer { None, Send, Fetch } m_transfer = Transfer::None;
+    flokk::ResultFileStamp m_resultBeforeFetch;
 
     // Controls, named as the rest of the program knows them.
     QTabWidget* Sidekontroll = nullptr;

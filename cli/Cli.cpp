@@ -10,11 +10,13 @@
 #include "common/TextCodec.h"
 #include "register/FlockImport.h"
 #include "register/Tdyra.h"
+#include "results/FinishFetch.h"
 #include "stick/SendJob.h"
 #include "stick/SendOutcomeMessage.h"
 
 #include "common/FarmNumbers.h"
 #include "common/RunProgram.h"
+#include "common/ShellFolder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,6 +36,7 @@ const char* const Usage =
     "  flokkregorv-cli [VALG] import FLOKKFIL [--yes] [--keep]\n"
     "  flokkregorv-cli [VALG] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]\n"
     "                               [--port1 N] [--port2 N] [--port3 N] [--no-transfer]\n"
+    "  flokkregorv-cli [VALG] fetch JOBB [--no-transfer] [--out MAPPE]\n"
     "  flokkregorv-cli [VALG] list\n"
     "  flokkregorv-cli --help | --version\n"
     "Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ\n"
@@ -221,6 +224,33 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
                     request.jobKind, context, out, err);
 }
 
+int Fetch(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
+    if (options.words.size() != 2)
+        throw UsageError("fetch trenger en jobb fra 0 til 4.");
+    if (!options.values.count("--prodnr") || !options.values.count("--herd"))
+        throw UsageError("fetch trenger --prodnr og --herd.");
+    FinishFetchRequest request;
+    request.jobKind = WholeNumber(options.words[1], "JOBB");
+    if (request.jobKind < 0 || request.jobKind > 4)
+        throw UsageError("JOBB må være fra 0 til 4.");
+    request.dataFolder = context.data;
+    request.prodNr = context.prodNr;
+    request.prodNr8 = DeriveProducerPrefix(context.prodNr, "");
+    request.dyhold = context.herd;
+    request.thisYear = context.thisYear;
+    request.uploadFolder = options.value("--out", ShellFolder(0));
+    if (!options.has("--no-transfer")) {
+        request.before = ResultFileStamp::Of(context.data / "Resultat.Txt");
+        if (const int status = Transfer(FetchCommand(context.data), "Henting fra staven",
+                                        TransferKind::Fetch, request.jobKind, context, out, err))
+            return status;
+    }
+    const FetchReport report = FinishFetch(request);
+    for (const auto& message : report.messages)
+        (report.uploaded > 0 ? out : err) << ForTerminal(message) << "\n";
+    return report.uploaded > 0 ? 0 : 1;
+}
+
 int List(const Context& context, std::ostream& out, std::ostream& err) {
     Tdyra list;
     if (!list.Hent(context.data / "Sauer.Data")) {
@@ -274,6 +304,8 @@ int RunCli(const std::vector<std::string>& arguments, const std::string& program
             return Import(options, context, out, err);
         if (command == "send")
             return Send(options, context, out, err);
+        if (command == "fetch")
+            return Fetch(options, context, out, err);
         if (command == "list")
             return List(context, out, err);
         throw UsageError("Ukjent kommando: " + command);

@@ -12,6 +12,14 @@ namespace {
 
 enum class Encoding { Win1252, Utf8, Utf16Little, Utf16Big };
 
+// The first CR or LF from start (find_first_of searches the set once per character).
+std::size_t LineEnd(std::string_view text, std::size_t start) {
+    for (std::size_t i = start; i < text.size(); ++i)
+        if (text[i] == '\n' || text[i] == '\r')
+            return i;
+    return std::string_view::npos;
+}
+
 // Splits text arriving in pieces into lines at CR LF, CR or LF.
 class LineSplitter {
   public:
@@ -25,7 +33,7 @@ class LineSplitter {
                 start = 1; // the LF of a CR LF split between two pieces
         }
         while (start < piece.size()) {
-            const std::size_t end = piece.find_first_of("\r\n", start);
+            const std::size_t end = LineEnd(piece, start);
             if (end == std::string_view::npos) {
                 m_partial.append(piece.substr(start));
                 return;

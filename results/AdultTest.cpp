@@ -16,18 +16,61 @@ std::uint64_t SubstringKey(std::string_view text) {
 
 constexpr std::size_t LongestNumber = 6;
 
+// The value of a text of decimal digits, or -1 when it holds anything else.
+std::int64_t DigitsValue(std::string_view text) {
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 } // namespace
 
 AdultTest::AdultTest(const Tdyra& register_, std::string dyhold, std::string prodNr8, int thisYear)
     : m_dyhold(std::move(dyhold)), m_prodNr8(std::move(prodNr8)), m_thisYear(thisYear) {
-    m_firstBirthYear.reserve(register_.DyrLi.size() * 4);
+    std::size_t size = 1;
+    for (std::size_t length = 1; length <= LongestNumber; ++length) {
+        size *= 10;
+        if (!register_.DyrLi.empty()) {
+            m_digitsBirthYear[length].resize(size);
+            m_digitsFound[length].resize(size);
+        }
+    }
+    // Register order: the first animal holding a substring keeps it.
     for (const auto& sheep : register_.DyrLi) {
         const std::string number = sheep->Nummer();
         for (std::size_t start = 0; start < number.size(); ++start)
             for (std::size_t length = 1; start + length <= number.size(); ++length)
-                m_firstBirthYear.try_emplace(SubstringKey(std::string_view(number).substr(start, length)),
-                                             sheep->Sau.FodAr);
+                add(std::string_view(number).substr(start, length), sheep->Sau.FodAr);
     }
+}
+
+void AdultTest::add(std::string_view substring, std::int32_t birthYear) {
+    if (const std::int64_t value = DigitsValue(substring); value >= 0) {
+        auto& found = m_digitsFound[substring.size()][static_cast<std::size_t>(value)];
+        if (!found) {
+            found = 1;
+            m_digitsBirthYear[substring.size()][static_cast<std::size_t>(value)] = birthYear;
+        }
+        return;
+    }
+    m_otherBirthYear.try_emplace(SubstringKey(substring), birthYear);
+}
+
+const std::int32_t* AdultTest::find(std::string_view key) const {
+    if (key.empty() || key.size() > LongestNumber)
+        return nullptr;
+    if (const std::int64_t value = DigitsValue(key); value >= 0) {
+        const auto& found = m_digitsFound[key.size()];
+        if (found.empty() || !found[static_cast<std::size_t>(value)])
+            return nullptr;
+        return &m_digitsBirthYear[key.size()][static_cast<std::size_t>(value)];
+    }
+    const auto other = m_otherBirthYear.find(SubstringKey(key));
+    return other == m_otherBirthYear.end() ? nullptr : &other->second;
 }
 
 std::string_view AdultTest::searchKey(std::string_view tag) const {
@@ -39,11 +82,8 @@ std::string_view AdultTest::searchKey(std::string_view tag) const {
 }
 
 bool AdultTest::ErVoksen(std::string_view tag) const {
-    const std::string_view key = searchKey(tag);
-    if (key.empty() || key.size() > LongestNumber)
-        return true;
-    const auto found = m_firstBirthYear.find(SubstringKey(key));
-    return found == m_firstBirthYear.end() || found->second < m_thisYear;
+    const std::int32_t* birthYear = find(searchKey(tag));
+    return !birthYear || *birthYear < m_thisYear;
 }
 
 } // namespace flokk

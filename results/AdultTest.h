@@ -2,10 +2,12 @@
 
 #include "register/Tdyra.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace flokk {
 
@@ -14,15 +16,22 @@ namespace flokk {
 // the first animal in register order whose number holds the key decides by its birth year. An
 // animal the register does not hold counts as adult.
 class AdultTest {
-public:
+  public:
     // Indexes every substring of every number once, so a lookup never scans the register.
     AdultTest(const Tdyra& register_, std::string dyhold, std::string prodNr8, int thisYear);
 
     bool ErVoksen(std::string_view tag) const;
     std::string_view searchKey(std::string_view tag) const;
 
-private:
-    std::unordered_map<std::uint64_t, std::int32_t> m_firstBirthYear; // by substring
+  private:
+    void add(std::string_view substring, std::int32_t birthYear);
+    const std::int32_t* find(std::string_view key) const;
+
+    // Substrings of digits only, nearly all of them, index one flat table per length by their
+    // value (one memory access per lookup); others go to a map.
+    std::array<std::vector<std::int32_t>, 7> m_digitsBirthYear;
+    std::array<std::vector<std::uint8_t>, 7> m_digitsFound;
+    std::unordered_map<std::uint64_t, std::int32_t> m_otherBirthYear;
     std::string m_dyhold;
     std::string m_prodNr8;
     int m_thisYear;

@@ -5,6 +5,7 @@
 #include "results/WebFile.h"
 
 #include "common/SaveFile.h"
+
 #include "common/TextFile.h"
 
 #include <system_error>
@@ -35,13 +36,13 @@ std::size_t WriteUploadFile(std::istream& results, const FetchRequest& request,
     std::optional<SaveFileWriter> writer;
     std::string pending; // written in large pieces
     std::size_t accepted = 0;
+    AcceptedRecord record; // reused, so that its texts keep their storage
     ForEachTextLine(results, [&](std::string_view line) {
-        const auto record = ReadResultRecord(request.jobKind, std::string(line), adults);
-        if (!record)
+        if (!ReadResultRecord(request.jobKind, line, adults, record))
             return;
         if (!writer)
             writer.emplace(uploadFile);
-        pending += LagWebLinje(request.jobKind, *record);
+        AppendWebLinje(pending, request.jobKind, record);
         pending += "\r\n";
         ++accepted;
         if (pending.size() > (1 << 16)) {

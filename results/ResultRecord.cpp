@@ -2,13 +2,13 @@
 
 #include "results/AdultTest.h"
 
-#include "common/FieldText.h"
-
 #include <cmath>
 
 namespace flokk {
 
-Extended LambWeightLimit(int jobKind) { return jobKind == 0 ? 60 : 90; }
+Extended LambWeightLimit(int jobKind) {
+    return jobKind == 0 ? 60 : 90;
+}
 
 Extended CorrectWeight(Extended weight, Extended limit) {
     while (weight > limit)
@@ -16,41 +16,59 @@ Extended CorrectWeight(Extended weight, Extended limit) {
     return weight;
 }
 
-std::optional<AcceptedRecord> ReadResultRecord(int jobKind, std::string line,
-                                               const AdultTest& adults) {
-    AcceptedRecord record;
-    record.tag = CutBeforeSemicolon(line);
+namespace {
+
+// CutBeforeSemicolon on a view: the field before the first ";" (empty without one, and then the
+// rest stays as it is).
+std::string_view CutField(std::string_view& rest) {
+    const std::size_t semicolon = rest.find(';');
+    if (semicolon == std::string_view::npos)
+        return {};
+    const std::string_view field = rest.substr(0, semicolon);
+    rest.remove_prefix(semicolon + 1);
+    return field;
+}
+
+} // namespace
+
+bool ReadResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
+                      AcceptedRecord& record) {
+    record.tag = CutField(line);
     switch (jobKind) {
     case 0:
     case 1:
     case 2: {
-        const Extended weight = TextToReal(CutBeforeSemicolon(line));
-        record.date = CutBeforeSemicolon(line);
+        const Extended weight = TextToReal(CutField(line));
+        record.date = CutField(line);
         // A field of thousands of digits reads as infinite and would never fit a limit.
         if (!(weight > 0.5L) || std::isinf(weight) || record.date.size() < 8)
-            return std::nullopt;
+            return false;
         const Extended limit =
             adults.ErVoksen(record.tag) ? AdultWeightLimit : LambWeightLimit(jobKind);
         record.weight = CorrectWeight(weight, limit);
-        return record;
+        return true;
     }
     case 3:
-        record.date = CutBeforeSemicolon(line);
-        record.ram = CutBeforeSemicolon(line);
+        record.date = CutField(line);
+        record.ram = CutField(line);
         if (TextToInt(record.ram) < 1)
-            record.ram = CutBeforeSemicolon(line);
-        if (TextToInt(record.tag) <= 0 || TextToInt(record.ram) <= 0 || record.date.size() < 9)
-            return std::nullopt;
-        return record;
+            record.ram = CutField(line);
+        return TextToInt(record.tag) > 0 && TextToInt(record.ram) > 0 && record.date.size() >= 9;
     case 4:
-        record.litterSize = CutBeforeSemicolon(line);
-        record.date = CutBeforeSemicolon(line);
-        if (TextToInt(record.tag) <= 0 || record.date.size() < 9)
-            return std::nullopt;
-        return record;
+        record.litterSize = CutField(line);
+        record.date = CutField(line);
+        return TextToInt(record.tag) > 0 && record.date.size() >= 9;
     default:
-        return std::nullopt;
+        return false;
     }
+}
+
+std::optional<AcceptedRecord> ReadResultRecord(int jobKind, std::string_view line,
+                                               const AdultTest& adults) {
+    AcceptedRecord record;
+    if (!ReadResultRecord(jobKind, line, adults, record))
+        return std::nullopt;
+    return record;
 }
 
 } // namespace flokk

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace flokk {
 
@@ -27,7 +28,10 @@ Extended LambWeightLimit(int jobKind);
 Extended CorrectWeight(Extended weight, Extended limit);
 
 // The record of one line of Resultat.Txt for a job kind, or none when it fails a test.
-std::optional<AcceptedRecord> ReadResultRecord(int jobKind, std::string line,
+std::optional<AcceptedRecord> ReadResultRecord(int jobKind, std::string_view line,
                                                const AdultTest& adults);
+// The same into a record the caller keeps; false when the line fails a test.
+bool ReadResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
+                      AcceptedRecord& record);
 
 } // namespace flokk

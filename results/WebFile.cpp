@@ -9,24 +9,52 @@
 namespace flokk {
 
 std::string WeightInTenths(Extended kilograms) {
-    const Extended tenths = std::nearbyint(kilograms * 10); // ties go to even by default
-    return std::to_string(static_cast<unsigned long long>(tenths < 0 ? 0 : tenths));
+    const Extended tenths = kilograms * 10;
+    if (!(tenths > 0))
+        return "0";
+    // Half to even, by hand: the library's rounding call costs more than the rest of a line.
+    // Below 2^63 the whole part converts exactly and the fraction is exact in Extended.
+    if (tenths >= 9.2e18L)
+        return std::to_string(static_cast<unsigned long long>(tenths));
+    auto whole = static_cast<unsigned long long>(tenths);
+    const Extended fraction = tenths - static_cast<Extended>(whole);
+    if (fraction > 0.5L || (fraction == 0.5L && (whole & 1)))
+        ++whole;
+    return std::to_string(whole);
 }
 
-std::string LagWebLinje(int jobKind, const AcceptedRecord& record) {
+void AppendWebLinje(std::string& out, int jobKind, const AcceptedRecord& record) {
+    out += record.tag;
     switch (jobKind) {
     case 0:
     case 1:
     case 2:
-        return record.tag + std::string(9, ';') + WeightInTenths(record.weight) + ";" +
-               record.date + std::string(29, ';');
+        out.append(9, ';');
+        out += WeightInTenths(record.weight);
+        out += ';';
+        out += record.date;
+        out.append(29, ';');
+        break;
     case 3:
-        return record.tag + std::string(13, ';') + record.ram + ";;" + record.date +
-               std::string(23, ';');
+        out.append(13, ';');
+        out += record.ram;
+        out += ";;";
+        out += record.date;
+        out.append(23, ';');
+        break;
     default:
-        return record.tag + std::string(16, ';') + record.litterSize + ";" + record.date +
-               std::string(21, ';');
+        out.append(16, ';');
+        out += record.litterSize;
+        out += ';';
+        out += record.date;
+        out.append(21, ';');
     }
+}
+
+std::string LagWebLinje(int jobKind, const AcceptedRecord& record) {
+    std::string line;
+    AppendWebLinje(line, jobKind, record);
+    return line;
 }
 
 ProducerNumberNameError::ProducerNumberNameError(const std::string& prodNr)
@@ -35,8 +63,8 @@ ProducerNumberNameError::ProducerNumberNameError(const std::string& prodNr)
 
 std::filesystem::path UploadFilePath(const std::string& folder, const std::string& prodNr) {
     for (unsigned char c : prodNr)
-        if (c < 0x20 || std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) !=
-                            std::string_view::npos)
+        if (c < 0x20 ||
+            std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
             throw ProducerNumberNameError(prodNr);
 #ifdef _WIN32
     const char separator = '\\';

@@ -11,6 +11,7 @@ namespace flokk {
 // One line of the registry's upload file (Windows-1252, without its end): 40 fields for a
 // weighing, 39 for a mating or a scanning.
 std::string LagWebLinje(int jobKind, const AcceptedRecord& record);
+void AppendWebLinje(std::string& out, int jobKind, const AcceptedRecord& record);
 
 // The weight in tenths of a kilogram, rounded to nearest with halves to even.
 std::string WeightInTenths(Extended kilograms);
@@ -18,7 +19,7 @@ std::string WeightInTenths(Extended kilograms);
 // The producer number cannot name a file: it holds a path separator or a character that a
 // Windows file name cannot hold.
 class ProducerNumberNameError : public std::runtime_error {
-public:
+  public:
     explicit ProducerNumberNameError(const std::string& prodNr);
 };
 

@@ -14,6 +14,9 @@ class FakeLauncher : public Launcher {
     QList<Start> starts;
     bool failNextStart = false;
 
+    // The started program has ended.
+    void finish() { emit finished(); }
+
     void start() override {
         starts.append({m_program, m_arguments, m_wait});
         if (failNextStart) {

@@ -60,6 +60,9 @@ class TestFormORV : public QObject {
         services.launcher = launcher ? launcher : &m_launcher;
         services.now = [] { return flokk::CalendarDateTime{2011, 5, 1, 12, 0, 0, 0}; };
         services.finishPauseMs = 0;
+        services.desktopFolder = [this] {
+            return m_dataFolder.filePath(QStringLiteral("desktop")).toStdString();
+        };
         m_window = std::make_unique<TFormORV>(services);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -94,6 +97,8 @@ class TestFormORV : public QObject {
         MessageBox::setAnswerAlways(MessageBox::Answer::Ok);
         QFile::remove(m_dataFolder.filePath(QStringLiteral("DIVaze.exe")));
         QFile::remove(registerPath());
+        QDir(m_dataFolder.filePath(QStringLiteral("desktop"))).removeRecursively();
+        QDir().mkpath(m_dataFolder.filePath(QStringLiteral("desktop")));
     }
     void cleanup() {
         m_window.reset();
@@ -574,6 +579,167 @@ class TestFormORV : public QObject {
         QTest::mouseClick(find<QPushButton>("ButtonStav1"), Qt::LeftButton);
         QCOMPARE(MessageBox::shown().value(0),
                  QStringLiteral("Oppdatering av staven gikk ikke bra."));
+    }
+
+    QString desktopFile(const QString& name) {
+        return m_dataFolder.filePath(QStringLiteral("desktop/") + name);
+    }
+    QString dataFile(const QString& name) { return m_dataFolder.filePath(name); }
+    void writeFile(const QString& path, const QByteArray& content) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+    QByteArray readFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Picks a job on the reading page and presses read; the fake launcher does not run it.
+    void fetch(int kind) {
+        clickTab(pages(), 0);
+        pickJob("RadioLes", kind);
+        QTest::mouseClick(find<QCommandLinkButton>("ButtonLes"), Qt::LeftButton);
+    }
+
+    void wholeCycleInTheWindow() {
+        // A browser stand-in on the PATH, so the portal start does not open a real one.
+        const QString bin = m_dataFolder.filePath(QStringLiteral("bin"));
+        writeFile(bin + QStringLiteral("/xdg-open"),
+                  "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/opened\"\n");
+        QFile::setPermissions(bin + QStringLiteral("/xdg-open"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.toLocal8Bit() + ':' + path);
+        const QString utility = dataFile(QStringLiteral("DIVaze.exe"));
+        QFile::remove(utility);
+        QVERIFY(QFile::copy(QStringLiteral(FLOKK_SIMULATOR), utility));
+
+        m_settings.values[QStringLiteral("Merker")] = QStringLiteral("2");
+        m_settings.values[QStringLiteral("Portal")] = QStringLiteral("https://portal.example/sau");
+        useValidNumbers();
+        ProcessLauncher launcher;
+        open(&launcher);
+
+        // Import the flock file, send a weighing sorted by weight, work, fetch.
+        FileDialog::instance()->setNextFileName(
+            flockFileFrom(QDateTime(QDate(2011, 4, 30), QTime(12, 0))));
+        QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(m_window->AntDyr, 4);
+        clickTab(pages(), 1);
+        pickJob("RadioSend", 1);
+        clickTab(sorting(), 0);
+        QCOMPARE(sorting()->currentIndex(), 0);
+        QTest::mouseClick(find<QCommandLinkButton>("ButtonSend"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(MessageBox::shown().size(), 1, 10000);
+        QVERIFY(MessageBox::shown()[0].startsWith(
+            QStringLiteral("Staven er nå klar til Andre veginger")));
+        QVERIFY(readFile(dataFile(QStringLiteral("Prog.Txt"))).contains("0:045,0\r\n1:072,0\r\n"));
+
+        QCOMPARE(QProcess::execute(utility, {QStringLiteral("--arbeid"), QStringLiteral("--seed"),
+                                             QStringLiteral("5")}),
+                 0);
+        MessageBox::shown().clear();
+        fetch(1);
+        QTRY_COMPARE_WITH_TIMEOUT(MessageBox::shown().size(), 1, 10000);
+        QVERIFY2(MessageBox::shown()[0].startsWith(QStringLiteral("Det er lest inn 4 endringer")),
+                 qPrintable(MessageBox::shown()[0]));
+        const QList<QByteArray> lines =
+            readFile(desktopFile(QStringLiteral("Dozozez1234567890.Txt"))).split('\n');
+        QCOMPARE(lines.size(), 5);
+        for (int i = 0; i < 4; ++i) {
+            const QList<QByteArray> fields = lines[i].split(';');
+            QCOMPARE(fields.size(), 40);
+            QVERIFY(fields[0].startsWith("1234567"));
+            const int tenths = fields[9].toInt();
+            QVERIFY2(tenths > 5 && tenths <= 2000, fields[9].constData()); // corrected
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(bin + QStringLiteral("/opened")), 5000);
+        QCOMPARE(readFile(bin + QStringLiteral("/opened")).trimmed(),
+                 QByteArray("https://portal.example/sau"));
+        qputenv("PATH", path);
+        QFile::remove(utility);
+        QDir(dataFile(QStringLiteral("stick"))).removeRecursively();
+    }
+
+    void fetchErrorWinsOverTheResultFile() {
+        useValidNumbers();
+        open();
+        writeFile(dataFile(QStringLiteral("Resultat.Txt")), "123456700042;45,2;12/05/2011;\r\n");
+        fetch(0);
+        QCOMPARE(m_launcher.starts.value(0).arguments,
+                 (QStringList{QStringLiteral("-g"), dataFile(QStringLiteral("Resultat.Txt")),
+                              QStringLiteral("/nw")}));
+        QVERIFY(m_launcher.starts.value(0).wait);
+        writeFile(dataFile(QStringLiteral("errors.dat")), "Staven svarte ikke");
+        writeFile(dataFile(QStringLiteral("Resultat.Txt")), "123456700042;45,3;12/05/2011;\r\n");
+        m_window->FormActivate();
+        m_launcher.finish();
+        QCOMPARE(MessageBox::shown(),
+                 QStringList{QStringLiteral(
+                     "Henting gikk ikke bra, intern feilmelding er: Staven svarte ikke\r\n")});
+        QVERIFY(!QFile::exists(dataFile(QStringLiteral("errors.dat"))));
+        QVERIFY(!QFile::exists(desktopFile(QStringLiteral("Dozozez1234567890.Txt"))));
+        QFile::remove(dataFile(QStringLiteral("Resultat.Txt")));
+    }
+
+    void anOldResultFileIsNotUploadedAgain() {
+        useValidNumbers();
+        open();
+        writeFile(dataFile(QStringLiteral("Resultat.Txt")), "123456700042;45,2;12/05/2011;\r\n");
+        fetch(0);
+        m_launcher.finish(); // the utility wrote nothing
+        QCOMPARE(MessageBox::shown(),
+                 QStringList{QStringLiteral("Det var ingen dyr å sende her.")});
+        QVERIFY(!QFile::exists(desktopFile(QStringLiteral("Dozozez1234567890.Txt"))));
+        QVERIFY(QFile::exists(dataFile(QStringLiteral("Resultat.Txt"))));
+        QCOMPARE(m_launcher.starts.size(), 1); // no portal
+        QFile::remove(dataFile(QStringLiteral("Resultat.Txt")));
+    }
+
+    void aWeighingWithoutRegisterWarnsAndUploadsAgainstTheAdultLimit() {
+        useValidNumbers();
+        open();
+        fetch(0);
+        writeFile(dataFile(QStringLiteral("Resultat.Txt")),
+                  "123456700042;75,0;12/05/2011;\r\n123456700043;250,0;12/05/2011;\r\n");
+        m_launcher.finish();
+        QCOMPARE(MessageBox::shown().size(), 2);
+        QCOMPARE(
+            MessageBox::shown()[0],
+            QStringLiteral("Siden du mangler dyr, vil det ikke bli feilsjekk av vekter og galt "
+                           "skrevne vekter vil bli avvist."));
+        QVERIFY(MessageBox::shown()[1].startsWith(QStringLiteral("Det er lest inn 2 endringer")));
+        QCOMPARE(
+            readFile(desktopFile(QStringLiteral("Dozozez1234567890.Txt"))),
+            QByteArray("123456700042;;;;;;;;;750;12/05/2011;;;;;;;;;;;;;;;;;;;;;;;;;;;;;\r\n"
+                       "123456700043;;;;;;;;;250;12/05/2011;;;;;;;;;;;;;;;;;;;;;;;;;;;;;\r\n"));
+        QCOMPARE(m_launcher.starts.size(), 2);
+        QVERIFY(!m_launcher.starts[1].wait); // the portal
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("FlokkregORV versjon 1.4 0"));
+
+        // The end of the browser: the pause only.
+        MessageBox::shown().clear();
+        m_launcher.finish();
+        QVERIFY(MessageBox::shown().isEmpty());
+        QFile::remove(dataFile(QStringLiteral("Resultat.Txt")));
+        QFile::remove(desktopFile(QStringLiteral("Dozozez1234567890.Txt")));
+    }
+
+    void aProducerNumberThatCannotNameAFile() {
+        m_settings.values[QStringLiteral("Prod")] = QStringLiteral("1234/5678901");
+        m_settings.values[QStringLiteral("Dyh")] = QStringLiteral("1234567");
+        open();
+        m_window->FormActivate();
+        fetch(4); // the page guard lets this number pass
+        writeFile(dataFile(QStringLiteral("Resultat.Txt")), "123456700042;2;12/02/2011;\r\n");
+        m_launcher.finish();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY2(MessageBox::shown()[0].contains(QStringLiteral("kan ikke brukes i et filnavn")),
+                 qPrintable(MessageBox::shown()[0]));
+        QVERIFY(QDir(m_dataFolder.filePath(QStringLiteral("desktop"))).isEmpty());
+        QCOMPARE(m_launcher.starts.size(), 1);
+        QFile::remove(dataFile(QStringLiteral("Resultat.Txt")));
     }
 
     void iniSettingsKeepTextValues() {

@@ -146,3 +146,32 @@ TEST_F(CliTest, SendWritesTheSameJobAsTheWindowAndStartsTheUtility) {
     EXPECT_EQ(run({"--data", folder.string(), "--prodnr", "1", "--herd", "1", "send", "9"}), 2);
     EXPECT_EQ(run({"--data", folder.string(), "--prodnr", "1", "send", "1"}), 2);
 }
+
+TEST_F(CliTest, FetchWritesTheUploadFileAndTellsWhereItIs) {
+    const std::vector<std::string> base = {"--data", folder.string(), "--prodnr", "1234567890",
+                                           "--herd", "1234567",       "--year",   "2011"};
+    auto fetch = base;
+    fetch.insert(fetch.end(), {"fetch", "0", "--no-transfer", "--out", folder.string()});
+    EXPECT_EQ(run(fetch), 1); // no Resultat.Txt
+    EXPECT_EQ(err.str(), "Det var ingen dyr å sende her.\n");
+
+    std::ofstream(folder / "Resultat.Txt", std::ios::binary)
+        << "123456700100;075,0;12/05/2011;\r\n123456799999;0,4;12/05/2011;\r\n";
+    EXPECT_EQ(run(fetch), 0) << err.str();
+    // Without a register every animal counts as adult, and the user is warned.
+    EXPECT_NE(out.str().find("Det er lest inn 1 endringer/registreringer"), std::string::npos);
+    EXPECT_NE(out.str().find(
+                  "\nFila du skal hente ligger på skrivebordet, og heter:Dozozez1234567890.Txt\n"),
+              std::string::npos);
+    EXPECT_NE(out.str().find("Siden du mangler dyr"), std::string::npos);
+    EXPECT_EQ(ReadAll(folder / "Dozozez1234567890.Txt"),
+              "123456700100;;;;;;;;;750;12/05/2011;;;;;;;;;;;;;;;;;;;;;;;;;;;;;\r\n");
+
+    // Through the simulated utility: a stick without a job is its own error.
+    fs::copy_file(FLOKK_SIMULATOR, folder / "DIVaze.exe");
+    fetch = base;
+    fetch.insert(fetch.end(), {"fetch", "0", "--out", folder.string()});
+    EXPECT_EQ(run(fetch), 1);
+    EXPECT_EQ(err.str(), "Henting gikk ikke bra, intern feilmelding er: Staven har ingen jobb. "
+                         "Send en jobb til staven først.\n\n");
+}

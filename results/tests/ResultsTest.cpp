@@ -20,7 +20,9 @@ namespace {
 
 constexpr int ThisYear = 2011;
 
-fs::path DataFolder() { return fs::path(std::getenv("FLOKK_TEST_DATA")); }
+fs::path DataFolder() {
+    return fs::path(std::getenv("FLOKK_TEST_DATA"));
+}
 
 std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -75,12 +77,26 @@ TEST(AdultTest, FirstAnimalHoldingTheKeyDecides) {
         {"123456799999", true},  // not in the register
         {"", true},              // an empty key finds nothing
         {"43", true},
-        {"4", false},            // "4" first occurs in 000042
+        {"4", false}, // "4" first occurs in 000042
     };
     for (const auto& row : rows)
         EXPECT_EQ(Adults().ErVoksen(row.tag), row.adult) << row.tag;
     const AdultTest empty(Tdyra{}, "1234567", "", ThisYear);
     EXPECT_TRUE(empty.ErVoksen("123456700042"));
+
+    // Numbers that are not all digits (a register written from odd text) are found as well.
+    Tdyra odd;
+    for (auto [number, year] : {std::pair{"0000-5", 2011}, {"00A-5", 2009}}) {
+        auto sheep = std::make_unique<TsauO>();
+        sheep->Sau.setNum6(number);
+        sheep->Sau.FodAr = year;
+        odd.append(std::move(sheep));
+    }
+    const AdultTest oddTest(odd, "", "", ThisYear);
+    EXPECT_FALSE(oddTest.ErVoksen("-5"));
+    EXPECT_TRUE(oddTest.ErVoksen("A-5"));
+    EXPECT_FALSE(oddTest.ErVoksen("00"));
+    EXPECT_TRUE(oddTest.ErVoksen("B"));
 }
 
 TEST(ResultRecord, WeighingsAreTestedAndCorrected) {
@@ -100,10 +116,10 @@ TEST(ResultRecord, WeighingsAreTestedAndCorrected) {
         {0, "123456700042;60,0;12/05/2011;", true, 60},
         {0, "123456700042;60,1;12/05/2011;", true, TextToReal("60,1") / 10},
         {1, "123456700042;90,1;12/05/2011;", true, TextToReal("90,1") / 10},
-        {0, "123456700042;45,2;1/5/2011;", true, 45.2L},   // 8 characters
-        {0, "123456700042;45,2;1/5/201;", false, 0},       // 7
-        {0, ";45,2;12/05/2011;", true, 45.2L},             // no tag: an adult
-        {0, "123456700042;45,2;12/05/2011", false, 0},     // the date is not closed by ";"
+        {0, "123456700042;45,2;1/5/2011;", true, 45.2L}, // 8 characters
+        {0, "123456700042;45,2;1/5/201;", false, 0},     // 7
+        {0, ";45,2;12/05/2011;", true, 45.2L},           // no tag: an adult
+        {0, "123456700042;45,2;12/05/2011", false, 0},   // the date is not closed by ";"
         {0, "no semicolon", false, 0},
         {0, "123456700043;" + std::string(5000, '9') + ";12/05/2011;", false, 0}, // infinite
         {0, "123456700043;-5;12/05/2011;", false, 0},
@@ -154,7 +170,7 @@ TEST(WebFile, WeightsInTenthsRoundHalvesToEven) {
     struct Row {
         Extended kilograms;
         const char* tenths;
-    } rows[] = {{45.2L, "452"}, {6.01L, "60"}, {7.5L, "75"}, {0.6L, "6"},
+    } rows[] = {{45.2L, "452"}, {6.01L, "60"}, {7.5L, "75"},  {0.6L, "6"},
                 {0.25L, "2"},   {0.75L, "8"},  {1.25L, "12"}, {200, "2000"}};
     for (const auto& row : rows)
         EXPECT_EQ(WeightInTenths(row.kilograms), row.tenths) << static_cast<double>(row.kilograms);
@@ -164,8 +180,10 @@ TEST(WebFile, WeightsInTenthsRoundHalvesToEven) {
 TEST(WebFile, UploadPathAndMessage) {
     EXPECT_EQ(UploadFilePath("/home/ola/Skrivebord/", "1234567890"),
               fs::path("/home/ola/Skrivebord/Dozozez1234567890.Txt"));
-    EXPECT_EQ(UploadFilePath("/home/ola", "1234567890"), fs::path("/home/ola/Dozozez1234567890.Txt"));
-    for (const char* bad : {"12/34", "12\\34", "..\\..\\x", "12:34", "a*b", "1\n2", "x?", "<>", "|", "\"q\""})
+    EXPECT_EQ(UploadFilePath("/home/ola", "1234567890"),
+              fs::path("/home/ola/Dozozez1234567890.Txt"));
+    for (const char* bad :
+         {"12/34", "12\\34", "..\\..\\x", "12:34", "a*b", "1\n2", "x?", "<>", "|", "\"q\""})
         EXPECT_THROW(UploadFilePath("/home/ola", bad), ProducerNumberNameError) << bad;
     EXPECT_EQ(UploadMessage(1, "1234567890"),
               "Det er lest inn 1 endringer/registreringer som må hentes inn i webben.\rFila til "

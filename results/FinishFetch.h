@@ -1,0 +1,35 @@
+#pragma once
+
+#include "results/FetchResults.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace flokk {
+
+// The end of a fetch without an error from the utility: from Resultat.Txt to the upload file.
+struct FinishFetchRequest {
+    int jobKind = -1;
+    std::filesystem::path dataFolder;
+    ResultFileStamp before; // Resultat.Txt as it stood when the fetch started
+    std::string prodNr;     // Windows-1252
+    std::string prodNr8;    // Windows-1252
+    std::string dyhold;     // Windows-1252
+    int thisYear = 0;
+    std::string uploadFolder; // UTF-8: the desktop
+};
+
+struct FetchReport {
+    bool resultFetched = false;
+    int animals = 0;                   // in the register (AntDyr)
+    std::size_t uploaded = 0;          // lines of the upload file
+    std::filesystem::path uploadFile;  // written when uploaded > 0
+    std::vector<std::string> messages; // for the user, in order (UTF-8, a CR is a line break)
+    bool openPortal = false;
+};
+
+// Throws ProducerNumberNameError (nothing written) and FileWriteError (the old upload file stays).
+FetchReport FinishFetch(const FinishFetchRequest& request);
+
+} // namespace flokk
