@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <vector>
 
 namespace flokk {
 
@@ -18,21 +17,9 @@ constexpr std::size_t MaxSignificantDigits = 5000;
 // Far outside the range of Extended (about 1e-4951 to 1e4932) in either direction.
 constexpr std::int64_t ExponentBeyondRange = 6000;
 
-enum class RealState { Sign, Mantissa, ExponentLetter, ExponentSign, ExponentDigits };
-
 bool IsDecimalDigit(char c) {
     return c >= '0' && c <= '9';
 }
-
-bool IsAccepting(RealState state) {
-    return state == RealState::Mantissa || state == RealState::ExponentDigits;
-}
-
-struct Kept {
-    char character;
-    RealState state; // the state after this character
-    bool pointSeen;
-};
 
 Extended PowerOfTen(int exponent) {
     static const auto table = [] {
@@ -114,9 +101,10 @@ Extended DecimalToExtendedByLibrary(bool negative, const std::string& digits, st
 }
 
 // Like TextToInt, one pass that skips what the repeated conversion would delete (a blank is
-// never kept: skipped at the front, deleted elsewhere). When the text
-// ends where a character is still needed, the repeated conversion deletes the last character and
-// starts again; the stack of states after each kept character lets us step back the same way.
+// never kept: skipped at the front, deleted elsewhere). When the text ends where a character is
+// still needed, the repeated conversion deletes the last character and starts again; only a lone
+// sign, or an exponent letter and its sign, can be waiting for more, so stepping back means
+// dropping those.
 Extended TextToReal(std::string_view text) {
     // Most fields are plain: digits with at most one comma or point ("045,2").
     if (!text.empty() && text.size() <= 24) {
@@ -137,76 +125,59 @@ Extended TextToReal(std::string_view text) {
     }
 
     const std::size_t firstComma = text.find(',');
-    std::vector<Kept> kept;
+    enum class State { Start, Sign, Mantissa, ExponentLetter, ExponentSign, ExponentDigits };
+    State state = State::Start;
+    bool negative = false;
+    bool pointSeen = false;
+    bool exponentNegative = false;
+    std::string integerDigits, fractionDigits;
+    std::int64_t exponent = 0;
 
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = i == firstComma ? '.' : text[i];
-        const RealState state = kept.empty() ? RealState::Sign : kept.back().state;
-        const bool pointSeen = !kept.empty() && kept.back().pointSeen;
-        const bool signAllowed = kept.empty();
-
         switch (state) {
-        case RealState::Sign:
-            if (signAllowed && (c == '+' || c == '-'))
-                kept.push_back({c, RealState::Sign, false});
-            else if (IsDecimalDigit(c))
-                kept.push_back({c, RealState::Mantissa, false});
-            else if (c == '.')
-                kept.push_back({c, RealState::Mantissa, true});
+        case State::Start:
+            if (c == '+' || c == '-') {
+                negative = c == '-';
+                state = State::Sign;
+                break;
+            }
+            [[fallthrough]];
+        case State::Sign:
+        case State::Mantissa:
+            if (IsDecimalDigit(c)) {
+                (pointSeen ? fractionDigits : integerDigits).push_back(c);
+                state = State::Mantissa;
+            } else if (c == '.' && !pointSeen) {
+                pointSeen = true;
+                state = State::Mantissa;
+            } else if (state == State::Mantissa && (c == 'e' || c == 'E')) {
+                state = State::ExponentLetter;
+            }
             break;
-        case RealState::Mantissa:
-            if (IsDecimalDigit(c))
-                kept.push_back({c, RealState::Mantissa, pointSeen});
-            else if (c == '.' && !pointSeen)
-                kept.push_back({c, RealState::Mantissa, true});
-            else if (c == 'e' || c == 'E')
-                kept.push_back({c, RealState::ExponentLetter, pointSeen});
-            break;
-        case RealState::ExponentLetter:
-            if (c == '+' || c == '-')
-                kept.push_back({c, RealState::ExponentSign, pointSeen});
-            else if (IsDecimalDigit(c))
-                kept.push_back({c, RealState::ExponentDigits, pointSeen});
-            break;
-        case RealState::ExponentSign:
-        case RealState::ExponentDigits:
-            if (IsDecimalDigit(c))
-                kept.push_back({c, RealState::ExponentDigits, pointSeen});
+        case State::ExponentLetter:
+            if (c == '+' || c == '-') {
+                exponentNegative = c == '-';
+                state = State::ExponentSign;
+                break;
+            }
+            [[fallthrough]];
+        case State::ExponentSign:
+        case State::ExponentDigits:
+            if (IsDecimalDigit(c)) {
+                exponent = std::min<std::int64_t>(exponent * 10 + (c - '0'), 1'000'000'000);
+                state = State::ExponentDigits;
+            }
             break;
         }
     }
 
-    while (!kept.empty() && !IsAccepting(kept.back().state))
-        kept.pop_back();
-    if (kept.empty())
-        return 0;
-
-    std::size_t i = 0;
-    bool negative = false;
-    if (kept[0].character == '+' || kept[0].character == '-') {
-        negative = kept[0].character == '-';
-        ++i;
-    }
-    std::string integerDigits, fractionDigits;
-    bool afterPoint = false;
-    for (; i < kept.size() && kept[i].state == RealState::Mantissa; ++i) {
-        if (kept[i].character == '.')
-            afterPoint = true;
-        else
-            (afterPoint ? fractionDigits : integerDigits).push_back(kept[i].character);
-    }
-    std::int64_t exponent = 0;
-    if (i < kept.size()) {
-        ++i; // the exponent letter
-        bool exponentNegative = false;
-        if (kept[i].character == '+' || kept[i].character == '-')
-            exponentNegative = kept[i++].character == '-';
-        for (; i < kept.size(); ++i)
-            exponent =
-                std::min<std::int64_t>(exponent * 10 + (kept[i].character - '0'), 1'000'000'000);
-        if (exponentNegative)
-            exponent = -exponent;
-    }
+    if (state == State::Start || state == State::Sign)
+        return 0; // nothing but perhaps a sign: deleted to the empty text
+    if (state != State::ExponentDigits)
+        exponent = 0; // an exponent letter and sign without digits are deleted again
+    else if (exponentNegative)
+        exponent = -exponent;
     return DecimalToExtended(negative, integerDigits, fractionDigits, exponent);
 }
 

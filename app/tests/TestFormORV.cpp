@@ -655,6 +655,7 @@ class TestFormORV : public QObject {
             QVERIFY2(tenths > 5 && tenths <= 2000, fields[9].constData()); // corrected
         }
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(bin + QStringLiteral("/opened")), 5000);
+        QTest::qWait(1500); // the launcher sees the browser end and lets its process go
         QCOMPARE(readFile(bin + QStringLiteral("/opened")).trimmed(),
                  QByteArray("https://portal.example/sau"));
         qputenv("PATH", path);
