@@ -187,15 +187,21 @@ int Transfer(const Command& command, const char* jobName, TransferKind kind, int
     return 0;
 }
 
-int Send(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
+// The job kind a send or fetch names, with the numbers those commands need.
+int JobOperand(const Options& options, const std::string& command) {
     if (options.words.size() != 2)
-        throw UsageError("send trenger en jobb fra 0 til 4.");
+        throw UsageError(command + " trenger en jobb fra 0 til 4.");
     if (!options.values.count("--prodnr") || !options.values.count("--herd"))
-        throw UsageError("send trenger --prodnr og --herd.");
-    SendRequest request;
-    request.jobKind = WholeNumber(options.words[1], "JOBB");
-    if (request.jobKind < 0 || request.jobKind > 4)
+        throw UsageError(command + " trenger --prodnr og --herd.");
+    const int jobKind = WholeNumber(options.words[1], "JOBB");
+    if (jobKind < 0 || jobKind > 4)
         throw UsageError("JOBB må være fra 0 til 4.");
+    return jobKind;
+}
+
+int Send(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
+    SendRequest request;
+    request.jobKind = JobOperand(options, "send");
     request.sortingMode = Choice(options, "--sort", 0, 3, 3);
     request.lowLimit = Utf8ToWin1252(options.value("--low", "045,0"));
     request.highLimit = Utf8ToWin1252(options.value("--high", "072,0"));
@@ -225,14 +231,8 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
 }
 
 int Fetch(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
-    if (options.words.size() != 2)
-        throw UsageError("fetch trenger en jobb fra 0 til 4.");
-    if (!options.values.count("--prodnr") || !options.values.count("--herd"))
-        throw UsageError("fetch trenger --prodnr og --herd.");
     FinishFetchRequest request;
-    request.jobKind = WholeNumber(options.words[1], "JOBB");
-    if (request.jobKind < 0 || request.jobKind > 4)
-        throw UsageError("JOBB må være fra 0 til 4.");
+    request.jobKind = JobOperand(options, "fetch");
     request.dataFolder = context.data;
     request.prodNr = context.prodNr;
     request.prodNr8 = DeriveProducerPrefix(context.prodNr, "");

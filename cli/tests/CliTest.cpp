@@ -2,33 +2,31 @@
 
 #include "register/FlockImport.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 using namespace flokk;
+using namespace flokk::testing;
 namespace fs = std::filesystem;
 
 namespace {
 
-class CliTest : public ::testing::Test {
+class CliTest : public TempFolderTest {
   protected:
-    fs::path folder;
     fs::path flock;
     std::ostringstream out, err;
 
     void SetUp() override {
-        folder =
-            fs::temp_directory_path() / ("flokk-cli-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder);
+        TempFolderTest::SetUp();
         flock = folder / "1234567890S.Dat";
         fs::copy_file(FLOKK_FLOCK_FIXTURE, flock);
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     int run(std::vector<std::string> arguments) {
         out.str("");
@@ -49,13 +47,6 @@ class CliTest : public ::testing::Test {
         return text;
     }
 };
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 } // namespace
 

@@ -7,6 +7,8 @@
 #include "common/NumberText.h"
 #include "common/SaveFile.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,16 +18,13 @@
 #include <sstream>
 
 using namespace flokk;
+using namespace flokk::testing;
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr Season Season2011{2011, 2011};
 constexpr std::int64_t Producer = 1234567890;
-
-fs::path DataFolder() {
-    return fs::path(std::getenv("FLOKK_TEST_DATA"));
-}
 
 std::string Describe(const Tdyra& list) {
     std::string text;
@@ -36,14 +35,6 @@ std::string Describe(const Tdyra& list) {
                 sheep->Oind() + "\n";
     }
     return text;
-}
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    EXPECT_TRUE(in) << file;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 Tdyra ReadLiterally(const std::string& text, Season season) {
@@ -62,20 +53,6 @@ TsauO* Sheep(const std::string& number, int year = 2010) {
     sheep->Sau.FodAr = year;
     return sheep;
 }
-
-class TempFolder : public ::testing::Test {
-  protected:
-    fs::path folder;
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("flokk-register-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder);
-    }
-};
 
 } // namespace
 
@@ -121,7 +98,7 @@ TEST(TsauO, AccessorsOfANewSheepAndTheSexLetter) {
     EXPECT_EQ(sheep.Oind(), "-12");
 }
 
-TEST_F(TempFolder, RecordLayoutIsTwentyFourLittleEndianBytes) {
+TEST_F(TempFolderTest, RecordLayoutIsTwentyFourLittleEndianBytes) {
     Tdyra list;
     auto sheep = std::make_unique<TsauO>();
     sheep->Sau.setNum6("012345");
@@ -142,7 +119,7 @@ TEST_F(TempFolder, RecordLayoutIsTwentyFourLittleEndianBytes) {
     EXPECT_EQ(ReadAll(folder / "Sauer.Data"), expected);
 }
 
-TEST_F(TempFolder, HentAppendsWholeRecordsAndRoundTrips) {
+TEST_F(TempFolderTest, HentAppendsWholeRecordsAndRoundTrips) {
     Tdyra saved;
     for (int i = 0; i < 3; ++i) {
         auto sheep = std::unique_ptr<TsauO>(Sheep("00000" + std::to_string(i), 2000 + i));
@@ -175,7 +152,7 @@ TEST_F(TempFolder, HentAppendsWholeRecordsAndRoundTrips) {
     EXPECT_FALSE(none.Hent(folder / "missing"));
 }
 
-TEST_F(TempFolder, HentReadsAWriteProtectedRegister) {
+TEST_F(TempFolderTest, HentReadsAWriteProtectedRegister) {
     std::ofstream(folder / "Sauer.Data", std::ios::binary) << std::string(24, '\0');
     fs::permissions(folder / "Sauer.Data", fs::perms::owner_read | fs::perms::group_read);
     Tdyra list;
@@ -188,7 +165,7 @@ TEST_F(TempFolder, HentReadsAWriteProtectedRegister) {
 class FlockFixture : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FlockFixture, GivesTheExpectedRegisterBothWays) {
-    const fs::path folder = DataFolder() / GetParam();
+    const fs::path folder = TestData() / GetParam();
     const std::string text = ReadAll(folder / "flock.txt");
     std::istringstream in(text);
     const Tdyra fast = ReadFlockFile(in, Producer, Season2011);
@@ -308,8 +285,8 @@ TEST(FlockImport, AgeRoundsHalvesToEven) {
     EXPECT_EQ(FlockFileAgeDays(100, 100.2), 0);
 }
 
-TEST_F(TempFolder, ImportReplacesTheRegisterThenDeletesTheFlockFile) {
-    fs::copy_file(DataFolder() / "season-rules" / "flock.txt", folder / "1234567890S.Dat");
+TEST_F(TempFolderTest, ImportReplacesTheRegisterThenDeletesTheFlockFile) {
+    fs::copy_file(TestData() / "season-rules" / "flock.txt", folder / "1234567890S.Dat");
     std::ofstream(folder / "Sauer.Data", std::ios::binary) << "old";
     const ImportOutcome outcome =
         ImportFlockFile(folder / "1234567890S.Dat", Producer, Season2011, folder / "Sauer.Data");
@@ -322,8 +299,8 @@ TEST_F(TempFolder, ImportReplacesTheRegisterThenDeletesTheFlockFile) {
         FlockFileOpenError);
 }
 
-TEST_F(TempFolder, UnwritableRegisterKeepsTheFlockFileAndTheOldRegister) {
-    fs::copy_file(DataFolder() / "season-rules" / "flock.txt", folder / "flock.txt");
+TEST_F(TempFolderTest, UnwritableRegisterKeepsTheFlockFileAndTheOldRegister) {
+    fs::copy_file(TestData() / "season-rules" / "flock.txt", folder / "flock.txt");
     // A folder in the register's place cannot be replaced, not even by root.
     fs::create_directories(folder / "Sauer.Data");
     std::ofstream(folder / "Sauer.Data" / "keep", std::ios::binary) << "old register";
@@ -335,8 +312,8 @@ TEST_F(TempFolder, UnwritableRegisterKeepsTheFlockFileAndTheOldRegister) {
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
-TEST_F(TempFolder, RegisterInAMissingFolderIsAWriteError) {
-    fs::copy_file(DataFolder() / "season-rules" / "flock.txt", folder / "flock.txt");
+TEST_F(TempFolderTest, RegisterInAMissingFolderIsAWriteError) {
+    fs::copy_file(TestData() / "season-rules" / "flock.txt", folder / "flock.txt");
     EXPECT_THROW(ImportFlockFile(folder / "flock.txt", Producer, Season2011,
                                  folder / "missing" / "Sauer.Data"),
                  FileWriteError);

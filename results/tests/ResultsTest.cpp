@@ -5,6 +5,8 @@
 
 #include "common/SaveFile.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,23 +16,12 @@
 #include <sstream>
 
 using namespace flokk;
+using namespace flokk::testing;
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int ThisYear = 2011;
-
-fs::path DataFolder() {
-    return fs::path(std::getenv("FLOKK_TEST_DATA"));
-}
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    EXPECT_TRUE(in) << file;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // 000042 is this year's lamb, 000043 was born last year; 142000 holds "42000" first.
 Tdyra Register() {
@@ -195,7 +186,7 @@ TEST(WebFile, UploadPathAndMessage) {
 class UploadFixture : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(UploadFixture, GivesTheGoldenUploadFile) {
-    const fs::path folder = DataFolder() / GetParam();
+    const fs::path folder = TestData() / GetParam();
     const int job = std::stoi(ReadAll(folder / "job.txt"));
     const fs::path out = fs::temp_directory_path() / ("flokk-upload-" + std::string(GetParam()));
     fs::remove(out);

@@ -5,26 +5,25 @@
 #include "common/FieldText.h"
 #include "common/TextFile.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 
 using namespace flokk;
+using namespace flokk::testing;
 using namespace flokk::simulator;
 namespace fs = std::filesystem;
 
 namespace {
 
-class StickTest : public ::testing::Test {
+class StickTest : public TempFolderTest {
   protected:
-    fs::path folder;
     SendRequest request;
 
     void SetUp() override {
-        folder =
-            fs::temp_directory_path() / ("flokk-stick-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder);
+        TempFolderTest::SetUp();
         request.dataFolder = folder;
         request.dyhold = "1234567";
         request.thisYear = 2011;
@@ -38,7 +37,6 @@ class StickTest : public ::testing::Test {
         }
         list.Lagre(folder / "Sauer.Data");
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     std::vector<std::string> lines(const fs::path& file) { return ReadTextFileLines(file).value(); }
 };

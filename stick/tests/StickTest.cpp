@@ -5,29 +5,19 @@
 
 #include "common/SaveFile.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 using namespace flokk;
+using namespace flokk::testing;
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path DataFolder() {
-    return fs::path(std::getenv("FLOKK_TEST_DATA"));
-}
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    EXPECT_TRUE(in) << file;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct Animal {
     const char* number;
@@ -57,15 +47,12 @@ Tdyra FlockList() {
     return list;
 }
 
-class SendTest : public ::testing::Test {
+class SendTest : public TempFolderTest {
   protected:
-    fs::path folder;
     SendRequest request;
 
     void SetUp() override {
-        folder =
-            fs::temp_directory_path() / ("flokk-send-" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder);
+        TempFolderTest::SetUp();
         request.lowLimit = "045,0";
         request.highLimit = "072,0";
         request.portChoice = {0, 1, 4}; // Resten, Livlam (søyelam), Søyer alle
@@ -76,7 +63,6 @@ class SendTest : public ::testing::Test {
         request.dataFolder = folder;
         FlockList().Lagre(folder / "Sauer.Data");
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     std::vector<std::string> animalLines() {
         Tdyra list = FlockList();
@@ -86,7 +72,7 @@ class SendTest : public ::testing::Test {
 
 // Compares with a golden file; FLOKK_UPDATE_GOLDEN=1 writes it instead.
 void ExpectGolden(const fs::path& produced, const std::string& name) {
-    const fs::path golden = DataFolder() / name;
+    const fs::path golden = TestData() / name;
     if (std::getenv("FLOKK_UPDATE_GOLDEN"))
         fs::copy_file(produced, golden, fs::copy_options::overwrite_existing);
     EXPECT_EQ(ReadAll(produced), ReadAll(golden)) << name;
