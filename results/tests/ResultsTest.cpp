@@ -1,5 +1,6 @@
 #include "results/AdultTest.h"
 #include "results/FetchResults.h"
+#include "results/FinishFetch.h"
 #include "results/ResultRecord.h"
 #include "results/WebFile.h"
 
@@ -233,4 +234,69 @@ TEST(ResultFileStamp, OnlyAFileWrittenDuringTheFetchIsNew) {
     fs::last_write_time(file, before.written + std::chrono::seconds(1));
     EXPECT_TRUE(IsNewResultFile(file, before));
     fs::remove(file);
+}
+
+class FinishFetchTest : public TempFolderTest {
+  protected:
+    FinishFetchRequest request() {
+        FinishFetchRequest r;
+        r.dataFolder = folder;
+        r.prodNr = "1234567890";
+        r.dyhold = "1234567";
+        r.thisYear = ThisYear;
+        r.uploadFolder = folder.string();
+        return r;
+    }
+    void results(const std::string& text) {
+        std::ofstream(folder / "Resultat.Txt", std::ios::binary) << text;
+    }
+};
+
+TEST_F(FinishFetchTest, AMissingRegisterWarnsForWeighingsOnly) {
+    results("123456700042;2;12/02/2011;\r\n");
+    auto scanning = request();
+    scanning.jobKind = 4;
+    FetchReport report = FinishFetch(scanning);
+    ASSERT_EQ(report.messages.size(), 1u);
+    EXPECT_EQ(report.messages[0].substr(0, 18), "Det er lest inn 1 ");
+    EXPECT_TRUE(report.openPortal);
+    EXPECT_EQ(report.animals, 0);
+
+    results("123456700042;75,0;12/05/2011;\r\n");
+    auto weighing = request();
+    weighing.jobKind = 0;
+    report = FinishFetch(weighing);
+    ASSERT_EQ(report.messages.size(), 2u);
+    EXPECT_EQ(report.messages[0], NoRegisterForWeightsMessage);
+    EXPECT_EQ(ReadAll(report.uploadFile),
+              "123456700042;;;;;;;;;750;12/05/2011;;;;;;;;;;;;;;;;;;;;;;;;;;;;;\r\n");
+}
+
+TEST_F(FinishFetchTest, NothingNewOrNothingAcceptedTellsSoAndOpensNoPortal) {
+    auto fetch = request();
+    fetch.jobKind = 4;
+    FetchReport report = FinishFetch(fetch); // no result file at all
+    EXPECT_EQ(report.messages, std::vector<std::string>{NothingToSendMessage});
+    EXPECT_FALSE(report.resultFetched);
+
+    results("0;2;12/02/2011;\r\n");
+    report = FinishFetch(fetch);
+    EXPECT_TRUE(report.resultFetched);
+    EXPECT_EQ(report.messages, std::vector<std::string>{NothingToSendMessage});
+    EXPECT_FALSE(report.openPortal);
+    EXPECT_FALSE(fs::exists(report.uploadFile));
+
+    results("123456700042;2;12/02/2011;\r\n");
+    fetch.before = ResultFileStamp::Of(folder / "Resultat.Txt"); // left by the last fetch
+    EXPECT_EQ(FinishFetch(fetch).messages, std::vector<std::string>{NothingToSendMessage});
+}
+
+TEST_F(FinishFetchTest, AProducerNumberThatCannotNameAFileWritesNothing) {
+    results("123456700042;2;12/02/2011;\r\n");
+    auto fetch = request();
+    fetch.jobKind = 4;
+    fetch.prodNr = "..\\1234";
+    EXPECT_THROW(FinishFetch(fetch), ProducerNumberNameError);
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename(), "Resultat.Txt");
 }
