@@ -2,15 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 // Any bytes as Resultat.Txt for every job kind: no crash, no hang, and every upload line has the
 // fields of its kind.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path upload =
-        std::filesystem::temp_directory_path() / ("flokk-fuzz-upload-" + std::to_string(getpid()));
     static const flokk::Tdyra animals = [] {
         flokk::Tdyra list;
         for (const char* number : {"000042", "000043", "142000"}) {
@@ -23,22 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     for (int job = 0; job <= 4; ++job) {
-        std::filesystem::remove(upload);
         std::istringstream in(bytes);
         const flokk::FetchRequest request{job, &animals, "1234567", "23456789", 2011};
-        const std::size_t written = flokk::WriteUploadFile(in, request, upload);
-        if (written == 0)
-            continue;
-        std::ifstream out(upload, std::ios::binary);
-        std::string line;
         std::size_t lines = 0;
-        while (std::getline(out, line)) {
-            ++lines;
-            // Fields from the stick never hold ";", so the count is fixed.
-            const auto fields = std::count(line.begin(), line.end(), ';') + 1;
-            if (line.empty() || line.back() != '\r' || fields != (job <= 2 ? 40 : 39))
-                std::abort();
-        }
+        const std::size_t written =
+            flokk::ForEachUploadLine(in, request, [&](std::string_view line) {
+                ++lines;
+                // Fields from the stick never hold ";" or a line end, so the count is fixed.
+                const auto fields = std::count(line.begin(), line.end(), ';') + 1;
+                if (fields != (job <= 2 ? 40 : 39) ||
+                    line.find_first_of("\r\n") != std::string_view::npos)
+                    std::abort();
+            });
         if (lines != written)
             std::abort();
     }

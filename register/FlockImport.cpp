@@ -76,17 +76,28 @@ class IndexedList {
         void operator()(Queue* table) const { std::free(table); }
     };
 
-    Queue& slot(std::int64_t key, bool create) {
-        if (key >= 0 && key < FlatKeys) {
-            if (!m_flat) {
-                if (!create)
-                    return m_none;
-                m_flat.reset(static_cast<Queue*>(std::calloc(FlatKeys, sizeof(Queue))));
-                if (!m_flat)
-                    throw std::bad_alloc();
+    // A small flock stays in the map; the flat table pays off once there are many keys.
+    static constexpr std::size_t FlatFrom = 4096;
+
+    void moveToFlatTable() {
+        m_flat.reset(static_cast<Queue*>(std::calloc(FlatKeys, sizeof(Queue))));
+        if (!m_flat)
+            throw std::bad_alloc();
+        for (auto entry = m_other.begin(); entry != m_other.end();) {
+            if (entry->first >= 0 && entry->first < FlatKeys) {
+                m_flat[static_cast<std::size_t>(entry->first)] = entry->second;
+                entry = m_other.erase(entry);
+            } else {
+                ++entry;
             }
-            return m_flat[static_cast<std::size_t>(key)];
         }
+    }
+
+    Queue& slot(std::int64_t key, bool create) {
+        if (create && !m_flat && m_other.size() >= FlatFrom)
+            moveToFlatTable();
+        if (m_flat && key >= 0 && key < FlatKeys)
+            return m_flat[static_cast<std::size_t>(key)];
         if (!create) {
             const auto found = m_other.find(key);
             return found == m_other.end() ? m_none : found->second;

@@ -11,7 +11,7 @@
 namespace flokk {
 
 template <typename OnLine> void ForEachLine(std::istream& in, OnLine&& onLine) {
-    std::vector<char> buffer(1 << 18);
+    std::vector<char> buffer(1 << 16);
     std::string carried; // the start of a line that runs past the end of the buffer
     bool carrying = false;
     // CRs are never part of a line; most lines have one only at the end.

@@ -29,15 +29,15 @@ std::int64_t DigitsValue(std::string_view text) {
 
 } // namespace
 
-AdultTest::AdultTest(const Tdyra& register_, std::string dyhold, std::string prodNr8, int thisYear)
-    : m_dyhold(std::move(dyhold)), m_prodNr8(std::move(prodNr8)), m_thisYear(thisYear) {
+AdultTest::AdultTest(const Tdyra& register_, std::string dyhold, std::string prodNr8, int thisYear,
+                     std::size_t tablesFrom)
+    : m_tables(register_.Antall() >= tablesFrom && !register_.DyrLi.empty()),
+      m_dyhold(std::move(dyhold)), m_prodNr8(std::move(prodNr8)), m_thisYear(thisYear) {
     std::size_t size = 1;
-    for (std::size_t length = 1; length <= LongestNumber; ++length) {
+    for (std::size_t length = 1; length <= LongestNumber && m_tables; ++length) {
         size *= 10;
-        if (!register_.DyrLi.empty()) {
-            m_digitsBirthYear[length].resize(size);
-            m_digitsFound[length].resize(size);
-        }
+        m_digitsBirthYear[length].resize(size);
+        m_digitsFound[length].resize(size);
     }
     // Register order: the first animal holding a substring keeps it.
     for (const auto& sheep : register_.DyrLi) {
@@ -49,7 +49,7 @@ AdultTest::AdultTest(const Tdyra& register_, std::string dyhold, std::string pro
 }
 
 void AdultTest::add(std::string_view substring, std::int32_t birthYear) {
-    if (const std::int64_t value = DigitsValue(substring); value >= 0) {
+    if (const std::int64_t value = m_tables ? DigitsValue(substring) : -1; value >= 0) {
         auto& found = m_digitsFound[substring.size()][static_cast<std::size_t>(value)];
         if (!found) {
             found = 1;
@@ -63,9 +63,8 @@ void AdultTest::add(std::string_view substring, std::int32_t birthYear) {
 const std::int32_t* AdultTest::find(std::string_view key) const {
     if (key.empty() || key.size() > LongestNumber)
         return nullptr;
-    if (const std::int64_t value = DigitsValue(key); value >= 0) {
-        const auto& found = m_digitsFound[key.size()];
-        if (found.empty() || !found[static_cast<std::size_t>(value)])
+    if (const std::int64_t value = m_tables ? DigitsValue(key) : -1; value >= 0) {
+        if (!m_digitsFound[key.size()][static_cast<std::size_t>(value)])
             return nullptr;
         return &m_digitsBirthYear[key.size()][static_cast<std::size_t>(value)];
     }

@@ -17,8 +17,10 @@ namespace flokk {
 // animal the register does not hold counts as adult.
 class AdultTest {
   public:
-    // Indexes every substring of every number once, so a lookup never scans the register.
-    AdultTest(const Tdyra& register_, std::string dyhold, std::string prodNr8, int thisYear);
+    // Indexes every substring of every number once, so a lookup never scans the register. From
+    // tablesFrom animals on, substrings of digits go to flat tables instead of the map.
+    AdultTest(const Tdyra& register_, std::string dyhold, std::string prodNr8, int thisYear,
+              std::size_t tablesFrom = 4096);
 
     bool ErVoksen(std::string_view tag) const;
     std::string_view searchKey(std::string_view tag) const;
@@ -29,6 +31,7 @@ class AdultTest {
 
     // Substrings of digits only, nearly all of them, index one flat table per length by their
     // value (one memory access per lookup); others go to a map.
+    bool m_tables = false;
     std::array<std::vector<std::int32_t>, 7> m_digitsBirthYear;
     std::array<std::vector<std::uint8_t>, 7> m_digitsFound;
     std::unordered_map<std::uint64_t, std::int32_t> m_otherBirthYear;

@@ -28,23 +28,34 @@ bool IsNewResultFile(const std::filesystem::path& file, const ResultFileStamp& b
     return now.exists && !(now == before);
 }
 
-std::size_t WriteUploadFile(std::istream& results, const FetchRequest& request,
-                            const std::filesystem::path& uploadFile) {
+std::size_t ForEachUploadLine(std::istream& results, const FetchRequest& request,
+                              const std::function<void(std::string_view line)>& onLine) {
     static const Tdyra NoAnimals;
     const AdultTest adults(request.register_ ? *request.register_ : NoAnimals, request.dyhold,
                            request.prodNr8, request.thisYear);
+    AcceptedRecord record; // reused, so that its texts keep their storage
+    std::string line;
+    std::size_t accepted = 0;
+    ForEachTextLine(results, [&](std::string_view resultLine) {
+        if (!ReadResultRecord(request.jobKind, resultLine, adults, record))
+            return;
+        line.clear();
+        AppendWebLinje(line, request.jobKind, record);
+        onLine(line);
+        ++accepted;
+    });
+    return accepted;
+}
+
+std::size_t WriteUploadFile(std::istream& results, const FetchRequest& request,
+                            const std::filesystem::path& uploadFile) {
     std::optional<SaveFileWriter> writer;
     std::string pending; // written in large pieces
-    std::size_t accepted = 0;
-    AcceptedRecord record; // reused, so that its texts keep their storage
-    ForEachTextLine(results, [&](std::string_view line) {
-        if (!ReadResultRecord(request.jobKind, line, adults, record))
-            return;
+    const std::size_t accepted = ForEachUploadLine(results, request, [&](std::string_view line) {
         if (!writer)
             writer.emplace(uploadFile);
-        AppendWebLinje(pending, request.jobKind, record);
+        pending += line;
         pending += "\r\n";
-        ++accepted;
         if (pending.size() > (1 << 16)) {
             writer->write(pending);
             pending.clear();

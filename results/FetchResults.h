@@ -3,9 +3,11 @@
 #include "register/Tdyra.h"
 
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace flokk {
 
@@ -28,6 +30,11 @@ struct FetchRequest {
     std::string prodNr8;              // Windows-1252
     int thisYear = 0;
 };
+
+// Checks and corrects the records of a result file and gives the upload line of each accepted
+// one, in file order (Windows-1252, without its end). Gives the number of lines.
+std::size_t ForEachUploadLine(std::istream& results, const FetchRequest& request,
+                              const std::function<void(std::string_view line)>& onLine);
 
 // Checks and corrects the records of a result file and writes the accepted ones, in file order,
 // to the upload file, which replaces an old one only when complete and only when at least one

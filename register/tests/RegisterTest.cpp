@@ -223,38 +223,57 @@ TEST(FlockImport, BadBytesNeitherCrashNorHang) {
     EXPECT_EQ(ReadFlockFile(empty, Producer, Season2011).Antall(), 0u);
 }
 
+namespace {
+
+// A flock file of random records for numbers below the given bound; a few numbers have more than
+// six digits and so share the first six with others.
+std::string RandomFlockFile(std::mt19937& random, int lines, int numbers) {
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::string text;
+    for (int line = 0; line < lines; ++line) {
+        const std::string producer = pick(10) == 0 ? "1234567891" : "1234567890";
+        const std::string number = std::to_string(pick(numbers)) + (pick(20) == 0 ? "0000" : "");
+        switch (pick(5)) {
+        case 0:
+        case 1:
+            text += "4\t" + producer + "\t" + number + "\t\t\t\t\t\t\t\t" +
+                    std::to_string(1 + pick(28)) + ".4." + std::to_string(1998 + pick(14)) +
+                    "\t\t\t\t" + std::to_string(1 + pick(2)) + "\n";
+            break;
+        case 2:
+            text += "5\t" + producer + "\t" + number + "\t\t\t\t" + (pick(2) ? "J" : "") + "\n";
+            break;
+        case 3:
+            text += "14\t" + producer + "\t" + number + "\t\t" + std::to_string(pick(200)) + "\n";
+            break;
+        default:
+            text += "16\t" + producer + "\t" + number + "\t\t\t" + std::to_string(pick(2)) + "\n";
+        }
+    }
+    return text;
+}
+
+} // namespace
+
 TEST(FlockImport, AgreesWithLineByLineProcessingOnRandomFiles) {
     std::mt19937 random(2011);
-    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     for (int round = 0; round < 200; ++round) {
-        std::string text;
-        for (int line = 0; line < 300; ++line) {
-            const std::string producer = pick(10) == 0 ? "1234567891" : "1234567890";
-            const std::string number = std::to_string(pick(40)) + (pick(20) == 0 ? "0000" : "");
-            switch (pick(5)) {
-            case 0:
-            case 1:
-                text += "4\t" + producer + "\t" + number + "\t\t\t\t\t\t\t\t" +
-                        std::to_string(1 + pick(28)) + ".4." + std::to_string(1998 + pick(14)) +
-                        "\t\t\t\t" + std::to_string(1 + pick(2)) + "\n";
-                break;
-            case 2:
-                text += "5\t" + producer + "\t" + number + "\t\t\t\t" + (pick(2) ? "J" : "") + "\n";
-                break;
-            case 3:
-                text +=
-                    "14\t" + producer + "\t" + number + "\t\t" + std::to_string(pick(200)) + "\n";
-                break;
-            default:
-                text +=
-                    "16\t" + producer + "\t" + number + "\t\t\t" + std::to_string(pick(2)) + "\n";
-            }
-        }
+        const std::string text = RandomFlockFile(random, 300, 40);
         std::istringstream in(text);
         ASSERT_EQ(EncodeRegister(ReadFlockFile(in, Producer, Season2011)),
                   EncodeRegister(ReadLiterally(text, Season2011)))
             << "round " << round;
     }
+}
+
+TEST(FlockImport, AgreesWithLineByLineProcessingOnALargeFlock) {
+    // Enough animals for the index to move from its map to its flat table part way.
+    std::mt19937 random(2012);
+    const std::string text = RandomFlockFile(random, 40000, 16000);
+    std::istringstream in(text);
+    const Tdyra fast = ReadFlockFile(in, Producer, Season2011);
+    EXPECT_GT(fast.Antall(), 4096u);
+    EXPECT_EQ(EncodeRegister(fast), EncodeRegister(ReadLiterally(text, Season2011)));
 }
 
 TEST(FlockImport, RecordTypeReadsAsTheFirstTwoCharacters) {

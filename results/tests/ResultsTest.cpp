@@ -4,6 +4,7 @@
 #include "results/ResultRecord.h"
 #include "results/WebFile.h"
 
+#include "common/FieldText.h"
 #include "common/SaveFile.h"
 
 #include "TestFiles.h"
@@ -89,6 +90,27 @@ TEST(AdultTest, FirstAnimalHoldingTheKeyDecides) {
     EXPECT_TRUE(oddTest.ErVoksen("A-5"));
     EXPECT_FALSE(oddTest.ErVoksen("00"));
     EXPECT_TRUE(oddTest.ErVoksen("B"));
+}
+
+TEST(AdultTest, TablesAndMapAgree) {
+    std::mt19937 random(6);
+    Tdyra animals;
+    for (int i = 0; i < 3000; ++i) {
+        auto sheep = std::make_unique<TsauO>();
+        std::string number = std::to_string(random() % 1000000);
+        if (random() % 50 == 0)
+            number[random() % number.size()] = 'x';
+        sheep->Sau.setNum6(PadLeft(number, '0', 6));
+        sheep->Sau.FodAr = 2009 + static_cast<int>(random() % 3);
+        animals.append(std::move(sheep));
+    }
+    const AdultTest tables(animals, "1234567", "23456789", ThisYear, 0);
+    const AdultTest map(animals, "1234567", "23456789", ThisYear, animals.Antall() + 1);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string key = std::to_string(random() % 1000000).substr(0, 1 + random() % 6);
+        for (const std::string& tag : {"1234567" + PadLeft(key, '0', 5), key, "x" + key})
+            ASSERT_EQ(tables.ErVoksen(tag), map.ErVoksen(tag)) << tag;
+    }
 }
 
 TEST(ResultRecord, WeighingsAreTestedAndCorrected) {
