@@ -36,6 +36,34 @@ Extended PowerOfTen(int exponent) {
 
 Extended DecimalToExtended(bool negative, std::string_view integerDigits,
                            std::string_view fractionDigits, std::int64_t exponent) {
+    // The common short number, straight from the digits (the same rule as below).
+    {
+        std::uint64_t whole = 0;
+        int significant = 0;
+        for (char c : integerDigits)
+            if (significant > 0 || c != '0') {
+                whole = whole * 10 + static_cast<unsigned>(c - '0');
+                ++significant;
+            }
+        std::int64_t exponent10 = exponent;
+        for (char c : fractionDigits) {
+            if (significant > 0 || c != '0') {
+                whole = whole * 10 + static_cast<unsigned>(c - '0');
+                ++significant;
+            }
+            --exponent10;
+        }
+        if (significant == 0)
+            return negative ? -0.0L : 0.0L;
+        if (significant <= 19 && exponent10 >= -27 && exponent10 <= 27) {
+            const Extended power =
+                PowerOfTen(static_cast<int>(exponent10 < 0 ? -exponent10 : exponent10));
+            const Extended value = exponent10 < 0 ? static_cast<Extended>(whole) / power
+                                                  : static_cast<Extended>(whole) * power;
+            return negative ? -value : value;
+        }
+    }
+
     const Extended zero = negative ? -0.0L : 0.0L;
     std::string digits;
     digits.reserve(std::min(integerDigits.size() + fractionDigits.size(), MaxSignificantDigits) +

@@ -2,6 +2,7 @@
 
 #include "common/TextCodec.h"
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -12,12 +13,13 @@ namespace {
 
 enum class Encoding { Win1252, Utf8, Utf16Little, Utf16Big };
 
-// The first CR or LF from start (find_first_of searches the set once per character).
+// The first CR or LF from start: two library searches (find_first_of would search the set once
+// per character).
 std::size_t LineEnd(std::string_view text, std::size_t start) {
-    for (std::size_t i = start; i < text.size(); ++i)
-        if (text[i] == '\n' || text[i] == '\r')
-            return i;
-    return std::string_view::npos;
+    const std::size_t lf = text.find('\n', start);
+    const std::size_t limit = lf == std::string_view::npos ? text.size() : lf;
+    const void* cr = std::memchr(text.data() + start, '\r', limit - start);
+    return cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text.data()) : lf;
 }
 
 // Splits text arriving in pieces into lines at CR LF, CR or LF.

@@ -12,15 +12,10 @@ std::string WeightInTenths(Extended kilograms) {
     const Extended tenths = kilograms * 10;
     if (!(tenths > 0))
         return "0";
-    // Half to even, by hand: the library's rounding call costs more than the rest of a line.
-    // Below 2^63 the whole part converts exactly and the fraction is exact in Extended.
-    if (tenths >= 9.2e18L)
+    if (tenths >= 9.2e18L) // beyond any weight; whole already
         return std::to_string(static_cast<unsigned long long>(tenths));
-    auto whole = static_cast<unsigned long long>(tenths);
-    const Extended fraction = tenths - static_cast<Extended>(whole);
-    if (fraction > 0.5L || (fraction == 0.5L && (whole & 1)))
-        ++whole;
-    return std::to_string(whole);
+    // The default rounding mode is to nearest with halves to even.
+    return std::to_string(std::llrint(tenths));
 }
 
 void AppendWebLinje(std::string& out, int jobKind, const AcceptedRecord& record) {
