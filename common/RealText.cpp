@@ -36,7 +36,9 @@ Extended PowerOfTen(int exponent) {
 
 Extended DecimalToExtended(bool negative, std::string_view integerDigits,
                            std::string_view fractionDigits, std::int64_t exponent) {
-    // The common short number, straight from the digits (the same rule as below).
+    // Up to 19 digits are an exact 64-bit integer and powers of ten up to 10^27 are exact in
+    // Extended, so one multiplication or division, rounded once, gives the correctly rounded
+    // value that the library conversion would give, many times faster.
     {
         std::uint64_t whole = 0;
         int significant = 0;
@@ -100,21 +102,6 @@ Extended DecimalToExtended(bool negative, std::string_view integerDigits,
         return zero;
     if (dropped)
         digits.push_back('1');
-
-    // Up to 19 digits are an exact 64-bit integer and powers of ten up to 10^27 are exact in
-    // Extended, so one multiplication or division, rounded once, gives the correctly rounded
-    // value that the library conversion would give, many times faster.
-    const auto exponent10 = scale - static_cast<std::int64_t>(digits.size());
-    if (digits.size() <= 19 && exponent10 >= -27 && exponent10 <= 27) {
-        std::uint64_t whole = 0;
-        for (char c : digits)
-            whole = whole * 10 + static_cast<unsigned>(c - '0');
-        const Extended power =
-            PowerOfTen(static_cast<int>(exponent10 < 0 ? -exponent10 : exponent10));
-        const Extended value = exponent10 < 0 ? static_cast<Extended>(whole) / power
-                                              : static_cast<Extended>(whole) * power;
-        return negative ? -value : value;
-    }
     return DecimalToExtendedByLibrary(negative, digits, scale);
 }
 
