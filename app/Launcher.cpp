@@ -10,10 +10,13 @@ ProcessLauncher::ProcessLauncher(QObject* parent) : Launcher(parent), m_timer(ne
 }
 
 ProcessLauncher::~ProcessLauncher() {
-    if (m_process) {
-        // The started program outlives us, as a program started by the shell would.
-        m_process->disconnect(this);
-        m_process->setParent(nullptr);
+    // A program still running (the updater, the browser) outlives the window, as a program
+    // started by the shell would; deleting its QProcess would kill it.
+    for (QProcess* process : findChildren<QProcess*>()) {
+        if (process->state() != QProcess::NotRunning) {
+            process->disconnect(this);
+            process->setParent(nullptr);
+        }
     }
 }
 
@@ -30,6 +33,8 @@ void ProcessLauncher::start() {
     }
     if (m_process && m_process->state() == QProcess::NotRunning)
         delete m_process;
+    else if (m_process) // still running: it goes when it ends
+        connect(m_process, &QProcess::finished, m_process, &QObject::deleteLater);
     m_process = process;
     if (m_wait) {
         emit waitingChanged(true);
