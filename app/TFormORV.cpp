@@ -110,6 +110,10 @@ void TFormORV::connectHandlers() {
     }
 }
 
+FileDialog& TFormORV::Opneren() const {
+    return *FileDialog::instance();
+}
+
 int TFormORV::jobKindToSend() const {
     return RadioSendGroup->checkedId();
 }
@@ -142,7 +146,7 @@ void TFormORV::FormShow() {
     ThisYear = m_services.now().year;
     AntDyr = 0;
 
-    SettingsStore& settings = *m_services.settings;
+    SettingsStore& settings = RegLagre();
     ProdNr = toWin1252(settings.readText(Config::Key::Prod, EditProdNr->text()));
     Dyhold = toWin1252(settings.readText(Config::Key::Dyh, EditDyHo->text()));
     applyStoredGeometry();
@@ -159,7 +163,7 @@ void TFormORV::FormShow() {
 }
 
 void TFormORV::applyStoredGeometry() {
-    SettingsStore& settings = *m_services.settings;
+    SettingsStore& settings = RegLagre();
     const QRect frame = frameGeometry();
     const int extraHeight = frame.height() - height();
     const int extraWidth = frame.width() - width();
@@ -210,7 +214,7 @@ void TFormORV::closeEvent(QCloseEvent* event) {
 }
 
 void TFormORV::FormCloseQuery() {
-    SettingsStore& settings = *m_services.settings;
+    SettingsStore& settings = RegLagre();
     const QRect frame = frameGeometry();
     settings.writeText(Config::Key::Prod, fromWin1252(ProdNr));
     settings.writeText(Config::Key::Dyh, fromWin1252(Dyhold));
@@ -303,8 +307,8 @@ bool TFormORV::eventFilter(QObject* watched, QEvent* event) {
 // --- Import of the flock file --------------------------------------------------------------
 
 void TFormORV::Button1Click() {
-    const QString chosen = FileDialog::instance()->openFlockFile(
-        this, {fromWin1252(ProdNr) + QStringLiteral("S.Dat"), Mappa});
+    const QString chosen =
+        Opneren().openFlockFile(this, {fromWin1252(ProdNr) + QStringLiteral("S.Dat"), Mappa});
     if (chosen.isEmpty())
         return;
     const QFileInfo info(chosen);
@@ -404,7 +408,7 @@ void TFormORV::finishFetch() {
 }
 
 void TFormORV::startProgram(const flokk::Command& command, bool wait) {
-    Launcher& launcher = *m_services.launcher;
+    Launcher& launcher = Startern();
     launcher.setProgram(fromPath(command.program));
     QStringList arguments;
     for (const auto& argument : command.arguments)
@@ -427,10 +431,10 @@ void TFormORV::ButtonFlokkregClick() {
 
 void TFormORV::openPortal() {
     Jobbnavn = QStringLiteral("Går til innlogging på Flokkreg med internett explorer,");
-    const QString address = m_services.settings->readText(Config::Key::Portal,
-                                                          Config::defaultText(Config::Key::Portal));
+    const QString address =
+        RegLagre().readText(Config::Key::Portal, Config::defaultText(Config::Key::Portal));
     const BrowserCommand command = browserCommand(address);
-    Launcher& launcher = *m_services.launcher;
+    Launcher& launcher = Startern();
     launcher.setProgram(command.program);
     launcher.setArguments(command.arguments);
     launcher.setWait(false);
@@ -443,7 +447,7 @@ void TFormORV::StarternError() {
 
 void TFormORV::StarternFinished() {
     pauseWithoutInput(m_services.finishPauseMs);
-    if (!m_services.launcher->wait())
+    if (!Startern().wait())
         return;
     const flokk::TransferKind kind =
         m_transfer == Transfer::Fetch ? flokk::TransferKind::Fetch : flokk::TransferKind::Send;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class FileDialog;
 class Launcher;
 class QButtonGroup;
 class QComboBox;
@@ -79,6 +80,11 @@ class TFormORV : public QMainWindow {
 
   public:
     bool SidekontrollChanging(int from, int to);
+
+    // The window's settings store, process launcher and file-open dialog.
+    SettingsStore& RegLagre() const { return *m_services.settings; }
+    Launcher& Startern() const { return *m_services.launcher; }
+    FileDialog& Opneren() const;
     bool PaCoZefSortChanging(int from, int to);
 
   protected:
