@@ -1,5 +1,7 @@
 #include "stick/PortChoice.h"
 
+#include "common/NumberText.h"
+
 #include <utility>
 
 namespace flokk {
@@ -24,7 +26,7 @@ bool MeetsPortChoice(int choice, const TsauO& sheep, int thisYear) {
 }
 
 PortList::PortList(const std::array<int, 3>& choices)
-    : m_entries{{{choices[0], 0, 1}, {choices[2], 0, 3}, {choices[1], 0, 2}}} {
+    : m_entries{{{choices[0], 0, "1"}, {choices[2], 0, "3"}, {choices[1], 0, "2"}}} {
     if (choices[0] == 0)
         std::swap(m_entries[0], m_entries[2]);
     else if (choices[2] == 0)
@@ -33,8 +35,8 @@ PortList::PortList(const std::array<int, 3>& choices)
 
 int PortList::portFor(const TsauO& sheep, int thisYear) const {
     for (const auto& entry : m_entries)
-        if (MeetsPortChoice(entry.choice, sheep, thisYear))
-            return entry.port;
+        if (MeetsPortChoice(entry.Boks, sheep, thisYear))
+            return static_cast<int>(TextToInt(entry.Tekst));
     return 0;
 }
 

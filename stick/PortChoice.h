@@ -3,6 +3,7 @@
 #include "register/TsauO.h"
 
 #include <array>
+#include <string>
 
 namespace flokk {
 
