@@ -19,9 +19,9 @@ class PortList {
     int portFor(const TsauO& sheep, int thisYear) const;
 
     struct TVelgOb {
-        int choice; // the item chosen in the port's box (Boks)
-        int Verdi;  // passed along, never read
-        int port;   // Tekst read as a whole number
+        int Boks;          // the item chosen in the port's box, -1 for none
+        int Verdi;         // passed along, never read
+        std::string Tekst; // the port number, "1", "2" or "3"
     };
     const std::array<TVelgOb, 3>& entries() const { return m_entries; }
 
