@@ -12,7 +12,6 @@
 
 #include "common/DateText.h"
 #include "common/FarmNumbers.h"
-#include "common/FileTime.h"
 #include "common/LastImportText.h"
 #include "common/LocalTime.h"
 #include "common/NumberText.h"
@@ -316,31 +315,22 @@ void TFormORV::Button1Click() {
 
     runReported(this, QStringLiteral("Innlesingen av flokkfila"), [&] {
         const std::filesystem::path flockFile = toPath(chosen);
-        const QString openFailed = QString::fromUtf8(flokk::FlockFileOpenError(flockFile).what());
-        std::error_code missing;
-        if (!std::filesystem::is_regular_file(flockFile, missing)) {
-            MessageBox::information(this, openFailed);
-            return;
-        }
-        const flokk::DateValue fileTime = flokk::FileModificationTime(flockFile);
-        const std::int64_t age =
-            flokk::FlockFileAgeDays(fileTime, flokk::DateTimeToValue(m_services.now()));
-        if (age > flokk::OldestFlockFileWithoutQuestion &&
-            !MessageBox::question(this, QStringLiteral("Denne fila er %1 dager gammel, vil du "
-                                                       "bruke den like vel?")
-                                            .arg(age)))
-            return;
-        flokk::ImportOutcome outcome;
         try {
-            outcome = flokk::ImportFlockFile(flockFile, flokk::TextToInt(ProdNr),
-                                             {ThisYear, flokk::StartYear()}, registerFile());
-        } catch (const flokk::FlockFileOpenError&) {
-            MessageBox::information(this, openFailed);
-            return;
+            const std::int64_t age =
+                flokk::FlockFileAge(flockFile, flokk::DateTimeToValue(m_services.now()));
+            if (age > flokk::OldestFlockFileWithoutQuestion &&
+                !MessageBox::question(this,
+                                      QString::fromStdString(flokk::OldFlockFileQuestion(age))))
+                return;
+            const flokk::ImportOutcome outcome =
+                flokk::ImportFlockFile(flockFile, flokk::TextToInt(ProdNr),
+                                       {ThisYear, flokk::StartYear()}, registerFile());
+            AntDyr = static_cast<int>(outcome.animals);
+            HentetDato = outcome.fileTime;
+            FormActivate();
+        } catch (const flokk::FlockFileOpenError& error) {
+            MessageBox::information(this, QString::fromUtf8(error.what()));
         }
-        AntDyr = static_cast<int>(outcome.animals);
-        HentetDato = outcome.fileTime;
-        FormActivate();
     });
 }
 

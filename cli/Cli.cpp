@@ -2,7 +2,6 @@
 
 #include "common/DateText.h"
 #include "common/DateValue.h"
-#include "common/FileTime.h"
 #include "common/LastImportText.h"
 #include "common/LocalTime.h"
 #include "common/NumberText.h"
@@ -150,15 +149,9 @@ int Import(const Options& options, const Context& context, std::ostream& out, st
     if (!options.values.count("--prodnr"))
         throw UsageError("import trenger --prodnr.");
     const fs::path flockFile = PathFromText(options.words[1]);
-    std::error_code missing;
-    if (!fs::is_regular_file(flockFile, missing)) {
-        err << FlockFileOpenError(flockFile).what() << "\n";
-        return 1;
-    }
-    const std::int64_t age = FlockFileAgeDays(FileModificationTime(flockFile), context.now);
+    const std::int64_t age = FlockFileAge(flockFile, context.now);
     if (age > OldestFlockFileWithoutQuestion && !options.has("--yes")) {
-        err << "Denne fila er " << age
-            << " dager gammel, vil du bruke den like vel? (svar med --yes)\n";
+        err << OldFlockFileQuestion(age) << " (svar med --yes)\n";
         return 1;
     }
     const ImportOutcome outcome =

@@ -202,6 +202,17 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
     return outcome;
 }
 
+std::int64_t FlockFileAge(const std::filesystem::path& flockFile, DateValue now) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(flockFile, error))
+        throw FlockFileOpenError(flockFile);
+    return FlockFileAgeDays(FileModificationTime(flockFile), now);
+}
+
+std::string OldFlockFileQuestion(std::int64_t ageDays) {
+    return "Denne fila er " + std::to_string(ageDays) + " dager gammel, vil du bruke den like vel?";
+}
+
 std::int64_t FlockFileAgeDays(DateValue fileTime, DateValue now) {
     return static_cast<std::int64_t>(std::nearbyint(now - fileTime)); // ties to even by default
 }

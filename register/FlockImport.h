@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <istream>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace flokk {
@@ -56,6 +57,12 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
 // Age in whole days, rounded to nearest with halves to even (6.5 is 6, 7.5 is 8).
 std::int64_t FlockFileAgeDays(DateValue fileTime, DateValue now);
 constexpr std::int64_t OldestFlockFileWithoutQuestion = 6;
+
+// The age of a chosen flock file, before the import; throws FlockFileOpenError when it is not a
+// file that can be read.
+std::int64_t FlockFileAge(const std::filesystem::path& flockFile, DateValue now);
+// The question put before an older file is used (UTF-8).
+std::string OldFlockFileQuestion(std::int64_t ageDays);
 
 } // namespace flokk
 

@@ -48,10 +48,6 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string Native(const std::filesystem::path& path) {
-    return PathText(path);
-}
-
 } // namespace
 
 std::vector<std::string> ScriptLines(const SendRequest& request) {
@@ -121,9 +117,9 @@ SendOutcome PrepareSend(const SendRequest& request) {
 
     outcome.animalsWritten = animals.size();
     outcome.transfer.program = folder / "DIVaze.exe";
-    outcome.transfer.arguments = {"-s", Native(folder / "Prog.Txt")};
+    outcome.transfer.arguments = {"-s", PathText(folder / "Prog.Txt")};
     if (!animals.empty())
-        outcome.transfer.arguments.push_back(Native(folder / "Dyr.txt"));
+        outcome.transfer.arguments.push_back(PathText(folder / "Dyr.txt"));
     outcome.transfer.arguments.push_back("/nw");
     return outcome;
 }
@@ -133,7 +129,7 @@ Command UpdateCommand(const std::filesystem::path& dataFolder) {
 }
 
 Command FetchCommand(const std::filesystem::path& dataFolder) {
-    return {dataFolder / "DIVaze.exe", {"-g", Native(dataFolder / "Resultat.Txt"), "/nw"}};
+    return {dataFolder / "DIVaze.exe", {"-g", PathText(dataFolder / "Resultat.Txt"), "/nw"}};
 }
 
 } // namespace flokk
