@@ -3,6 +3,7 @@
 //   DIVaze.exe -g RESULT /nw          fetch the stick's records
 //   DIVaze.exe --arbeid [--antall N] [--seed S]   do the work in the barn
 //   DIVaze.exe --frakoblet            the next transfer finds no stick
+//   DIVaze.exe --treg SEKUNDER        every later transfer takes that long (0: quick again)
 // A failed transfer leaves errors.dat beside the program, as the real utility does.
 
 #include "SimulatedStick.h"
@@ -13,9 +14,11 @@
 #include "common/TextCodec.h"
 
 #include <cstdio>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -51,10 +54,13 @@ int main(int argc, char* argv[]) {
     SimulatedStick stick(folder / "stick");
     if (args.empty()) {
         std::cerr
-            << "Bruk: DIVaze.exe -s PROG [DYR] /nw | -g RESULTAT /nw | --arbeid | --frakoblet\n";
+            << "Bruk: DIVaze.exe -s PROG [DYR] /nw | -g RESULTAT /nw | --arbeid | --frakoblet | "
+               "--treg SEKUNDER\n";
         return 2;
     }
     try {
+        if (args[0] == "-s" || args[0] == "-g")
+            std::this_thread::sleep_for(std::chrono::seconds(stick.transferSeconds()));
         if (args[0] == "-s" && args.size() >= 2) {
             std::optional<fs::path> animals;
             if (args.size() >= 3 && args[2] != "/nw")
@@ -74,6 +80,9 @@ int main(int argc, char* argv[]) {
             std::cout << stick.work(count, seed, Today()) << " registreringer gjort på staven.\n";
         } else if (args[0] == "--frakoblet") {
             stick.disconnect();
+        } else if (args[0] == "--treg" && args.size() >= 2) {
+            stick.setTransferSeconds(
+                static_cast<unsigned>(std::strtoul(args[1].c_str(), nullptr, 10)));
         } else {
             return Fail(folder, "Ukjent kommando til DIVaze.exe: " + args[0]);
         }

@@ -113,6 +113,17 @@ void SimulatedStick::disconnect() {
     std::ofstream(m_folder / "frakoblet") << "1";
 }
 
+void SimulatedStick::setTransferSeconds(unsigned seconds) {
+    fs::create_directories(m_folder);
+    std::ofstream(m_folder / "treg") << seconds;
+}
+
+unsigned SimulatedStick::transferSeconds() const {
+    unsigned seconds = 0;
+    std::ifstream(m_folder / "treg") >> seconds;
+    return seconds;
+}
+
 void SimulatedStick::failIfDisconnected() const {
     std::error_code error;
     if (fs::exists(m_folder / "frakoblet", error)) {

@@ -35,6 +35,10 @@ class SimulatedStick {
     // The next transfer fails as if no stick were connected.
     void disconnect();
 
+    // Every later transfer takes this long (a slow cable, a full stick); 0 makes them quick.
+    void setTransferSeconds(unsigned seconds);
+    unsigned transferSeconds() const;
+
   private:
     void failIfDisconnected() const;
     std::filesystem::path m_folder;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// A person at the X display: real pointer and keyboard input through xdotool, so that the window
+// manager, focus and Qt's input queue all take part. Runs on the test thread.
+namespace Person {
+
+void xdotool(const QStringList& arguments);
+
+// Moves the pointer to a point of a widget (its centre by default) and clicks there.
+void click(QWidget* widget, std::function<QPoint(QWidget*)> where = {});
+// Clicks a tab of a tab widget.
+void clickTab(QWidget* tabWidget, int index);
+// Clicks a point of a top-level window given in its own coordinates.
+void clickWindow(unsigned long windowId, QPoint point);
+void type(const QString& text);
+void keys(const QString& keySequence); // "ctrl+a", "Return", "alt+F4"
+
+// Waits until the condition, checked on the window's thread, holds; false on a timeout.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+void pause(int milliseconds);
+
+} // namespace Person

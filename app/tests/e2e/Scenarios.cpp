@@ -1,0 +1,176 @@
+// What a farmer does with the window, scenario by scenario, through real mouse and keyboard.
+
+#include "OnGui.h"
+#include "Person.h"
+#include "QtPrinters.h"
+#include "WindowSession.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString SendReady = QStringLiteral("Staven er nå klar til Paringer (ikke semin)\n"
+                                         "Les tilbake data når du er ferdig.");
+
+class WindowScenario : public ::testing::Test {
+  protected:
+    WindowSession session;
+
+    void useValidNumbers() {
+        session.writeSetting(QStringLiteral("Prod"), QStringLiteral("1234567890"));
+        session.writeSetting(QStringLiteral("Dyh"), QStringLiteral("1234567"));
+    }
+    QTabWidget* pages() const { return session.find<QTabWidget>("Sidekontroll"); }
+    int page() const {
+        return onGui([this] { return pages()->currentIndex(); });
+    }
+    QString status() const {
+        return onGui([this] { return session.find<QLabel>("StatusText")->text(); });
+    }
+    void showPage(int index) {
+        Person::clickTab(pages(), index);
+        ASSERT_TRUE(Person::waitUntil([&] { return pages()->currentIndex() == index; }, 3000))
+            << "page " << index << " did not come forward";
+    }
+    void pickJob(const char* group, int kind) {
+        QAbstractButton* radio = onGui([&] {
+            return session.window()
+                ->findChild<QButtonGroup*>(QString::fromLatin1(group) + QStringLiteral("Group"))
+                ->button(kind);
+        });
+        // A radio button answers clicks on its circle and caption.
+        Person::click(radio, [](QWidget* w) { return QPoint(8, w->height() / 2); });
+        ASSERT_TRUE(Person::waitUntil([radio] { return radio->isChecked(); }, 3000));
+    }
+    // Where a control sits in the window, in the window's own coordinates.
+    QPoint placeOf(const char* name) const {
+        return onGui([&] {
+            QWidget* widget = session.find<QWidget>(name);
+            return widget->mapTo(session.window(), widget->rect().center());
+        });
+    }
+    bool fileDialogShows() const {
+        return onGui([] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (qobject_cast<QFileDialog*>(widget) && widget->isVisible())
+                    return true;
+            return false;
+        });
+    }
+    QRect frame() const {
+        return onGui([this] { return session.window()->frameGeometry(); });
+    }
+    // Waits until the window manager has framed the window and left it in place.
+    QRect settledFrame() const {
+        Person::waitUntil([this] {
+            return session.window()->frameGeometry() != session.window()->geometry();
+        });
+        QRect last;
+        for (int i = 0; i < 20; ++i) {
+            Person::pause(100);
+            const QRect now = frame();
+            if (now == last)
+                break;
+            last = now;
+        }
+        return last;
+    }
+};
+
+TEST_F(WindowScenario, ClicksMadeDuringATransferAreThrownAway) {
+    ASSERT_EQ(session.simulator({QStringLiteral("--treg"), QStringLiteral("4")}), 0);
+    useValidNumbers();
+    ASSERT_TRUE(session.open());
+    const QPoint importButton = placeOf("Button1");
+    const QPoint portalButton = placeOf("ButtonFlokkreg");
+    showPage(1);
+    pickJob("RadioSend", 3);
+    Person::click(session.find<QWidget>("ButtonSend"));
+    Person::pause(1000);
+    // Empty spots of the sending page, where the settings page has its buttons.
+    Person::clickWindow(session.windowId(), importButton);
+    Person::clickWindow(session.windowId(), portalButton);
+    Person::keys(QStringLiteral("Tab"));
+
+    EXPECT_EQ(session.waitForMessage(), SendReady);
+    EXPECT_FALSE(fileDialogShows());
+    ASSERT_TRUE(session.answerMessage());
+    EXPECT_TRUE(session.waitForMessage().startsWith(QStringLiteral("Under paring")));
+    ASSERT_TRUE(session.answerMessage());
+    Person::pause(500);
+    EXPECT_FALSE(fileDialogShows());
+    EXPECT_TRUE(session.messageText().isEmpty());
+}
+
+TEST_F(WindowScenario, CloseAndStartLeaveTheWindowExactlyWhereItWas) {
+    ASSERT_TRUE(session.open());
+    const QRect first = settledFrame();
+    const QRect screen = onGui([] { return QGuiApplication::primaryScreen()->availableGeometry(); });
+    EXPECT_TRUE(screen.contains(first)) << "first start off screen";
+    for (int start = 2; start <= 3; ++start) {
+        ASSERT_TRUE(session.closeByHand());
+        ASSERT_TRUE(session.open());
+        EXPECT_EQ(settledFrame(), first) << "start " << start;
+    }
+}
+
+TEST_F(WindowScenario, AStoredTitleBarAboveTheScreenIsBroughtBack) {
+    session.writeSetting(QStringLiteral("VinduTop"), QStringLiteral("-20"));
+    session.writeSetting(QStringLiteral("VinduVen"), QStringLiteral("100"));
+    ASSERT_TRUE(session.open());
+    const QRect placed = settledFrame();
+    const QRect screen = onGui([] { return QGuiApplication::primaryScreen()->availableGeometry(); });
+    EXPECT_GE(placed.top(), screen.top());
+    EXPECT_EQ(placed.left(), 100);
+}
+
+TEST_F(WindowScenario, ARightNumberPassesOnTheFirstTabClick) {
+    session.writeSetting(QStringLiteral("Prod"), QStringLiteral("1234567890"));
+    ASSERT_TRUE(session.open());
+    Person::click(session.find<QWidget>("EditDyHo"));
+    Person::keys(QStringLiteral("ctrl+a"));
+    Person::type(QStringLiteral("7654321"));
+    Person::clickTab(pages(), 1);
+    Person::pause(700);
+    EXPECT_EQ(session.messageText(), QString());
+    EXPECT_EQ(page(), 1);
+}
+
+TEST_F(WindowScenario, ComingBackFromAnotherProgramKeepsThePage) {
+    useValidNumbers();
+    ASSERT_TRUE(session.open());
+    showPage(1);
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--annet-program")});
+    ASSERT_TRUE(other.waitForStarted());
+    ASSERT_TRUE(Person::waitUntil([this] { return !session.window()->isActiveWindow(); }));
+    Person::click(session.find<QWidget>("StatusBar1"));
+    ASSERT_TRUE(Person::waitUntil([this] { return session.window()->isActiveWindow(); }));
+    Person::pause(300);
+    EXPECT_EQ(page(), 1);
+    other.kill();
+    other.waitForFinished();
+}
+
+TEST_F(WindowScenario, TheEndOfTheUpdaterLeavesThePageAndStatusAlone) {
+    useValidNumbers();
+    ASSERT_TRUE(session.open());
+    const QString before = status();
+    showPage(1);
+    Person::click(session.find<QWidget>("ButtonStav1"));
+    Person::pause(3500); // the check every 500 ms and the pause of 2 s
+    EXPECT_EQ(page(), 1);
+    EXPECT_EQ(status(), before);
+}
+
+} // namespace

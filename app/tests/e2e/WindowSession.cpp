@@ -1,0 +1,144 @@
+#include "WindowSession.h"
+
+#include "OnGui.h"
+#include "Person.h"
+
+#include "Config.h"
+#include "Launcher.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+QMessageBox* visibleMessageBox() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+} // namespace
+
+WindowSession::WindowSession() {
+    QDir(m_folder.path()).mkpath(QStringLiteral("desktop"));
+    for (const char* name : {"DIVaze.exe", "ORvProg.EXE"})
+        QFile::copy(QStringLiteral(FLOKK_SIMULATOR_FOLDER "/") + QString::fromLatin1(name),
+                    dataFile(QString::fromLatin1(name)));
+}
+
+WindowSession::~WindowSession() {
+    // A scenario that failed may leave a dialog open inside a handler: close it first, so that
+    // the handler returns before its window goes.
+    for (int round = 0; round < 20; ++round) {
+        const bool closedOne = onGui([] {
+            bool closed = false;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+                    dialog->reject();
+                    closed = true;
+                }
+            return closed;
+        });
+        Person::pause(300);
+        if (!closedOne)
+            break;
+    }
+    onGui([this] {
+        delete m_window;
+        m_window = nullptr;
+        m_launcher.reset();
+        m_settings.reset();
+    });
+}
+
+QString WindowSession::dataFile(const QString& name) const {
+    return m_folder.filePath(name);
+}
+
+QString WindowSession::desktopFile(const QString& name) const {
+    return m_folder.filePath(QStringLiteral("desktop/") + name);
+}
+
+void WindowSession::writeSetting(const QString& key, const QString& value) {
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Data/") + key, value);
+}
+
+QString WindowSession::readSetting(const QString& key) const {
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    return settings.value(QStringLiteral("Data/") + key).toString();
+}
+
+bool WindowSession::open() {
+    onGui([this] {
+        m_settings = std::make_unique<QtSettingsStore>(settingsFile());
+        m_launcher = std::make_unique<ProcessLauncher>();
+        FormServices services;
+        services.dataFolder = m_folder.path();
+        services.settings = m_settings.get();
+        services.launcher = m_launcher.get();
+        services.now = [] { return flokk::CalendarDateTime{2011, 5, 1, 12, 0, 0, 0}; };
+        const QString desktop = m_folder.filePath(QStringLiteral("desktop"));
+        services.desktopFolder = [desktop] { return desktop.toStdString(); };
+        m_window = new TFormORV(services);
+        m_window->show();
+    });
+    return Person::waitUntil([this] { return m_window->isActiveWindow(); });
+}
+
+bool WindowSession::closeByHand() {
+    if (!Person::waitUntil([this] { return m_window->isActiveWindow(); }))
+        return false;
+    Person::keys(QStringLiteral("alt+F4"));
+    const bool closed = Person::waitUntil([this] { return !m_window->isVisible(); });
+    onGui([this] {
+        delete m_window;
+        m_window = nullptr;
+        m_settings.reset(); // writes the settings file
+    });
+    return closed;
+}
+
+unsigned long WindowSession::windowId() const {
+    return onGui([this] { return static_cast<unsigned long>(m_window->winId()); });
+}
+
+QString WindowSession::messageText() const {
+    return onGui([] {
+        QMessageBox* box = visibleMessageBox();
+        return box ? box->text() : QString();
+    });
+}
+
+QString WindowSession::waitForMessage(int timeoutMs) const {
+    Person::waitUntil([] { return visibleMessageBox() != nullptr; }, timeoutMs);
+    return messageText();
+}
+
+bool WindowSession::answerMessage() const {
+    if (!Person::waitUntil([] {
+            QMessageBox* box = visibleMessageBox();
+            return box && box->isActiveWindow();
+        }))
+        return false;
+    Person::keys(QStringLiteral("Return"));
+    return Person::waitUntil([] { return visibleMessageBox() == nullptr; });
+}
+
+int WindowSession::simulator(const QStringList& arguments) const {
+    return QProcess::execute(dataFile(QStringLiteral("DIVaze.exe")), arguments);
+}
+
+QString activeWindowClass() {
+    return onGui([] {
+        QWidget* active = QApplication::activeWindow();
+        return active ? QString::fromLatin1(active->metaObject()->className()) : QString();
+    });
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "TFormORV.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class ProcessLauncher;
+class QtSettingsStore;
+
+// One real window under test, with its own data folder, settings file and desktop, the real
+// launcher and the stick simulator. Built and torn down on the window's thread; used from the
+// test thread.
+class WindowSession {
+  public:
+    WindowSession();
+    ~WindowSession();
+
+    QString dataFile(const QString& name) const;
+    QString desktopFile(const QString& name) const;
+    QString settingsFile() const { return dataFile(QStringLiteral("FlokkregORV.ini")); }
+    void writeSetting(const QString& key, const QString& value);
+    QString readSetting(const QString& key) const;
+
+    // Opens the window and waits until it has the focus. False when it never did.
+    bool open();
+    // Closes the window as a person does (the window manager's close key) and forgets it.
+    bool closeByHand();
+    TFormORV* window() const { return m_window; }
+    unsigned long windowId() const;
+
+    template <typename T> T* find(const char* name) const {
+        return m_window->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // The text of the message box on screen; empty when none shows.
+    QString messageText() const;
+    // Waits for a message box and gives its text; empty after the timeout.
+    QString waitForMessage(int timeoutMs = 15000) const;
+    // Presses Enter on the message box on screen and waits until it has gone.
+    bool answerMessage() const;
+
+    // Runs the stick simulator in the data folder with these arguments.
+    int simulator(const QStringList& arguments) const;
+
+  private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<QtSettingsStore> m_settings;
+    std::unique_ptr<ProcessLauncher> m_launcher;
+    TFormORV* m_window = nullptr;
+};
+
+// The top-level window of this program that has the focus, by class name; empty when none.
+QString activeWindowClass();
