@@ -37,12 +37,11 @@ void ProcessLauncher::start() {
         connect(m_process, &QProcess::finished, m_process, &QObject::deleteLater);
     m_process = process;
     if (m_wait) {
-        emit waitingChanged(true);
+        const ClosedGate closed(m_gate);
         QEventLoop loop;
         connect(process, &QProcess::finished, &loop, &QEventLoop::quit);
         if (process->state() != QProcess::NotRunning)
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-        emit waitingChanged(false);
+            loop.exec();
     }
     m_timer->start();
 }

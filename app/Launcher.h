@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InputGate.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -7,9 +9,9 @@ class QProcess;
 class QTimer;
 
 // The process launcher (Startern): starts one program at a time with an argument list. With the
-// wait flag on, start() returns only when the program has ended; meanwhile the window paints but
-// takes no input. finished() comes from a check every 500 ms after the program ended; error()
-// instead when it could not be started.
+// wait flag on, start() returns only when the program has ended; meanwhile the window paints and
+// the user's input is thrown away. finished() comes from a check every 500 ms after the program
+// ended; error() instead when it could not be started.
 class Launcher : public QObject {
     Q_OBJECT
   public:
@@ -28,7 +30,6 @@ class Launcher : public QObject {
   signals:
     void error();
     void finished();
-    void waitingChanged(bool waiting);
 
   protected:
     QString m_program;
@@ -48,6 +49,7 @@ class ProcessLauncher : public Launcher {
 
     QProcess* m_process = nullptr;
     QTimer* m_timer = nullptr;
+    InputGate m_gate;
 };
 
 // The command that opens an address in the system's default browser.

@@ -3,12 +3,14 @@
 #include "Config.h"
 #include "ErrorReport.h"
 #include "FileDialog.h"
+#include "InputGate.h"
 #include "Launcher.h"
 #include "MessageBox.h"
 #include "PathConvert.h"
 #include "SendPageRules.h"
 #include "TabGuard.h"
 #include "TypingLimit.h"
+#include "WindowPlacement.h"
 
 #include "common/DateText.h"
 #include "common/FarmNumbers.h"
@@ -39,6 +41,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -66,6 +69,7 @@ TFormORV::TFormORV(const FormServices& services, QWidget* parent)
     if (!m_services.desktopFolder)
         m_services.desktopFolder = [] { return flokk::ShellFolder(0); };
     setObjectName(QStringLiteral("FormORV"));
+    m_inputGate = new InputGate(this);
     buildLayout();
     connectHandlers();
 }
@@ -105,8 +109,11 @@ void TFormORV::connectHandlers() {
     if (m_services.launcher) {
         connect(m_services.launcher, &Launcher::error, this, &TFormORV::StarternError);
         connect(m_services.launcher, &Launcher::finished, this, &TFormORV::StarternFinished);
-        connect(m_services.launcher, &Launcher::waitingChanged, this, &TFormORV::setWaiting);
     }
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused)
+            m_focusInOwnDialog = focused != windowHandle();
+    });
 }
 
 FileDialog& TFormORV::Opneren() const {
@@ -148,7 +155,8 @@ void TFormORV::FormShow() {
     SettingsStore& settings = RegLagre();
     ProdNr = toWin1252(settings.readText(Config::Key::Prod, EditProdNr->text()));
     Dyhold = toWin1252(settings.readText(Config::Key::Dyh, EditDyHo->text()));
-    applyStoredGeometry();
+    readStoredGeometry();
+    placeWindow();
     HentetDato = settings.readDateTime(Config::Key::Hentet, 0);
     const int scheme = settings.readInt(Config::Key::Merker, ComboBoxDyr->currentIndex());
     {
@@ -161,35 +169,56 @@ void TFormORV::FormShow() {
     EditProdNrExit();
 }
 
-void TFormORV::applyStoredGeometry() {
+void TFormORV::readStoredGeometry() {
     SettingsStore& settings = RegLagre();
+    const auto stored = [&settings](Config::Key key) -> std::optional<int> {
+        bool ok = false;
+        const int value = settings.readText(key, QString()).trimmed().toInt(&ok, 10);
+        return ok ? std::optional<int>(value) : std::nullopt;
+    };
     const QRect frame = frameGeometry();
-    const int extraHeight = frame.height() - height();
-    const int extraWidth = frame.width() - width();
-    const int outerHeight = settings.readInt(Config::Key::VinduHi, frame.height());
-    const int outerWidth = settings.readInt(Config::Key::VinduBr, frame.width());
-    const int top = settings.readInt(Config::Key::VinduTop, frame.top());
-    const int left = settings.readInt(Config::Key::VinduVen, frame.left());
-    resize(std::max(outerWidth - extraWidth, 100), std::max(outerHeight - extraHeight, 100));
-    QRect wanted(left, top, outerWidth, outerHeight);
+    const auto height = stored(Config::Key::VinduHi);
+    const auto width = stored(Config::Key::VinduBr);
+    const auto top = stored(Config::Key::VinduTop);
+    const auto left = stored(Config::Key::VinduVen);
+    if (height || width)
+        m_storedOuterSize = QSize(width.value_or(frame.width()), height.value_or(frame.height()));
+    if (top || left)
+        m_storedTopLeft = QPoint(left.value_or(frame.left()), top.value_or(frame.top()));
 
-    // A window stored on a monitor that has since been unplugged would open out of sight.
-    bool visible = false;
+    // The frame is only known once the window manager has drawn it: place the window again then.
+    auto* timer = new QTimer(this);
+    timer->setInterval(50);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        const bool framed = windowHandle() && !windowHandle()->frameMargins().isNull();
+        if (framed)
+            placeWindow();
+        if (framed || ++m_placementChecks >= 60)
+            timer->deleteLater();
+    });
+    timer->start();
+}
+
+void TFormORV::placeWindow() {
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize frameExtra(margins.left() + margins.right(), margins.top() + margins.bottom());
+    QList<QRect> screens;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        screens << primary->availableGeometry();
     for (QScreen* screen : QGuiApplication::screens())
-        if (screen->availableGeometry().intersects(wanted.adjusted(0, 0, 0, -outerHeight + 30)))
-            visible = true;
-    if (!visible && QGuiApplication::primaryScreen()) {
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        wanted.moveCenter(area.center());
-        wanted.moveTop(std::max(area.top(), wanted.top()));
-        wanted.moveLeft(std::max(area.left(), wanted.left()));
-    }
-    move(wanted.topLeft());
+        if (screen != QGuiApplication::primaryScreen())
+            screens << screen->availableGeometry();
+    const QSize outer = m_storedOuterSize.value_or(size() + frameExtra);
+    const QRect frame = WindowPlacement::outerFrame(outer, m_storedTopLeft, screens);
+    resize(WindowPlacement::innerSize(frame.size(), frameExtra));
+    move(frame.topLeft());
 }
 
 void TFormORV::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_shown)
+    // Coming back from another program is no activation; coming back from a message box is.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_shown &&
+        m_focusInOwnDialog)
         FormActivate();
 }
 
@@ -197,6 +226,14 @@ void TFormORV::FormActivate() {
     {
         const QSignalBlocker blocker(Sidekontroll);
         Sidekontroll->setCurrentIndex(2);
+    }
+    refreshStatus();
+}
+
+void TFormORV::refreshStatus() {
+    if (m_busy) {
+        StatusText->setText(QStringLiteral("Overføring pågår, vent litt …"));
+        return;
     }
     const QLocale locale;
     const QChar dateSeparator = separatorIn(locale.dateFormat(QLocale::ShortFormat), u'/');
@@ -228,7 +265,14 @@ void TFormORV::FormCloseQuery() {
 
 // --- Page guards and job pages --------------------------------------------------------------
 
+// The tab bar takes no focus, so a box being typed in has not been left when the guard asks.
+void TFormORV::takeTypedNumbers() {
+    EditProdNrExit();
+    EditDyHoExit();
+}
+
 bool TFormORV::SidekontrollChanging(int, int) {
+    takeTypedNumbers();
     if (flokk::NumbersArePlausible(ProdNr, Dyhold))
         return true;
     MessageBox::information(
@@ -398,6 +442,8 @@ void TFormORV::finishFetch() {
 }
 
 void TFormORV::startProgram(const flokk::Command& command, bool wait) {
+    if (wait)
+        setBusy(true);
     Launcher& launcher = Startern();
     launcher.setProgram(fromPath(command.program));
     QStringList arguments;
@@ -432,13 +478,23 @@ void TFormORV::openPortal() {
 }
 
 void TFormORV::StarternError() {
+    setBusy(false);
     MessageBox::information(this, Jobbnavn + QStringLiteral(" gikk ikke bra."));
 }
 
 void TFormORV::StarternFinished() {
     pauseWithoutInput(m_services.finishPauseMs);
-    if (!Startern().wait())
+    const bool transfer = m_busy;
+    setBusy(false);
+    if (!Startern().wait() || !transfer)
         return;
+    runReported(this,
+                m_transfer == Transfer::Fetch ? QStringLiteral("Hentingen fra staven")
+                                              : QStringLiteral("Sendinga til staven"),
+                [this] { finishTransfer(); });
+}
+
+void TFormORV::finishTransfer() {
     const flokk::TransferKind kind =
         m_transfer == Transfer::Fetch ? flokk::TransferKind::Fetch : flokk::TransferKind::Send;
     if (const auto error = flokk::TakeUtilityError(toPath(Heme))) {
@@ -451,22 +507,26 @@ void TFormORV::StarternFinished() {
         finishFetch();
 }
 
+// The window does not respond during the pause; what the user does meanwhile is thrown away.
 void TFormORV::pauseWithoutInput(int milliseconds) {
     if (milliseconds <= 0)
         return;
-    setWaiting(true);
+    const ClosedGate closed(*m_inputGate);
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    setWaiting(false);
+    loop.exec();
 }
 
-void TFormORV::setWaiting(bool waiting) {
-    if (waiting) {
+void TFormORV::setBusy(bool busy) {
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy) {
+        m_inputGate->close();
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        StatusText->setText(QStringLiteral("Overføring pågår, vent litt …"));
     } else {
+        m_inputGate->open();
         QGuiApplication::restoreOverrideCursor();
-        FormActivate();
     }
+    refreshStatus();
 }

@@ -8,10 +8,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 class FileDialog;
+class InputGate;
 class Launcher;
 class QButtonGroup;
 class QComboBox;
@@ -97,16 +99,30 @@ class TFormORV : public QMainWindow {
     std::filesystem::path registerFile() const;
     void buildLayout();
     void connectHandlers();
-    void applyStoredGeometry();
+    void readStoredGeometry();
+    void placeWindow();
     void pauseWithoutInput(int milliseconds);
     void startProgram(const flokk::Command& command, bool wait);
     void finishFetch();
+    void finishTransfer();
     void openPortal();
     void showMessages(const std::vector<std::string>& messages);
-    void setWaiting(bool waiting);
+    void setBusy(bool busy);
+    void refreshStatus();
+    void takeTypedNumbers();
 
     FormServices m_services;
     bool m_shown = false;
+    // A transfer runs, from its start to the end of the pause after it: input is thrown away.
+    bool m_busy = false;
+    InputGate* m_inputGate = nullptr;
+    // Whether the focus was last in another window of this program (a message box, the open
+    // dialog): only a return from one of those is an activation.
+    bool m_focusInOwnDialog = false;
+    // The outer frame from the settings; placed again once the window manager has framed it.
+    std::optional<QSize> m_storedOuterSize;
+    std::optional<QPoint> m_storedTopLeft;
+    int m_placementChecks = 0;
     // Which transfer the utility was last started for: its end is told by that, not by the page
     // in front (every activation brings the settings page forward).
     enum class Transfer { None, Send, Fetch } m_transfer = Transfer::None;

@@ -15,6 +15,7 @@ namespace Person {
 
 void xdotool(const QStringList& arguments) {
     QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     process.start(QStringLiteral("xdotool"), arguments);
     if (!process.waitForFinished(20000) || process.exitCode() != 0)
         throw std::runtime_error("xdotool " + arguments.join(u' ').toStdString() + ": " +

@@ -153,6 +153,11 @@ TEST_F(WindowScenario, ComingBackFromAnotherProgramKeepsThePage) {
     QProcess other;
     other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--annet-program")});
     ASSERT_TRUE(other.waitForStarted());
+    Person::xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                     QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                     QStringLiteral("Annet program"), QStringLiteral("mousemove"),
+                     QStringLiteral("--window"), QStringLiteral("%1"), QStringLiteral("50"),
+                     QStringLiteral("50"), QStringLiteral("click"), QStringLiteral("1")});
     ASSERT_TRUE(Person::waitUntil([this] { return !session.window()->isActiveWindow(); }));
     Person::click(session.find<QWidget>("StatusBar1"));
     ASSERT_TRUE(Person::waitUntil([this] { return session.window()->isActiveWindow(); }));

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QSettings>
 #include <QTest>
@@ -90,6 +91,10 @@ bool WindowSession::open() {
         m_window = new TFormORV(services);
         m_window->show();
     });
+    if (Person::waitUntil([this] { return m_window->isActiveWindow(); }, 3000))
+        return true;
+    // The window manager did not hand it the focus: a person clicks on the window.
+    Person::click(find<QWidget>("StatusBar1"));
     return Person::waitUntil([this] { return m_window->isActiveWindow(); });
 }
 
@@ -123,13 +128,14 @@ QString WindowSession::waitForMessage(int timeoutMs) const {
 }
 
 bool WindowSession::answerMessage() const {
-    if (!Person::waitUntil([] {
-            QMessageBox* box = visibleMessageBox();
+    QPointer<QMessageBox> box;
+    if (!Person::waitUntil([&box] {
+            box = visibleMessageBox();
             return box && box->isActiveWindow();
         }))
         return false;
     Person::keys(QStringLiteral("Return"));
-    return Person::waitUntil([] { return visibleMessageBox() == nullptr; });
+    return Person::waitUntil([&box] { return !box || !box->isVisible(); });
 }
 
 int WindowSession::simulator(const QStringList& arguments) const {
