@@ -684,6 +684,30 @@ class TestFormORV : public QObject {
         QFile::remove(dataFile(QStringLiteral("Resultat.Txt")));
     }
 
+    void anUnreadableErrorFileIsReportedNotThrown() {
+        useValidNumbers();
+        open();
+        fetch(4);
+        writeFile(dataFile(QStringLiteral("errors.dat/låst")), "");
+        m_launcher.finish();
+        QCOMPARE(MessageBox::shown(),
+                 QStringList{QStringLiteral("Hentingen fra staven gikk ikke bra.\rKunne ikke lese "
+                                            "fila til endes.")});
+        QDir(dataFile(QStringLiteral("errors.dat"))).removeRecursively();
+    }
+
+    void aTransferKeepsItsStatusThroughAnActivation() {
+        useValidNumbers();
+        open();
+        fetch(4);
+        const QString running = QStringLiteral("Overføring pågår, vent litt …");
+        QCOMPARE(find<QLabel>("StatusText")->text(), running);
+        m_window->FormActivate();
+        QCOMPARE(find<QLabel>("StatusText")->text(), running);
+        m_launcher.finish();
+        QCOMPARE(find<QLabel>("StatusText")->text(), QStringLiteral("Aldri hentet"));
+    }
+
     void anOldResultFileIsNotUploadedAgain() {
         useValidNumbers();
         open();
