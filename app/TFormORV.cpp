@@ -101,6 +101,8 @@ void TFormORV::connectHandlers() {
             EditProdNrKeyPress();
     });
     new TypingLimit(EditDyHo, 7, [this](bool) { EditDyHoKeyDown(); });
+    new TypingLimit(StavNedre, 0);
+    new TypingLimit(StavOvre, 0);
     connect(EditProdNr, &QLineEdit::editingFinished, this, &TFormORV::EditProdNrExit);
     connect(EditDyHo, &QLineEdit::editingFinished, this, &TFormORV::EditDyHoExit);
     EditProdNr->installEventFilter(this);
@@ -398,6 +400,10 @@ void TFormORV::ButtonSendClick() {
         request.thisYear = ThisYear;
         request.dataFolder = toPath(Heme);
         const flokk::SendOutcome outcome = flokk::PrepareSend(request);
+        if (outcome.refused) {
+            MessageBox::information(this, QString::fromStdString(*outcome.refused));
+            return;
+        }
         if (outcome.registerMissing) {
             MessageBox::information(this, QString::fromUtf8(flokk::RegisterMissingMessage));
             return;

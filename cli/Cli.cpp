@@ -208,6 +208,10 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
     request.dataFolder = context.data;
 
     const SendOutcome outcome = PrepareSend(request);
+    if (outcome.refused) {
+        err << *outcome.refused << "\n";
+        return 1;
+    }
     if (outcome.registerMissing) {
         err << RegisterMissingMessage << "\n";
         return 1;

@@ -13,8 +13,8 @@
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
 
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>

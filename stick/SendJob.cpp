@@ -1,5 +1,6 @@
 #include "stick/SendJob.h"
 
+#include "stick/JobValues.h"
 #include "stick/PortChoice.h"
 #include "stick/ScriptTemplates.h"
 
@@ -80,7 +81,7 @@ std::vector<std::string> AnimalLines(const SendRequest& request, Tdyra& register
         const int port = request.sortingMode == 1 ? ports.portFor(sheep, request.thisYear) : 0;
         const std::string tag = Tag(sheep, scheme, request);
         const std::string sex(1, sheep.Kjon());
-        const std::string liv = sheep.Liv() == 0 ? "" : std::string(1, sheep.Liv());
+        const std::string liv = KeepMarkField(sheep.Liv());
         const std::string portText = std::to_string(port);
         switch (request.jobKind) {
         case 0:
@@ -99,6 +100,8 @@ std::vector<std::string> AnimalLines(const SendRequest& request, Tdyra& register
 
 SendOutcome PrepareSend(const SendRequest& request) {
     SendOutcome outcome;
+    if ((outcome.refused = UnfitJobValue(request)))
+        return outcome;
     const auto& folder = request.dataFolder;
     std::vector<std::string> animals;
     if (IsWeighing(request.jobKind)) {

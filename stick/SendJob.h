@@ -27,7 +27,8 @@ struct SendRequest {
 };
 
 struct SendOutcome {
-    bool registerMissing = false; // a weighing without Sauer.Data: nothing written
+    bool registerMissing = false;       // a weighing without Sauer.Data: nothing written
+    std::optional<std::string> refused; // a value the stick's files cannot hold: nothing written
     std::size_t animalsWritten = 0;
     Command transfer; // the transfer utility in send mode
 };
@@ -36,7 +37,8 @@ constexpr const char* RegisterMissingMessage =
     "Du må laste ned å lese inn sauer fra flokkreg først.";
 
 // Writes Prog.Txt and, for weighings, Dyr.txt in the data folder, deletes errors.dat, and gives
-// the command that loads them into the stick. Throws FileWriteError when a file cannot be written;
+// the command that loads them into the stick. A refused value or a missing register stops it
+// before any file is touched. Throws FileWriteError when a file cannot be written;
 // the utility must then not be started.
 SendOutcome PrepareSend(const SendRequest& request);
 

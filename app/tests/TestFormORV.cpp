@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "SingleInstance.h"
 #include "TFormORV.h"
+#include "TypingLimit.h"
 
 #include "common/DateText.h"
 #include "register/FlockImport.h"
@@ -296,6 +297,32 @@ class TestFormORV : public QObject {
         herd->setText(QStringLiteral("123"));
         QTest::keyClick(herd, Qt::Key_4);
         QCOMPARE(QString::fromStdString(m_window->Dyhold), QStringLiteral("123"));
+    }
+
+    void pastedTextIsCutAndCleaned_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("15 digits over 10") << "0000000000"
+                                           << "123456789012345" << 10 << "1234567890";
+        QTest::newRow("into a longer program text") << "00000000000000"
+                                                    << "000000070000000" << 7 << "00000000000000";
+        QTest::newRow("cut where it went in") << "12"
+                                              << "1abcdefg2" << 7 << "1abcde2";
+        QTest::newRow("line break in a limit") << "045,0"
+                                               << "045,0\r\nEND" << 0 << "045,0END";
+        QTest::newRow("tab in the herd") << ""
+                                         << "123\t4567" << 7 << "1234567";
+        QTest::newRow("a deletion stays") << "1234567"
+                                          << "12367" << 7 << "12367";
+    }
+    void pastedTextIsCutAndCleaned() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(int, limit);
+        QFETCH(QString, kept);
+        QCOMPARE(TypingLimit::limited(before, after, limit).text, kept);
     }
 
     void settingsRoundTrip() {

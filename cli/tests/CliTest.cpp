@@ -134,6 +134,19 @@ TEST_F(CliTest, SendWritesTheSameJobAsTheWindowAndStartsTheUtility) {
                          "Les tilbake data når du er ferdig.\n");
     EXPECT_EQ(ReadAll(folder / "stick" / "Prog.Txt"), ReadAll(folder / "Prog.Txt"));
 
+    // A pasted line break in a limit or the herd number never reaches the stick's files.
+    const std::string sent = ReadAll(folder / "Prog.Txt");
+    for (const std::vector<std::string>& pasted :
+         {std::vector<std::string>{"--low", "045,0\r\nEND\r\nMACRO"},
+          std::vector<std::string>{"--herd", "1234567;9;9\r\nX"}}) {
+        auto refused = base;
+        refused.insert(refused.end(), pasted.begin(), pasted.end());
+        refused.insert(refused.end(), {"send", "1", "--sort", "0"});
+        EXPECT_EQ(run(refused), 1) << pasted[0];
+        EXPECT_NE(err.str().find("kan ikke ha semikolon, linjeskift"), std::string::npos);
+        EXPECT_EQ(ReadAll(folder / "Prog.Txt"), sent);
+    }
+
     EXPECT_EQ(run({"--data", folder.string(), "--prodnr", "1", "--herd", "1", "send", "9"}), 2);
     EXPECT_EQ(run({"--data", folder.string(), "--prodnr", "1", "send", "1"}), 2);
 }

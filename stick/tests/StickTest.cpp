@@ -1,3 +1,4 @@
+#include "stick/JobValues.h"
 #include "stick/PortChoice.h"
 #include "stick/ScriptTemplates.h"
 #include "stick/SendJob.h"
@@ -215,6 +216,65 @@ TEST_F(SendTest, AutumnWeighingLeavesAMissingKeepMarkEmpty) {
     request.jobKind = 2;
     request.sortingMode = 3;
     EXPECT_EQ(animalLines()[3], "123456700104;;;T;110;;0;");
+}
+
+TEST_F(SendTest, AKeepMarkThatWouldBreakTheLineIsWrittenAsNone) {
+    request.jobKind = 2;
+    request.sortingMode = 3;
+    for (const char mark : {';', '\r', '\n', '\x01'}) {
+        Tdyra list = FlockList();
+        list.fyst();
+        list.Sau()->Sau.Liv = static_cast<std::uint8_t>(mark);
+        EXPECT_EQ(AnimalLines(request, list)[0], "123456700101;;;T;105;;0;") << int(mark);
+    }
+    EXPECT_EQ(KeepMarkField('N'), "N");
+}
+
+// A pasted line break or ";" would give the stick extra lines or fields.
+TEST_F(SendTest, ValuesThatWouldBreakTheJobFilesAreRefusedBeforeAnyFileIsTouched) {
+    struct Row {
+        const char* what;
+        int jobKind;
+        int sortingMode;
+        int tagScheme;
+        const char* low;
+        const char* herd;
+        const char* prefix;
+        const char* refused; // the field named, or nullptr when the send goes ahead
+    };
+    const Row rows[] = {
+        {"line break in limit A", 1, 0, 1, "045,0\r\nEND\r\nMACRO", "1234567", "23456789",
+         "Vektgrense A"},
+        {"semicolon in the herd", 0, 3, 2, "045,0", "1234567;9;9\r\nX", "23456789",
+         "Dyreholdsnummeret"},
+        {"tab in the prefix, scheme 1", 2, 3, 1, "045,0", "1234567", "2345\t789",
+         "Produsentnummeret"},
+        {"prefix unused under scheme 2", 2, 3, 2, "045,0", "1234567", "2345\t789", nullptr},
+        {"limits unused without weight sorting", 1, 3, 1, "045,0\n", "1234567", "23456789",
+         nullptr},
+        {"matings write no values", 3, 3, 1, "x", "1234567;\n", "23456789", nullptr},
+    };
+    for (const Row& row : rows) {
+        std::ofstream(folder / "Prog.Txt") << "old";
+        std::ofstream(folder / "Dyr.txt") << "old";
+        std::ofstream(folder / "errors.dat") << "old";
+        request.jobKind = row.jobKind;
+        request.sortingMode = row.sortingMode;
+        request.tagScheme = row.tagScheme;
+        request.lowLimit = row.low;
+        request.dyhold = row.herd;
+        request.prodNr8 = row.prefix;
+        const SendOutcome outcome = PrepareSend(request);
+        if (!row.refused) {
+            EXPECT_FALSE(outcome.refused) << row.what;
+            EXPECT_NE(ReadAll(folder / "Prog.Txt"), "old") << row.what;
+            continue;
+        }
+        ASSERT_TRUE(outcome.refused) << row.what;
+        EXPECT_TRUE(outcome.refused->starts_with(row.refused)) << *outcome.refused;
+        for (const char* name : {"Prog.Txt", "Dyr.txt", "errors.dat"})
+            EXPECT_EQ(ReadAll(folder / name), "old") << row.what << " " << name;
+    }
 }
 
 TEST_F(SendTest, WithoutAnimalLinesNoAnimalFileIsNamed) {

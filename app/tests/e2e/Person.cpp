@@ -43,9 +43,8 @@ void click(QWidget* widget, std::function<QPoint(QWidget*)> where) {
 
 void clickTab(QWidget* tabWidget, int index) {
     auto* tabs = static_cast<QTabWidget*>(tabWidget);
-    click(tabs->tabBar(), [index](QWidget* bar) {
-        return static_cast<QTabBar*>(bar)->tabRect(index).center();
-    });
+    click(tabs->tabBar(),
+          [index](QWidget* bar) { return static_cast<QTabBar*>(bar)->tabRect(index).center(); });
 }
 
 void type(const QString& text) {

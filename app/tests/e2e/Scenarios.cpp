@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,9 +73,8 @@ class WindowScenario : public ::testing::Test {
     }
     // Waits until the window manager has framed the window and left it in place.
     QRect settledFrame() const {
-        Person::waitUntil([this] {
-            return session.window()->frameGeometry() != session.window()->geometry();
-        });
+        Person::waitUntil(
+            [this] { return session.window()->frameGeometry() != session.window()->geometry(); });
         QRect last;
         for (int i = 0; i < 20; ++i) {
             Person::pause(100);
@@ -115,7 +115,8 @@ TEST_F(WindowScenario, ClicksMadeDuringATransferAreThrownAway) {
 TEST_F(WindowScenario, CloseAndStartLeaveTheWindowExactlyWhereItWas) {
     ASSERT_TRUE(session.open());
     const QRect first = settledFrame();
-    const QRect screen = onGui([] { return QGuiApplication::primaryScreen()->availableGeometry(); });
+    const QRect screen =
+        onGui([] { return QGuiApplication::primaryScreen()->availableGeometry(); });
     EXPECT_TRUE(screen.contains(first)) << "first start off screen";
     for (int start = 2; start <= 3; ++start) {
         ASSERT_TRUE(session.closeByHand());
@@ -129,7 +130,8 @@ TEST_F(WindowScenario, AStoredTitleBarAboveTheScreenIsBroughtBack) {
     session.writeSetting(QStringLiteral("VinduVen"), QStringLiteral("100"));
     ASSERT_TRUE(session.open());
     const QRect placed = settledFrame();
-    const QRect screen = onGui([] { return QGuiApplication::primaryScreen()->availableGeometry(); });
+    const QRect screen =
+        onGui([] { return QGuiApplication::primaryScreen()->availableGeometry(); });
     EXPECT_GE(placed.top(), screen.top());
     EXPECT_EQ(placed.left(), 100);
 }
@@ -176,6 +178,27 @@ TEST_F(WindowScenario, TheEndOfTheUpdaterLeavesThePageAndStatusAlone) {
     Person::pause(3500); // the check every 500 ms and the pause of 2 s
     EXPECT_EQ(page(), 1);
     EXPECT_EQ(status(), before);
+}
+
+TEST_F(WindowScenario, PastingIsCutToTheLimitAndLosesLineBreaks) {
+    useValidNumbers();
+    session.writeSetting(QStringLiteral("Merker"), QStringLiteral("2"));
+    ASSERT_TRUE(session.open());
+    const auto paste = [this](const char* box, const QString& text) {
+        onGui([text] { QGuiApplication::clipboard()->setText(text); });
+        Person::click(session.find<QWidget>(box));
+        Person::keys(QStringLiteral("ctrl+a"));
+        Person::keys(QStringLiteral("ctrl+v"));
+        Person::pause(300);
+        return onGui([this, box] { return session.find<QLineEdit>(box)->text(); });
+    };
+    EXPECT_EQ(paste("EditProdNr", QStringLiteral("123456789012345")), QStringLiteral("1234567890"));
+    EXPECT_EQ(paste("EditDyHo", QStringLiteral("1234567\r\n;9")), QStringLiteral("1234567"));
+    showPage(1);
+    pickJob("RadioSend", 1);
+    Person::clickTab(session.find<QWidget>("PaCoZefSort"), 0);
+    EXPECT_EQ(paste("StavNedre", QStringLiteral("045,0\r\nEND\r\nMACRO")),
+              QStringLiteral("045,0ENDMACRO"));
 }
 
 } // namespace
