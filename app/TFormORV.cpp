@@ -352,8 +352,11 @@ bool TFormORV::eventFilter(QObject* watched, QEvent* event) {
 // --- Import of the flock file --------------------------------------------------------------
 
 void TFormORV::Button1Click() {
-    const QString chosen =
-        Opneren().openFlockFile(this, {fromWin1252(ProdNr) + QStringLiteral("S.Dat"), Mappa});
+    // No folder remembered yet: start where a downloaded file is most likely kept.
+    const QString startFolder =
+        Mappa.isEmpty() ? QString::fromStdString(flokk::ShellFolder(1)) : Mappa;
+    const QString chosen = Opneren().openFlockFile(
+        this, {fromWin1252(ProdNr) + QStringLiteral("S.Dat"), startFolder});
     if (chosen.isEmpty())
         return;
     const QFileInfo info(chosen);

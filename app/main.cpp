@@ -1,5 +1,6 @@
 #include "Config.h"
 #include "Launcher.h"
+#include "NorwegianQt.h"
 #include "SingleInstance.h"
 #include "TFormORV.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     flokk::RecordStartYear();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("FlokkregORV"));
+    InstallNorwegianQtTexts(app);
 
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -3,6 +3,7 @@
 
 #include "Config.h"
 #include "FakeLauncher.h"
+#include "NorwegianQt.h"
 #include "TFormORV.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    InstallNorwegianQtTexts(app);
     if (argc < 2)
         return 2;
     const QDir folder(QString::fromLocal8Bit(argv[1]));

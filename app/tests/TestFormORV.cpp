@@ -3,11 +3,13 @@
 #include "FileDialog.h"
 #include "Launcher.h"
 #include "MessageBox.h"
+#include "NorwegianQt.h"
 #include "SingleInstance.h"
 #include "TFormORV.h"
 #include "TypingLimit.h"
 
 #include "common/DateText.h"
+#include "common/ShellFolder.h"
 #include "register/FlockImport.h"
 
 #include <QAbstractButton>
@@ -17,6 +19,7 @@
 #include <QCommandLinkButton>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -89,6 +92,7 @@ class TestFormORV : public QObject {
     }
 
   private slots:
+    void initTestCase() { InstallNorwegianQtTexts(*QCoreApplication::instance()); }
     void init() {
         flokk::SetStartYear(2011); // the year the window's clock says
         QLocale::setDefault(QLocale::c());
@@ -422,6 +426,18 @@ class TestFormORV : public QObject {
                      "Går til innlogging på Flokkreg med internett explorer, gikk ikke bra."));
     }
 
+    void qtsOwnDialogTextsAreNorwegian() {
+        QMessageBox question(QMessageBox::Warning, QString(), QString(),
+                             QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+        QCOMPARE(question.button(QMessageBox::No)->text(), QStringLiteral("&Nei"));
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QCOMPARE(dialog.labelText(QFileDialog::LookIn), QStringLiteral("Søk i:"));
+        QCOMPARE(dialog.labelText(QFileDialog::FileType), QStringLiteral("Filtype:"));
+        QCOMPARE(dialog.labelText(QFileDialog::Reject), QStringLiteral("Avbryt"));
+    }
+
     void realMessageBoxIsPlainTextWithLineBreaks() {
         MessageBox::setAnswerAlways(MessageBox::Answer::None);
         QString text;
@@ -469,6 +485,9 @@ class TestFormORV : public QObject {
         QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
         QCOMPARE(FileDialog::instance()->lastRequest().proposedName,
                  QStringLiteral("1234567890S.Dat"));
+        // Nothing remembered: the user's documents, not the folder the program was started in.
+        QCOMPARE(FileDialog::instance()->lastRequest().startFolder,
+                 QString::fromStdString(flokk::ShellFolder(1)));
         QVERIFY(m_window->Mappa.isEmpty());
         QVERIFY(!QFile::exists(registerPath()));
     }

@@ -3,6 +3,7 @@
 // Usage: flokk_e2e [--gtest_filter=...]   (under X; see run-on-desktop)
 //        flokk_e2e --annet-program         a plain window of another program
 
+#include "NorwegianQt.h"
 #include "OnGui.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
         return otherProgram(argc, argv);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // scenarios close and open windows
+    InstallNorwegianQtTexts(app);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ScreenshotOnFailure);
     int result = 1;
