@@ -143,6 +143,7 @@ void TFormORV::showEvent(QShowEvent* event) {
         m_shown = true;
         FormShow();
         FormActivate();
+        focusFirstControl();
     }
 }
 
@@ -169,6 +170,19 @@ void TFormORV::FormShow() {
     EditProdNr->setText(fromWin1252(ProdNr));
     EditDyHo->setText(fromWin1252(Dyhold));
     EditProdNrExit();
+}
+
+// Typing starts where the farmer has something to fill in; with both numbers in place, at the
+// import of the flock file.
+void TFormORV::focusFirstControl() {
+    QWidget* first = Button1;
+    if (!flokk::ProducerNumberIsPlausible(ProdNr))
+        first = EditProdNr;
+    else if (!flokk::HerdNumberIsPlausible(Dyhold))
+        first = EditDyHo;
+    first->setFocus(Qt::TabFocusReason);
+    if (auto* box = qobject_cast<QLineEdit*>(first))
+        box->selectAll(); // typing replaces the zeros
 }
 
 void TFormORV::readStoredGeometry() {
@@ -355,8 +369,8 @@ void TFormORV::Button1Click() {
     // No folder remembered yet: start where a downloaded file is most likely kept.
     const QString startFolder =
         Mappa.isEmpty() ? QString::fromStdString(flokk::ShellFolder(1)) : Mappa;
-    const QString chosen = Opneren().openFlockFile(
-        this, {fromWin1252(ProdNr) + QStringLiteral("S.Dat"), startFolder});
+    const QString chosen =
+        Opneren().openFlockFile(this, {fromWin1252(ProdNr) + QStringLiteral("S.Dat"), startFolder});
     if (chosen.isEmpty())
         return;
     const QFileInfo info(chosen);

@@ -98,6 +98,8 @@ class TFormORV : public QMainWindow {
   private:
     std::filesystem::path registerFile() const;
     void buildLayout();
+    void nameControls();
+    void focusFirstControl();
     void connectHandlers();
     void readStoredGeometry();
     void placeWindow();

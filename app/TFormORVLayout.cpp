@@ -1,9 +1,11 @@
 // The window's controls, texts and sizes.
 
+#include "CommandLink.h"
 #include "TFormORV.h"
 
 #include "stick/JobKinds.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCommandLinkButton>
@@ -15,10 +17,28 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
+
+// The letter of each job that Alt and the letter picks; the texts stay as the stick's messages
+// name the jobs.
+constexpr char JobMnemonics[] = {'V', 'A', 'H', 'P', 'k'};
+
+// The text with the first occurrence of the letter marked as its mnemonic.
+QString withMnemonic(const QString& text, QChar letter) {
+    QString marked = text;
+    const auto at = marked.indexOf(letter);
+    if (at >= 0)
+        marked.insert(at, u'&');
+    return marked;
+}
+
+QString withoutMnemonic(QString text) {
+    return text.remove(u'&');
+}
 
 const QStringList JobCaptionTexts = [] {
     QStringList captions;
@@ -57,7 +77,8 @@ QGroupBox* jobGroup(const QString& name, const QString& title, QButtonGroup*& gr
     group->setObjectName(name + QStringLiteral("Group"));
     auto* layout = new QVBoxLayout(box);
     for (int kind = 0; kind < JobCaptionTexts.size(); ++kind) {
-        auto* radio = new QRadioButton(JobCaptionTexts[kind], box);
+        auto* radio = new QRadioButton(
+            withMnemonic(JobCaptionTexts[kind], QLatin1Char(JobMnemonics[kind])), box);
         radio->setObjectName(name + QString::number(kind));
         group->addButton(radio, kind);
         layout->addWidget(radio);
@@ -66,8 +87,9 @@ QGroupBox* jobGroup(const QString& name, const QString& title, QButtonGroup*& gr
 }
 
 QCommandLinkButton* commandLink(const QString& name, const QString& text, QWidget* parent) {
-    auto* button = new QCommandLinkButton(text, parent);
+    auto* button = new CommandLink(text, parent);
     button->setObjectName(name);
+    button->setAutoDefault(true); // Enter presses it
     return button;
 }
 
@@ -79,6 +101,12 @@ QComboBox* comboBox(const QString& name, const QString& placeholder, const QStri
     box->setPlaceholderText(placeholder);
     box->setCurrentIndex(-1);
     return box;
+}
+
+// A row of a form whose label, with its letter, leads to the box beside it.
+void addLabelled(QFormLayout* form, QLabel* label, QWidget* field) {
+    label->setBuddy(field);
+    form->addRow(label, field);
 }
 
 QWidget* page(const QString& name, QWidget* parent) {
@@ -119,7 +147,7 @@ void TFormORV::buildLayout() {
                              TabLesinn),
                        2);
         layout->addLayout(row);
-        ButtonLes = commandLink(QStringLiteral("ButtonLes"), QStringLiteral("Les inn valgte data"),
+        ButtonLes = commandLink(QStringLiteral("ButtonLes"), QStringLiteral("Les i&nn valgte data"),
                                 TabLesinn);
         ButtonLes->setEnabled(false);
         layout->addWidget(ButtonLes);
@@ -134,7 +162,7 @@ void TFormORV::buildLayout() {
                 "lam er med."),
             TabLesinn, 13));
     }
-    Sidekontroll->addTab(TabLesinn, QStringLiteral("Les inn utført jobb fra staven"));
+    Sidekontroll->addTab(TabLesinn, QStringLiteral("&Les inn utført jobb fra staven"));
 
     // Page 1: send a new job.
     TabSende = page(QStringLiteral("TabSende"), Sidekontroll);
@@ -158,7 +186,7 @@ void TFormORV::buildLayout() {
             2);
         layout->addLayout(row);
         ButtonSend = commandLink(QStringLiteral("ButtonSend"),
-                                 QStringLiteral("Send data til staven"), TabSende);
+                                 QStringLiteral("Se&nd data til staven"), TabSende);
         ButtonSend->setEnabled(false);
         layout->addWidget(ButtonSend);
 
@@ -179,22 +207,22 @@ void TFormORV::buildLayout() {
             StavNedre = new QLineEdit(QStringLiteral("045,0"), TabVektsort);
             StavNedre->setObjectName(QStringLiteral("StavNedre"));
             StavNedreLabel = label(QStringLiteral("StavNedreLabel"),
-                                   QStringLiteral("A: Dyr under denne vekt går i port 1"),
+                                   QStringLiteral("A: Dyr &under denne vekt går i port 1"),
                                    TabVektsort, 0, false);
             StavOvre = new QLineEdit(QStringLiteral("072,0"), TabVektsort);
             StavOvre->setObjectName(QStringLiteral("StavOvre"));
             StavOvreLabel = label(QStringLiteral("StavOvreLabel"),
-                                  QStringLiteral("B: Dyr mellom A ob B port 2, større går port 3"),
+                                  QStringLiteral("B: Dyr &mellom A ob B port 2, større går port 3"),
                                   TabVektsort, 0, false);
-            form->addRow(StavNedreLabel, StavNedre);
-            form->addRow(StavOvreLabel, StavOvre);
+            addLabelled(form, StavNedreLabel, StavNedre);
+            addLabelled(form, StavOvreLabel, StavOvre);
             pageLayout->addLayout(form);
             for (QWidget* w :
                  {static_cast<QWidget*>(StavNedre), static_cast<QWidget*>(StavOvre),
                   static_cast<QWidget*>(StavNedreLabel), static_cast<QWidget*>(StavOvreLabel)})
                 w->setVisible(false);
         }
-        PaCoZefSort->addTab(TabVektsort, QStringLiteral("Sort Vekt"));
+        PaCoZefSort->addTab(TabVektsort, QStringLiteral("Sort Vek&t"));
 
         TabSortEgdef = page(QStringLiteral("TabSortEgdef"), PaCoZefSort);
         {
@@ -204,13 +232,15 @@ void TFormORV::buildLayout() {
             Port1 = comboBox(QStringLiteral("Port1"), placeholder, PortChoices, TabSortEgdef);
             Port2 = comboBox(QStringLiteral("Port2"), placeholder, PortChoices, TabSortEgdef);
             Port3 = comboBox(QStringLiteral("Port3"), placeholder, PortChoices, TabSortEgdef);
-            form->addRow(
-                label(QStringLiteral("LabelV"), QStringLiteral("Til port 1"), TabSortEgdef), Port1);
-            form->addRow(
-                label(QStringLiteral("Labelpo"), QStringLiteral("Til port 2"), TabSortEgdef),
+            addLabelled(
+                form, label(QStringLiteral("LabelV"), QStringLiteral("Til port &1"), TabSortEgdef),
+                Port1);
+            addLabelled(
+                form, label(QStringLiteral("Labelpo"), QStringLiteral("Til port &2"), TabSortEgdef),
                 Port2);
-            form->addRow(
-                label(QStringLiteral("Labelpo3"), QStringLiteral("Til port 3"), TabSortEgdef),
+            addLabelled(
+                form,
+                label(QStringLiteral("Labelpo3"), QStringLiteral("Til port &3"), TabSortEgdef),
                 Port3);
             pageLayout->addLayout(form);
             pageLayout->addWidget(
@@ -218,7 +248,7 @@ void TFormORV::buildLayout() {
                       QStringLiteral("En av portene må ta resten for at det skal gi noen mening."),
                       TabSortEgdef));
         }
-        PaCoZefSort->addTab(TabSortEgdef, QStringLiteral("Sort egendef"));
+        PaCoZefSort->addTab(TabSortEgdef, QStringLiteral("Sort e&gendef"));
 
         TabSortKj = page(QStringLiteral("TabSortKj"), PaCoZefSort);
         {
@@ -230,14 +260,15 @@ void TFormORV::buildLayout() {
                                         TabSortKj));
             pageLayout->addStretch();
         }
-        PaCoZefSort->addTab(TabSortKj, QStringLiteral("Sort kjønn"));
+        PaCoZefSort->addTab(TabSortKj, QStringLiteral("So&rt kjønn"));
 
         TabOpdat = page(QStringLiteral("TabOpdat"), PaCoZefSort);
         {
             auto* pageLayout = new QVBoxLayout(TabOpdat);
-            ButtonStav1 =
-                new QPushButton(QStringLiteral("Oppdater operasjonssystemet på staven."), TabOpdat);
+            ButtonStav1 = new QPushButton(QStringLiteral("Opp&dater operasjonssystemet på staven."),
+                                          TabOpdat);
             ButtonStav1->setObjectName(QStringLiteral("ButtonStav1"));
+            ButtonStav1->setAutoDefault(true);
             pageLayout->addWidget(ButtonStav1);
             auto* row2 = new QHBoxLayout;
             ComboBoxDyr = comboBox(
@@ -248,9 +279,10 @@ void TFormORV::buildLayout() {
                  QStringLiteral("Dyr født før 2008 har Dyreholdsnummer (7) + individ (5)")},
                 TabOpdat);
             row2->addWidget(ComboBoxDyr, 1);
-            auto* label7 = label(QStringLiteral("Label7"), QStringLiteral("Velg rett her først"),
+            auto* label7 = label(QStringLiteral("Label7"), QStringLiteral("Velg rett her &først"),
                                  TabOpdat, 0, false);
             label7->setFont(pixelFont(font(), 16, true));
+            label7->setBuddy(ComboBoxDyr);
             row2->addWidget(label7);
             pageLayout->addLayout(row2);
             pageLayout->addWidget(label(
@@ -261,12 +293,12 @@ void TFormORV::buildLayout() {
                                "vekter."),
                 TabOpdat));
         }
-        PaCoZefSort->addTab(TabOpdat, QStringLiteral("Ikke sorter Opd stav"));
+        PaCoZefSort->addTab(TabOpdat, QStringLiteral("Ikke sorter &Opd stav"));
         PaCoZefSort->setCurrentIndex(3);
         PaCoZefSort->setTabEnabled(1, false);
         PaCoZefSort->setTabEnabled(2, false);
     }
-    Sidekontroll->addTab(TabSende, QStringLiteral("Sende ny jobb til staven"));
+    Sidekontroll->addTab(TabSende, QStringLiteral("&Sende ny jobb til staven"));
 
     // Page 2: settings and help.
     TabStill = page(QStringLiteral("TabStill"), Sidekontroll);
@@ -277,12 +309,14 @@ void TFormORV::buildLayout() {
         EditProdNr->setObjectName(QStringLiteral("EditProdNr"));
         EditDyHo = new QLineEdit(QStringLiteral("00000000000000"), TabStill);
         EditDyHo->setObjectName(QStringLiteral("EditDyHo"));
-        form->addRow(label(QStringLiteral("Label1"), QStringLiteral("Produsentnummer (10 siffer)"),
-                           TabStill, 0, false),
-                     EditProdNr);
-        form->addRow(label(QStringLiteral("Label2"), QStringLiteral("Dyreholdsnummer (7 siffer)"),
-                           TabStill, 0, false),
-                     EditDyHo);
+        addLabelled(form,
+                    label(QStringLiteral("Label1"), QStringLiteral("&Produsentnummer (10 siffer)"),
+                          TabStill, 0, false),
+                    EditProdNr);
+        addLabelled(form,
+                    label(QStringLiteral("Label2"), QStringLiteral("&Dyreholdsnummer (7 siffer)"),
+                          TabStill, 0, false),
+                    EditDyHo);
         layout->addLayout(form);
         layout->addWidget(label(
             QStringLiteral("LabelHjelpNummer"),
@@ -292,10 +326,10 @@ void TFormORV::buildLayout() {
             TabStill, 13));
         ButtonFlokkreg =
             commandLink(QStringLiteral("ButtonFlokkreg"),
-                        QStringLiteral("Hent data fra Flokkreg gardsregisteret web."), TabStill);
+                        QStringLiteral("Hent data fra &Flokkreg gardsregisteret web."), TabStill);
         layout->addWidget(ButtonFlokkreg);
         Button1 = commandLink(QStringLiteral("Button1"),
-                              QStringLiteral("Les fil som er hentet inn fra webben"), TabStill);
+                              QStringLiteral("Les fil som er hentet inn fra &webben"), TabStill);
         layout->addWidget(Button1);
         layout->addStretch();
         layout->addWidget(label(
@@ -307,7 +341,7 @@ void TFormORV::buildLayout() {
                            "staven."),
             TabStill, 13));
     }
-    Sidekontroll->addTab(TabStill, QStringLiteral("Innstilling, grunndata og hjelp"));
+    Sidekontroll->addTab(TabStill, QStringLiteral("&Innstilling, grunndata og hjelp"));
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -315,4 +349,18 @@ void TFormORV::buildLayout() {
     StatusText = label(QStringLiteral("StatusText"), QString(), StatusBar1, 0, false);
     StatusBar1->addWidget(StatusText, 1);
     setStatusBar(StatusBar1);
+    nameControls();
+}
+
+// Every control is named for screen readers: buttons by their text, boxes by their label.
+void TFormORV::nameControls() {
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        button->setAccessibleName(withoutMnemonic(button->text()));
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->buddy())
+            label->buddy()->setAccessibleName(withoutMnemonic(label->text()));
+    ComboBoxDyr->setAccessibleName(ComboBoxDyr->placeholderText());
+    Sidekontroll->tabBar()->setAccessibleName(QStringLiteral("Sider"));
+    PaCoZefSort->tabBar()->setAccessibleName(QStringLiteral("Sortering"));
+    StatusText->setAccessibleName(QStringLiteral("Status"));
 }

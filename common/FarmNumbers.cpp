@@ -16,7 +16,15 @@ std::string DeriveProducerPrefix(std::string_view producerNumber, const std::str
 }
 
 bool NumbersArePlausible(std::string_view producerNumber, std::string_view herdNumber) {
-    return TextToInt(herdNumber) >= 1000000 && TextToInt(producerNumber) >= 100000000;
+    return HerdNumberIsPlausible(herdNumber) && ProducerNumberIsPlausible(producerNumber);
+}
+
+bool ProducerNumberIsPlausible(std::string_view producerNumber) {
+    return TextToInt(producerNumber) >= 100000000;
+}
+
+bool HerdNumberIsPlausible(std::string_view herdNumber) {
+    return TextToInt(herdNumber) >= 1000000;
 }
 
 } // namespace flokk

@@ -13,5 +13,7 @@ std::string DeriveProducerPrefix(std::string_view producerNumber, const std::str
 
 // The numbers are plausible enough to leave the settings page.
 bool NumbersArePlausible(std::string_view producerNumber, std::string_view herdNumber);
+bool ProducerNumberIsPlausible(std::string_view producerNumber);
+bool HerdNumberIsPlausible(std::string_view herdNumber);
 
 } // namespace flokk

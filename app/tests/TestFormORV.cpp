@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -424,6 +425,43 @@ class TestFormORV : public QObject {
         QCOMPARE(MessageBox::shown().value(0),
                  QStringLiteral(
                      "Går til innlogging på Flokkreg med internett explorer, gikk ikke bra."));
+    }
+
+    // Every control can be reached by a screen reader and by Alt and a letter, and the marks for
+    // the letters change no text the farmer reads.
+    void controlsAreNamedAndTheirLettersDoNotClash() {
+        open();
+        for (QWidget* widget : m_window->findChildren<QWidget*>()) {
+            const bool control =
+                (qobject_cast<QAbstractButton*>(widget) &&
+                 !qobject_cast<QTabBar*>(widget->parent())) ||
+                (qobject_cast<QLineEdit*>(widget) && !qobject_cast<QComboBox*>(widget->parent())) ||
+                qobject_cast<QComboBox*>(widget) || qobject_cast<QTabBar*>(widget);
+            if (control)
+                QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+        }
+        const auto letter = [](const QString& text) {
+            return QKeySequence::mnemonic(text).toString().toLower();
+        };
+        for (int page = 0; page < pages()->count(); ++page) {
+            QStringList letters;
+            for (int tab = 0; tab < pages()->count(); ++tab)
+                letters << letter(pages()->tabText(tab));
+            for (int tab = 0; page == 1 && tab < sorting()->count(); ++tab)
+                letters << letter(sorting()->tabText(tab));
+            for (QAbstractButton* button : pages()->widget(page)->findChildren<QAbstractButton*>())
+                letters << letter(button->text());
+            for (QLabel* label : pages()->widget(page)->findChildren<QLabel*>())
+                if (label->buddy())
+                    letters << letter(label->text());
+            letters.removeAll(QString());
+            QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+        }
+        QCOMPARE(pages()->tabText(1).remove(u'&'), QStringLiteral("Sende ny jobb til staven"));
+        QCOMPARE(find<QCommandLinkButton>("ButtonSend")->text().remove(u'&'),
+                 QStringLiteral("Send data til staven"));
+        QCOMPARE(find<QButtonGroup>("RadioSendGroup")->button(4)->text().remove(u'&'),
+                 QStringLiteral("Skanning lammetall."));
     }
 
     void qtsOwnDialogTextsAreNorwegian() {

@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -178,6 +179,35 @@ TEST_F(WindowScenario, TheEndOfTheUpdaterLeavesThePageAndStatusAlone) {
     Person::pause(3500); // the check every 500 ms and the pause of 2 s
     EXPECT_EQ(page(), 1);
     EXPECT_EQ(status(), before);
+}
+
+// A first start worked through with the keyboard alone.
+TEST_F(WindowScenario, TheKeyboardAloneReachesEverything) {
+    ASSERT_TRUE(session.open());
+    Person::type(QStringLiteral("1234567890"));
+    Person::keys(QStringLiteral("Tab"));
+    Person::type(QStringLiteral("7654321"));
+    EXPECT_EQ(onGui([this] { return session.find<QLineEdit>("EditProdNr")->text(); }),
+              QStringLiteral("1234567890"));
+    EXPECT_EQ(onGui([this] { return session.find<QLineEdit>("EditDyHo")->text(); }),
+              QStringLiteral("7654321"));
+    Person::keys(QStringLiteral("alt+s"));
+    ASSERT_TRUE(Person::waitUntil([this] { return pages()->currentIndex() == 1; }, 3000));
+    Person::keys(QStringLiteral("alt+p"));
+    auto* send = session.find<QWidget>("ButtonSend");
+    for (int i = 0; i < 12 && !onGui([send] { return send->hasFocus(); }); ++i)
+        Person::keys(QStringLiteral("Tab"));
+    ASSERT_TRUE(onGui([send] { return send->hasFocus(); }));
+    const QImage focused = onGui([send] { return send->grab().toImage(); });
+    Person::keys(QStringLiteral("Tab"));
+    ASSERT_TRUE(Person::waitUntil([send] { return !send->hasFocus(); }, 3000));
+    EXPECT_NE(onGui([send] { return send->grab().toImage(); }), focused) << "no focus to see";
+    Person::keys(QStringLiteral("shift+Tab"));
+    ASSERT_TRUE(Person::waitUntil([send] { return send->hasFocus(); }, 3000));
+    Person::keys(QStringLiteral("Return"));
+    EXPECT_EQ(session.waitForMessage(), SendReady);
+    EXPECT_TRUE(session.answerMessage());
+    EXPECT_TRUE(session.answerMessage());
 }
 
 TEST_F(WindowScenario, PastingIsCutToTheLimitAndLosesLineBreaks) {
