@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,11 @@ int otherProgram(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (argc > 1 && QByteArray(argv[1]) == "--annet-program")
         return otherProgram(argc, argv);
+    // The browser's stand-in before the real one, set before any thread starts.
+    qputenv("PATH", QByteArray(FLOKK_E2E_FOLDER "/browser:") + qgetenv("PATH"));
+    QTemporaryDir browserLog;
+    qputenv("FLOKK_E2E_OPENED",
+            QDir(browserLog.path()).filePath(QStringLiteral("opened")).toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // scenarios close and open windows
     InstallNorwegianQtTexts(app);

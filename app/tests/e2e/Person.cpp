@@ -53,7 +53,8 @@ void type(const QString& text) {
 }
 
 void keys(const QString& keySequence) {
-    xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), keySequence});
+    xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} +
+            keySequence.split(u' ', Qt::SkipEmptyParts));
 }
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {

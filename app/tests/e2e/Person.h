@@ -21,7 +21,7 @@ void clickTab(QWidget* tabWidget, int index);
 // Clicks a point of a top-level window given in its own coordinates.
 void clickWindow(unsigned long windowId, QPoint point);
 void type(const QString& text);
-void keys(const QString& keySequence); // "ctrl+a", "Return", "alt+F4"
+void keys(const QString& keySequence); // "ctrl+a", "Return", "alt+F4", "Down Down"
 
 // Waits until the condition, checked on the window's thread, holds; false on a timeout.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000);

@@ -9,7 +9,12 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,6 +213,103 @@ TEST_F(WindowScenario, TheKeyboardAloneReachesEverything) {
     EXPECT_EQ(session.waitForMessage(), SendReady);
     EXPECT_TRUE(session.answerMessage());
     EXPECT_TRUE(session.answerMessage());
+}
+
+// The farmer's cycle: numbers, the flock file through the open dialog, every job to the stick
+// with its sorting, the work in the barn, the read-back, the upload file and the portal.
+TEST_F(WindowScenario, TheWholeCycle) {
+    const QString download = session.dataFile(QStringLiteral("nedlastet/1234567890S.Dat"));
+    QDir().mkpath(QFileInfo(download).path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FLOKK_FLOCK_FIXTURE), download));
+    {
+        QFile file(download);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime(QDate(2011, 4, 30), QTime(12, 0)),
+                         QFileDevice::FileModificationTime);
+    }
+    session.writeSetting(QStringLiteral("Portal"), QStringLiteral("https://portal.example/sau"));
+    const QString opened = qEnvironmentVariable("FLOKK_E2E_OPENED");
+    QFile::remove(opened);
+    ASSERT_TRUE(session.open());
+
+    Person::type(QStringLiteral("1234567890"));
+    Person::keys(QStringLiteral("Tab"));
+    Person::type(QStringLiteral("1234567"));
+    Person::click(session.find<QWidget>("Button1"));
+    ASSERT_TRUE(Person::waitUntil([] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        return dialog && dialog->isActiveWindow();
+    }));
+    Person::keys(QStringLiteral("ctrl+a"));
+    Person::type(download);
+    Person::keys(QStringLiteral("Return"));
+    ASSERT_TRUE(Person::waitUntil(
+        [this] { return session.window()->windowTitle().endsWith(QStringLiteral(" 4")); }));
+    EXPECT_FALSE(QFile::exists(download));
+
+    struct Job {
+        int kind;
+        int sortingPage; // 3: no sorting
+        const char* caption;
+    };
+    // The weighing that is worked and read back goes last.
+    const Job jobs[] = {{0, 1, "Vårvekter "},
+                        {2, 2, "Høstvekt med disponering"},
+                        {3, 3, "Paringer (ikke semin)"},
+                        {4, 3, "Skanning lammetall."},
+                        {1, 0, "Andre veginger (hver veiing må leses før neste)"}};
+    for (const Job& job : jobs) {
+        SCOPED_TRACE(job.caption);
+        showPage(1);
+        pickJob("RadioSend", job.kind);
+        if (onGui([this] { return session.find<QComboBox>("ComboBoxDyr")->currentIndex(); }) < 0) {
+            Person::click(session.find<QWidget>("ComboBoxDyr"));
+            Person::keys(QStringLiteral("Escape"));
+            Person::keys(QStringLiteral("Down Down Down")); // herd number and five digits
+        }
+        auto* sorting = session.find<QTabWidget>("PaCoZefSort");
+        if (job.sortingPage != 3)
+            Person::clickTab(sorting, job.sortingPage);
+        ASSERT_TRUE(Person::waitUntil(
+            [sorting, &job] { return sorting->currentIndex() == job.sortingPage; }, 3000));
+        if (job.sortingPage == 1) {
+            Person::click(session.find<QWidget>("Port1"));
+            Person::keys(QStringLiteral("Escape"));
+            Person::keys(QStringLiteral("Down")); // "Resten"
+        }
+        Person::click(session.find<QWidget>("ButtonSend"));
+        EXPECT_EQ(session.waitForMessage(),
+                  QStringLiteral("Staven er nå klar til ") + QString::fromUtf8(job.caption) +
+                      QStringLiteral("\nLes tilbake data når du er ferdig."));
+        ASSERT_TRUE(session.answerMessage());
+        if (job.kind == 3) { // and how to register a ram
+            ASSERT_TRUE(session.answerMessage());
+        }
+        QFile sent(session.dataFile(QStringLiteral("Prog.Txt")));
+        QFile loaded(session.dataFile(QStringLiteral("stick/Prog.Txt")));
+        ASSERT_TRUE(sent.open(QIODevice::ReadOnly) && loaded.open(QIODevice::ReadOnly));
+        EXPECT_EQ(loaded.readAll(), sent.readAll());
+    }
+    QFile script(session.dataFile(QStringLiteral("Prog.Txt")));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(script.readAll().contains("0:045,0\r\n1:072,0\r\n"));
+
+    ASSERT_EQ(session.simulator(
+                  {QStringLiteral("--arbeid"), QStringLiteral("--seed"), QStringLiteral("5")}),
+              0);
+    showPage(0);
+    pickJob("RadioLes", 1);
+    Person::click(session.find<QWidget>("ButtonLes"));
+    EXPECT_TRUE(session.waitForMessage().startsWith(QStringLiteral("Det er lest inn 4 endringer")))
+        << session.messageText().toStdString();
+    ASSERT_TRUE(session.answerMessage());
+    QFile upload(session.desktopFile(QStringLiteral("Dozozez1234567890.Txt")));
+    ASSERT_TRUE(upload.open(QIODevice::ReadOnly));
+    EXPECT_EQ(upload.readAll().count("\r\n"), 4);
+    ASSERT_TRUE(Person::waitUntil([opened] { return QFile::exists(opened); }));
+    QFile browser(opened);
+    ASSERT_TRUE(browser.open(QIODevice::ReadOnly));
+    EXPECT_EQ(browser.readAll().trimmed(), QByteArray("https://portal.example/sau"));
 }
 
 TEST_F(WindowScenario, PastingIsCutToTheLimitAndLosesLineBreaks) {
