@@ -192,7 +192,7 @@ void TFormORV::readStoredGeometry() {
         const int value = settings.readText(key, QString()).trimmed().toInt(&ok, 10);
         return ok ? std::optional<int>(value) : std::nullopt;
     };
-    const QRect frame = frameGeometry();
+    const QRect frame = outerFrame();
     const auto height = stored(Config::Key::VinduHi);
     const auto width = stored(Config::Key::VinduBr);
     const auto top = stored(Config::Key::VinduTop);
@@ -203,16 +203,38 @@ void TFormORV::readStoredGeometry() {
         m_storedTopLeft = QPoint(left.value_or(frame.left()), top.value_or(frame.top()));
 
     // The frame is only known once the window manager has drawn it: place the window again then.
+    // How a window manager reads a requested position varies (outer corner, inner corner, a
+    // border off), so the position is corrected by what it did until the frame stands right.
     auto* timer = new QTimer(this);
     timer->setInterval(50);
-    connect(timer, &QTimer::timeout, this, [this, timer] {
-        const bool framed = windowHandle() && !windowHandle()->frameMargins().isNull();
-        if (framed)
-            placeWindow();
-        if (framed || ++m_placementChecks >= 60)
-            timer->deleteLater();
-    });
+    connect(timer, &QTimer::timeout, this,
+            [this, timer, margins = QMargins(), settled = 0, placed = false]() mutable {
+                const QMargins now = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+                const bool framed =
+                    !now.isNull() && now == margins; // drawn, and not still changing
+                margins = now;
+                if (framed && !placed) {
+                    // A first start stays where it opened, now that its whole frame is known.
+                    if (!m_storedTopLeft)
+                        m_storedTopLeft = outerFrame().topLeft();
+                    placeWindow();
+                    placed = true;
+                } else if (framed) {
+                    const QPoint off = m_wantedFrame.topLeft() - outerFrame().topLeft();
+                    settled = off.isNull() ? settled + 1 : 0;
+                    if (!off.isNull())
+                        move(pos() + off);
+                }
+                if (settled >= 2 || ++m_placementChecks >= 60)
+                    timer->deleteLater();
+            });
     timer->start();
+}
+
+// QWidget::frameGeometry lags behind (1 by 1 pixel for a while at start on X11); the native
+// window's own frame is right as soon as the window manager has drawn it.
+QRect TFormORV::outerFrame() const {
+    return windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
 }
 
 void TFormORV::placeWindow() {
@@ -225,9 +247,9 @@ void TFormORV::placeWindow() {
         if (screen != QGuiApplication::primaryScreen())
             screens << screen->availableGeometry();
     const QSize outer = m_storedOuterSize.value_or(size() + frameExtra);
-    const QRect frame = WindowPlacement::outerFrame(outer, m_storedTopLeft, screens);
-    resize(WindowPlacement::innerSize(frame.size(), frameExtra));
-    move(frame.topLeft());
+    m_wantedFrame = WindowPlacement::outerFrame(outer, m_storedTopLeft, screens);
+    resize(WindowPlacement::innerSize(m_wantedFrame.size(), frameExtra));
+    move(m_wantedFrame.topLeft());
 }
 
 void TFormORV::changeEvent(QEvent* event) {
@@ -267,7 +289,7 @@ void TFormORV::closeEvent(QCloseEvent* event) {
 
 void TFormORV::FormCloseQuery() {
     SettingsStore& settings = RegLagre();
-    const QRect frame = frameGeometry();
+    const QRect frame = outerFrame();
     settings.writeText(Config::Key::Prod, fromWin1252(ProdNr));
     settings.writeText(Config::Key::Dyh, fromWin1252(Dyhold));
     settings.writeInt(Config::Key::VinduHi, frame.height());

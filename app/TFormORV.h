@@ -103,6 +103,7 @@ class TFormORV : public QMainWindow {
     void connectHandlers();
     void readStoredGeometry();
     void placeWindow();
+    QRect outerFrame() const;
     void pauseWithoutInput(int milliseconds);
     void startProgram(const flokk::Command& command, bool wait);
     void finishFetch();
@@ -124,6 +125,7 @@ class TFormORV : public QMainWindow {
     // The outer frame from the settings; placed again once the window manager has framed it.
     std::optional<QSize> m_storedOuterSize;
     std::optional<QPoint> m_storedTopLeft;
+    QRect m_wantedFrame;
     int m_placementChecks = 0;
     // Which transfer the utility was last started for: its end is told by that, not by the page
     // in front (every activation brings the settings page forward).

@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTabWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -75,18 +76,19 @@ class WindowScenario : public ::testing::Test {
         });
     }
     QRect frame() const {
-        return onGui([this] { return session.window()->frameGeometry(); });
+        return onGui([this] { return session.window()->windowHandle()->frameGeometry(); });
     }
     // Waits until the window manager has framed the window and left it in place.
     QRect settledFrame() const {
-        Person::waitUntil(
-            [this] { return session.window()->frameGeometry() != session.window()->geometry(); });
+        Person::waitUntil([this] {
+            const QRect outer = session.window()->windowHandle()->frameGeometry();
+            return outer.size() != session.window()->size() && outer.width() > 100;
+        });
         QRect last;
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0, same = 0; i < 40 && same < 5; ++i) {
             Person::pause(100);
             const QRect now = frame();
-            if (now == last)
-                break;
+            same = now == last ? same + 1 : 0;
             last = now;
         }
         return last;
