@@ -15,6 +15,10 @@ std::uint64_t SubstringKey(std::string_view text) {
 }
 
 constexpr std::size_t LongestNumber = 6;
+// The key lengths after the herd number (five) and after the producer prefix (four).
+constexpr std::size_t ShortestEnding = 4;
+constexpr std::size_t LongestEnding = 5;
+constexpr std::size_t TagLength = 12;
 
 // The value of a text of decimal digits, or -1 when it holds anything else.
 std::int64_t DigitsValue(std::string_view text) {
@@ -39,13 +43,49 @@ AdultTest::AdultTest(const Tdyra& register_, std::string dyhold, std::string pro
         m_digitsBirthYear[length].resize(size);
         m_digitsFound[length].resize(size);
     }
+    if (m_tables) {
+        m_endingBirthYear[0].resize(10000);
+        m_endingFound[0].resize(10000);
+        m_endingBirthYear[1].resize(100000);
+        m_endingFound[1].resize(100000);
+    }
     // Register order: the first animal holding a substring keeps it.
     for (const auto& sheep : register_.DyrLi) {
         const std::string number = sheep->Nummer();
         for (std::size_t start = 0; start < number.size(); ++start)
             for (std::size_t length = 1; start + length <= number.size(); ++length)
                 add(std::string_view(number).substr(start, length), sheep->Sau.FodAr);
+        for (std::size_t length = ShortestEnding; length <= LongestEnding; ++length)
+            if (number.size() >= length)
+                addEnding(std::string_view(number).substr(number.size() - length),
+                          sheep->Sau.FodAr);
     }
+}
+
+void AdultTest::addEnding(std::string_view ending, std::int32_t birthYear) {
+    if (const std::int64_t value = m_tables ? DigitsValue(ending) : -1; value >= 0) {
+        const std::size_t table = ending.size() - ShortestEnding;
+        auto& found = m_endingFound[table][static_cast<std::size_t>(value)];
+        if (!found) {
+            found = 1;
+            m_endingBirthYear[table][static_cast<std::size_t>(value)] = birthYear;
+        }
+        return;
+    }
+    m_otherEndingBirthYear.try_emplace(SubstringKey(ending), birthYear);
+}
+
+const std::int32_t* AdultTest::findEnding(std::string_view key) const {
+    if (key.size() < ShortestEnding || key.size() > LongestEnding)
+        return nullptr;
+    if (const std::int64_t value = m_tables ? DigitsValue(key) : -1; value >= 0) {
+        const std::size_t table = key.size() - ShortestEnding;
+        if (!m_endingFound[table][static_cast<std::size_t>(value)])
+            return nullptr;
+        return &m_endingBirthYear[table][static_cast<std::size_t>(value)];
+    }
+    const auto other = m_otherEndingBirthYear.find(SubstringKey(key));
+    return other == m_otherEndingBirthYear.end() ? nullptr : &other->second;
 }
 
 void AdultTest::add(std::string_view substring, std::int32_t birthYear) {
@@ -80,8 +120,14 @@ std::string_view AdultTest::searchKey(std::string_view tag) const {
     return tag;
 }
 
+bool AdultTest::keyEndsTheNumber(std::string_view tag) const {
+    return tag.size() == TagLength && ((!m_dyhold.empty() && tag.starts_with(m_dyhold)) ||
+                                       (!m_prodNr8.empty() && tag.starts_with(m_prodNr8)));
+}
+
 bool AdultTest::ErVoksen(std::string_view tag) const {
-    const std::int32_t* birthYear = find(searchKey(tag));
+    const std::string_view key = searchKey(tag);
+    const std::int32_t* birthYear = keyEndsTheNumber(tag) ? findEnding(key) : find(key);
     return !birthYear || *birthYear < m_thisYear;
 }
 

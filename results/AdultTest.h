@@ -12,8 +12,10 @@
 namespace flokk {
 
 // ErVoksen: whether a tag number read from the stick belongs to an adult animal. The key is the
-// individual part of the tag (after the herd number or the producer prefix, else the whole tag);
-// the first animal in register order whose number holds the key decides by its birth year. An
+// individual part of the tag (after the herd number or the producer prefix, else the whole tag).
+// A whole twelve-character tag was built from the end of the animal's number, so the first animal
+// in register order whose number ends with the key decides by its birth year; for a shorter tag or
+// a whole-tag key, where the key sits in the number is unknown, the first number holding it. An
 // animal the register does not hold counts as adult.
 class AdultTest {
   public:
@@ -24,10 +26,14 @@ class AdultTest {
 
     bool ErVoksen(std::string_view tag) const;
     std::string_view searchKey(std::string_view tag) const;
+    // Whether the key must end the animal's number (a whole tag after the herd or prefix).
+    bool keyEndsTheNumber(std::string_view tag) const;
 
   private:
     void add(std::string_view substring, std::int32_t birthYear);
+    void addEnding(std::string_view ending, std::int32_t birthYear);
     const std::int32_t* find(std::string_view key) const;
+    const std::int32_t* findEnding(std::string_view key) const;
 
     // Substrings of digits only, nearly all of them, index one flat table per length by their
     // value (one memory access per lookup); others go to a map.
@@ -35,6 +41,10 @@ class AdultTest {
     std::array<std::vector<std::int32_t>, 7> m_digitsBirthYear;
     std::array<std::vector<std::uint8_t>, 7> m_digitsFound;
     std::unordered_map<std::uint64_t, std::int32_t> m_otherBirthYear;
+    // The last four and five characters of every number, kept as the substrings are.
+    std::array<std::vector<std::int32_t>, 2> m_endingBirthYear;
+    std::array<std::vector<std::uint8_t>, 2> m_endingFound;
+    std::unordered_map<std::uint64_t, std::int32_t> m_otherEndingBirthYear;
     std::string m_dyhold;
     std::string m_prodNr8;
     int m_thisYear;

@@ -87,9 +87,38 @@ TEST(AdultTest, FirstAnimalHoldingTheKeyDecides) {
     }
     const AdultTest oddTest(odd, "", "", ThisYear);
     EXPECT_FALSE(oddTest.ErVoksen("-5"));
+    const AdultTest oddHerd(odd, "1234567", "", ThisYear);
+    EXPECT_FALSE(oddHerd.ErVoksen("1234567000-5"));
+    EXPECT_TRUE(oddHerd.ErVoksen("123456700A-5"));
     EXPECT_TRUE(oddTest.ErVoksen("A-5"));
     EXPECT_FALSE(oddTest.ErVoksen("00"));
     EXPECT_TRUE(oddTest.ErVoksen("B"));
+}
+
+// The tag was made from the end of the number: a lamb whose number merely holds the key does not
+// decide for the adult whose number ends with it.
+TEST(AdultTest, AWholeTagIsFoundByTheEndOfTheNumber) {
+    Tdyra animals;
+    for (auto [number, year] : {std::pair{"000420", 2011}, {"000042", 2010}, {"004200", 2011}}) {
+        auto sheep = std::make_unique<TsauO>();
+        sheep->Sau.setNum6(number);
+        sheep->Sau.FodAr = year;
+        animals.append(std::move(sheep));
+    }
+    const AdultTest adults(animals, "1234567", "23456789", ThisYear);
+    struct Row {
+        const char* tag;
+        bool adult;
+    } rows[] = {
+        {"123456700042", true},  // 000042, the ewe, not lamb 000420 before it
+        {"234567890042", true},  // prefix tag: 000042 ends with 0042
+        {"123456704200", false}, // 004200 ends with 04200
+        {"123456700420", false}, // 000420 itself
+        {"12345670042", false},  // eleven characters: the contains test, 000420 first
+        {"0042", false},         // a whole-tag key: the contains test
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(adults.ErVoksen(row.tag), row.adult) << row.tag;
 }
 
 TEST(AdultTest, TablesAndMapAgree) {
