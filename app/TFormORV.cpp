@@ -415,6 +415,8 @@ void TFormORV::Button1Click() {
             FormActivate();
         } catch (const flokk::FlockFileOpenError& error) {
             MessageBox::information(this, QString::fromUtf8(error.what()));
+        } catch (const flokk::FlockFileRefusedError& error) {
+            MessageBox::information(this, QString::fromUtf8(error.what()));
         }
     });
 }

@@ -6,11 +6,13 @@
 #include "common/FileTime.h"
 #include "common/NumberText.h"
 #include "common/SaveFile.h"
+#include "common/TextFile.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <new>
+#include <sstream>
 #include <unordered_map>
 
 namespace flokk {
@@ -113,6 +115,23 @@ class IndexedList {
     Queue m_none; // what a lookup of an unknown key sees; never written
 };
 
+bool StartsWithUtf16Mark(std::istream& in) {
+    char mark[2] = {};
+    in.read(mark, 2);
+    const bool utf16 = in.gcount() == 2 && ((mark[0] == '\xFF' && mark[1] == '\xFE') ||
+                                            (mark[0] == '\xFE' && mark[1] == '\xFF'));
+    in.clear();
+    in.seekg(0);
+    return utf16;
+}
+
+std::string JoinedLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines)
+        text.append(line).push_back('\n');
+    return text;
+}
+
 } // namespace
 
 FlockFileOpenError::FlockFileOpenError(const std::filesystem::path& file)
@@ -124,8 +143,10 @@ FlockLineError::FlockLineError(std::size_t lineNumber, const std::string& dateTe
                          "\". Ingenting er endret."),
       m_lineNumber(lineNumber) {}
 
-Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season) {
+Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
+                    std::size_t* producerLines) {
     IndexedList list;
+    std::size_t matched = 0;
     // Column 1 is nearly always the producer number as plain digits; equal text is a match
     // without reading it as a number.
     const std::string producerText = std::to_string(producerKey);
@@ -169,6 +190,7 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season) {
         const std::string_view producer = columns[1];
         if (producer != producerText && TextToInt(producer) != producerKey)
             return;
+        ++matched;
         FlockLine read;
         try {
             read = ReadFlockLine(type, columns, season.thisYear, season.startYear);
@@ -180,6 +202,8 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season) {
         pending = read;
     });
     apply(pending);
+    if (producerLines)
+        *producerLines = matched;
     return list.finish();
 }
 
@@ -187,12 +211,32 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
                               Season season, const std::filesystem::path& registerFile,
                               bool keepFlockFile) {
     ImportOutcome outcome;
+    std::error_code same;
+    if (std::filesystem::equivalent(flockFile, registerFile, same))
+        throw FlockFileRefusedError("Fila \"" + PathText(flockFile) +
+                                    "\" er registeret til programmet, ikke en flokkfil fra "
+                                    "Flokkreg. Ingenting er endret.");
     std::ifstream in(flockFile, std::ios::binary);
     if (!in)
         throw FlockFileOpenError(flockFile);
     outcome.fileTime = FileModificationTime(flockFile);
-    Tdyra list = ReadFlockFile(in, producerKey, season);
+    std::size_t producerLines = 0;
+    Tdyra list;
+    if (StartsWithUtf16Mark(in)) {
+        // Saved again by an editor as UTF-16: read as text, then as a Windows-1252 file would be.
+        std::istringstream converted(JoinedLines(ReadTextLines(in)));
+        list = ReadFlockFile(converted, producerKey, season, &producerLines);
+    } else {
+        list = ReadFlockFile(in, producerKey, season, &producerLines);
+    }
     in.close();
+    // Another farm's file or a mistyped number would otherwise empty the register.
+    if (producerLines == 0)
+        throw FlockFileRefusedError("Fila \"" + PathText(flockFile) +
+                                    "\" har ingen dyr for produsentnummer " +
+                                    std::to_string(producerKey) +
+                                    ". Sjekk produsentnummeret og at fila er hentet for denne "
+                                    "garden. Ingenting er endret.");
     list.Lagre(registerFile);
     outcome.animals = list.Antall();
     if (!keepFlockFile) {

@@ -19,6 +19,13 @@ class FlockFileOpenError : public std::runtime_error {
     explicit FlockFileOpenError(const std::filesystem::path& file);
 };
 
+// The chosen file cannot be this farm's flock file (it holds no line for the producer number, or
+// it is the register itself); nothing was changed. The message is Norwegian and names the file.
+class FlockFileRefusedError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // A line of the flock file stopped the import (an impossible birth date); names the line.
 class FlockLineError : public std::runtime_error {
   public:
@@ -34,22 +41,26 @@ struct Season {
     int startYear; // given to dates written without a year
 };
 
-// Calls back with each line of 8-bit text: a line ends at LF; a CR is never part of a line.
+// Calls back with each line of 8-bit text: a line ends at LF; a CR is never part of a line; a
+// UTF-8 byte-order mark before the first line is not part of it.
 // Throws std::runtime_error when reading fails part way.
 template <typename OnLine> void ForEachLine(std::istream& in, OnLine&& onLine);
 
 // Builds the animal list of the producer's lines, in one pass with an index by number (the same
-// list as Tdyra::Prosess line by line would give).
-Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season);
+// list as Tdyra::Prosess line by line would give). producerLines, when given, counts the lines of
+// the imported record types that carry the producer number.
+Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
+                    std::size_t* producerLines = nullptr);
 
 struct ImportOutcome {
     std::size_t animals = 0;
     DateValue fileTime = 0;
 };
 
-// The whole import: reads the file, replaces the register, and only then deletes the flock
-// file (unless keepFlockFile). Nothing changes when it throws (FlockFileOpenError,
-// FlockLineError, FileWriteError, std::runtime_error for a read failure).
+// The whole import: reads the file (Windows-1252, or UTF-16 or UTF-8 by its byte-order mark),
+// replaces the register, and only then deletes the flock file (unless keepFlockFile). Nothing
+// changes when it throws (FlockFileOpenError, FlockFileRefusedError, FlockLineError,
+// FileWriteError, std::runtime_error for a read failure).
 ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64_t producerKey,
                               Season season, const std::filesystem::path& registerFile,
                               bool keepFlockFile = false);

@@ -35,9 +35,13 @@ template <typename OnLine> void ForEachLine(std::istream& in, OnLine&& onLine) {
         onLine(cleaned);
     };
 
+    bool first = true;
     while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
         const std::string_view chunk(buffer.data(), static_cast<std::size_t>(in.gcount()));
         std::size_t start = 0;
+        if (first && chunk.starts_with("\xEF\xBB\xBF"))
+            start = 3;
+        first = false;
         for (std::size_t end; (end = chunk.find('\n', start)) != std::string_view::npos;
              start = end + 1) {
             if (carrying) {

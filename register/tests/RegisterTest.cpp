@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -316,6 +317,65 @@ TEST_F(TempFolderTest, ImportReplacesTheRegisterThenDeletesTheFlockFile) {
     EXPECT_THROW(
         ImportFlockFile(folder / "1234567890S.Dat", Producer, Season2011, folder / "Sauer.Data"),
         FlockFileOpenError);
+}
+
+// A file that cannot be the farm's flock file changes nothing: the register and the file stay.
+TEST_F(TempFolderTest, AFileWithoutTheFarmsAnimalsIsRefused) {
+    std::istringstream season(ReadAll(TestData() / "season-rules" / "flock.txt"));
+    const std::string register_ = EncodeRegister(ReadFlockFile(season, Producer, Season2011));
+    struct Row {
+        const char* what;
+        std::function<void(const fs::path&)> write;
+    };
+    const Row rows[] = {
+        {"another farm's file",
+         [](const fs::path& file) {
+             fs::copy_file(TestData() / "no-producer-lines" / "flock.txt", file);
+         }},
+        {"an empty file", [](const fs::path& file) { std::ofstream{file}; }},
+        {"the register itself", nullptr},
+    };
+    for (const Row& row : rows) {
+        std::ofstream(folder / "Sauer.Data", std::ios::binary) << register_;
+        const bool itself = std::string(row.what) == "the register itself";
+        const fs::path flock = itself ? folder / "." / "Sauer.Data" : folder / "1234567890S.Dat";
+        if (!itself) {
+            fs::remove(flock);
+            row.write(flock);
+        }
+        EXPECT_THROW(ImportFlockFile(flock, Producer, Season2011, folder / "Sauer.Data"),
+                     FlockFileRefusedError)
+            << row.what;
+        EXPECT_TRUE(fs::exists(flock)) << row.what;
+        EXPECT_EQ(ReadAll(folder / "Sauer.Data"), register_) << row.what;
+    }
+    // A hard link is the same file under another name.
+    fs::remove(folder / "1234567890S.Dat");
+    fs::create_hard_link(folder / "Sauer.Data", folder / "1234567890S.Dat");
+    EXPECT_THROW(
+        ImportFlockFile(folder / "1234567890S.Dat", Producer, Season2011, folder / "Sauer.Data"),
+        FlockFileRefusedError);
+    EXPECT_EQ(ReadAll(folder / "Sauer.Data"), register_);
+}
+
+// Saved again by an editor: a byte-order mark, UTF-16. The same animals as the plain file.
+TEST_F(TempFolderTest, AFlockFileSavedAsUnicodeGivesTheSameRegister) {
+    const std::string plain = ReadAll(TestData() / "season-rules" / "flock.txt");
+    std::string utf16 = "\xFF\xFE";
+    for (char c : plain)
+        utf16 += std::string{c, '\0'};
+    for (const auto& [what, text] :
+         {std::pair{"plain", plain}, {"UTF-8 mark", "\xEF\xBB\xBF" + plain}, {"UTF-16", utf16}}) {
+        std::ofstream(folder / "1234567890S.Dat", std::ios::binary) << text;
+        const ImportOutcome outcome = ImportFlockFile(folder / "1234567890S.Dat", Producer,
+                                                      Season2011, folder / "Sauer.Data");
+        EXPECT_EQ(outcome.animals, 4u) << what;
+        Tdyra read;
+        ASSERT_TRUE(read.Hent(folder / "Sauer.Data"));
+        std::istringstream in(plain);
+        EXPECT_EQ(EncodeRegister(read), EncodeRegister(ReadFlockFile(in, Producer, Season2011)))
+            << what;
+    }
 }
 
 TEST_F(TempFolderTest, UnwritableRegisterKeepsTheFlockFileAndTheOldRegister) {
