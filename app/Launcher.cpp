@@ -1,5 +1,7 @@
 #include "Launcher.h"
 
+#include "common/RunProgram.h"
+
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
@@ -50,6 +52,17 @@ void ProcessLauncher::poll() {
     if (m_process && m_process->state() != QProcess::NotRunning)
         return;
     m_timer->stop();
+    m_crash.clear();
+    if (m_process && m_process->exitStatus() == QProcess::CrashExit) {
+#ifdef Q_OS_WIN
+        m_crash = QString::fromStdString(
+            flokk::WindowsCrash(static_cast<std::uint32_t>(m_process->exitCode())));
+        if (m_crash.isEmpty())
+            m_crash = QStringLiteral("avbrutt");
+#else
+        m_crash = QStringLiteral("signal %1").arg(m_process->exitCode());
+#endif
+    }
     if (m_process) {
         m_process->deleteLater();
         m_process = nullptr;

@@ -24,6 +24,9 @@ class Launcher : public QObject {
     QString program() const { return m_program; }
     QStringList arguments() const { return m_arguments; }
     bool wait() const { return m_wait; }
+    // How the last program that ended went: empty when it ended by itself, else the crash in
+    // Norwegian ("signal 9", "unntak 0xC0000005").
+    QString crash() const { return m_crash; }
 
     virtual void start() = 0;
 
@@ -35,6 +38,7 @@ class Launcher : public QObject {
     QString m_program;
     QStringList m_arguments;
     bool m_wait = false;
+    QString m_crash;
 };
 
 class ProcessLauncher : public Launcher {

@@ -445,6 +445,11 @@ void TFormORV::ButtonSendClick() {
             MessageBox::information(this, QString::fromStdString(*outcome.refused));
             return;
         }
+        if (outcome.utilityMissing) {
+            MessageBox::information(
+                this, QString::fromStdString(flokk::UtilityMissingMessage(request.dataFolder)));
+            return;
+        }
         if (outcome.registerMissing) {
             MessageBox::information(this, QString::fromUtf8(flokk::RegisterMissingMessage));
             return;
@@ -544,6 +549,12 @@ void TFormORV::StarternFinished() {
 void TFormORV::finishTransfer() {
     const flokk::TransferKind kind =
         m_transfer == Transfer::Fetch ? flokk::TransferKind::Fetch : flokk::TransferKind::Send;
+    // A utility that crashed may have written half a result file: nothing of it is used.
+    if (const QString crash = Startern().crash(); !crash.isEmpty()) {
+        showMessages({flokk::UtilityCrashMessage(kind, crash.toStdString(),
+                                                 flokk::TakeUtilityError(toPath(Heme)))});
+        return;
+    }
     if (const auto error = flokk::TakeUtilityError(toPath(Heme))) {
         showMessages({flokk::UtilityErrorMessage(kind, *error)});
         return;

@@ -161,13 +161,22 @@ int Import(const Options& options, const Context& context, std::ostream& out, st
     return 0;
 }
 
-// Starts the transfer utility and waits; the window's messages after it.
+// Starts the transfer utility and waits; the window's messages after it. 0 when the transfer went
+// through (exitCode then holds the utility's own code, which the window does not read), else the
+// exit status of the command.
 int Transfer(const Command& command, const char* jobName, TransferKind kind, int jobKind,
-             const Context& context, std::ostream& out, std::ostream& err) {
+             const Context& context, std::ostream& out, std::ostream& err, int& exitCode) {
+    ProgramEnd end;
     try {
-        RunProgram(command);
+        end = RunProgram(command);
     } catch (const ProgramStartError&) {
         err << jobName << " gikk ikke bra.\n";
+        return 1;
+    }
+    exitCode = end.exitCode;
+    if (end.crashed) {
+        err << ForTerminal(UtilityCrashMessage(kind, end.crash, TakeUtilityError(context.data)))
+            << "\n";
         return 1;
     }
     if (const auto error = TakeUtilityError(context.data)) {
@@ -178,6 +187,15 @@ int Transfer(const Command& command, const char* jobName, TransferKind kind, int
         for (const auto& message : SendReadyMessages(jobKind))
             out << ForTerminal(message) << "\n";
     return 0;
+}
+
+// A utility that ended by itself with a code other than 0: the window carries on as if it were 0;
+// a script should know.
+int ReportExitCode(int exitCode, std::ostream& err) {
+    if (exitCode == 0)
+        return 0;
+    err << "DIVaze.exe sluttet med kode " << exitCode << ".\n";
+    return 1;
 }
 
 // The job kind a send or fetch names, with the numbers those commands need.
@@ -206,10 +224,15 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
     request.dyhold = context.herd;
     request.thisYear = context.thisYear;
     request.dataFolder = context.data;
+    request.startsUtility = !options.has("--no-transfer");
 
     const SendOutcome outcome = PrepareSend(request);
     if (outcome.refused) {
         err << *outcome.refused << "\n";
+        return 1;
+    }
+    if (outcome.utilityMissing) {
+        err << UtilityMissingMessage(context.data) << "\n";
         return 1;
     }
     if (outcome.registerMissing) {
@@ -223,8 +246,12 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
         out << "\n";
         return 0;
     }
-    return Transfer(outcome.transfer, "Sending av jobb til staven", TransferKind::Send,
-                    request.jobKind, context, out, err);
+    int exitCode = 0;
+    if (const int status =
+            Transfer(outcome.transfer, "Sending av jobb til staven", TransferKind::Send,
+                     request.jobKind, context, out, err, exitCode))
+        return status;
+    return ReportExitCode(exitCode, err);
 }
 
 int Fetch(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
@@ -236,16 +263,19 @@ int Fetch(const Options& options, const Context& context, std::ostream& out, std
     request.dyhold = context.herd;
     request.thisYear = context.thisYear;
     request.uploadFolder = options.value("--out", ShellFolder(0));
+    int exitCode = 0;
     if (!options.has("--no-transfer")) {
         request.before = ResultFileStamp::Of(context.data / "Resultat.Txt");
-        if (const int status = Transfer(FetchCommand(context.data), "Henting fra staven",
-                                        TransferKind::Fetch, request.jobKind, context, out, err))
+        if (const int status =
+                Transfer(FetchCommand(context.data), "Henting fra staven", TransferKind::Fetch,
+                         request.jobKind, context, out, err, exitCode))
             return status;
     }
     const FetchReport report = FinishFetch(request);
     for (const auto& message : report.messages)
         (report.uploaded > 0 ? out : err) << ForTerminal(message) << "\n";
-    return report.uploaded > 0 ? 0 : 1;
+    const int reported = ReportExitCode(exitCode, err);
+    return report.uploaded > 0 ? reported : 1;
 }
 
 int List(const Context& context, std::ostream& out, std::ostream& err) {

@@ -1,5 +1,7 @@
 #include "common/RunProgram.h"
 
+#include <cstdio>
+
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
 
@@ -55,7 +57,16 @@ std::wstring WindowsCommandLine(const Command& command) {
     return line;
 }
 
-int RunProgram(const Command& command) {
+std::string WindowsCrash(std::uint32_t exitCode) {
+    // NTSTATUS values of the error severity: an access violation, a stack overflow, an abort.
+    if (exitCode < 0xC0000000u)
+        return "";
+    char text[32];
+    std::snprintf(text, sizeof text, "unntak 0x%08X", static_cast<unsigned>(exitCode));
+    return text;
+}
+
+ProgramEnd RunProgram(const Command& command) {
 #ifdef _WIN32
     std::wstring line = WindowsCommandLine(command);
     STARTUPINFOW startup{};
@@ -69,7 +80,11 @@ int RunProgram(const Command& command) {
     GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return static_cast<int>(code);
+    ProgramEnd end;
+    end.exitCode = static_cast<int>(code);
+    end.crash = WindowsCrash(code);
+    end.crashed = !end.crash.empty();
+    return end;
 #else
     const std::string program = command.program.string();
     std::vector<std::string> words{program};
@@ -82,10 +97,20 @@ int RunProgram(const Command& command) {
     if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
         throw ProgramStartError("Kunne ikke starte \"" + program + "\".");
     int status = 0;
+    ProgramEnd end;
     while (waitpid(child, &status, 0) < 0)
-        if (errno != EINTR)
-            return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (errno != EINTR) {
+            end.exitCode = -1;
+            return end;
+        }
+    if (WIFSIGNALED(status)) {
+        end.crashed = true;
+        end.crash = "signal " + std::to_string(WTERMSIG(status));
+        end.exitCode = -1;
+    } else {
+        end.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return end;
 #endif
 }
 

@@ -4,6 +4,7 @@
 //   DIVaze.exe --arbeid [--antall N] [--seed S]   do the work in the barn
 //   DIVaze.exe --frakoblet            the next transfer finds no stick
 //   DIVaze.exe --treg SEKUNDER        every later transfer takes that long (0: quick again)
+//   DIVaze.exe --krasj                the next transfer crashes part way (a fetch after 2 records)
 // A failed transfer leaves errors.dat beside the program, as the real utility does.
 
 #include "SimulatedStick.h"
@@ -55,12 +56,18 @@ int main(int argc, char* argv[]) {
     if (args.empty()) {
         std::cerr
             << "Bruk: DIVaze.exe -s PROG [DYR] /nw | -g RESULTAT /nw | --arbeid | --frakoblet | "
-               "--treg SEKUNDER\n";
+               "--treg SEKUNDER | --krasj\n";
         return 2;
     }
     try {
-        if (args[0] == "-s" || args[0] == "-g")
+        if (args[0] == "-s" || args[0] == "-g") {
             std::this_thread::sleep_for(std::chrono::seconds(stick.transferSeconds()));
+            if (stick.takeCrashRequest()) {
+                if (args[0] == "-g" && args.size() >= 2)
+                    stick.fetchPartly(Argument(args[1]), 2);
+                std::abort();
+            }
+        }
         if (args[0] == "-s" && args.size() >= 2) {
             std::optional<fs::path> animals;
             if (args.size() >= 3 && args[2] != "/nw")
@@ -80,6 +87,8 @@ int main(int argc, char* argv[]) {
             std::cout << stick.work(count, seed, Today()) << " registreringer gjort på staven.\n";
         } else if (args[0] == "--frakoblet") {
             stick.disconnect();
+        } else if (args[0] == "--krasj") {
+            stick.requestCrash();
         } else if (args[0] == "--treg" && args.size() >= 2) {
             stick.setTransferSeconds(
                 static_cast<unsigned>(std::strtoul(args[1].c_str(), nullptr, 10)));

@@ -113,6 +113,23 @@ void SimulatedStick::disconnect() {
     std::ofstream(m_folder / "frakoblet") << "1";
 }
 
+void SimulatedStick::requestCrash() {
+    fs::create_directories(m_folder);
+    std::ofstream(m_folder / "krasj") << "1";
+}
+
+bool SimulatedStick::takeCrashRequest() {
+    std::error_code error;
+    return fs::remove(m_folder / "krasj", error);
+}
+
+void SimulatedStick::fetchPartly(const fs::path& resultFile, std::size_t records) const {
+    const auto lines = ReadLines(m_folder / "records.txt");
+    std::ofstream out(resultFile, std::ios::binary | std::ios::trunc);
+    for (std::size_t i = 0; i < lines.size() && i <= records; ++i)
+        out << (i < records ? lines[i] + "\r\n" : lines[i].substr(0, lines[i].size() / 2));
+}
+
 void SimulatedStick::setTransferSeconds(unsigned seconds) {
     fs::create_directories(m_folder);
     std::ofstream(m_folder / "treg") << seconds;

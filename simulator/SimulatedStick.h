@@ -35,6 +35,13 @@ class SimulatedStick {
     // The next transfer fails as if no stick were connected.
     void disconnect();
 
+    // The next transfer crashes part way, as a utility killed by the system would; taking the
+    // request clears it.
+    void requestCrash();
+    bool takeCrashRequest();
+    // What a fetch that crashed leaves: the first records and half of the next, unfinished.
+    void fetchPartly(const std::filesystem::path& resultFile, std::size_t records) const;
+
     // Every later transfer takes this long (a slow cable, a full stick); 0 makes them quick.
     void setTransferSeconds(unsigned seconds);
     unsigned transferSeconds() const;

@@ -103,6 +103,11 @@ SendOutcome PrepareSend(const SendRequest& request) {
     if ((outcome.refused = UnfitJobValue(request)))
         return outcome;
     const auto& folder = request.dataFolder;
+    std::error_code error;
+    if (request.startsUtility && !std::filesystem::is_regular_file(folder / "DIVaze.exe", error)) {
+        outcome.utilityMissing = true;
+        return outcome;
+    }
     std::vector<std::string> animals;
     if (IsWeighing(request.jobKind)) {
         Tdyra register_;
@@ -125,6 +130,11 @@ SendOutcome PrepareSend(const SendRequest& request) {
         outcome.transfer.arguments.push_back(PathText(folder / "Dyr.txt"));
     outcome.transfer.arguments.push_back("/nw");
     return outcome;
+}
+
+std::string UtilityMissingMessage(const std::filesystem::path& dataFolder) {
+    return "Fant ikke overføringsprogrammet \"" + PathText(dataFolder / "DIVaze.exe") +
+           "\". Ingenting er sendt til staven.";
 }
 
 Command UpdateCommand(const std::filesystem::path& dataFolder) {

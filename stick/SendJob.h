@@ -24,11 +24,15 @@ struct SendRequest {
     std::string dyhold;                        // Windows-1252
     int thisYear = 0;
     std::filesystem::path dataFolder;
+    // The transfer utility will be started: it must be in the data folder before anything is
+    // written (false only for a dry run that writes the files alone).
+    bool startsUtility = true;
 };
 
 struct SendOutcome {
     bool registerMissing = false;       // a weighing without Sauer.Data: nothing written
     std::optional<std::string> refused; // a value the stick's files cannot hold: nothing written
+    bool utilityMissing = false;        // no DIVaze.exe in the data folder: nothing written
     std::size_t animalsWritten = 0;
     Command transfer; // the transfer utility in send mode
 };
@@ -36,10 +40,13 @@ struct SendOutcome {
 constexpr const char* RegisterMissingMessage =
     "Du må laste ned å lese inn sauer fra flokkreg først.";
 
+// What the user is told when the transfer utility is not in the data folder (UTF-8).
+std::string UtilityMissingMessage(const std::filesystem::path& dataFolder);
+
 // Writes Prog.Txt and, for weighings, Dyr.txt in the data folder, deletes errors.dat, and gives
-// the command that loads them into the stick. A refused value or a missing register stops it
-// before any file is touched. Throws FileWriteError when a file cannot be written;
-// the utility must then not be started.
+// the command that loads them into the stick. A refused value, a missing utility or a missing
+// register stops it before any file is touched. Throws FileWriteError when a file cannot be
+// written; the utility must then not be started.
 SendOutcome PrepareSend(const SendRequest& request);
 
 // The lines of Prog.Txt and Dyr.txt for a request and a register (Windows-1252, no line ends).

@@ -28,6 +28,17 @@ std::string UtilityErrorMessage(TransferKind kind, const std::string& errorText)
            errorText;
 }
 
+std::string UtilityCrashMessage(TransferKind kind, const std::string& crash,
+                                const std::optional<std::string>& errorText) {
+    std::string message = kind == TransferKind::Send ? "Sendinga gikk ikke bra."
+                                                     : "Henting fra staven gikk ikke bra.";
+    message += "\rOverføringsprogrammet stoppet uventet (" + crash +
+               "). Ingenting er lest eller endret; prøv igjen.";
+    if (errorText && !errorText->empty())
+        message += "\r" + *errorText;
+    return message;
+}
+
 std::vector<std::string> SendReadyMessages(int jobKind) {
     // With no job chosen (it cannot happen from the window) the message names none.
     const std::string caption = jobKind >= 0 && jobKind <= 4 ? JobCaptions()[jobKind] : "";

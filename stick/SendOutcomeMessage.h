@@ -16,6 +16,11 @@ std::optional<std::string> TakeUtilityError(const std::filesystem::path& dataFol
 // The message of a failed transfer, from the utility's error text.
 std::string UtilityErrorMessage(TransferKind kind, const std::string& errorText);
 
+// The message of a transfer whose utility crashed (crash: "signal 9", "unntak 0xC0000005"); the
+// utility's own error text, when it left one, follows.
+std::string UtilityCrashMessage(TransferKind kind, const std::string& crash,
+                                const std::optional<std::string>& errorText);
+
 // What the user is told when a send has ended without an error (UTF-8; a carriage return is a
 // line break). jobKind is the job chosen on the sending page, -1 when none is.
 std::vector<std::string> SendReadyMessages(int jobKind);

@@ -15,7 +15,15 @@ class FakeLauncher : public Launcher {
     bool failNextStart = false;
 
     // The started program has ended.
-    void finish() { emit finished(); }
+    void finish() {
+        m_crash.clear();
+        emit finished();
+    }
+    // The started program crashed.
+    void crash(const QString& how) {
+        m_crash = how;
+        emit finished();
+    }
 
     void start() override {
         starts.append({m_program, m_arguments, m_wait});

@@ -780,6 +780,21 @@ class TestFormORV : public QObject {
         QDir(dataFile(QStringLiteral("errors.dat"))).removeRecursively();
     }
 
+    void aCrashedUtilityIsAFailedTransfer() {
+        useValidNumbers();
+        open();
+        fetch(4);
+        writeFile(dataFile(QStringLiteral("Resultat.Txt")), "1234567000420;2;12/05/2011;\r\n12345");
+        m_launcher.crash(QStringLiteral("signal 9"));
+        QCOMPARE(MessageBox::shown(),
+                 QStringList{QStringLiteral(
+                     "Henting fra staven gikk ikke bra.\rOverføringsprogrammet stoppet uventet "
+                     "(signal 9). Ingenting er lest eller endret; prøv igjen.")});
+        QVERIFY(QDir(m_dataFolder.filePath(QStringLiteral("desktop"))).isEmpty());
+        QCOMPARE(m_launcher.starts.size(), 1); // no portal
+        QFile::remove(dataFile(QStringLiteral("Resultat.Txt")));
+    }
+
     void aTransferKeepsItsStatusThroughAnActivation() {
         useValidNumbers();
         open();

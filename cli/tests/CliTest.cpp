@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -126,8 +128,14 @@ TEST_F(CliTest, SendWritesTheSameJobAsTheWindowAndStartsTheUtility) {
                                            "123456723456;;;0;T;0;\r\n");
 
     send.pop_back();
-    EXPECT_EQ(run(send), 1); // no utility in the folder
-    EXPECT_EQ(err.str(), "Sending av jobb til staven gikk ikke bra.\n");
+    std::ofstream(folder / "errors.dat") << "left by the last fetch";
+    const std::string written = ReadAll(folder / "Prog.Txt");
+    EXPECT_EQ(run(send), 1); // no utility in the folder: nothing is touched
+    EXPECT_EQ(err.str(), "Fant ikke overføringsprogrammet \"" + (folder / "DIVaze.exe").string() +
+                             "\". Ingenting er sendt til staven.\n");
+    EXPECT_EQ(ReadAll(folder / "errors.dat"), "left by the last fetch");
+    EXPECT_EQ(ReadAll(folder / "Prog.Txt"), written);
+    fs::remove(folder / "errors.dat");
     fs::copy_file(FLOKK_SIMULATOR, folder / "DIVaze.exe");
     EXPECT_EQ(run(send), 0) << err.str();
     EXPECT_EQ(out.str(), "Staven er nå klar til Andre veginger (hver veiing må leses før neste)\n"
@@ -178,4 +186,26 @@ TEST_F(CliTest, FetchWritesTheUploadFileAndTellsWhereItIs) {
     EXPECT_EQ(run(fetch), 1);
     EXPECT_EQ(err.str(), "Henting gikk ikke bra, intern feilmelding er: Staven har ingen jobb. "
                          "Send en jobb til staven først.\n\n");
+
+    // A utility that crashes half-way is a failed transfer: the half-written records are not
+    // read and the last upload file stays. The same for a send.
+    auto send = base;
+    send.insert(send.end(), {"send", "4"});
+    auto fetchScanning = base;
+    fetchScanning.insert(fetchScanning.end(), {"fetch", "4", "--out", folder.string()});
+    ASSERT_EQ(run(send), 0) << err.str();
+    ASSERT_EQ(std::system(("\"" + (folder / "DIVaze.exe").string() + "\" --arbeid").c_str()), 0);
+    const std::string upload = ReadAll(folder / "Dozozez1234567890.Txt");
+    for (auto* command : {&fetchScanning, &send}) {
+        ASSERT_EQ(std::system(("\"" + (folder / "DIVaze.exe").string() + "\" --krasj").c_str()), 0);
+        EXPECT_EQ(run(*command), 1);
+        EXPECT_NE(
+            err.str().find("gikk ikke bra.\nOverføringsprogrammet stoppet uventet (signal 6)"),
+            std::string::npos)
+            << err.str();
+        EXPECT_EQ(out.str(), "");
+    }
+    EXPECT_EQ(ReadAll(folder / "Dozozez1234567890.Txt"), upload);
+    EXPECT_EQ(run(fetchScanning), 0) << err.str(); // the next fetch reads them all
+    EXPECT_NE(ReadAll(folder / "Dozozez1234567890.Txt"), upload);
 }

@@ -25,6 +25,7 @@ class StickTest : public TempFolderTest {
     void SetUp() override {
         TempFolderTest::SetUp();
         request.dataFolder = folder;
+        request.startsUtility = false; // the test runs the stick itself
         request.dyhold = "1234567";
         request.thisYear = 2011;
         Tdyra list;

@@ -63,6 +63,7 @@ class SendTest : public TempFolderTest {
         request.thisYear = 2011;
         request.dataFolder = folder;
         FlockList().Lagre(folder / "Sauer.Data");
+        std::ofstream(folder / "DIVaze.exe") << "utility";
     }
 
     std::vector<std::string> animalLines() {
@@ -306,6 +307,19 @@ TEST_F(SendTest, MatingsAndScanningNeedNoRegisterAndLeaveDyrTxt) {
         EXPECT_EQ(ReadAll(folder / "Dyr.txt"), "old");
         EXPECT_FALSE(fs::exists(folder / "errors.dat"));
     }
+}
+
+TEST_F(SendTest, WithoutTheUtilityNothingIsTouched) {
+    fs::remove(folder / "DIVaze.exe");
+    std::ofstream(folder / "errors.dat") << "old";
+    request.jobKind = 3;
+    const SendOutcome outcome = PrepareSend(request);
+    EXPECT_TRUE(outcome.utilityMissing);
+    EXPECT_FALSE(fs::exists(folder / "Prog.Txt"));
+    EXPECT_EQ(ReadAll(folder / "errors.dat"), "old");
+    request.startsUtility = false; // a dry run writes the files all the same
+    EXPECT_FALSE(PrepareSend(request).utilityMissing);
+    EXPECT_TRUE(fs::exists(folder / "Prog.Txt"));
 }
 
 TEST_F(SendTest, AWeighingWithoutRegisterWritesNothing) {

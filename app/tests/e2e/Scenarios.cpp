@@ -120,6 +120,19 @@ TEST_F(WindowScenario, ClicksMadeDuringATransferAreThrownAway) {
     EXPECT_TRUE(session.messageText().isEmpty());
 }
 
+TEST_F(WindowScenario, AUtilityThatCrashesIsAFailedSend) {
+    ASSERT_EQ(session.simulator({QStringLiteral("--krasj")}), 0);
+    useValidNumbers();
+    ASSERT_TRUE(session.open());
+    showPage(1);
+    pickJob("RadioSend", 4);
+    Person::click(session.find<QWidget>("ButtonSend"));
+    EXPECT_EQ(session.waitForMessage(),
+              QStringLiteral("Sendinga gikk ikke bra.\nOverføringsprogrammet stoppet uventet "
+                             "(signal 6). Ingenting er lest eller endret; prøv igjen."));
+    EXPECT_TRUE(session.answerMessage());
+}
+
 TEST_F(WindowScenario, CloseAndStartLeaveTheWindowExactlyWhereItWas) {
     ASSERT_TRUE(session.open());
     const QRect first = settledFrame();
