@@ -1,5 +1,7 @@
 #include "common/TextFile.h"
 
+#include "common/SaveFile.h"
+
 #include "common/TextCodec.h"
 
 #include <cstring>
@@ -129,6 +131,11 @@ std::vector<std::string> ReadTextLines(std::istream& in) {
 }
 
 std::optional<std::vector<std::string>> ReadTextFileLines(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw std::runtime_error("\"" + PathText(file) +
+                                 "\" er ikke en vanlig fil og kan ikke leses.");
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return std::nullopt;

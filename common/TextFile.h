@@ -17,7 +17,8 @@ namespace flokk {
 void ForEachTextLine(std::istream& in, const std::function<void(std::string_view line)>& onLine);
 
 std::vector<std::string> ReadTextLines(std::istream& in);
-// Empty when the file cannot be opened.
+// Empty when the file cannot be opened; throws std::runtime_error for what is not a plain file
+// (a pipe would hang the reader).
 std::optional<std::vector<std::string>> ReadTextFileLines(const std::filesystem::path& file);
 
 } // namespace flokk

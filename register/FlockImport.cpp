@@ -216,6 +216,8 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
         throw FlockFileRefusedError("Fila \"" + PathText(flockFile) +
                                     "\" er registeret til programmet, ikke en flokkfil fra "
                                     "Flokkreg. Ingenting er endret.");
+    if (!std::filesystem::is_regular_file(flockFile, same))
+        throw FlockFileOpenError(flockFile);
     std::ifstream in(flockFile, std::ios::binary);
     if (!in)
         throw FlockFileOpenError(flockFile);

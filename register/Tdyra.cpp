@@ -17,6 +17,14 @@ TsauO* Tdyra::Sau() const {
 }
 
 bool Tdyra::Hent(const std::filesystem::path& filnavn) {
+    // Only a plain file is read: a pipe would hang the program, a device never end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(filnavn, error))
+        return false;
+    if (std::filesystem::file_size(filnavn, error) > LargestRegisterBytes)
+        throw RegisterReadError("Registeret \"" + PathText(filnavn) +
+                                "\" er større enn det største en flokk kan ha (en million dyr), og "
+                                "blir ikke lest. Les inn flokkfila fra Flokkreg på nytt.");
     // Read only: a write-protected register is still a register.
     std::ifstream file(filnavn, std::ios::binary);
     if (!file)

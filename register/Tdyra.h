@@ -18,6 +18,9 @@ class RegisterReadError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The largest register read: a million animals of 24 bytes.
+constexpr std::uintmax_t LargestRegisterBytes = 24u * 1024 * 1024;
+
 // The animal list with its cursor, loaded from and saved to Sauer.Data.
 class Tdyra {
   public:

@@ -9,8 +9,13 @@ namespace flokk {
 FetchReport FinishFetch(const FinishFetchRequest& request) {
     FetchReport report;
     const auto resultFile = request.dataFolder / "Resultat.Txt";
+    // Only a plain file written by this fetch is opened; a pipe in its place would hang here.
+    if (!IsNewResultFile(resultFile, request.before)) {
+        report.messages.push_back(NothingToSendMessage);
+        return report;
+    }
     std::ifstream results(resultFile, std::ios::binary);
-    if (!IsNewResultFile(resultFile, request.before) || !results) {
+    if (!results) {
         report.messages.push_back(NothingToSendMessage);
         return report;
     }

@@ -103,6 +103,7 @@ class TestFormORV : public QObject {
         MessageBox::setAnswerAlways(MessageBox::Answer::Ok);
         QFile::remove(m_dataFolder.filePath(QStringLiteral("DIVaze.exe")));
         QFile::remove(registerPath());
+        QDir(dataFile(QStringLiteral("errors.dat"))).removeRecursively();
         QDir(m_dataFolder.filePath(QStringLiteral("desktop"))).removeRecursively();
         QDir().mkpath(m_dataFolder.filePath(QStringLiteral("desktop")));
     }
@@ -775,8 +776,9 @@ class TestFormORV : public QObject {
         writeFile(dataFile(QStringLiteral("errors.dat/låst")), "");
         m_launcher.finish();
         QCOMPARE(MessageBox::shown(),
-                 QStringList{QStringLiteral("Hentingen fra staven gikk ikke bra.\rKunne ikke lese "
-                                            "fila til endes.")});
+                 QStringList{QStringLiteral("Hentingen fra staven gikk ikke bra.\r\"%1\" er ikke "
+                                            "en vanlig fil og kan ikke leses.")
+                                 .arg(dataFile(QStringLiteral("errors.dat")))});
         QDir(dataFile(QStringLiteral("errors.dat"))).removeRecursively();
     }
 

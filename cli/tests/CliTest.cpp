@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <cstdlib>
 
 #include <chrono>
@@ -209,3 +213,36 @@ TEST_F(CliTest, FetchWritesTheUploadFileAndTellsWhereItIs) {
     EXPECT_EQ(run(fetchScanning), 0) << err.str(); // the next fetch reads them all
     EXPECT_NE(ReadAll(folder / "Dozozez1234567890.Txt"), upload);
 }
+
+#ifndef _WIN32
+// A pipe or a device where a file should be would hang a reader or never end: only plain files
+// are read, and a register larger than any flock is refused.
+TEST_F(CliTest, PipesDevicesAndHugeFilesAreNotRead) {
+    const std::vector<std::string> base = {"--data", folder.string(), "--prodnr", "1234567890",
+                                           "--herd", "1234567",       "--year",   "2011"};
+    const auto with = [&base](std::vector<std::string> words) {
+        auto arguments = base;
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        return arguments;
+    };
+    ASSERT_EQ(mkfifo((folder / "Sauer.Data").c_str(), 0600), 0);
+    EXPECT_EQ(run(with({"list"})), 1);
+    ASSERT_EQ(mkfifo((folder / "Resultat.Txt").c_str(), 0600), 0);
+    EXPECT_EQ(run(with({"fetch", "4", "--no-transfer", "--out", folder.string()})), 1);
+    EXPECT_EQ(err.str(), "Det var ingen dyr å sende her.\n");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(run(with({"import", (folder / "pipe").string(), "--yes"})), 1);
+
+    fs::remove(folder / "Sauer.Data");
+    fs::create_symlink("/dev/zero", folder / "Sauer.Data");
+    EXPECT_EQ(run(with({"list"})), 1);
+    EXPECT_EQ(err.str(), "Du må laste ned å lese inn sauer fra flokkreg først.\n");
+
+    fs::remove(folder / "Sauer.Data");
+    std::ofstream(folder / "Sauer.Data", std::ios::binary).close();
+    fs::resize_file(folder / "Sauer.Data", 24u * 1024 * 1024 + 24);
+    EXPECT_EQ(run(with({"list"})), 1);
+    EXPECT_NE(err.str().find("er større enn det største en flokk kan ha"), std::string::npos)
+        << err.str();
+}
+#endif

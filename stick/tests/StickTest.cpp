@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -347,6 +351,11 @@ TEST(SendOutcomeMessage, TheUtilitysErrorAndTheReadyMessages) {
     EXPECT_EQ(*text, "Staven svarer ikke\r\nlinje 2\r\n");
     EXPECT_FALSE(fs::exists(folder / "errors.dat"));
     EXPECT_FALSE(TakeUtilityError(folder));
+#ifndef _WIN32
+    ASSERT_EQ(mkfifo((folder / "errors.dat").c_str(), 0600), 0); // would hang a reader
+    EXPECT_THROW(TakeUtilityError(folder), std::runtime_error);
+    fs::remove(folder / "errors.dat");
+#endif
     EXPECT_EQ(UtilityErrorMessage(TransferKind::Send, "x"),
               "Sendinga gikk ikke bra, intern feilmelding er: x");
     EXPECT_EQ(UtilityErrorMessage(TransferKind::Fetch, "x"),
