@@ -6,7 +6,8 @@
 
 namespace flokk {
 
-// The last-modification time of a file as a local date value; throws filesystem_error.
+// The last-modification time of a file as a local date value; throws std::runtime_error with a
+// Norwegian message naming the file when it cannot be read.
 DateValue FileModificationTime(const std::filesystem::path& file);
 
 } // namespace flokk

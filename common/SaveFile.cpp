@@ -1,5 +1,6 @@
 #include "common/SaveFile.h"
 
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <system_error>
@@ -55,6 +56,31 @@ std::filesystem::path PathFromText(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
+namespace {
+
+// What a write killed half-way (power cut, a full disk quota) left: the file's name, ".tmp" and
+// digits. Only those older than a minute go, so a write in progress is never touched.
+void RemoveLeftovers(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    const std::string prefix = file.filename().string() + ".tmp";
+    std::error_code error;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator entry(file.parent_path().empty() ? "." : file.parent_path(), error),
+         end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix) || name.size() == prefix.size() ||
+            name.find_first_not_of("0123456789", prefix.size()) != std::string::npos)
+            continue;
+        std::error_code ignored;
+        const auto written = fs::last_write_time(entry->path(), ignored);
+        if (!ignored && now - written > std::chrono::minutes(1))
+            fs::remove(entry->path(), ignored);
+    }
+}
+
+} // namespace
+
 FileWriteError::FileWriteError(const std::filesystem::path& file)
     : std::runtime_error("Kunne ikke skrive fila \"" + PathText(file) + "\"."), m_file(file) {}
 
@@ -93,6 +119,7 @@ void SaveFileWriter::commit() {
         std::filesystem::remove(m_temporary, ignored);
         throw FileWriteError(m_file);
     }
+    RemoveLeftovers(m_file);
 }
 
 void SaveFileWriter::discard() {
