@@ -4,6 +4,7 @@
 
 #include "common/DateText.h"
 #include "common/FileTime.h"
+#include "common/FolderLock.h"
 #include "common/NumberText.h"
 #include "common/SaveFile.h"
 #include "common/TextFile.h"
@@ -211,6 +212,7 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
                               Season season, const std::filesystem::path& registerFile,
                               bool keepFlockFile) {
     ImportOutcome outcome;
+    const FolderLock lock(registerFile.parent_path());
     std::error_code same;
     if (std::filesystem::equivalent(flockFile, registerFile, same))
         throw FlockFileRefusedError("Fila \"" + PathText(flockFile) +

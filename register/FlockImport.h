@@ -60,6 +60,7 @@ struct ImportOutcome {
 // The whole import: reads the file (Windows-1252, or UTF-16 or UTF-8 by its byte-order mark),
 // replaces the register, and only then deletes the flock file (unless keepFlockFile). Nothing
 // changes when it throws (FlockFileOpenError, FlockFileRefusedError, FlockLineError,
+// FolderBusyError while another program works in the register's folder,
 // FileWriteError, std::runtime_error for a read failure).
 ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64_t producerKey,
                               Season season, const std::filesystem::path& registerFile,

@@ -2,12 +2,15 @@
 
 #include "results/WebFile.h"
 
+#include "common/FolderLock.h"
+
 #include <fstream>
 
 namespace flokk {
 
 FetchReport FinishFetch(const FinishFetchRequest& request) {
     FetchReport report;
+    const FolderLock lock(request.dataFolder);
     const auto resultFile = request.dataFolder / "Resultat.Txt";
     // Only a plain file written by this fetch is opened; a pipe in its place would hang here.
     if (!IsNewResultFile(resultFile, request.before)) {

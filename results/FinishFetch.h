@@ -29,7 +29,8 @@ struct FetchReport {
     bool openPortal = false;
 };
 
-// Throws ProducerNumberNameError (nothing written) and FileWriteError (the old upload file stays).
+// Throws ProducerNumberNameError (nothing written), FolderBusyError (another program works in the
+// data folder; nothing read) and FileWriteError (the old upload file stays).
 FetchReport FinishFetch(const FinishFetchRequest& request);
 
 } // namespace flokk

@@ -4,6 +4,7 @@
 #include "stick/PortChoice.h"
 #include "stick/ScriptTemplates.h"
 
+#include "common/FolderLock.h"
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
 
@@ -108,6 +109,8 @@ SendOutcome PrepareSend(const SendRequest& request) {
         outcome.utilityMissing = true;
         return outcome;
     }
+    // Two sends at once must not leave the script of one beside the animals of the other.
+    const FolderLock lock(folder);
     std::vector<std::string> animals;
     if (IsWeighing(request.jobKind)) {
         Tdyra register_;

@@ -45,7 +45,8 @@ std::string UtilityMissingMessage(const std::filesystem::path& dataFolder);
 
 // Writes Prog.Txt and, for weighings, Dyr.txt in the data folder, deletes errors.dat, and gives
 // the command that loads them into the stick. A refused value, a missing utility or a missing
-// register stops it before any file is touched. Throws FileWriteError when a file cannot be
+// register stops it before any file is touched. Holds the data folder while it writes (throws
+// FolderBusyError when another program does). Throws FileWriteError when a file cannot be
 // written; the utility must then not be started.
 SendOutcome PrepareSend(const SendRequest& request);
 

@@ -4,6 +4,7 @@
 
 #include "common/DateText.h"
 #include "common/FieldText.h"
+#include "common/FolderLock.h"
 #include "common/NumberText.h"
 #include "common/SaveFile.h"
 
@@ -376,6 +377,25 @@ TEST_F(TempFolderTest, AFlockFileSavedAsUnicodeGivesTheSameRegister) {
         EXPECT_EQ(EncodeRegister(read), EncodeRegister(ReadFlockFile(in, Producer, Season2011)))
             << what;
     }
+}
+
+// Two programs on one data folder: the second waits, then stops without touching anything.
+TEST_F(TempFolderTest, AnImportWaitsForAnotherProgramInTheFolder) {
+    fs::copy_file(TestData() / "season-rules" / "flock.txt", folder / "1234567890S.Dat");
+    std::ofstream(folder / "Sauer.Data", std::ios::binary) << "old";
+    {
+        const FolderLock other(folder);
+        EXPECT_THROW(FolderLock(folder, std::chrono::milliseconds(200)), FolderBusyError);
+        EXPECT_THROW(ImportFlockFile(folder / "1234567890S.Dat", Producer, Season2011,
+                                     folder / "Sauer.Data"),
+                     FolderBusyError);
+        EXPECT_EQ(ReadAll(folder / "Sauer.Data"), "old");
+        EXPECT_TRUE(fs::exists(folder / "1234567890S.Dat"));
+    }
+    EXPECT_EQ(
+        ImportFlockFile(folder / "1234567890S.Dat", Producer, Season2011, folder / "Sauer.Data")
+            .animals,
+        4u);
 }
 
 TEST_F(TempFolderTest, UnwritableRegisterKeepsTheFlockFileAndTheOldRegister) {

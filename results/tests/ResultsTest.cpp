@@ -348,6 +348,8 @@ TEST_F(FinishFetchTest, AProducerNumberThatCannotNameAFileWritesNothing) {
     fetch.jobKind = 4;
     fetch.prodNr = "..\\1234";
     EXPECT_THROW(FinishFetch(fetch), ProducerNumberNameError);
-    for (const auto& entry : fs::directory_iterator(folder))
-        EXPECT_EQ(entry.path().filename(), "Resultat.Txt");
+    for (const auto& entry : fs::directory_iterator(folder)) // the folder's lock file stays
+        EXPECT_TRUE(entry.path().filename() == "Resultat.Txt" ||
+                    entry.path().filename() == "FlokkregORV.lock")
+            << entry.path();
 }
