@@ -313,9 +313,7 @@ bool TFormORV::SidekontrollChanging(int, int) {
     takeTypedNumbers();
     if (flokk::NumbersArePlausible(ProdNr, Dyhold))
         return true;
-    MessageBox::information(
-        this, QStringLiteral("Det er viktig at både produsentnummer og dyreholdsnummer er rett "
-                             "utfylt."));
+    MessageBox::information(this, QString::fromUtf8(flokk::NumbersNotPlausibleMessage));
     return false;
 }
 

@@ -65,6 +65,7 @@ Options Parse(const std::vector<std::string>& arguments) {
     static const char* const WithValue[] = {"--data",  "--prodnr", "--herd", "--scheme", "--year",
                                             "--now",   "--sort",   "--low",  "--high",   "--port1",
                                             "--port2", "--port3",  "--out"};
+    static const char* const Flags[] = {"--help", "--version", "--yes", "--keep", "--no-transfer"};
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& word = arguments[i];
@@ -74,7 +75,12 @@ Options Parse(const std::vector<std::string>& arguments) {
         }
         const bool takesValue = std::any_of(std::begin(WithValue), std::end(WithValue),
                                             [&](const char* name) { return word == name; });
-        if (!takesValue) {
+        const bool isFlag = std::any_of(std::begin(Flags), std::end(Flags),
+                                        [&](const char* name) { return word == name; });
+        if (!takesValue && !isFlag) {
+            // A mistyped option must not let a command run as if it were not there.
+            throw UsageError("Ukjent valg: " + word);
+        } else if (!takesValue) {
             options.flags.push_back(word);
         } else if (i + 1 < arguments.size()) {
             options.values[word] = arguments[++i];
@@ -204,6 +210,10 @@ int JobOperand(const Options& options, const std::string& command) {
         throw UsageError(command + " trenger en jobb fra 0 til 4.");
     if (!options.values.count("--prodnr") || !options.values.count("--herd"))
         throw UsageError(command + " trenger --prodnr og --herd.");
+    // The same check as the window's before it lets the user leave the settings page.
+    if (!NumbersArePlausible(Utf8ToWin1252(options.value("--prodnr")),
+                             Utf8ToWin1252(options.value("--herd"))))
+        throw UsageError(NumbersNotPlausibleMessage);
     const int jobKind = WholeNumber(options.words[1], "JOBB");
     if (jobKind < 0 || jobKind > 4)
         throw UsageError("JOBB må være fra 0 til 4.");
@@ -296,10 +306,8 @@ int List(const Context& context, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-} // namespace
-
-int RunCli(const std::vector<std::string>& arguments, const std::string& programFolder,
-           std::ostream& out, std::ostream& err) {
+int RunCommand(const std::vector<std::string>& arguments, const std::string& programFolder,
+               std::ostream& out, std::ostream& err) {
     try {
         const Options options = Parse(arguments);
         if (options.has("--help")) {
@@ -319,9 +327,8 @@ int RunCli(const std::vector<std::string>& arguments, const std::string& program
         context.herd = Utf8ToWin1252(options.value("--herd"));
         context.scheme = Choice(options, "--scheme", -1, 2, -1);
         const CalendarDateTime clock = LocalNow();
-        context.thisYear = options.values.count("--year")
-                               ? WholeNumber(options.values.at("--year"), "--year")
-                               : clock.year;
+        context.thisYear =
+            options.values.count("--year") ? Choice(options, "--year", 1900, 9999, 0) : clock.year;
         SetStartYear(context.thisYear);
         context.now = options.values.count("--now") ? ParseNow(options.values.at("--now"))
                                                     : DateTimeToValue(clock);
@@ -343,6 +350,20 @@ int RunCli(const std::vector<std::string>& arguments, const std::string& program
         err << ForTerminal(error.what()) << "\n";
         return 1;
     }
+}
+
+} // namespace
+
+// A full disk or a closed pipe behind standard output is a failure, not a success.
+int RunCli(const std::vector<std::string>& arguments, const std::string& programFolder,
+           std::ostream& out, std::ostream& err) {
+    const int status = RunCommand(arguments, programFolder, out, err);
+    out.flush();
+    if (!out) {
+        err << "Kunne ikke skrive til standard ut.\n";
+        return 1;
+    }
+    return status;
 }
 
 } // namespace flokk

@@ -11,6 +11,10 @@ namespace flokk {
 // derived before stays.
 std::string DeriveProducerPrefix(std::string_view producerNumber, const std::string& oldPrefix);
 
+// What the user is told when they are not (UTF-8).
+constexpr const char* NumbersNotPlausibleMessage =
+    "Det er viktig at både produsentnummer og dyreholdsnummer er rett utfylt.";
+
 // The numbers are plausible enough to leave the settings page.
 bool NumbersArePlausible(std::string_view producerNumber, std::string_view herdNumber);
 bool ProducerNumberIsPlausible(std::string_view producerNumber);

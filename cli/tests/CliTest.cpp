@@ -98,18 +98,32 @@ TEST_F(CliTest, StopsAndUsageErrors) {
     EXPECT_NE(err.str().find("Kunne ikke åpne arkivert innhold i \"borte.Dat\""),
               std::string::npos);
 
-    for (const auto& arguments :
-         std::vector<std::vector<std::string>>{{},
-                                               {"fly"},
-                                               {"import", flock.string()}, // no --prodnr
-                                               {"--year", "totusen", "list"},
-                                               {"--now", "17.12.2026", "list"},
-                                               {"--data"}}) {
-        EXPECT_EQ(run(arguments), 2) << (arguments.empty() ? "" : arguments[0]);
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {},
+             {"fly"},
+             {"import", flock.string()}, // no --prodnr
+             {"--year", "totusen", "list"},
+             {"--now", "17.12.2026", "list"},
+             {"--data"},
+             {"--year", "-2147483648", "list"},
+             {"--year", "10000", "list"},
+             {"list", "--whatever"},
+             {"--prodnr", "", "--herd", "1234567", "send", "3"},
+             {"--prodnr", " ", "--herd", "1234567", "fetch", "3"},
+             {"--prodnr", "1234567890", "--herd", "12", "send", "3"},
+             {"--data", folder.string(), "--prodnr", "1234567890", "--herd", "1234567", "send", "4",
+              "--no-transfre"}}) {
+        EXPECT_EQ(run(arguments), 2) << (arguments.empty() ? "" : arguments.back());
         EXPECT_NE(err.str().find("Bruk:"), std::string::npos);
     }
+    EXPECT_FALSE(fs::exists(folder / "Prog.Txt")); // the mistyped option stopped the send
     EXPECT_EQ(run({"--help"}), 0);
     EXPECT_EQ(run({"--version"}), 0);
+
+    // Standard output that cannot be written (a full disk): a failure, not a success.
+    std::ostream nowhere(nullptr);
+    EXPECT_EQ(RunCli({"--help"}, folder.string(), nowhere, err), 1);
+    EXPECT_NE(err.str().find("Kunne ikke skrive til standard ut."), std::string::npos);
 }
 
 TEST_F(CliTest, SendWritesTheSameJobAsTheWindowAndStartsTheUtility) {
