@@ -289,20 +289,23 @@ int Fetch(const Options& options, const Context& context, std::ostream& out, std
 }
 
 int List(const Context& context, std::ostream& out, std::ostream& err) {
-    Tdyra list;
-    if (!list.Hent(context.data / "Sauer.Data")) {
-        err << NoRegister << "\n";
-        return 1;
-    }
-    out << "Nummer  Født  Kjønn  Liv  Indeks\n";
-    for (list.fyst(); !list.Eof(); list.Neste()) {
-        const TsauO& sheep = *list.Sau();
+    bool headed = false; // the heading only once a register is found
+    const bool found = ForEachRegisterAnimal(context.data / "Sauer.Data", [&](const TsauO& sheep) {
+        if (!headed)
+            out << "Nummer  Født  Kjønn  Liv  Indeks\n";
+        headed = true;
         const char liv = sheep.Liv();
         out << std::left << std::setw(8) << Win1252ToUtf8(sheep.Nummer()) << std::setw(6)
             << sheep.Sau.FodAr << std::setw(7) << sheep.Kjon() << std::setw(5)
             << (liv == 0 ? std::string("-") : Win1252ToUtf8(std::string(1, liv))) << sheep.Oind()
             << "\n";
+    });
+    if (!found) {
+        err << NoRegister << "\n";
+        return 1;
     }
+    if (!headed)
+        out << "Nummer  Født  Kjønn  Liv  Indeks\n";
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "common/NumberText.h"
 #include "common/SaveFile.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace flokk {
@@ -16,28 +17,43 @@ TsauO* Tdyra::Sau() const {
     return DyrLi[at].get();
 }
 
-bool Tdyra::Hent(const std::filesystem::path& filnavn) {
+bool ForEachRegisterAnimal(const std::filesystem::path& file,
+                           const std::function<void(const TsauO&)>& onAnimal) {
     // Only a plain file is read: a pipe would hang the program, a device never end.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(filnavn, error))
+    if (!std::filesystem::is_regular_file(file, error))
         return false;
-    if (std::filesystem::file_size(filnavn, error) > LargestRegisterBytes)
-        throw RegisterReadError("Registeret \"" + PathText(filnavn) +
+    if (std::filesystem::file_size(file, error) > LargestRegisterBytes)
+        throw RegisterReadError("Registeret \"" + PathText(file) +
                                 "\" er større enn det største en flokk kan ha (en million dyr), og "
                                 "blir ikke lest. Les inn flokkfila fra Flokkreg på nytt.");
     // Read only: a write-protected register is still a register.
-    std::ifstream file(filnavn, std::ios::binary);
-    if (!file)
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
         return false;
-    unsigned char record[TsauRecordSize];
-    while (file.read(reinterpret_cast<char*>(record), TsauRecordSize)) {
-        auto sheep = std::make_unique<TsauO>();
-        sheep->Sau = DecodeTsau(record);
-        DyrLi.push_back(std::move(sheep));
+    std::vector<char> buffer(TsauRecordSize * 4096);
+    TsauO sheep;
+    std::size_t kept = 0; // bytes of a record that the last read cut off
+    while (in.read(buffer.data() + kept, static_cast<std::streamsize>(buffer.size() - kept)) ||
+           in.gcount() > 0) {
+        const std::size_t filled = kept + static_cast<std::size_t>(in.gcount());
+        std::size_t at = 0;
+        for (; at + TsauRecordSize <= filled; at += TsauRecordSize) {
+            sheep.Sau = DecodeTsau(reinterpret_cast<const unsigned char*>(buffer.data() + at));
+            onAnimal(sheep);
+        }
+        kept = filled - at;
+        std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(at),
+                  buffer.begin() + static_cast<std::ptrdiff_t>(filled), buffer.begin());
     }
-    if (file.bad())
-        throw RegisterReadError("Kunne ikke lese fila \"" + PathText(filnavn) + "\".");
-    return true;
+    if (in.bad())
+        throw RegisterReadError("Kunne ikke lese fila \"" + PathText(file) + "\".");
+    return true; // a cut-off record at the end is no animal, as Hent has always read it
+}
+
+bool Tdyra::Hent(const std::filesystem::path& filnavn) {
+    return ForEachRegisterAnimal(
+        filnavn, [this](const TsauO& sheep) { DyrLi.push_back(std::make_unique<TsauO>(sheep)); });
 }
 
 std::string EncodeRegister(const Tdyra& list) {

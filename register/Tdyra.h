@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -59,5 +60,10 @@ class Tdyra {
 
 // The register file's bytes for a list, and the list of a register file's bytes.
 std::string EncodeRegister(const Tdyra& list);
+
+// Walks the register file animal by animal without holding it, for a command that only walks it.
+// False when there is no register to read (as Tdyra::Hent); throws RegisterReadError as it does.
+bool ForEachRegisterAnimal(const std::filesystem::path& file,
+                           const std::function<void(const TsauO&)>& onAnimal);
 
 } // namespace flokk

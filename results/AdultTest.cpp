@@ -35,8 +35,15 @@ std::int64_t DigitsValue(std::string_view text) {
 
 AdultTest::AdultTest(const Tdyra& register_, std::string dyhold, std::string prodNr8, int thisYear,
                      std::size_t tablesFrom)
-    : m_tables(register_.Antall() >= tablesFrom && !register_.DyrLi.empty()),
-      m_dyhold(std::move(dyhold)), m_prodNr8(std::move(prodNr8)), m_thisYear(thisYear) {
+    : AdultTest(register_.Antall(), std::move(dyhold), std::move(prodNr8), thisYear, tablesFrom) {
+    for (const auto& sheep : register_.DyrLi)
+        addAnimal(*sheep);
+}
+
+AdultTest::AdultTest(std::size_t animals, std::string dyhold, std::string prodNr8, int thisYear,
+                     std::size_t tablesFrom)
+    : m_tables(animals >= tablesFrom && animals > 0), m_dyhold(std::move(dyhold)),
+      m_prodNr8(std::move(prodNr8)), m_thisYear(thisYear) {
     std::size_t size = 1;
     for (std::size_t length = 1; length <= LongestNumber && m_tables; ++length) {
         size *= 10;
@@ -49,17 +56,17 @@ AdultTest::AdultTest(const Tdyra& register_, std::string dyhold, std::string pro
         m_endingBirthYear[1].resize(100000);
         m_endingFound[1].resize(100000);
     }
-    // Register order: the first animal holding a substring keeps it.
-    for (const auto& sheep : register_.DyrLi) {
-        const std::string number = sheep->Nummer();
-        for (std::size_t start = 0; start < number.size(); ++start)
-            for (std::size_t length = 1; start + length <= number.size(); ++length)
-                add(std::string_view(number).substr(start, length), sheep->Sau.FodAr);
-        for (std::size_t length = ShortestEnding; length <= LongestEnding; ++length)
-            if (number.size() >= length)
-                addEnding(std::string_view(number).substr(number.size() - length),
-                          sheep->Sau.FodAr);
-    }
+}
+
+// Register order: the first animal holding a substring, or ending with one, keeps it.
+void AdultTest::addAnimal(const TsauO& sheep) {
+    const std::string number = sheep.Nummer();
+    for (std::size_t start = 0; start < number.size(); ++start)
+        for (std::size_t length = 1; start + length <= number.size(); ++length)
+            add(std::string_view(number).substr(start, length), sheep.Sau.FodAr);
+    for (std::size_t length = ShortestEnding; length <= LongestEnding; ++length)
+        if (number.size() >= length)
+            addEnding(std::string_view(number).substr(number.size() - length), sheep.Sau.FodAr);
 }
 
 void AdultTest::addEnding(std::string_view ending, std::int32_t birthYear) {

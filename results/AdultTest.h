@@ -23,6 +23,11 @@ class AdultTest {
     // tablesFrom animals on, substrings of digits go to flat tables instead of the map.
     AdultTest(const Tdyra& register_, std::string dyhold, std::string prodNr8, int thisYear,
               std::size_t tablesFrom = 4096);
+    // An empty test for about this many animals, to be given them one by one in register order
+    // (a register read as a stream is never held whole).
+    AdultTest(std::size_t animals, std::string dyhold, std::string prodNr8, int thisYear,
+              std::size_t tablesFrom = 4096);
+    void addAnimal(const TsauO& sheep);
 
     bool ErVoksen(std::string_view tag) const;
     std::string_view searchKey(std::string_view tag) const;

@@ -31,8 +31,11 @@ bool IsNewResultFile(const std::filesystem::path& file, const ResultFileStamp& b
 std::size_t ForEachUploadLine(std::istream& results, const FetchRequest& request,
                               const std::function<void(std::string_view line)>& onLine) {
     static const Tdyra NoAnimals;
-    const AdultTest adults(request.register_ ? *request.register_ : NoAnimals, request.dyhold,
-                           request.prodNr8, request.thisYear);
+    std::optional<AdultTest> own;
+    if (!request.adults)
+        own.emplace(request.register_ ? *request.register_ : NoAnimals, request.dyhold,
+                    request.prodNr8, request.thisYear);
+    const AdultTest& adults = request.adults ? *request.adults : *own;
     AcceptedRecord record; // reused, so that its texts keep their storage
     std::string line;
     std::size_t accepted = 0;

@@ -23,12 +23,15 @@ struct ResultFileStamp {
 };
 bool IsNewResultFile(const std::filesystem::path& file, const ResultFileStamp& before);
 
+class AdultTest;
+
 struct FetchRequest {
     int jobKind = -1;
     const Tdyra* register_ = nullptr; // empty or none: every animal counts as adult
     std::string dyhold;               // Windows-1252
     std::string prodNr8;              // Windows-1252
     int thisYear = 0;
+    const AdultTest* adults = nullptr; // built from the register already: used instead of it
 };
 
 // Checks and corrects the records of a result file and gives the upload line of each accepted

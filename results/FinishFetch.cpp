@@ -1,5 +1,6 @@
 #include "results/FinishFetch.h"
 
+#include "results/AdultTest.h"
 #include "results/WebFile.h"
 
 #include "common/FolderLock.h"
@@ -25,13 +26,26 @@ FetchReport FinishFetch(const FinishFetchRequest& request) {
     report.resultFetched = true;
     report.uploadFile = UploadFilePath(request.uploadFolder, request.prodNr);
 
-    Tdyra register_;
-    if (!register_.Hent(request.dataFolder / "Sauer.Data") && request.jobKind < 3)
+    // The register goes straight into the adult test: a large flock is never held whole.
+    const auto registerFile = request.dataFolder / "Sauer.Data";
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::is_regular_file(registerFile, error)
+                                     ? std::filesystem::file_size(registerFile, error)
+                                     : 0;
+    AdultTest adults(error ? 0 : static_cast<std::size_t>(bytes / TsauRecordSize), request.dyhold,
+                     request.prodNr8, request.thisYear);
+    std::size_t animals = 0;
+    if (!ForEachRegisterAnimal(registerFile,
+                               [&](const TsauO& sheep) {
+                                   adults.addAnimal(sheep);
+                                   ++animals;
+                               }) &&
+        request.jobKind < 3)
         report.messages.push_back(NoRegisterForWeightsMessage);
-    report.animals = static_cast<int>(register_.Antall());
+    report.animals = static_cast<int>(animals);
 
-    const FetchRequest fetch{request.jobKind, &register_, request.dyhold, request.prodNr8,
-                             request.thisYear};
+    const FetchRequest fetch{request.jobKind, nullptr,          request.dyhold,
+                             request.prodNr8, request.thisYear, &adults};
     report.uploaded = WriteUploadFile(results, fetch, report.uploadFile);
     if (report.uploaded == 0) {
         report.messages.push_back(NothingToSendMessage);

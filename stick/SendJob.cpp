@@ -8,6 +8,7 @@
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
 
+#include <optional>
 #include <system_error>
 
 namespace flokk {
@@ -71,30 +72,42 @@ std::vector<std::string> ScriptLines(const SendRequest& request) {
     return lines;
 }
 
+namespace {
+
+// Appends the animal's line of Dyr.txt (without its end); false when the stick cannot tell the
+// animal by a tag and it is left out.
+bool AppendAnimalLine(const SendRequest& request, const PortList& ports, const TsauO& sheep,
+                      std::string& into) {
+    const int scheme = sheep.Sau.FodAr > 2007 ? 2 : request.tagScheme;
+    if (scheme != 1 && scheme != 2)
+        return false;
+    const int port = request.sortingMode == 1 ? ports.portFor(sheep, request.thisYear) : 0;
+    const std::string sex(1, sheep.Kjon());
+    const std::string portText = std::to_string(port);
+    into += Tag(sheep, scheme, request);
+    into += ";;;";
+    switch (request.jobKind) {
+    case 0:
+        into += sex + ";" + sheep.Oind() + ";" + portText + ";";
+        break;
+    case 1:
+        into += sheep.Oind() + ";" + sex + ";" + portText + ";";
+        break;
+    default:
+        into += sex + ";" + sheep.Oind() + ";" + KeepMarkField(sheep.Liv()) + ";" + portText + ";";
+    }
+    return true;
+}
+
+} // namespace
+
 std::vector<std::string> AnimalLines(const SendRequest& request, Tdyra& register_) {
     std::vector<std::string> lines;
     const PortList ports(request.portChoice);
     for (register_.fyst(); !register_.Eof(); register_.Neste()) {
-        const TsauO& sheep = *register_.Sau();
-        const int scheme = sheep.Sau.FodAr > 2007 ? 2 : request.tagScheme;
-        if (scheme != 1 && scheme != 2)
-            continue;
-        const int port = request.sortingMode == 1 ? ports.portFor(sheep, request.thisYear) : 0;
-        const std::string tag = Tag(sheep, scheme, request);
-        const std::string sex(1, sheep.Kjon());
-        const std::string liv = KeepMarkField(sheep.Liv());
-        const std::string portText = std::to_string(port);
-        switch (request.jobKind) {
-        case 0:
-            lines.push_back(tag + ";;;" + sex + ";" + sheep.Oind() + ";" + portText + ";");
-            break;
-        case 1:
-            lines.push_back(tag + ";;;" + sheep.Oind() + ";" + sex + ";" + portText + ";");
-            break;
-        default:
-            lines.push_back(tag + ";;;" + sex + ";" + sheep.Oind() + ";" + liv + ";" + portText +
-                            ";");
-        }
+        std::string line;
+        if (AppendAnimalLine(request, ports, *register_.Sau(), line))
+            lines.push_back(std::move(line));
     }
     return lines;
 }
@@ -111,25 +124,41 @@ SendOutcome PrepareSend(const SendRequest& request) {
     }
     // Two sends at once must not leave the script of one beside the animals of the other.
     const FolderLock lock(folder);
-    std::vector<std::string> animals;
+    // The animals go from the register straight into Dyr.txt, which replaces the old one only
+    // with Prog.Txt: a large flock is never held whole.
+    std::optional<SaveFileWriter> animalFile;
     if (IsWeighing(request.jobKind)) {
-        Tdyra register_;
-        if (!register_.Hent(folder / "Sauer.Data")) {
+        const PortList ports(request.portChoice);
+        std::string block;
+        const bool found = ForEachRegisterAnimal(folder / "Sauer.Data", [&](const TsauO& sheep) {
+            if (!AppendAnimalLine(request, ports, sheep, block))
+                return;
+            block += "\r\n";
+            ++outcome.animalsWritten;
+            if (block.size() >= 1 << 16) {
+                if (!animalFile)
+                    animalFile.emplace(folder / "Dyr.txt");
+                animalFile->write(block);
+                block.clear();
+            }
+        });
+        if (!found) {
             outcome.registerMissing = true;
             return outcome;
         }
-        animals = AnimalLines(request, register_);
+        if (!animalFile)
+            animalFile.emplace(folder / "Dyr.txt");
+        animalFile->write(block);
     }
     SaveFile(folder / "Prog.Txt", Joined(ScriptLines(request)));
-    if (IsWeighing(request.jobKind))
-        SaveFile(folder / "Dyr.txt", Joined(animals));
+    if (animalFile)
+        animalFile->commit();
     std::error_code ignored; // an errors.dat that is not there is no failure
     std::filesystem::remove(folder / "errors.dat", ignored);
 
-    outcome.animalsWritten = animals.size();
     outcome.transfer.program = folder / "DIVaze.exe";
     outcome.transfer.arguments = {"-s", PathText(folder / "Prog.Txt")};
-    if (!animals.empty())
+    if (outcome.animalsWritten > 0)
         outcome.transfer.arguments.push_back(PathText(folder / "Dyr.txt"));
     outcome.transfer.arguments.push_back("/nw");
     return outcome;

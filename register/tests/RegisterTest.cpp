@@ -154,6 +154,27 @@ TEST_F(TempFolderTest, HentAppendsWholeRecordsAndRoundTrips) {
     EXPECT_FALSE(none.Hent(folder / "missing"));
 }
 
+// Walking the register as a stream gives the animals Hent holds, across the reader's buffer and
+// with a record cut off at the end (which is no animal).
+TEST_F(TempFolderTest, WalkingTheRegisterGivesWhatHentHolds) {
+    Tdyra written;
+    for (int i = 0; i < 5000; ++i) {
+        auto sheep = std::make_unique<TsauO>();
+        sheep->Sau.setNum6(PadLeft(std::to_string(i), '0', 6));
+        sheep->Sau.FodAr = 2000 + i % 12;
+        sheep->Sau.Oind = i;
+        written.append(std::move(sheep));
+    }
+    written.Lagre(folder / "Sauer.Data");
+    std::ofstream(folder / "Sauer.Data", std::ios::binary | std::ios::app) << "cut off";
+    Tdyra walked;
+    ASSERT_TRUE(ForEachRegisterAnimal(folder / "Sauer.Data", [&walked](const TsauO& sheep) {
+        walked.append(std::make_unique<TsauO>(sheep));
+    }));
+    EXPECT_EQ(EncodeRegister(walked), EncodeRegister(written));
+    EXPECT_FALSE(ForEachRegisterAnimal(folder / "missing", [](const TsauO&) {}));
+}
+
 TEST_F(TempFolderTest, HentReadsAWriteProtectedRegister) {
     std::ofstream(folder / "Sauer.Data", std::ios::binary) << std::string(24, '\0');
     fs::permissions(folder / "Sauer.Data", fs::perms::owner_read | fs::perms::group_read);
