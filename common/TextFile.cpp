@@ -1,5 +1,7 @@
 #include "common/TextFile.h"
 
+#include "common/ReadChunk.h"
+
 #include "common/SaveFile.h"
 
 #include "common/TextCodec.h"
@@ -116,7 +118,7 @@ void ForEachTextLine(std::istream& in, const std::function<void(std::string_view
     };
     LineSplitter splitter(encoding == Encoding::Utf8 ? convert : onLine);
     splitter.feed(carried);
-    std::vector<char> buffer(1 << 16);
+    std::vector<char> buffer(ReadChunkBytes);
     while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
         splitter.feed(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())));
     if (in.bad())

@@ -1,29 +1,31 @@
 #include "register/Tdyra.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
+#include <sstream>
 
-// Any bytes as Sauer.Data: whole records load and save back to the same records.
+// Any bytes as Sauer.Data: whole records load, and save back to the same records. Read from
+// memory, as the file reader reads its stream, so that a run costs no file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("flokk-fuzz-hent-" + std::to_string(getpid()));
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     flokk::Tdyra list;
-    if (!list.Hent(file) || list.Antall() != size / flokk::TsauRecordSize)
+    flokk::ForEachRegisterAnimal(in, [&list](const flokk::TsauO& sheep) {
+        list.append(std::make_unique<flokk::TsauO>(sheep));
+    });
+    if (list.Antall() != size / flokk::TsauRecordSize)
         std::abort();
-    flokk::Tdyra again;
     const std::string bytes = flokk::EncodeRegister(list);
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
-    if (!again.Hent(file) || flokk::EncodeRegister(again) != bytes)
+    std::istringstream again(bytes);
+    std::size_t at = 0;
+    bool same = true;
+    flokk::ForEachRegisterAnimal(again, [&](const flokk::TsauO& sheep) {
+        unsigned char record[flokk::TsauRecordSize];
+        flokk::EncodeTsau(sheep.Sau, record);
+        same =
+            same && bytes.compare(at, flokk::TsauRecordSize, reinterpret_cast<const char*>(record),
+                                  flokk::TsauRecordSize) == 0;
+        at += flokk::TsauRecordSize;
+    });
+    if (!same || at != bytes.size())
         std::abort();
     return 0;
 }

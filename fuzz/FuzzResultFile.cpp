@@ -1,3 +1,4 @@
+#include "results/AdultTest.h"
 #include "results/FetchResults.h"
 
 #include <algorithm>
@@ -17,10 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return list;
     }();
+    // Built once: the register does not change from run to run.
+    static const flokk::AdultTest adults(animals, "1234567", "23456789", 2011);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     for (int job = 0; job <= 4; ++job) {
         std::istringstream in(bytes);
-        const flokk::FetchRequest request{job, &animals, "1234567", "23456789", 2011};
+        const flokk::FetchRequest request{job, &animals, "1234567", "23456789", 2011, &adults};
         std::size_t lines = 0;
         const std::size_t written =
             flokk::ForEachUploadLine(in, request, [&](std::string_view line) {

@@ -2,6 +2,8 @@
 
 // The line reader of the flock file, a template so that the work done per line inlines.
 
+#include "common/ReadChunk.h"
+
 #include <istream>
 #include <stdexcept>
 #include <string>
@@ -11,7 +13,7 @@
 namespace flokk {
 
 template <typename OnLine> void ForEachLine(std::istream& in, OnLine&& onLine) {
-    std::vector<char> buffer(1 << 16);
+    std::vector<char> buffer(ReadChunkBytes);
     std::string carried; // the start of a line that runs past the end of the buffer
     bool carrying = false;
     // CRs are never part of a line; most lines have one only at the end.

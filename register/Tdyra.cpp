@@ -3,6 +3,7 @@
 #include "register/FlockLine.h"
 
 #include "common/NumberText.h"
+#include "common/ReadChunk.h"
 #include "common/SaveFile.h"
 
 #include <algorithm>
@@ -31,7 +32,16 @@ bool ForEachRegisterAnimal(const std::filesystem::path& file,
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return false;
-    std::vector<char> buffer(TsauRecordSize * 4096);
+    try {
+        ForEachRegisterAnimal(in, onAnimal);
+    } catch (const RegisterReadError&) {
+        throw RegisterReadError("Kunne ikke lese fila \"" + PathText(file) + "\".");
+    }
+    return true;
+}
+
+void ForEachRegisterAnimal(std::istream& in, const std::function<void(const TsauO&)>& onAnimal) {
+    std::vector<char> buffer(std::max(TsauRecordSize, ReadChunkBytes));
     TsauO sheep;
     std::size_t kept = 0; // bytes of a record that the last read cut off
     while (in.read(buffer.data() + kept, static_cast<std::streamsize>(buffer.size() - kept)) ||
@@ -46,9 +56,9 @@ bool ForEachRegisterAnimal(const std::filesystem::path& file,
         std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(at),
                   buffer.begin() + static_cast<std::ptrdiff_t>(filled), buffer.begin());
     }
+    // A cut-off record at the end is no animal, as the register has always been read.
     if (in.bad())
-        throw RegisterReadError("Kunne ikke lese fila \"" + PathText(file) + "\".");
-    return true; // a cut-off record at the end is no animal, as Hent has always read it
+        throw RegisterReadError("Kunne ikke lese registeret til endes.");
 }
 
 bool Tdyra::Hent(const std::filesystem::path& filnavn) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <istream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -65,5 +66,7 @@ std::string EncodeRegister(const Tdyra& list);
 // False when there is no register to read (as Tdyra::Hent); throws RegisterReadError as it does.
 bool ForEachRegisterAnimal(const std::filesystem::path& file,
                            const std::function<void(const TsauO&)>& onAnimal);
+// The same from an open register; throws RegisterReadError when reading fails.
+void ForEachRegisterAnimal(std::istream& in, const std::function<void(const TsauO&)>& onAnimal);
 
 } // namespace flokk
