@@ -7,6 +7,7 @@
 #include "SingleInstance.h"
 #include "TFormORV.h"
 #include "TypingLimit.h"
+#include "WindowPlacement.h"
 
 #include "common/DateText.h"
 #include "common/ShellFolder.h"
@@ -410,6 +411,25 @@ class TestFormORV : public QObject {
         m_settings.values = {{"VinduTop", "20"}, {"VinduVen", "10"}};
         open();
         QCOMPARE(m_window->frameGeometry().topLeft(), QPoint(10, 20));
+    }
+
+    void aStoredFrameIsMovedOnlyWhenItsTitleBarCannotBeReached_data() {
+        QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<QPoint>("placed");
+        // Two screens side by side; the frame is 500 by 400.
+        QTest::newRow("on the first") << QPoint(10, 20) << QPoint(10, 20);
+        QTest::newRow("on the second") << QPoint(1300, 100) << QPoint(1300, 100);
+        QTest::newRow("title bar above the top") << QPoint(100, -20) << QPoint(100, 0);
+        QTest::newRow("left half off the screen") << QPoint(-300, 50) << QPoint(-300, 50);
+        QTest::newRow("a screen that has gone") << QPoint(5000, 300) << QPoint(780, 300); // primary
+        QTest::newRow("below every screen") << QPoint(200, 2000) << QPoint(200, 624);
+    }
+    void aStoredFrameIsMovedOnlyWhenItsTitleBarCannotBeReached() {
+        QFETCH(QPoint, stored);
+        QFETCH(QPoint, placed);
+        const QList<QRect> screens{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1280, 1024)};
+        QCOMPARE(WindowPlacement::outerFrame(QSize(500, 400), stored, screens),
+                 QRect(placed, QSize(500, 400)));
     }
 
     void portalOpensInTheBrowserWithoutWaiting() {
