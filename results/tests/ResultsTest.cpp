@@ -25,10 +25,10 @@ namespace {
 
 constexpr int ThisYear = 2011;
 
-// 000042 is this year's lamb, 000043 was born last year; 142000 holds "42000" first.
-Tdyra Register() {
+// A register of these numbers and birth years, in this order.
+Tdyra RegisterOf(std::initializer_list<std::pair<const char*, int>> animals) {
     Tdyra list;
-    for (auto [number, year] : {std::pair{"000042", 2011}, {"000043", 2010}, {"142000", 2011}}) {
+    for (auto [number, year] : animals) {
         auto sheep = std::make_unique<TsauO>();
         sheep->Sau.setNum6(number);
         sheep->Sau.FodAr = year;
@@ -37,8 +37,9 @@ Tdyra Register() {
     return list;
 }
 
+// 000042 is this year's lamb, 000043 was born last year; 142000 holds "42000" first.
 const Tdyra& TheRegister() {
-    static const Tdyra list = Register();
+    static const Tdyra list = RegisterOf({{"000042", 2011}, {"000043", 2010}, {"142000", 2011}});
     return list;
 }
 
@@ -78,13 +79,7 @@ TEST(AdultTest, FirstAnimalHoldingTheKeyDecides) {
     EXPECT_TRUE(empty.ErVoksen("123456700042"));
 
     // Numbers that are not all digits (a register written from odd text) are found as well.
-    Tdyra odd;
-    for (auto [number, year] : {std::pair{"0000-5", 2011}, {"00A-5", 2009}}) {
-        auto sheep = std::make_unique<TsauO>();
-        sheep->Sau.setNum6(number);
-        sheep->Sau.FodAr = year;
-        odd.append(std::move(sheep));
-    }
+    const Tdyra odd = RegisterOf({{"0000-5", 2011}, {"00A-5", 2009}});
     const AdultTest oddTest(odd, "", "", ThisYear);
     EXPECT_FALSE(oddTest.ErVoksen("-5"));
     const AdultTest oddHerd(odd, "1234567", "", ThisYear);
@@ -98,13 +93,7 @@ TEST(AdultTest, FirstAnimalHoldingTheKeyDecides) {
 // The tag was made from the end of the number: a lamb whose number merely holds the key does not
 // decide for the adult whose number ends with it.
 TEST(AdultTest, AWholeTagIsFoundByTheEndOfTheNumber) {
-    Tdyra animals;
-    for (auto [number, year] : {std::pair{"000420", 2011}, {"000042", 2010}, {"004200", 2011}}) {
-        auto sheep = std::make_unique<TsauO>();
-        sheep->Sau.setNum6(number);
-        sheep->Sau.FodAr = year;
-        animals.append(std::move(sheep));
-    }
+    const Tdyra animals = RegisterOf({{"000420", 2011}, {"000042", 2010}, {"004200", 2011}});
     const AdultTest adults(animals, "1234567", "23456789", ThisYear);
     struct Row {
         const char* tag;
