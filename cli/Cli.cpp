@@ -17,6 +17,8 @@
 #include "common/RunProgram.h"
 #include "common/ShellFolder.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -61,32 +63,69 @@ class UsageError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The text after "what: " in one of CLI11's messages, which names the option or the words.
+std::string Named(const CLI::Error& error) {
+    const std::string what = error.what();
+    const auto colon = what.find(": ");
+    return colon == std::string::npos ? what.substr(0, what.find(' ')) : what.substr(0, colon);
+}
+
+// CLI11 reads the words: commands, their operands, which options belong where, and what it does
+// not know. Values are checked afterwards, with Norwegian messages.
 Options Parse(const std::vector<std::string>& arguments) {
-    static const char* const WithValue[] = {"--data",  "--prodnr", "--herd", "--scheme", "--year",
-                                            "--now",   "--sort",   "--low",  "--high",   "--port1",
-                                            "--port2", "--port3",  "--out"};
-    static const char* const Flags[] = {"--help", "--version", "--yes", "--keep", "--no-transfer"};
     Options options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& word = arguments[i];
-        if (!word.starts_with("--")) {
-            options.words.push_back(word);
-            continue;
-        }
-        const bool takesValue = std::any_of(std::begin(WithValue), std::end(WithValue),
-                                            [&](const char* name) { return word == name; });
-        const bool isFlag = std::any_of(std::begin(Flags), std::end(Flags),
-                                        [&](const char* name) { return word == name; });
-        if (!takesValue && !isFlag) {
-            // A mistyped option must not let a command run as if it were not there.
-            throw UsageError("Ukjent valg: " + word);
-        } else if (!takesValue) {
-            options.flags.push_back(word);
-        } else if (i + 1 < arguments.size()) {
-            options.values[word] = arguments[++i];
-        } else {
-            throw UsageError("Valget " + word + " mangler en verdi.");
-        }
+    CLI::App app("flokkregorv-cli");
+    app.set_help_flag(); // the help is ours, in Norwegian
+    const auto text = [&options](CLI::App& on, const std::string& name) {
+        on.add_option_function<std::string>(name, [&options, name](const std::string& value) {
+              options.values[name] = value;
+          })->multi_option_policy(CLI::MultiOptionPolicy::TakeLast); // the last one given counts
+    };
+    const auto flag = [&options](CLI::App& on, const std::string& name) {
+        on.add_flag_callback(name, [&options, name] { options.flags.push_back(name); });
+    };
+    for (const char* name : {"--data", "--prodnr", "--herd", "--scheme", "--year", "--now"})
+        text(app, name);
+    flag(app, "--help");
+    flag(app, "--version");
+
+    std::string operand;
+    CLI::App* import = app.add_subcommand("import");
+    import->add_option("FLOKKFIL", operand)->required();
+    flag(*import, "--yes");
+    flag(*import, "--keep");
+    CLI::App* send = app.add_subcommand("send");
+    send->add_option("JOBB", operand)->required();
+    for (const char* name : {"--sort", "--low", "--high", "--port1", "--port2", "--port3"})
+        text(*send, name);
+    flag(*send, "--no-transfer");
+    CLI::App* fetch = app.add_subcommand("fetch");
+    fetch->add_option("JOBB", operand)->required();
+    text(*fetch, "--out");
+    flag(*fetch, "--no-transfer");
+    CLI::App* list = app.add_subcommand("list");
+    app.require_subcommand(0, 1);
+    for (CLI::App* command : {import, send, fetch, list})
+        command->fallthrough(); // the common options may follow the command too
+
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend()); // as CLI11 takes them
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ExtrasError& error) {
+        // A mistyped option must not let a command run as if it were not there.
+        const std::string what = error.what();
+        throw UsageError("Ukjent valg eller ord: " + what.substr(what.find(": ") + 2));
+    } catch (const CLI::ArgumentMismatch& error) {
+        throw UsageError("Valget " + Named(error) + " mangler en verdi.");
+    } catch (const CLI::RequiredError& error) {
+        throw UsageError("Kommandoen mangler " + Named(error) + ".");
+    } catch (const CLI::ParseError& error) {
+        throw UsageError("Feil bruk: " + std::string(error.what()));
+    }
+    for (CLI::App* command : app.get_subcommands()) {
+        options.words.push_back(command->get_name());
+        if (!operand.empty() || command != list)
+            options.words.push_back(operand);
     }
     return options;
 }

@@ -166,8 +166,8 @@ TEST_F(CliTest, SendWritesTheSameJobAsTheWindowAndStartsTheUtility) {
          {std::vector<std::string>{"--low", "045,0\r\nEND\r\nMACRO"},
           std::vector<std::string>{"--herd", "1234567;9;9\r\nX"}}) {
         auto refused = base;
-        refused.insert(refused.end(), pasted.begin(), pasted.end());
         refused.insert(refused.end(), {"send", "1", "--sort", "0"});
+        refused.insert(refused.end(), pasted.begin(), pasted.end());
         EXPECT_EQ(run(refused), 1) << pasted[0];
         EXPECT_NE(err.str().find("kan ikke ha semikolon, linjeskift"), std::string::npos);
         EXPECT_EQ(ReadAll(folder / "Prog.Txt"), sent);
