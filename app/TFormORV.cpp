@@ -14,6 +14,7 @@
 
 #include "common/DateText.h"
 #include "common/FarmNumbers.h"
+#include "common/FolderLock.h"
 #include "common/LastImportText.h"
 #include "common/LocalTime.h"
 #include "common/NumberText.h"
@@ -438,6 +439,7 @@ void TFormORV::ButtonSendClick() {
         request.dyhold = Dyhold;
         request.thisYear = ThisYear;
         request.dataFolder = toPath(Heme);
+        auto lock = std::make_unique<flokk::FolderLock>(request.dataFolder);
         const flokk::SendOutcome outcome = flokk::PrepareSend(request);
         if (outcome.refused) {
             MessageBox::information(this, QString::fromStdString(*outcome.refused));
@@ -454,6 +456,7 @@ void TFormORV::ButtonSendClick() {
         }
         Jobbnavn = QStringLiteral("Sending av jobb til staven");
         m_transfer = Transfer::Send;
+        m_folderLock = std::move(lock);
         startProgram(outcome.transfer, true);
     });
 }
@@ -464,10 +467,13 @@ void TFormORV::ButtonStav1Click() {
 }
 
 void TFormORV::ButtonLesClick() {
-    Jobbnavn = QStringLiteral("Henting fra staven");
-    m_transfer = Transfer::Fetch;
-    m_resultBeforeFetch = flokk::ResultFileStamp::Of(toPath(Heme) / "Resultat.Txt");
-    startProgram(flokk::FetchCommand(toPath(Heme)), true);
+    runReported(this, QStringLiteral("Hentingen fra staven"), [this] {
+        m_folderLock = std::make_unique<flokk::FolderLock>(toPath(Heme));
+        Jobbnavn = QStringLiteral("Henting fra staven");
+        m_transfer = Transfer::Fetch;
+        m_resultBeforeFetch = flokk::ResultFileStamp::Of(toPath(Heme) / "Resultat.Txt");
+        startProgram(flokk::FetchCommand(toPath(Heme)), true);
+    });
 }
 
 void TFormORV::finishFetch() {
@@ -529,6 +535,7 @@ void TFormORV::openPortal() {
 
 void TFormORV::StarternError() {
     setBusy(false);
+    m_folderLock.reset();
     MessageBox::information(this, Jobbnavn + QStringLiteral(" gikk ikke bra."));
 }
 
@@ -542,6 +549,7 @@ void TFormORV::StarternFinished() {
                 m_transfer == Transfer::Fetch ? QStringLiteral("Hentingen fra staven")
                                               : QStringLiteral("Sendinga til staven"),
                 [this] { finishTransfer(); });
+    m_folderLock.reset();
 }
 
 void TFormORV::finishTransfer() {

@@ -8,12 +8,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class FileDialog;
 class InputGate;
+namespace flokk {
+class FolderLock;
+}
 class Launcher;
 class QButtonGroup;
 class QComboBox;
@@ -123,6 +127,8 @@ class TFormORV : public QMainWindow {
     // dialog): only a return from one of those is an activation.
     bool m_focusInOwnDialog = false;
     // The outer frame from the settings; placed again once the window manager has framed it.
+    // The data folder, held from the start of a send or fetch until its end is handled.
+    std::unique_ptr<flokk::FolderLock> m_folderLock;
     std::optional<QSize> m_storedOuterSize;
     std::optional<QPoint> m_storedTopLeft;
     QRect m_wantedFrame;

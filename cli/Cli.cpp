@@ -14,6 +14,7 @@
 #include "stick/SendOutcomeMessage.h"
 
 #include "common/FarmNumbers.h"
+#include "common/FolderLock.h"
 #include "common/RunProgram.h"
 #include "common/ShellFolder.h"
 
@@ -275,6 +276,8 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
     request.dataFolder = context.data;
     request.startsUtility = !options.has("--no-transfer");
 
+    // Held until the utility has loaded the stick: no other program changes the job meanwhile.
+    const FolderLock lock(context.data);
     const SendOutcome outcome = PrepareSend(request);
     if (outcome.refused) {
         err << *outcome.refused << "\n";
@@ -313,6 +316,7 @@ int Fetch(const Options& options, const Context& context, std::ostream& out, std
     request.thisYear = context.thisYear;
     request.uploadFolder = options.value("--out", ShellFolder(0));
     int exitCode = 0;
+    const FolderLock lock(context.data); // until the records are read and uploaded
     if (!options.has("--no-transfer")) {
         request.before = ResultFileStamp::Of(context.data / "Resultat.Txt");
         if (const int status =

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 namespace flokk {
@@ -18,7 +19,8 @@ constexpr std::chrono::milliseconds DataFolderWait{5000};
 // Holds the data folder for one command that writes into it (import, send, fetch), so that two
 // programs never mix their files. A lock file in the folder, locked by the system: released when
 // the holder ends, also by a crash. A folder where no lock file can be made (missing, write-
-// protected) is not locked: the command's own write then fails and says so.
+// protected) is not locked: the command's own write then fails and says so. Within one program
+// the lock may be taken again while it is held (a send holds it for its whole transfer).
 class FolderLock {
   public:
     explicit FolderLock(const std::filesystem::path& folder,
@@ -28,11 +30,7 @@ class FolderLock {
     FolderLock& operator=(const FolderLock&) = delete;
 
   private:
-#ifdef _WIN32
-    void* m_handle = nullptr;
-#else
-    int m_descriptor = -1;
-#endif
+    std::optional<std::filesystem::path> m_key; // the folder held, none when not locked
 };
 
 } // namespace flokk

@@ -12,6 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -400,24 +406,30 @@ TEST_F(TempFolderTest, AFlockFileSavedAsUnicodeGivesTheSameRegister) {
     }
 }
 
-// Two programs on one data folder: the second waits, then stops without touching anything.
+#ifndef _WIN32
+// Two programs on one data folder: the second waits, then stops without touching anything. The
+// other program's hold is the system's lock on the folder's lock file.
 TEST_F(TempFolderTest, AnImportWaitsForAnotherProgramInTheFolder) {
     fs::copy_file(TestData() / "season-rules" / "flock.txt", folder / "1234567890S.Dat");
     std::ofstream(folder / "Sauer.Data", std::ios::binary) << "old";
-    {
-        const FolderLock other(folder);
-        EXPECT_THROW(FolderLock(folder, std::chrono::milliseconds(200)), FolderBusyError);
-        EXPECT_THROW(ImportFlockFile(folder / "1234567890S.Dat", Producer, Season2011,
-                                     folder / "Sauer.Data"),
-                     FolderBusyError);
-        EXPECT_EQ(ReadAll(folder / "Sauer.Data"), "old");
-        EXPECT_TRUE(fs::exists(folder / "1234567890S.Dat"));
-    }
+    const int other = ::open((folder / "FlokkregORV.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_THROW(FolderLock(folder, std::chrono::milliseconds(200)), FolderBusyError);
+    EXPECT_THROW(
+        ImportFlockFile(folder / "1234567890S.Dat", Producer, Season2011, folder / "Sauer.Data"),
+        FolderBusyError);
+    EXPECT_EQ(ReadAll(folder / "Sauer.Data"), "old");
+    EXPECT_TRUE(fs::exists(folder / "1234567890S.Dat"));
+    ::close(other);
+
+    // This program may take its own hold again: a send holds the folder for its whole transfer.
+    const FolderLock held(folder);
     EXPECT_EQ(
         ImportFlockFile(folder / "1234567890S.Dat", Producer, Season2011, folder / "Sauer.Data")
             .animals,
         4u);
 }
+#endif
 
 TEST_F(TempFolderTest, UnwritableRegisterKeepsTheFlockFileAndTheOldRegister) {
     fs::copy_file(TestData() / "season-rules" / "flock.txt", folder / "flock.txt");
