@@ -412,9 +412,7 @@ void TFormORV::Button1Click() {
             AntDyr = static_cast<int>(outcome.animals);
             HentetDato = outcome.fileTime;
             FormActivate();
-        } catch (const flokk::FlockFileOpenError& error) {
-            MessageBox::information(this, QString::fromUtf8(error.what()));
-        } catch (const flokk::FlockFileRefusedError& error) {
+        } catch (const flokk::FlockFileError& error) {
             MessageBox::information(this, QString::fromUtf8(error.what()));
         }
     });

@@ -136,7 +136,7 @@ std::string JoinedLines(const std::vector<std::string>& lines) {
 } // namespace
 
 FlockFileOpenError::FlockFileOpenError(const std::filesystem::path& file)
-    : std::runtime_error("Kunne ikke åpne arkivert innhold i \"" + PathText(file) + "\"") {}
+    : FlockFileError("Kunne ikke åpne arkivert innhold i \"" + PathText(file) + "\"") {}
 
 FlockLineError::FlockLineError(std::size_t lineNumber, const std::string& dateText)
     : std::runtime_error("Linje " + std::to_string(lineNumber) +

@@ -13,17 +13,24 @@
 
 namespace flokk {
 
+// The chosen file is not taken, and nothing was changed: the message, Norwegian and naming the
+// file, is all the user needs to be told.
+class FlockFileError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // The flock file could not be opened.
-class FlockFileOpenError : public std::runtime_error {
+class FlockFileOpenError : public FlockFileError {
   public:
     explicit FlockFileOpenError(const std::filesystem::path& file);
 };
 
 // The chosen file cannot be this farm's flock file (it holds no line for the producer number, or
-// it is the register itself); nothing was changed. The message is Norwegian and names the file.
-class FlockFileRefusedError : public std::runtime_error {
+// it is the register itself).
+class FlockFileRefusedError : public FlockFileError {
   public:
-    using std::runtime_error::runtime_error;
+    using FlockFileError::FlockFileError;
 };
 
 // A line of the flock file stopped the import (an impossible birth date); names the line.
