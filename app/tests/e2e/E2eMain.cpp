@@ -32,7 +32,8 @@ class ScreenshotOnFailure : public ::testing::EmptyTestEventListener {
         if (!result.failed())
             return;
         const QString name = m_test + QStringLiteral("-%1").arg(++m_shots);
-        const QString folder = qEnvironmentVariable("FLOKK_E2E_SHOTS", QStringLiteral("."));
+        const QString folder = qEnvironmentVariable(
+            "FLOKK_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("flokk-e2e-screenshots")));
         QDir().mkpath(folder);
         const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
         onGui([file] { QGuiApplication::primaryScreen()->grabWindow(0).save(file); });
