@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -106,12 +107,20 @@ Extended DecimalToExtended(bool negative, std::string_view integerDigits,
 }
 
 Extended DecimalToExtendedByLibrary(bool negative, const std::string& digits, std::int64_t scale) {
-    std::string text = "0." + digits + "e" + std::to_string(scale);
     Extended value = 0;
+#ifdef __MINGW32__
+    // mingw's from_chars for long double goes through double. Its strtold is correctly rounded
+    // to 64 bits; a text without a decimal point does not depend on the locale.
+    const std::string text =
+        digits + "e" + std::to_string(scale - static_cast<std::int64_t>(digits.size()));
+    value = std::strtold(text.c_str(), nullptr);
+#else
+    const std::string text = "0." + digits + "e" + std::to_string(scale);
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     (void)end;
     if (error == std::errc::result_out_of_range)
         value = scale > 0 ? std::numeric_limits<Extended>::infinity() : 0.0L;
+#endif
     return negative ? -value : value;
 }
 

@@ -62,13 +62,13 @@ namespace {
 // digits. Only those older than a minute go, so a write in progress is never touched.
 void RemoveLeftovers(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
-    const std::string prefix = file.filename().string() + ".tmp";
+    const std::string prefix = PathText(file.filename()) + ".tmp";
     std::error_code error;
     const auto now = fs::file_time_type::clock::now();
     for (fs::directory_iterator entry(file.parent_path().empty() ? "." : file.parent_path(), error),
          end;
          !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
+        const std::string name = PathText(entry->path().filename());
         if (!name.starts_with(prefix) || name.size() == prefix.size() ||
             name.find_first_not_of("0123456789", prefix.size()) != std::string::npos)
             continue;

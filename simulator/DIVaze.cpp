@@ -9,6 +9,8 @@
 
 #include "SimulatedStick.h"
 
+#include "common/CommandLine.h"
+#include "common/ConsoleText.h"
 #include "common/LocalTime.h"
 #include "common/ProgramFolder.h"
 #include "common/SaveFile.h"
@@ -21,6 +23,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace fs = std::filesystem;
 using flokk::simulator::SimulatedStick;
@@ -47,10 +53,19 @@ std::string Today() {
     return text;
 }
 
+// Ends the way a crashed Windows program ends, with an exception status and no clean-up.
+[[noreturn]] void CrashNow() {
+#ifdef _WIN32
+    TerminateProcess(GetCurrentProcess(), 0xC0000409); // a fail-fast stop
+#endif
+    std::abort();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const flokk::ConsoleText console;
+    const std::vector<std::string> args = flokk::CommandLineArguments(argc, argv);
     const fs::path folder = flokk::ProgramFolder(argv[0]);
     SimulatedStick stick(folder / "stick");
     if (args.empty()) {
@@ -65,7 +80,7 @@ int main(int argc, char* argv[]) {
             if (stick.takeCrashRequest()) {
                 if (args[0] == "-g" && args.size() >= 2)
                     stick.fetchPartly(Argument(args[1]), 2);
-                std::abort();
+                CrashNow();
             }
         }
         if (args[0] == "-s" && args.size() >= 2) {

@@ -28,14 +28,17 @@ inline std::string ReadAll(const std::filesystem::path& file) {
     return text.str();
 }
 
-// A folder of its own for each test, removed afterwards.
+// A folder of its own for each test, removed afterwards. Its name holds a blank and a letter
+// outside ASCII, as a farmer's folders do ("Mine dokumenter", "Sauer på Haugen"), so that every
+// test that writes files also checks that such paths come through whole.
 class TempFolderTest : public ::testing::Test {
   protected:
     std::filesystem::path folder;
 
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("flokk-test-" + std::to_string(std::random_device{}()));
+        folder =
+            std::filesystem::temp_directory_path() /
+            (std::filesystem::path(u8"flokk-test på ") += std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder);
     }
     void TearDown() override {

@@ -1,5 +1,8 @@
 #include "cli/Cli.h"
 
+#include "common/LocalTime.h"
+#include "common/RunProgram.h"
+#include "common/SaveFile.h"
 #include "register/FlockImport.h"
 
 #include "TestFiles.h"
@@ -10,6 +13,7 @@
 #include <sys/stat.h>
 #endif
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <chrono>
@@ -37,7 +41,7 @@ class CliTest : public TempFolderTest {
     int run(std::vector<std::string> arguments) {
         out.str("");
         err.str("");
-        return RunCli(arguments, folder.string(), out, err);
+        return RunCli(arguments, PathText(folder), out, err);
     }
 
     // "now" as the CLI takes it: the flock file's local time plus some days.
@@ -46,10 +50,10 @@ class CliTest : public TempFolderTest {
         const std::time_t moment = std::chrono::system_clock::to_time_t(
             std::chrono::time_point_cast<std::chrono::seconds>(written) +
             std::chrono::hours(24 * days));
-        std::tm local{};
-        localtime_r(&moment, &local);
-        char text[32];
-        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+        const CalendarDateTime local = LocalDateTime(moment);
+        char text[40];
+        std::snprintf(text, sizeof text, "%04d-%02u-%02u %02u:%02u", local.year, local.month,
+                      local.day, local.hour, local.minute);
         return text;
     }
 };
@@ -58,8 +62,8 @@ class CliTest : public TempFolderTest {
 
 TEST_F(CliTest, ImportAsksAboutAnOldFileAndThenImports) {
     const std::vector<std::string> base = {
-        "--data", folder.string(), "--prodnr",          "1234567890", "--year",
-        "2011",   "--now",         daysAfterTheFile(8), "import",     flock.string()};
+        "--data", PathText(folder), "--prodnr",          "1234567890", "--year",
+        "2011",   "--now",          daysAfterTheFile(8), "import",     PathText(flock)};
     EXPECT_EQ(run(base), 1);
     EXPECT_NE(err.str().find("Denne fila er 8 dager gammel, vil du bruke den like vel?"),
               std::string::npos);
@@ -75,7 +79,7 @@ TEST_F(CliTest, ImportAsksAboutAnOldFileAndThenImports) {
     EXPECT_EQ(ReadAll(folder / "Sauer.Data"),
               EncodeRegister(ReadFlockFile(fixture, 1234567890, {2011, 2011})));
 
-    EXPECT_EQ(run({"--data", folder.string(), "list"}), 0);
+    EXPECT_EQ(run({"--data", PathText(folder), "list"}), 0);
     EXPECT_EQ(out.str(), "Nummer  Født  Kjønn  Liv  Indeks\n"
                          "000100  2000  T      -    0\n"
                          "000103  2011  V      -    0\n"
@@ -84,24 +88,24 @@ TEST_F(CliTest, ImportAsksAboutAnOldFileAndThenImports) {
 }
 
 TEST_F(CliTest, KeepLeavesTheFlockFile) {
-    EXPECT_EQ(run({"--data", folder.string(), "--prodnr", "1234567890", "--year", "2011", "--now",
-                   daysAfterTheFile(0), "import", flock.string(), "--keep"}),
+    EXPECT_EQ(run({"--data", PathText(folder), "--prodnr", "1234567890", "--year", "2011", "--now",
+                   daysAfterTheFile(0), "import", PathText(flock), "--keep"}),
               0)
         << err.str();
     EXPECT_TRUE(fs::exists(flock));
 }
 
 TEST_F(CliTest, StopsAndUsageErrors) {
-    EXPECT_EQ(run({"--data", folder.string(), "list"}), 1);
+    EXPECT_EQ(run({"--data", PathText(folder), "list"}), 1);
     EXPECT_EQ(err.str(), "Du må laste ned å lese inn sauer fra flokkreg først.\n");
-    EXPECT_EQ(run({"--data", folder.string(), "--prodnr", "1", "import", "borte.Dat"}), 1);
+    EXPECT_EQ(run({"--data", PathText(folder), "--prodnr", "1", "import", "borte.Dat"}), 1);
     EXPECT_NE(err.str().find("Kunne ikke åpne arkivert innhold i \"borte.Dat\""),
               std::string::npos);
 
     for (const auto& arguments : std::vector<std::vector<std::string>>{
              {},
              {"fly"},
-             {"import", flock.string()}, // no --prodnr
+             {"import", PathText(flock)}, // no --prodnr
              {"--year", "totusen", "list"},
              {"--now", "17.12.2026", "list"},
              {"--data"},
@@ -111,8 +115,8 @@ TEST_F(CliTest, StopsAndUsageErrors) {
              {"--prodnr", "", "--herd", "1234567", "send", "3"},
              {"--prodnr", " ", "--herd", "1234567", "fetch", "3"},
              {"--prodnr", "1234567890", "--herd", "12", "send", "3"},
-             {"--data", folder.string(), "--prodnr", "1234567890", "--herd", "1234567", "send", "4",
-              "--no-transfre"}}) {
+             {"--data", PathText(folder), "--prodnr", "1234567890", "--herd", "1234567", "send",
+              "4", "--no-transfre"}}) {
         EXPECT_EQ(run(arguments), 2) << (arguments.empty() ? "" : arguments.back());
         EXPECT_NE(err.str().find("Bruk:"), std::string::npos);
     }
@@ -122,24 +126,24 @@ TEST_F(CliTest, StopsAndUsageErrors) {
 
     // Standard output that cannot be written (a full disk): a failure, not a success.
     std::ostream nowhere(nullptr);
-    EXPECT_EQ(RunCli({"--help"}, folder.string(), nowhere, err), 1);
+    EXPECT_EQ(RunCli({"--help"}, PathText(folder), nowhere, err), 1);
     EXPECT_NE(err.str().find("Kunne ikke skrive til standard ut."), std::string::npos);
 }
 
 TEST_F(CliTest, SendWritesTheSameJobAsTheWindowAndStartsTheUtility) {
-    const std::vector<std::string> base = {"--data", folder.string(),    "--prodnr", "1234567890",
+    const std::vector<std::string> base = {"--data", PathText(folder),   "--prodnr", "1234567890",
                                            "--herd", "1234567",          "--year",   "2011",
                                            "--now",  daysAfterTheFile(0)};
     auto import = base;
-    import.insert(import.end(), {"import", flock.string()});
+    import.insert(import.end(), {"import", PathText(flock)});
     ASSERT_EQ(run(import), 0) << err.str();
 
     auto send = base;
     send.insert(send.end(), {"send", "1", "--sort", "0", "--no-transfer"});
     EXPECT_EQ(run(send), 0) << err.str();
-    EXPECT_EQ(out.str(), (folder / "DIVaze.exe").string() + " -s " +
-                             (folder / "Prog.Txt").string() + " " + (folder / "Dyr.txt").string() +
-                             " /nw\n");
+    const auto quoted = [this](const char* name) { return '"' + PathText(folder / name) + '"'; };
+    EXPECT_EQ(out.str(), quoted("DIVaze.exe") + " -s " + quoted("Prog.Txt") + " " +
+                             quoted("Dyr.txt") + " /nw\n");
     EXPECT_EQ(ReadAll(folder / "Prog.Txt"), ReadAll(FLOKK_STICK_GOLDEN "/Prog-1-0.Txt"));
     EXPECT_EQ(ReadAll(folder / "Dyr.txt"), "123456700103;;;0;V;0;\r\n"
                                            "123456712345;;;0;T;0;\r\n"
@@ -149,7 +153,7 @@ TEST_F(CliTest, SendWritesTheSameJobAsTheWindowAndStartsTheUtility) {
     std::ofstream(folder / "errors.dat") << "left by the last fetch";
     const std::string written = ReadAll(folder / "Prog.Txt");
     EXPECT_EQ(run(send), 1); // no utility in the folder: nothing is touched
-    EXPECT_EQ(err.str(), "Fant ikke overføringsprogrammet \"" + (folder / "DIVaze.exe").string() +
+    EXPECT_EQ(err.str(), "Fant ikke overføringsprogrammet \"" + PathText(folder / "DIVaze.exe") +
                              "\". Ingenting er sendt til staven.\n");
     EXPECT_EQ(ReadAll(folder / "errors.dat"), "left by the last fetch");
     EXPECT_EQ(ReadAll(folder / "Prog.Txt"), written);
@@ -173,15 +177,15 @@ TEST_F(CliTest, SendWritesTheSameJobAsTheWindowAndStartsTheUtility) {
         EXPECT_EQ(ReadAll(folder / "Prog.Txt"), sent);
     }
 
-    EXPECT_EQ(run({"--data", folder.string(), "--prodnr", "1", "--herd", "1", "send", "9"}), 2);
-    EXPECT_EQ(run({"--data", folder.string(), "--prodnr", "1", "send", "1"}), 2);
+    EXPECT_EQ(run({"--data", PathText(folder), "--prodnr", "1", "--herd", "1", "send", "9"}), 2);
+    EXPECT_EQ(run({"--data", PathText(folder), "--prodnr", "1", "send", "1"}), 2);
 }
 
 TEST_F(CliTest, FetchWritesTheUploadFileAndTellsWhereItIs) {
-    const std::vector<std::string> base = {"--data", folder.string(), "--prodnr", "1234567890",
-                                           "--herd", "1234567",       "--year",   "2011"};
+    const std::vector<std::string> base = {"--data", PathText(folder), "--prodnr", "1234567890",
+                                           "--herd", "1234567",        "--year",   "2011"};
     auto fetch = base;
-    fetch.insert(fetch.end(), {"fetch", "0", "--no-transfer", "--out", folder.string()});
+    fetch.insert(fetch.end(), {"fetch", "0", "--no-transfer", "--out", PathText(folder)});
     EXPECT_EQ(run(fetch), 1); // no Resultat.Txt
     EXPECT_EQ(err.str(), "Det var ingen dyr å sende her.\n");
 
@@ -200,7 +204,7 @@ TEST_F(CliTest, FetchWritesTheUploadFileAndTellsWhereItIs) {
     // Through the simulated utility: a stick without a job is its own error.
     fs::copy_file(FLOKK_SIMULATOR, folder / "DIVaze.exe");
     fetch = base;
-    fetch.insert(fetch.end(), {"fetch", "0", "--out", folder.string()});
+    fetch.insert(fetch.end(), {"fetch", "0", "--out", PathText(folder)});
     EXPECT_EQ(run(fetch), 1);
     EXPECT_EQ(err.str(), "Henting gikk ikke bra, intern feilmelding er: Staven har ingen jobb. "
                          "Send en jobb til staven først.\n\n");
@@ -210,16 +214,24 @@ TEST_F(CliTest, FetchWritesTheUploadFileAndTellsWhereItIs) {
     auto send = base;
     send.insert(send.end(), {"send", "4"});
     auto fetchScanning = base;
-    fetchScanning.insert(fetchScanning.end(), {"fetch", "4", "--out", folder.string()});
+    fetchScanning.insert(fetchScanning.end(), {"fetch", "4", "--out", PathText(folder)});
     ASSERT_EQ(run(send), 0) << err.str();
-    ASSERT_EQ(std::system(("\"" + (folder / "DIVaze.exe").string() + "\" --arbeid").c_str()), 0);
+    const auto simulator = [this](const char* word) {
+        return RunProgram({folder / "DIVaze.exe", {word}}).exitCode;
+    };
+    ASSERT_EQ(simulator("--arbeid"), 0);
     const std::string upload = ReadAll(folder / "Dozozez1234567890.Txt");
     for (auto* command : {&fetchScanning, &send}) {
-        ASSERT_EQ(std::system(("\"" + (folder / "DIVaze.exe").string() + "\" --krasj").c_str()), 0);
+        ASSERT_EQ(simulator("--krasj"), 0);
         EXPECT_EQ(run(*command), 1);
-        EXPECT_NE(
-            err.str().find("gikk ikke bra.\nOverføringsprogrammet stoppet uventet (signal 6)"),
-            std::string::npos)
+#ifdef _WIN32
+        const char* const how = "(unntak 0xC0000409)";
+#else
+        const char* const how = "(signal 6)";
+#endif
+        EXPECT_NE(err.str().find(
+                      std::string("gikk ikke bra.\nOverføringsprogrammet stoppet uventet ") + how),
+                  std::string::npos)
             << err.str();
         EXPECT_EQ(out.str(), "");
     }
@@ -232,8 +244,8 @@ TEST_F(CliTest, FetchWritesTheUploadFileAndTellsWhereItIs) {
 // A pipe or a device where a file should be would hang a reader or never end: only plain files
 // are read, and a register larger than any flock is refused.
 TEST_F(CliTest, PipesDevicesAndHugeFilesAreNotRead) {
-    const std::vector<std::string> base = {"--data", folder.string(), "--prodnr", "1234567890",
-                                           "--herd", "1234567",       "--year",   "2011"};
+    const std::vector<std::string> base = {"--data", PathText(folder), "--prodnr", "1234567890",
+                                           "--herd", "1234567",        "--year",   "2011"};
     const auto with = [&base](std::vector<std::string> words) {
         auto arguments = base;
         arguments.insert(arguments.end(), words.begin(), words.end());
@@ -242,10 +254,10 @@ TEST_F(CliTest, PipesDevicesAndHugeFilesAreNotRead) {
     ASSERT_EQ(mkfifo((folder / "Sauer.Data").c_str(), 0600), 0);
     EXPECT_EQ(run(with({"list"})), 1);
     ASSERT_EQ(mkfifo((folder / "Resultat.Txt").c_str(), 0600), 0);
-    EXPECT_EQ(run(with({"fetch", "4", "--no-transfer", "--out", folder.string()})), 1);
+    EXPECT_EQ(run(with({"fetch", "4", "--no-transfer", "--out", PathText(folder)})), 1);
     EXPECT_EQ(err.str(), "Det var ingen dyr å sende her.\n");
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
-    EXPECT_EQ(run(with({"import", (folder / "pipe").string(), "--yes"})), 1);
+    EXPECT_EQ(run(with({"import", PathText(folder / "pipe"), "--yes"})), 1);
 
     fs::remove(folder / "Sauer.Data");
     fs::create_symlink("/dev/zero", folder / "Sauer.Data");
