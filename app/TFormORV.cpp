@@ -18,6 +18,7 @@
 #include "common/LastImportText.h"
 #include "common/LocalTime.h"
 #include "common/NumberText.h"
+#include "common/PathText.h"
 #include "common/ShellFolder.h"
 #include "common/TextCodec.h"
 #include "register/FlockImport.h"
@@ -149,10 +150,8 @@ void TFormORV::showEvent(QShowEvent* event) {
 }
 
 void TFormORV::FormShow() {
-    QString folder = m_services.dataFolder;
-    while (folder.size() > 1 && (folder.endsWith(u'/') || folder.endsWith(u'\\')))
-        folder.chop(1);
-    Heme = folder;
+    Heme = QString::fromStdString(
+        flokk::WithoutTrailingSeparators(m_services.dataFolder.toStdString()));
     ThisYear = m_services.now().year;
     AntDyr = 0;
 

@@ -15,6 +15,17 @@ std::string RemoveDoubleSeparators(std::string path, char separator) {
     return result;
 }
 
+std::string WithoutTrailingSeparators(std::string folder) {
+    const auto isSeparator = [](char c) { return c == '/' || c == '\\'; };
+    const bool driveRoot =
+        folder.size() >= 3 && folder[1] == ':' &&
+        ((folder[0] >= 'A' && folder[0] <= 'Z') || (folder[0] >= 'a' && folder[0] <= 'z'));
+    const std::size_t shortest = driveRoot ? 3 : 1;
+    while (folder.size() > shortest && isSeparator(folder.back()))
+        folder.pop_back();
+    return folder;
+}
+
 std::string RemoveDoubleNativeSeparators(std::string path) {
 #ifdef _WIN32
     return RemoveDoubleSeparators(std::move(path), '\\');

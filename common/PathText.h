@@ -16,4 +16,8 @@ inline std::string RemoveDoubleBackslashes(std::string path) {
 // The rule with this platform's separator, for paths the program builds itself.
 std::string RemoveDoubleNativeSeparators(std::string path);
 
+// A folder's text without the separators ("/" or "\\") at its end, unless they are its root:
+// "E:\\" stays, since "E:" alone is the drive's current folder, not its root.
+std::string WithoutTrailingSeparators(std::string folder);
+
 } // namespace flokk

@@ -26,14 +26,36 @@ bool FlushToDisk(std::FILE* file) {
 #endif
 }
 
-bool Replace(const std::filesystem::path& from, const std::filesystem::path& to) {
+enum class ReplaceResult { Done, Failed, FileInUse };
+
+ReplaceResult Replace(const std::filesystem::path& from, const std::filesystem::path& to) {
 #ifdef _WIN32
-    return MoveFileExW(from.c_str(), to.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    // Windows refuses to replace a read-only file, where elsewhere only the folder decides.
+    const DWORD attributes = GetFileAttributesW(to.c_str());
+    const bool readOnly =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+    if (readOnly)
+        SetFileAttributesW(to.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    // A virus scanner or an indexer holds a file for moments; a program showing it holds it
+    // until closed. Try for about a second before telling which.
+    for (int attempt = 0;; ++attempt) {
+        if (MoveFileExW(from.c_str(), to.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return ReplaceResult::Done;
+        const DWORD error = GetLastError();
+        const bool inUse = error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+                           error == ERROR_LOCK_VIOLATION;
+        if (!inUse || attempt == 20) {
+            if (readOnly)
+                SetFileAttributesW(to.c_str(), attributes);
+            return inUse ? ReplaceResult::FileInUse : ReplaceResult::Failed;
+        }
+        Sleep(50);
+    }
 #else
     std::error_code error;
     std::filesystem::rename(from, to, error);
-    return !error;
+    return error ? ReplaceResult::Failed : ReplaceResult::Done;
 #endif
 }
 
@@ -81,8 +103,10 @@ void RemoveLeftovers(const std::filesystem::path& file) {
 
 } // namespace
 
-FileWriteError::FileWriteError(const std::filesystem::path& file)
-    : std::runtime_error("Kunne ikke skrive fila \"" + PathText(file) + "\"."), m_file(file) {}
+FileWriteError::FileWriteError(const std::filesystem::path& file, const std::string& reason)
+    : std::runtime_error("Kunne ikke skrive fila \"" + PathText(file) + "\"." +
+                         (reason.empty() ? "" : " " + reason)),
+      m_file(file) {}
 
 SaveFileWriter::SaveFileWriter(std::filesystem::path file) : m_file(std::move(file)) {
     std::random_device entropy;
@@ -114,9 +138,14 @@ void SaveFileWriter::commit() {
     const bool written = FlushToDisk(m_out);
     const bool closed = std::fclose(m_out) == 0;
     m_out = nullptr;
-    if (!written || !closed || !Replace(m_temporary, m_file)) {
+    const ReplaceResult replaced =
+        written && closed ? Replace(m_temporary, m_file) : ReplaceResult::Failed;
+    if (replaced != ReplaceResult::Done) {
         std::error_code ignored;
         std::filesystem::remove(m_temporary, ignored);
+        if (replaced == ReplaceResult::FileInUse)
+            throw FileWriteError(m_file,
+                                 "Den er åpen i et annet program; lukk den der og prøv igjen.");
         throw FileWriteError(m_file);
     }
     RemoveLeftovers(m_file);

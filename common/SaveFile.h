@@ -11,7 +11,7 @@ namespace flokk {
 // A file could not be written; the message names it, in Norwegian.
 class FileWriteError : public std::runtime_error {
   public:
-    explicit FileWriteError(const std::filesystem::path& file);
+    explicit FileWriteError(const std::filesystem::path& file, const std::string& reason = {});
     const std::filesystem::path& file() const { return m_file; }
 
   private:

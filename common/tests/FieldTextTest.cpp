@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace flokk;
 
 TEST(PadLeft, FillsButNeverCuts) {
@@ -41,6 +43,32 @@ TEST(TabField, FieldsAfterEachTab) {
     };
     for (const auto& row : rows)
         EXPECT_EQ(TabField(row.n, row.line), row.field) << row.n << " of " << row.line;
+}
+
+TEST(WithoutTrailingSeparators, KeepsARoot) {
+    struct Row {
+        std::string folder, kept;
+    } rows[] = {
+        {"C:\\Sauer\\", "C:\\Sauer"},
+        {"C:/Sauer//", "C:/Sauer"},
+        {"E:\\", "E:\\"},
+        {"E:\\\\", "E:\\"},
+        {"e:/", "e:/"},
+        {"E:", "E:"},
+        {"/", "/"},
+        {"//", "/"},
+        {"/data/sau/", "/data/sau"},
+        {"\\\\server\\share\\", "\\\\server\\share"},
+        {"", ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(WithoutTrailingSeparators(row.folder), row.kept) << row.folder;
+#ifdef _WIN32
+    // What went wrong: a data folder at a drive root named files relative to the drive's
+    // current folder.
+    EXPECT_EQ((std::filesystem::path(WithoutTrailingSeparators("E:\\")) / "Prog.Txt").wstring(),
+              L"E:\\Prog.Txt");
+#endif
 }
 
 TEST(RemoveDoubleBackslashes, ShrinksRunsButLeavesNetworkPaths) {

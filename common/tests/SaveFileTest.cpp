@@ -8,7 +8,12 @@
 #include <chrono>
 #include <fstream>
 
-#ifndef _WIN32
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #endif
@@ -48,5 +53,51 @@ TEST_F(TempFolderTest, AFileTimeBeyondTheLibrarysRangeIsANorwegianError) {
                                                  PathText(folder / "1234567890S.Dat") +
                                                  "\" ble lagret. Sjekk datoen på fila.");
     }
+}
+#endif
+
+#ifdef _WIN32
+namespace {
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(PathText(entry.path().filename()));
+    return names;
+}
+
+} // namespace
+
+// A read-only old file is replaced, as everywhere else, where only the folder decides.
+TEST_F(TempFolderTest, AReadOnlyOldFileIsReplaced) {
+    const fs::path file = folder / "Dozozez1234567890.Txt";
+    SaveFile(file, "old");
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    SaveFile(file, "new");
+    EXPECT_EQ(ReadAll(file), "new");
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"Dozozez1234567890.Txt"});
+}
+
+// A file that another program holds open (a spreadsheet showing the upload file) cannot be
+// replaced: the message says so, the old file stays whole and nothing is left beside it.
+TEST_F(TempFolderTest, AFileOpenInAnotherProgramStaysWholeAndTheMessageSaysWhy) {
+    const fs::path file = folder / "Sauer.Data";
+    SaveFile(file, "old");
+    const HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    try {
+        SaveFile(file, "new");
+        ADD_FAILURE() << "replaced while open";
+    } catch (const FileWriteError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Kunne ikke skrive fila \"" + PathText(file) +
+                      "\". Den er åpen i et annet program; lukk den der og prøv igjen.");
+    }
+    CloseHandle(held);
+    EXPECT_EQ(ReadAll(file), "old");
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"Sauer.Data"});
+    SaveFile(file, "new"); // and once it is closed, the write goes through
+    EXPECT_EQ(ReadAll(file), "new");
 }
 #endif
