@@ -1,7 +1,7 @@
 // The transfer utility's stand-in:
 //   DIVaze.exe -s PROG [DYR] /nw      load a job into the stick
 //   DIVaze.exe -g RESULT /nw          fetch the stick's records
-//   DIVaze.exe --arbeid [--antall N] [--seed S]   do the work in the barn
+//   DIVaze.exe --arbeid [--antall N] [--seed S] [--dato DD/MM/ÅÅÅÅ]   do the work in the barn
 //   DIVaze.exe --frakoblet            the next transfer finds no stick
 //   DIVaze.exe --treg SEKUNDER        every later transfer takes that long (0: quick again)
 //   DIVaze.exe --krasj                the next transfer crashes part way (a fetch after 2 records)
@@ -93,13 +93,16 @@ int main(int argc, char* argv[]) {
         } else if (args[0] == "--arbeid") {
             std::size_t count = 0;
             unsigned seed = 1;
+            std::string date = Today();
             for (std::size_t i = 1; i + 1 < args.size(); i += 2) {
                 if (args[i] == "--antall")
                     count = std::strtoul(args[i + 1].c_str(), nullptr, 10);
                 else if (args[i] == "--seed")
                     seed = static_cast<unsigned>(std::strtoul(args[i + 1].c_str(), nullptr, 10));
+                else if (args[i] == "--dato")
+                    date = args[i + 1];
             }
-            std::cout << stick.work(count, seed, Today()) << " registreringer gjort på staven.\n";
+            std::cout << stick.work(count, seed, date) << " registreringer gjort på staven.\n";
         } else if (args[0] == "--frakoblet") {
             stick.disconnect();
         } else if (args[0] == "--krasj") {
