@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -406,21 +408,59 @@ TEST_F(TempFolderTest, AFlockFileSavedAsUnicodeGivesTheSameRegister) {
     }
 }
 
-#ifndef _WIN32
-// Two programs on one data folder: the second waits, then stops without touching anything. The
-// other program's hold is the system's lock on the folder's lock file.
+// Another program's hold on the folder's lock file, as the system keeps it, until released.
+class OtherProgramsHold {
+  public:
+    explicit OtherProgramsHold(const fs::path& file) {
+#ifdef _WIN32
+        m_handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        m_held = m_handle != INVALID_HANDLE_VALUE;
+#else
+        m_handle = ::open(file.c_str(), O_RDWR | O_CREAT, 0644);
+        m_held = m_handle >= 0 && ::flock(m_handle, LOCK_EX | LOCK_NB) == 0;
+#endif
+    }
+    ~OtherProgramsHold() {
+        release();
+    }
+    bool held() const {
+        return m_held;
+    }
+    void release() {
+#ifdef _WIN32
+        if (m_handle != INVALID_HANDLE_VALUE)
+            CloseHandle(m_handle);
+        m_handle = INVALID_HANDLE_VALUE;
+#else
+        if (m_handle >= 0)
+            ::close(m_handle);
+        m_handle = -1;
+#endif
+    }
+
+  private:
+#ifdef _WIN32
+    HANDLE m_handle;
+#else
+    int m_handle;
+#endif
+    bool m_held = false;
+};
+
+// Two programs on one data folder: the second waits, then stops without touching anything.
 TEST_F(TempFolderTest, AnImportWaitsForAnotherProgramInTheFolder) {
     fs::copy_file(TestData() / "season-rules" / "flock.txt", folder / "1234567890S.Dat");
     std::ofstream(folder / "Sauer.Data", std::ios::binary) << "old";
-    const int other = ::open((folder / "FlokkregORV.lock").c_str(), O_RDWR | O_CREAT, 0644);
-    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    OtherProgramsHold other(folder / "FlokkregORV.lock");
+    ASSERT_TRUE(other.held());
     EXPECT_THROW(FolderLock(folder, std::chrono::milliseconds(200)), FolderBusyError);
     EXPECT_THROW(
         ImportFlockFile(folder / "1234567890S.Dat", Producer, Season2011, folder / "Sauer.Data"),
         FolderBusyError);
     EXPECT_EQ(ReadAll(folder / "Sauer.Data"), "old");
     EXPECT_TRUE(fs::exists(folder / "1234567890S.Dat"));
-    ::close(other);
+    other.release();
 
     // This program may take its own hold again: a send holds the folder for its whole transfer.
     const FolderLock held(folder);
@@ -429,7 +469,6 @@ TEST_F(TempFolderTest, AnImportWaitsForAnotherProgramInTheFolder) {
             .animals,
         4u);
 }
-#endif
 
 TEST_F(TempFolderTest, UnwritableRegisterKeepsTheFlockFileAndTheOldRegister) {
     fs::copy_file(TestData() / "season-rules" / "flock.txt", folder / "flock.txt");
