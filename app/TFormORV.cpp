@@ -299,6 +299,10 @@ void TFormORV::FormCloseQuery() {
     settings.writeInt(Config::Key::Merker, ComboBoxDyr->currentIndex());
     settings.writeDateTime(Config::Key::Hentet, HentetDato);
     settings.writeText(Config::Key::Mappa, Mappa);
+    // Written, not only read, so that a farmer or an installer finds the key to change.
+    settings.writeText(
+        Config::Key::Portal,
+        settings.readText(Config::Key::Portal, Config::defaultText(Config::Key::Portal)));
 }
 
 // --- Page guards and job pages --------------------------------------------------------------

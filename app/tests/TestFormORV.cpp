@@ -351,6 +351,12 @@ class TestFormORV : public QObject {
             QCOMPARE(m_settings.values.value(key), before.value(key));
         for (const char* key : {"VinduHi", "VinduBr", "VinduTop", "VinduVen"})
             QVERIFY(m_settings.values.contains(key));
+        // The portal's address is written with its default, and a changed one is kept.
+        QCOMPARE(m_settings.values.value("Portal"), QStringLiteral("https://flokkreg.example/sau"));
+        open();
+        m_settings.values["Portal"] = QStringLiteral("https://portal.example/sau");
+        m_window->close();
+        QCOMPARE(m_settings.values.value("Portal"), QStringLiteral("https://portal.example/sau"));
         m_settings.setLocale(QLocale::system());
     }
 
