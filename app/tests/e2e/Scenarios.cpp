@@ -46,20 +46,9 @@ class WindowScenario : public ::testing::Test {
         return onGui([this] { return session.find<QLabel>("StatusText")->text(); });
     }
     void showPage(int index) {
-        Person::clickTab(pages(), index);
-        ASSERT_TRUE(Person::waitUntil([&] { return pages()->currentIndex() == index; }, 3000))
-            << "page " << index << " did not come forward";
+        ASSERT_TRUE(session.showPage(index)) << "page " << index << " did not come forward";
     }
-    void pickJob(const char* group, int kind) {
-        QAbstractButton* radio = onGui([&] {
-            return session.window()
-                ->findChild<QButtonGroup*>(QString::fromLatin1(group) + QStringLiteral("Group"))
-                ->button(kind);
-        });
-        // A radio button answers clicks on its circle and caption.
-        Person::click(radio, [](QWidget* w) { return QPoint(8, w->height() / 2); });
-        ASSERT_TRUE(Person::waitUntil([radio] { return radio->isChecked(); }, 3000));
-    }
+    void pickJob(const char* group, int kind) { ASSERT_TRUE(session.pickJob(group, kind)); }
     // Where a control sits in the window, in the window's own coordinates.
     QPoint placeOf(const char* name) const {
         return onGui([&] {

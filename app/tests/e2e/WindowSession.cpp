@@ -6,7 +6,9 @@
 #include "Config.h"
 #include "Launcher.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -85,7 +88,7 @@ bool WindowSession::open() {
         services.dataFolder = m_folder.path();
         services.settings = m_settings.get();
         services.launcher = m_launcher.get();
-        services.now = [] { return flokk::CalendarDateTime{2011, 5, 1, 12, 0, 0, 0}; };
+        services.now = [now = m_now] { return now; };
         const QString desktop = m_folder.filePath(QStringLiteral("desktop"));
         services.desktopFolder = [desktop] { return desktop.toStdString(); };
         m_window = new TFormORV(services);
@@ -109,6 +112,23 @@ bool WindowSession::closeByHand() {
         m_settings.reset(); // writes the settings file
     });
     return closed;
+}
+
+bool WindowSession::showPage(int index) const {
+    auto* pages = find<QTabWidget>("Sidekontroll");
+    Person::clickTab(pages, index);
+    return Person::waitUntil([&] { return pages->currentIndex() == index; }, 3000);
+}
+
+bool WindowSession::pickJob(const char* group, int kind) const {
+    QAbstractButton* radio = onGui([&] {
+        return m_window
+            ->findChild<QButtonGroup*>(QString::fromLatin1(group) + QStringLiteral("Group"))
+            ->button(kind);
+    });
+    // A radio button answers clicks on its circle and caption.
+    Person::click(radio, [](QWidget* w) { return QPoint(8, w->height() / 2); });
+    return Person::waitUntil([radio] { return radio->isChecked(); }, 3000);
 }
 
 unsigned long WindowSession::windowId() const {

@@ -24,6 +24,8 @@ class WindowSession {
     void writeSetting(const QString& key, const QString& value);
     QString readSetting(const QString& key) const;
 
+    // The program's clock from the next open on (1 May 2011, noon, unless set).
+    void setNow(const flokk::CalendarDateTime& now) { m_now = now; }
     // Opens the window and waits until it has the focus. False when it never did.
     bool open();
     // Closes the window as a person does (the window manager's close key) and forgets it.
@@ -34,6 +36,11 @@ class WindowSession {
     template <typename T> T* find(const char* name) const {
         return m_window->findChild<T*>(QString::fromLatin1(name));
     }
+
+    // Clicks a main page's tab; false when the page did not come forward.
+    bool showPage(int index) const;
+    // Clicks a job kind in the radio group "RadioSend" or "RadioLes"; false when not checked.
+    bool pickJob(const char* group, int kind) const;
 
     // The text of the message box on screen; empty when none shows.
     QString messageText() const;
@@ -50,6 +57,7 @@ class WindowSession {
     std::unique_ptr<QtSettingsStore> m_settings;
     std::unique_ptr<ProcessLauncher> m_launcher;
     TFormORV* m_window = nullptr;
+    flokk::CalendarDateTime m_now{2011, 5, 1, 12, 0, 0, 0};
 };
 
 // The top-level window of this program that has the focus, by class name; empty when none.

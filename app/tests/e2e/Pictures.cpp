@@ -1,0 +1,117 @@
+// The pictures of the README's first run: the sample farm through one whole cycle in the real
+// window, under a window manager, with real input. Each picture is the window or message as it
+// stands on the screen, frame included. FLOKK_PICTURES names the folder; the font is fixed so
+// that the pictures come out the same on any machine.
+
+#include "OnGui.h"
+#include "Person.h"
+#include "WindowSession.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFont>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTabWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QDir PictureFolder() {
+    const QString folder = qEnvironmentVariable("FLOKK_PICTURES");
+    QDir().mkpath(folder);
+    return QDir(folder);
+}
+
+// The top-level window as it stands on the screen, with the window manager's frame.
+bool Save(QWidget* topLevel, const QString& name) {
+    Person::pause(400); // let it paint
+    return onGui([topLevel, name] {
+        const QRect frame = topLevel->windowHandle()->frameGeometry();
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+            .save(PictureFolder().filePath(name + QStringLiteral(".png")));
+    });
+}
+
+// On the window's thread.
+QWidget* ActiveDialogHere() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->isActiveWindow() ? modal : nullptr;
+}
+
+QWidget* ActiveDialog() {
+    return onGui([] { return ActiveDialogHere(); });
+}
+
+} // namespace
+
+TEST(Pictures, OneWholeCycleWithTheSampleFarm) {
+    ASSERT_FALSE(qEnvironmentVariable("FLOKK_PICTURES").isEmpty());
+    onGui([] { QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9)); });
+    WindowSession session;
+    session.setNow({2026, 5, 20, 10, 0, 0, 0});
+    const QString download = session.dataFile(QStringLiteral("Nedlastet/Haugen-flokk.txt"));
+    QDir().mkpath(QFileInfo(download).path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FLOKK_SAMPLES "/Haugen-flokk.txt"), download));
+    {
+        QFile file(download);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime(QDate(2026, 5, 20), QTime(8, 0)),
+                         QFileDevice::FileModificationTime);
+    }
+    ASSERT_TRUE(session.open());
+    QWidget* window = session.window();
+
+    // The farm's numbers, then the flock file from the portal.
+    Person::type(QStringLiteral("1234567890"));
+    Person::keys(QStringLiteral("Tab"));
+    Person::type(QStringLiteral("1234567"));
+    ASSERT_TRUE(Save(window, QStringLiteral("1-innstillinger")));
+    Person::click(session.find<QWidget>("Button1"));
+    ASSERT_TRUE(Person::waitUntil(
+        [] { return qobject_cast<QFileDialog*>(ActiveDialogHere()) != nullptr; }));
+    Person::keys(QStringLiteral("ctrl+a"));
+    Person::type(download);
+    ASSERT_TRUE(Save(ActiveDialog(), QStringLiteral("2-velg-dyrelista")));
+    Person::keys(QStringLiteral("Return"));
+    ASSERT_TRUE(Person::waitUntil([window] { return !window->windowTitle().endsWith(u' '); }));
+    ASSERT_TRUE(Person::waitUntil([] { return ActiveDialogHere() == nullptr; }));
+    ASSERT_TRUE(Save(window, QStringLiteral("3-dyrelista-lest-inn")));
+
+    // An autumn weighing, sorted by weight into the crate's three ports.
+    ASSERT_TRUE(session.showPage(1));
+    ASSERT_TRUE(session.pickJob("RadioSend", 2));
+    Person::click(session.find<QWidget>("ComboBoxDyr"));
+    Person::keys(QStringLiteral("Escape"));
+    Person::keys(QStringLiteral("Down Down Down"));
+    auto* sorting = session.find<QTabWidget>("PaCoZefSort");
+    Person::clickTab(sorting, 0);
+    ASSERT_TRUE(Person::waitUntil([sorting] { return sorting->currentIndex() == 0; }));
+    ASSERT_TRUE(Save(window, QStringLiteral("4-send-til-staven")));
+    Person::click(session.find<QWidget>("ButtonSend"));
+    ASSERT_FALSE(session.waitForMessage().isEmpty());
+    ASSERT_TRUE(Save(ActiveDialog(), QStringLiteral("5-staven-er-klar")));
+    ASSERT_TRUE(session.answerMessage());
+
+    // The work in the barn, then the records read back.
+    ASSERT_EQ(session.simulator({QStringLiteral("--arbeid"), QStringLiteral("--seed"),
+                                 QStringLiteral("3"), QStringLiteral("--dato"),
+                                 QStringLiteral("20/05/2026")}),
+              0);
+    ASSERT_TRUE(session.showPage(0));
+    ASSERT_TRUE(session.pickJob("RadioLes", 2));
+    ASSERT_TRUE(Save(window, QStringLiteral("6-les-fra-staven")));
+    Person::click(session.find<QWidget>("ButtonLes"));
+    for (char step = 'a'; !session.waitForMessage(3000).isEmpty(); ++step) {
+        ASSERT_TRUE(Save(ActiveDialog(), QStringLiteral("7%1-lest-tilbake").arg(QChar(step))));
+        ASSERT_TRUE(session.answerMessage());
+    }
+    EXPECT_TRUE(QFile::exists(session.desktopFile(QStringLiteral("Dozozez1234567890.Txt"))));
+}
