@@ -9,7 +9,9 @@
 #include "common/TextCodec.h"
 #include "register/FlockImport.h"
 #include "register/Tdyra.h"
+#include "results/AdultTest.h"
 #include "results/FinishFetch.h"
+#include "results/ReadBackReport.h"
 #include "stick/SendJob.h"
 #include "stick/SendOutcomeMessage.h"
 
@@ -40,6 +42,8 @@ const char* const Usage =
     "                               [--port1 N] [--port2 N] [--port3 N] [--no-transfer]\n"
     "  flokkregorv-cli [VALG] fetch JOBB [--no-transfer] [--out MAPPE]\n"
     "  flokkregorv-cli [VALG] list\n"
+    "  flokkregorv-cli [VALG] report [ARKIVMAPPE]\n"
+    "  flokkregorv-cli [VALG] upload [ARKIVMAPPE] [--out MAPPE]\n"
     "  flokkregorv-cli --help | --version\n"
     "Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ\n"
     "      --now \"ÅÅÅÅ-MM-DD tt:mm\"\n";
@@ -105,8 +109,13 @@ Options Parse(const std::vector<std::string>& arguments) {
     text(*fetch, "--out");
     flag(*fetch, "--no-transfer");
     CLI::App* list = app.add_subcommand("list");
+    CLI::App* report = app.add_subcommand("report");
+    report->add_option("ARKIVMAPPE", operand);
+    CLI::App* upload = app.add_subcommand("upload");
+    upload->add_option("ARKIVMAPPE", operand);
+    text(*upload, "--out");
     app.require_subcommand(0, 1);
-    for (CLI::App* command : {import, send, fetch, list})
+    for (CLI::App* command : {import, send, fetch, list, report, upload})
         command->fallthrough(); // the common options may follow the command too
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend()); // as CLI11 takes them
@@ -125,7 +134,7 @@ Options Parse(const std::vector<std::string>& arguments) {
     }
     for (CLI::App* command : app.get_subcommands()) {
         options.words.push_back(command->get_name());
-        if (!operand.empty() || command != list)
+        if (!operand.empty() || (command != list && command != report && command != upload))
             options.words.push_back(operand);
     }
     return options;
@@ -303,6 +312,10 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
             Transfer(outcome.transfer, "Sending av jobb til staven", TransferKind::Send,
                      request.jobKind, context, out, err, exitCode))
         return status;
+    if (exitCode == 0)
+        if (const auto problem =
+                ArchiveSend(context.data, request.jobKind, ValueToDateTime(context.now)))
+            err << ForTerminal(*problem) << "\n";
     return ReportExitCode(exitCode, err);
 }
 
@@ -315,6 +328,7 @@ int Fetch(const Options& options, const Context& context, std::ostream& out, std
     request.dyhold = context.herd;
     request.thisYear = context.thisYear;
     request.uploadFolder = options.value("--out", ShellFolder(0));
+    request.now = ValueToDateTime(context.now);
     int exitCode = 0;
     const FolderLock lock(context.data); // until the records are read and uploaded
     if (!options.has("--no-transfer")) {
@@ -327,6 +341,8 @@ int Fetch(const Options& options, const Context& context, std::ostream& out, std
     const FetchReport report = FinishFetch(request);
     for (const auto& message : report.messages)
         (report.uploaded > 0 ? out : err) << ForTerminal(message) << "\n";
+    if (!report.summary.empty())
+        out << report.summary << "\n";
     const int reported = ReportExitCode(exitCode, err);
     return report.uploaded > 0 ? reported : 1;
 }
@@ -349,6 +365,35 @@ int List(const Context& context, std::ostream& out, std::ostream& err) {
     }
     if (!headed)
         out << "Nummer  Født  Kjønn  Liv  Indeks\n";
+    return 0;
+}
+
+// The archived fetch an operand names, or the last one.
+fs::path ArchivedFetch(const Options& options, const Context& context) {
+    if (options.words.size() > 1)
+        return PathFromText(options.words[1]);
+    const fs::path last = LastArchivedFetch(context.data);
+    if (last.empty())
+        throw std::runtime_error("Det er ingen henting i arkivet ennå.");
+    return last;
+}
+
+int Report(const Options& options, const Context& context, std::ostream& out) {
+    const fs::path folder = ArchivedFetch(options, context);
+    bool found = false;
+    std::size_t animals = 0;
+    const AdultTest adults = RegisterAdultTest(context.data / "Sauer.Data", context.herd,
+                                               DeriveProducerPrefix(context.prodNr, ""),
+                                               context.thisYear, found, animals);
+    out << PathText(folder.filename()) << "\n"
+        << ReportText(ReportOfArchivedFetch(context.data, folder, adults, context.thisYear));
+    return 0;
+}
+
+int Upload(const Options& options, const Context& context, std::ostream& out) {
+    const fs::path written = WriteUploadFileAgain(
+        ArchivedFetch(options, context), PathFromText(options.value("--out", ShellFolder(0))));
+    out << "Fila til Flokkreg er skrevet på nytt: " << PathText(written) << "\n";
     return 0;
 }
 
@@ -388,6 +433,10 @@ int RunCommand(const std::vector<std::string>& arguments, const std::string& pro
             return Fetch(options, context, out, err);
         if (command == "list")
             return List(context, out, err);
+        if (command == "report")
+            return Report(options, context, out);
+        if (command == "upload")
+            return Upload(options, context, out);
         throw UsageError("Ukjent kommando: " + command);
     } catch (const UsageError& error) {
         err << error.what() << "\n" << Usage;

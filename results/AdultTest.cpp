@@ -133,9 +133,31 @@ bool AdultTest::keyEndsTheNumber(std::string_view tag) const {
 }
 
 bool AdultTest::ErVoksen(std::string_view tag) const {
+    const std::optional<std::int32_t> birthYear = BirthYear(tag);
+    return !birthYear || *birthYear < m_thisYear;
+}
+
+std::optional<std::int32_t> AdultTest::BirthYear(std::string_view tag) const {
     const std::string_view key = searchKey(tag);
     const std::int32_t* birthYear = keyEndsTheNumber(tag) ? findEnding(key) : find(key);
-    return !birthYear || *birthYear < m_thisYear;
+    return birthYear ? std::optional<std::int32_t>(*birthYear) : std::nullopt;
+}
+
+AdultTest RegisterAdultTest(const std::filesystem::path& registerFile, const std::string& dyhold,
+                            const std::string& prodNr8, int thisYear, bool& found,
+                            std::size_t& animals) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::is_regular_file(registerFile, error)
+                                     ? std::filesystem::file_size(registerFile, error)
+                                     : 0;
+    AdultTest adults(error ? 0 : static_cast<std::size_t>(bytes / TsauRecordSize), dyhold, prodNr8,
+                     thisYear);
+    animals = 0;
+    found = ForEachRegisterAnimal(registerFile, [&](const TsauO& sheep) {
+        adults.addAnimal(sheep);
+        ++animals;
+    });
+    return adults;
 }
 
 } // namespace flokk

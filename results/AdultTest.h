@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,6 +32,8 @@ class AdultTest {
     void addAnimal(const TsauO& sheep);
 
     bool ErVoksen(std::string_view tag) const;
+    // The birth year of the animal that decides for the tag; none when the register holds none.
+    std::optional<std::int32_t> BirthYear(std::string_view tag) const;
     std::string_view searchKey(std::string_view tag) const;
     // Whether the key must end the animal's number (a whole tag after the herd or prefix).
     bool keyEndsTheNumber(std::string_view tag) const;
@@ -54,5 +58,11 @@ class AdultTest {
     std::string m_prodNr8;
     int m_thisYear;
 };
+
+// The adult test of a register file, read as a stream: a large flock is never held whole.
+// found: whether there is a register; animals: how many it held.
+AdultTest RegisterAdultTest(const std::filesystem::path& registerFile, const std::string& dyhold,
+                            const std::string& prodNr8, int thisYear, bool& found,
+                            std::size_t& animals);
 
 } // namespace flokk

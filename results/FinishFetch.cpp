@@ -1,13 +1,48 @@
 #include "results/FinishFetch.h"
 
 #include "results/AdultTest.h"
+#include "results/ReadBackReport.h"
 #include "results/WebFile.h"
 
+#include "stick/JobKinds.h"
+
+#include "common/Archive.h"
 #include "common/FolderLock.h"
+#include "common/SaveFile.h"
 
 #include <fstream>
 
 namespace flokk {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The report of the fetch, and its files kept in the archive with the report beside them. What
+// goes wrong here never stops the fetch: the user is told after the fetch's own messages.
+void KeepInArchive(const FinishFetchRequest& request, const AdultTest& adults,
+                   FetchReport& report) {
+    const fs::path resultFile = request.dataFolder / "Resultat.Txt";
+    try {
+        std::vector<fs::path> files = {resultFile};
+        if (report.uploaded > 0)
+            files.push_back(report.uploadFile);
+        if (const auto problem =
+                ArchiveOrSay(request.dataFolder, request.now, JobArchiveName(request.jobKind, true),
+                             files, &report.archiveFolder)) {
+            report.messages.push_back(*problem);
+            return;
+        }
+        const ReadBackReport readBack = ReportOfArchivedFetch(
+            request.dataFolder, report.archiveFolder, adults, request.thisYear);
+        report.summary = ReportSummary(readBack);
+        SaveFile(report.archiveFolder / ReportFileName, ReportCsv(readBack));
+    } catch (const std::exception& error) {
+        report.messages.push_back(ArchiveProblemMessage(error.what()));
+    }
+}
+
+} // namespace
 
 FetchReport FinishFetch(const FinishFetchRequest& request) {
     FetchReport report;
@@ -26,21 +61,11 @@ FetchReport FinishFetch(const FinishFetchRequest& request) {
     report.resultFetched = true;
     report.uploadFile = UploadFilePath(request.uploadFolder, request.prodNr);
 
-    // The register goes straight into the adult test: a large flock is never held whole.
-    const auto registerFile = request.dataFolder / "Sauer.Data";
-    std::error_code error;
-    const std::uintmax_t bytes = std::filesystem::is_regular_file(registerFile, error)
-                                     ? std::filesystem::file_size(registerFile, error)
-                                     : 0;
-    AdultTest adults(error ? 0 : static_cast<std::size_t>(bytes / TsauRecordSize), request.dyhold,
-                     request.prodNr8, request.thisYear);
+    bool found = false;
     std::size_t animals = 0;
-    if (!ForEachRegisterAnimal(registerFile,
-                               [&](const TsauO& sheep) {
-                                   adults.addAnimal(sheep);
-                                   ++animals;
-                               }) &&
-        request.jobKind < 3)
+    const AdultTest adults = RegisterAdultTest(request.dataFolder / "Sauer.Data", request.dyhold,
+                                               request.prodNr8, request.thisYear, found, animals);
+    if (!found && request.jobKind < 3)
         report.messages.push_back(NoRegisterForWeightsMessage);
     report.animals = static_cast<int>(animals);
 
@@ -49,10 +74,11 @@ FetchReport FinishFetch(const FinishFetchRequest& request) {
     report.uploaded = WriteUploadFile(results, fetch, report.uploadFile);
     if (report.uploaded == 0) {
         report.messages.push_back(NothingToSendMessage);
-        return report;
+    } else {
+        report.messages.push_back(UploadMessage(report.uploaded, request.prodNr));
+        report.openPortal = true;
     }
-    report.messages.push_back(UploadMessage(report.uploaded, request.prodNr));
-    report.openPortal = true;
+    KeepInArchive(request, adults, report);
     return report;
 }
 

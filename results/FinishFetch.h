@@ -2,6 +2,8 @@
 
 #include "results/FetchResults.h"
 
+#include "common/LocalTime.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,7 +19,8 @@ struct FinishFetchRequest {
     std::string prodNr8;    // Windows-1252
     std::string dyhold;     // Windows-1252
     int thisYear = 0;
-    std::string uploadFolder; // UTF-8: the desktop
+    std::string uploadFolder;          // UTF-8: the desktop
+    CalendarDateTime now = LocalNow(); // names the archive's folder
 };
 
 struct FetchReport {
@@ -27,7 +30,12 @@ struct FetchReport {
     std::filesystem::path uploadFile;  // written when uploaded > 0
     std::vector<std::string> messages; // for the user, in order (UTF-8, a CR is a line break)
     bool openPortal = false;
+    std::filesystem::path archiveFolder; // this fetch's files, the report among them
+    std::string summary;                 // the report's counts in one line (UTF-8)
 };
+
+// The name of the report in an archived fetch's folder.
+constexpr const char* ReportFileName = "Rapport.csv";
 
 // Throws ProducerNumberNameError (nothing written), FolderBusyError (another program works in the
 // data folder; nothing read) and FileWriteError (the old upload file stays).

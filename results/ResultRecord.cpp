@@ -31,36 +31,56 @@ std::string_view CutField(std::string_view& rest) {
 
 } // namespace
 
-bool ReadResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
-                      AcceptedRecord& record) {
+RecordCheck CheckResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
+                              AcceptedRecord& record) {
+    RecordCheck check;
     record.tag = CutField(line);
     switch (jobKind) {
     case 0:
     case 1:
     case 2: {
         const Extended weight = TextToReal(CutField(line));
+        check.weightRead = weight;
         record.date = CutField(line);
         // A field of thousands of digits reads as infinite and would never fit a limit.
-        if (!(weight > 0.5L) || std::isinf(weight) || record.date.size() < 8)
-            return false;
-        const Extended limit =
-            adults.ErVoksen(record.tag) ? AdultWeightLimit : LambWeightLimit(jobKind);
-        record.weight = CorrectWeight(weight, limit);
-        return true;
+        if (!(weight > 0.5L) || std::isinf(weight))
+            check.skipped = "vekt mangler eller er ikke over 0,5 kg";
+        else if (record.date.size() < 8)
+            check.skipped = "dato mangler";
+        else
+            record.weight = CorrectWeight(
+                weight, adults.ErVoksen(record.tag) ? AdultWeightLimit : LambWeightLimit(jobKind));
+        return check;
     }
     case 3:
         record.date = CutField(line);
         record.ram = CutField(line);
         if (TextToInt(record.ram) < 1)
             record.ram = CutField(line);
-        return TextToInt(record.tag) > 0 && TextToInt(record.ram) > 0 && record.date.size() >= 9;
+        if (TextToInt(record.tag) <= 0)
+            check.skipped = "øremerket er ikke et nummer";
+        else if (TextToInt(record.ram) <= 0)
+            check.skipped = "væren mangler";
+        else if (record.date.size() < 9)
+            check.skipped = "dato mangler";
+        return check;
     case 4:
         record.litterSize = CutField(line);
         record.date = CutField(line);
-        return TextToInt(record.tag) > 0 && record.date.size() >= 9;
+        if (TextToInt(record.tag) <= 0)
+            check.skipped = "øremerket er ikke et nummer";
+        else if (record.date.size() < 9)
+            check.skipped = "dato mangler";
+        return check;
     default:
-        return false;
+        check.skipped = "ukjent jobb";
+        return check;
     }
+}
+
+bool ReadResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
+                      AcceptedRecord& record) {
+    return CheckResultRecord(jobKind, line, adults, record).skipped.empty();
 }
 
 std::optional<AcceptedRecord> ReadResultRecord(int jobKind, std::string_view line,

@@ -27,6 +27,17 @@ Extended LambWeightLimit(int jobKind);
 // A weight above the limit had its decimal point misplaced: divided by ten until it fits.
 Extended CorrectWeight(Extended weight, Extended limit);
 
+// Why a line of Resultat.Txt was left out of the upload file (UTF-8); empty when it was taken.
+// The weight as read, for weighings.
+struct RecordCheck {
+    std::string skipped;
+    Extended weightRead = 0;
+};
+
+// The tests of ReadResultRecord with the reason of a failure.
+RecordCheck CheckResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
+                              AcceptedRecord& record);
+
 // The record of one line of Resultat.Txt for a job kind, or none when it fails a test.
 std::optional<AcceptedRecord> ReadResultRecord(int jobKind, std::string_view line,
                                                const AdultTest& adults);

@@ -15,4 +15,12 @@ inline const std::array<std::string, 5>& JobCaptions() {
 
 constexpr int MatingJob = 3;
 
+// The jobs in the archive's folder names: short, and nothing a folder name cannot end with.
+inline std::string JobArchiveName(int jobKind, bool fetched) {
+    static const std::array<std::string, 5> names = {"Vårvekter", "Andre veginger", "Høstvekt",
+                                                     "Paringer", "Skanning"};
+    const std::string name = jobKind >= 0 && jobKind < 5 ? names[jobKind] : "Jobb";
+    return name + (fetched ? " hentet" : " sendt");
+}
+
 } // namespace flokk

@@ -1,9 +1,11 @@
 #include "stick/SendJob.h"
 
+#include "stick/JobKinds.h"
 #include "stick/JobValues.h"
 #include "stick/PortChoice.h"
 #include "stick/ScriptTemplates.h"
 
+#include "common/Archive.h"
 #include "common/FolderLock.h"
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
@@ -167,6 +169,14 @@ SendOutcome PrepareSend(const SendRequest& request) {
 std::string UtilityMissingMessage(const std::filesystem::path& dataFolder) {
     return "Fant ikke overføringsprogrammet \"" + PathText(dataFolder / "DIVaze.exe") +
            "\". Ingenting er sendt til staven.";
+}
+
+std::optional<std::string> ArchiveSend(const std::filesystem::path& dataFolder, int jobKind,
+                                       const CalendarDateTime& now) {
+    std::vector<std::filesystem::path> files = {dataFolder / "Prog.Txt"};
+    if (jobKind < MatingJob) // the animal list goes to the stick with weighings only
+        files.push_back(dataFolder / "Dyr.txt");
+    return ArchiveOrSay(dataFolder, now, JobArchiveName(jobKind, false), files);
 }
 
 Command UpdateCommand(const std::filesystem::path& dataFolder) {

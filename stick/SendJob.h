@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/DateValue.h"
+
 #include "register/Tdyra.h"
 
 #include "common/RunProgram.h"
@@ -53,6 +55,11 @@ SendOutcome PrepareSend(const SendRequest& request);
 // The lines of Prog.Txt and Dyr.txt for a request and a register (Windows-1252, no line ends).
 std::vector<std::string> ScriptLines(const SendRequest& request);
 std::vector<std::string> AnimalLines(const SendRequest& request, Tdyra& register_);
+
+// Keeps what a send that ended well gave the stick (Prog.Txt; Dyr.txt for weighings) in the
+// archive. Gives the message for the user when it could not be kept; the send stands either way.
+std::optional<std::string> ArchiveSend(const std::filesystem::path& dataFolder, int jobKind,
+                                       const CalendarDateTime& now);
 
 // The updater of the stick's system.
 Command UpdateCommand(const std::filesystem::path& dataFolder);

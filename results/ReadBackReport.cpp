@@ -1,0 +1,302 @@
+#include "results/ReadBackReport.h"
+
+#include "results/AdultTest.h"
+#include "results/ResultRecord.h"
+
+#include "stick/JobKinds.h"
+
+#include "common/Archive.h"
+#include "common/DateValue.h"
+#include "common/SaveFile.h"
+#include "common/TextCodec.h"
+#include "common/TextFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace flokk {
+
+namespace {
+
+// Below this share of the last weight an animal has not lost weight, it was misread.
+constexpr double FarBelowShare = 0.8;
+// More than this a day no lamb gains.
+constexpr double MostGramsPerDay = 600;
+
+bool IsWeighing(int jobKind) {
+    return jobKind >= 0 && jobKind <= 2;
+}
+
+// "dd/mm/yyyy" as the stick writes it.
+std::optional<std::int64_t> StickDay(std::string_view text) {
+    unsigned day = 0, month = 0;
+    int year = 0;
+    if (std::sscanf(std::string(text).c_str(), "%u/%u/%d", &day, &month, &year) != 3 ||
+        !IsValidDate(year, month, day))
+        return std::nullopt;
+    return static_cast<std::int64_t>(DateToValue(year, month, day));
+}
+
+std::string Number(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    std::string result = text;
+    std::replace(result.begin(), result.end(), '.', ',');
+    return result;
+}
+
+void Add(WeightFigures& figures, double weight) {
+    figures.lightest = figures.count ? std::min(figures.lightest, weight) : weight;
+    figures.heaviest = figures.count ? std::max(figures.heaviest, weight) : weight;
+    figures.mean = (figures.mean * figures.count + weight) / (figures.count + 1);
+    ++figures.count;
+}
+
+std::string Outcome(const ReportRecord& record) {
+    if (!record.skipped.empty())
+        return "hoppet over: " + record.skipped;
+    if (record.corrected)
+        return "rettet fra " + record.weightRead + " til " + Number(*record.weightSent, 1);
+    return "sendt som lest";
+}
+
+std::string FiguresText(const char* who, const WeightFigures& figures) {
+    if (figures.count == 0)
+        return std::string(who) + ": ingen\n";
+    return std::string(who) + ": " + std::to_string(figures.count) + ", snitt " +
+           Number(figures.mean, 1) + " kg, lettest " + Number(figures.lightest, 1) +
+           " kg, tyngst " + Number(figures.heaviest, 1) + " kg\n";
+}
+
+} // namespace
+
+ReadBackReport BuildReadBackReport(int jobKind, std::istream& results, const AdultTest& adults,
+                                   int thisYear, const std::vector<std::string>& sentTags,
+                                   const WeightHistory& history) {
+    ReadBackReport report;
+    report.jobKind = jobKind;
+    std::unordered_map<std::string, std::size_t> timesRead;
+    std::set<std::string> unknown;
+    AcceptedRecord accepted;
+    ForEachTextLine(results, [&](std::string_view line) {
+        const std::string_view whole = line;
+        const RecordCheck check = CheckResultRecord(jobKind, line, adults, accepted);
+        ReportRecord record;
+        record.tag = accepted.tag;
+        record.date = accepted.date;
+        record.birthYear = adults.BirthYear(record.tag);
+        record.lamb = record.birthYear && *record.birthYear >= thisYear;
+        record.skipped = check.skipped;
+        if (IsWeighing(jobKind)) {
+            // The weight field as read: the second field.
+            const std::size_t first = whole.find(';');
+            const std::size_t second =
+                first == std::string_view::npos ? first : whole.find(';', first + 1);
+            if (second != std::string_view::npos)
+                record.weightRead = whole.substr(first + 1, second - first - 1);
+            if (record.skipped.empty()) {
+                record.weightSent = static_cast<double>(accepted.weight);
+                record.corrected = accepted.weight != check.weightRead;
+                Add(record.lamb ? report.lambs : report.adults, *record.weightSent);
+                const auto earlier = history.find(record.tag);
+                const auto day = StickDay(record.date);
+                if (earlier != history.end()) {
+                    record.previous = earlier->second;
+                    if (day && *day > earlier->second.day)
+                        record.gramsPerDay = (*record.weightSent - earlier->second.kilograms) *
+                                             1000 / static_cast<double>(*day - earlier->second.day);
+                    if (*record.weightSent < earlier->second.kilograms * FarBelowShare)
+                        record.doubt = "mye lettere enn sist (" +
+                                       Number(earlier->second.kilograms, 1) + " kg)";
+                    else if (record.lamb && record.gramsPerDay &&
+                             *record.gramsPerDay > MostGramsPerDay)
+                        record.doubt = "tilvekst over " + Number(MostGramsPerDay, 0) + " g per dag";
+                }
+            }
+        }
+        if (record.skipped.empty()) {
+            ++report.taken;
+            report.corrected += record.corrected;
+        } else {
+            ++report.skipped;
+        }
+        if (!record.tag.empty()) {
+            if (++timesRead[record.tag] == 2)
+                report.readTwice.push_back(record.tag);
+            if (!record.birthYear && unknown.insert(record.tag).second)
+                report.unknown.push_back(record.tag);
+        }
+        report.records.push_back(std::move(record));
+    });
+    for (const std::string& tag : sentTags)
+        if (!timesRead.count(tag))
+            report.notReadBack.push_back(tag);
+    return report;
+}
+
+std::vector<std::string> SentTags(std::istream& animalFile) {
+    std::vector<std::string> tags;
+    ForEachTextLine(animalFile, [&tags](std::string_view line) {
+        const std::string_view tag = line.substr(0, line.find(';'));
+        if (!tag.empty())
+            tags.emplace_back(tag);
+    });
+    return tags;
+}
+
+void AddToHistory(WeightHistory& history, int jobKind, std::istream& results,
+                  const AdultTest& adults) {
+    if (!IsWeighing(jobKind))
+        return;
+    AcceptedRecord accepted;
+    ForEachTextLine(results, [&](std::string_view line) {
+        if (!ReadResultRecord(jobKind, line, adults, accepted))
+            return;
+        if (const auto day = StickDay(accepted.date))
+            history[accepted.tag] = {*day, static_cast<double>(accepted.weight)};
+    });
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The job kind of an archived folder, from its name; -1 for none.
+int ArchivedJobKind(const fs::path& folder, bool fetched) {
+    const std::string name = PathText(folder.filename());
+    for (int kind = 0; kind <= 4; ++kind) {
+        const std::string what = JobArchiveName(kind, fetched);
+        if (name.ends_with(what) || name.find(what + " (") != std::string::npos)
+            return kind;
+    }
+    return -1;
+}
+
+} // namespace
+
+ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path& fetchFolder,
+                                     const AdultTest& adults, int thisYear) {
+    const int jobKind = ArchivedJobKind(fetchFolder, true);
+    std::ifstream results(fetchFolder / "Resultat.Txt", std::ios::binary);
+    if (jobKind < 0 || !results)
+        throw std::runtime_error("\"" + PathText(fetchFolder) + "\" er ikke en henting i arkivet.");
+    // Only what was archived before this fetch counts.
+    const std::vector<fs::path> archived = ArchivedFolders(dataFolder, "");
+    const auto self =
+        std::find_if(archived.begin(), archived.end(), [&fetchFolder](const fs::path& folder) {
+            return folder.filename() == fetchFolder.filename();
+        });
+    WeightHistory history;
+    fs::path lastSend;
+    for (auto folder = archived.begin(); folder != self; ++folder) {
+        if (const int kind = ArchivedJobKind(*folder, true); kind >= 0) {
+            std::ifstream earlier(*folder / "Resultat.Txt", std::ios::binary);
+            if (earlier)
+                AddToHistory(history, kind, earlier, adults);
+        } else if (ArchivedJobKind(*folder, false) == jobKind) {
+            lastSend = *folder;
+        }
+    }
+    std::vector<std::string> sent;
+    if (!lastSend.empty()) {
+        std::ifstream animals(lastSend / "Dyr.txt", std::ios::binary);
+        if (animals)
+            sent = SentTags(animals);
+    }
+    return BuildReadBackReport(jobKind, results, adults, thisYear, sent, history);
+}
+
+fs::path LastArchivedFetch(const fs::path& dataFolder) {
+    const auto fetches = ArchivedFolders(dataFolder, " hentet");
+    return fetches.empty() ? fs::path() : fetches.back();
+}
+
+fs::path WriteUploadFileAgain(const fs::path& fetchFolder, const fs::path& outFolder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(fetchFolder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = PathText(entry->path().filename());
+        if (!name.starts_with("Dozozez"))
+            continue;
+        std::ifstream in(entry->path(), std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        const fs::path target = outFolder / entry->path().filename();
+        SaveFile(target, content.str());
+        return target;
+    }
+    throw std::runtime_error("Det er ingen fil til Flokkreg i \"" + PathText(fetchFolder) + "\".");
+}
+
+std::string ReportCsv(const ReadBackReport& report) {
+    std::string text = "Øremerke;Dato;Født;Lam/voksen;Vekt lest;Vekt sendt;Utfall;Forrige vekt;"
+                       "Dager siden;Tilvekst g/dag;Merknad\r\n";
+    for (const ReportRecord& record : report.records) {
+        text += Win1252ToUtf8(record.tag) + ";" + Win1252ToUtf8(record.date) + ";" +
+                (record.birthYear ? std::to_string(*record.birthYear) : "ukjent") + ";" +
+                (record.birthYear ? (record.lamb ? "lam" : "voksen") : "") + ";" +
+                Win1252ToUtf8(record.weightRead) + ";" +
+                (record.weightSent ? Number(*record.weightSent, 1) : "") + ";" + Outcome(record) +
+                ";";
+        if (record.previous) {
+            text += Number(record.previous->kilograms, 1) + ";";
+            const auto day = StickDay(record.date);
+            text += (day ? std::to_string(*day - record.previous->day) : "") + ";";
+        } else {
+            text += ";;";
+        }
+        text += (record.gramsPerDay ? Number(*record.gramsPerDay, 0) : "") + ";" + record.doubt +
+                "\r\n";
+    }
+    const auto list = [&text](const char* heading, const std::vector<std::string>& tags) {
+        for (const std::string& tag : tags)
+            text += std::string(heading) + ";" + Win1252ToUtf8(tag) + "\r\n";
+    };
+    text += "\r\n";
+    list("Ikke lest tilbake", report.notReadBack);
+    list("Lest flere ganger", report.readTwice);
+    list("Ukjent øremerke", report.unknown);
+    return Utf8ToWin1252(text);
+}
+
+std::string ReportSummary(const ReadBackReport& report) {
+    return "Lest: " + std::to_string(report.records.size()) +
+           ", sendt: " + std::to_string(report.taken) +
+           ", rettet: " + std::to_string(report.corrected) +
+           ", hoppet over: " + std::to_string(report.skipped) +
+           ", ikke lest tilbake: " + std::to_string(report.notReadBack.size()) +
+           ", lest flere ganger: " + std::to_string(report.readTwice.size()) +
+           ", ukjente: " + std::to_string(report.unknown.size()) + ".";
+}
+
+std::string ReportText(const ReadBackReport& report) {
+    std::string text = ReportSummary(report) + "\n";
+    if (IsWeighing(report.jobKind)) {
+        text += FiguresText("Lam", report.lambs);
+        text += FiguresText("Voksne", report.adults);
+    }
+    for (const ReportRecord& record : report.records)
+        if (record.corrected || !record.skipped.empty() || !record.doubt.empty())
+            text += Win1252ToUtf8(record.tag) + ": " + Outcome(record) +
+                    (record.doubt.empty() ? "" : " (" + record.doubt + ")") + "\n";
+    const auto list = [&text](const char* heading, const std::vector<std::string>& tags) {
+        if (tags.empty())
+            return;
+        text += heading;
+        for (const std::string& tag : tags)
+            text += " " + Win1252ToUtf8(tag);
+        text += "\n";
+    };
+    list("Ikke lest tilbake:", report.notReadBack);
+    list("Lest flere ganger:", report.readTwice);
+    list("Ukjente øremerker:", report.unknown);
+    return text;
+}
+
+} // namespace flokk

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "common/NumberText.h"
+
+#include <filesystem>
+#include <istream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace flokk {
+
+class AdultTest;
+
+// A weighing of one animal that an earlier read-back gave.
+struct EarlierWeight {
+    std::int64_t day = 0; // days since 30.12.1899
+    double kilograms = 0;
+};
+
+// What one record of a read-back came to.
+struct ReportRecord {
+    std::string tag;                  // Windows-1252 as read
+    std::string date;                 // as read
+    std::optional<int> birthYear;     // none: not in the register
+    bool lamb = false;                // born this year
+    std::string weightRead;           // weighings: the field as read
+    std::optional<double> weightSent; // weighings, taken: the weight in the upload file
+    bool corrected = false;           // the decimal point was moved
+    std::string skipped;              // why it was left out (UTF-8); empty when taken
+    std::optional<EarlierWeight> previous;
+    std::optional<double> gramsPerDay; // since the previous weighing
+    std::string doubt;                 // a weight that does not fit its history (UTF-8)
+};
+
+struct WeightFigures {
+    std::size_t count = 0;
+    double mean = 0, lightest = 0, heaviest = 0;
+};
+
+// The read-back report of one fetch.
+struct ReadBackReport {
+    int jobKind = -1;
+    std::vector<ReportRecord> records;
+    std::size_t taken = 0, corrected = 0, skipped = 0;
+    std::vector<std::string> notReadBack; // tags sent to the stick that did not come back
+    std::vector<std::string> readTwice;   // tags read more than once
+    std::vector<std::string> unknown;     // tags the register does not hold
+    WeightFigures lambs, adults;          // weighings: the weights taken
+};
+
+// Earlier weighings by tag: the last weighing of each animal in the archived read-backs.
+using WeightHistory = std::map<std::string, EarlierWeight>;
+
+// Builds the report from Resultat.Txt by the upload's own checks. sentTags: the animals of the
+// last send of this job kind (Dyr.txt), empty when none is known.
+ReadBackReport BuildReadBackReport(int jobKind, std::istream& results, const AdultTest& adults,
+                                   int thisYear, const std::vector<std::string>& sentTags,
+                                   const WeightHistory& history);
+
+// The tags of a Dyr.txt (the first field of each line).
+std::vector<std::string> SentTags(std::istream& animalFile);
+// Adds the weighings of an archived fetch (its Resultat.Txt) to the history, later ones winning.
+void AddToHistory(WeightHistory& history, int jobKind, std::istream& results,
+                  const AdultTest& adults);
+
+// The report of an archived fetch (its Resultat.Txt), against the register given, the last send
+// of its job kind archived before it and the weighings archived before it. jobKind -1: read
+// from the folder's name. Throws std::runtime_error (Norwegian) for a folder that is no fetch.
+ReadBackReport ReportOfArchivedFetch(const std::filesystem::path& dataFolder,
+                                     const std::filesystem::path& fetchFolder,
+                                     const AdultTest& adults, int thisYear);
+
+// The newest archived fetch; empty when there is none.
+std::filesystem::path LastArchivedFetch(const std::filesystem::path& dataFolder);
+
+// Writes the upload file of an archived fetch again into the folder, under its own name, whole or
+// not at all. Gives the file written. Throws std::runtime_error (Norwegian), FileWriteError.
+std::filesystem::path WriteUploadFileAgain(const std::filesystem::path& fetchFolder,
+                                           const std::filesystem::path& outFolder);
+
+// The report as a table for a spreadsheet: semicolons, Windows-1252, CR LF.
+std::string ReportCsv(const ReadBackReport& report);
+// The report as text for a terminal (UTF-8), and its one-line summary.
+std::string ReportText(const ReadBackReport& report);
+std::string ReportSummary(const ReadBackReport& report);
+
+} // namespace flokk
