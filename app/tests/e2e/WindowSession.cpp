@@ -159,7 +159,15 @@ bool WindowSession::answerMessage() const {
 }
 
 int WindowSession::simulator(const QStringList& arguments) const {
-    return QProcess::execute(dataFile(QStringLiteral("DIVaze.exe")), arguments);
+    // A program copied a moment ago can still be busy for exec (another thread's child holding
+    // the copy's file open): that passes.
+    int status = -2;
+    for (int attempt = 0; attempt < 10 && status == -2; ++attempt) {
+        if (attempt > 0)
+            Person::pause(200);
+        status = QProcess::execute(dataFile(QStringLiteral("DIVaze.exe")), arguments);
+    }
+    return status;
 }
 
 QString activeWindowClass() {
