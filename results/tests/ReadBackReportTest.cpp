@@ -1,0 +1,236 @@
+#include "results/ReadBackReport.h"
+#include "results/AdultTest.h"
+#include "results/FinishFetch.h"
+
+#include "stick/SendJob.h"
+
+#include "common/Archive.h"
+#include "common/SaveFile.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace flokk;
+using namespace flokk::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int ThisYear = 2011;
+
+// 000042 is this year's lamb, 000043 an adult; 000044 was sent but is never read here.
+const AdultTest& Adults() {
+    static const AdultTest test = [] {
+        AdultTest adults(3, "1234567", "23456789", ThisYear);
+        for (auto [number, year] :
+             {std::pair{"000042", 2011}, {"000043", 2008}, {"000044", 2009}}) {
+            TsauO sheep;
+            sheep.Sau.setNum6(number);
+            sheep.Sau.FodAr = year;
+            adults.addAnimal(sheep);
+        }
+        return adults;
+    }();
+    return test;
+}
+
+ReadBackReport Report(int jobKind, const std::string& results, const WeightHistory& history = {},
+                      const std::vector<std::string>& sent = {}) {
+    std::istringstream in(results);
+    return BuildReadBackReport(jobKind, in, Adults(), ThisYear, sent, history);
+}
+
+} // namespace
+
+// Each record's outcome, by the same checks that decide the upload file.
+TEST(ReadBackReport, EachRecordsOutcome) {
+    struct Row {
+        int jobKind;
+        const char* line;
+        std::optional<double> sent;
+        bool corrected;
+        const char* skipped;
+        std::optional<int> birthYear;
+    } rows[] = {
+        {0, "123456700042;045,5;12/05/2011;", 45.5, false, "", 2011},
+        {0, "123456700042;455,0;12/05/2011;", 45.5, true, "", 2011}, // a lamb: at most 60 kg
+        {1, "123456700043;455,0;12/05/2011;", 45.5, true, "", 2008}, // an adult: at most 200
+        {1, "123456700043;155,0;12/05/2011;", 155, false, "", 2008},
+        {2,
+         "123456799999;0,4;12/05/2011;",
+         {},
+         false,
+         "vekt mangler eller er ikke over 0,5 kg",
+         {}},
+        {2, "123456700043;;12/05/2011;", {}, false, "vekt mangler eller er ikke over 0,5 kg", 2008},
+        {2, "123456700043;50,0;12/5;", {}, false, "dato mangler", 2008},
+        {3, "123456700043;12/05/2011;;0;", {}, false, "væren mangler", 2008},
+        {3, "x;12/05/2011;123456700099;", {}, false, "øremerket er ikke et nummer", {}},
+        {3, "123456700043;12/05/2011;123456700099;", {}, false, "", 2008},
+        {4, "123456700043;3;12/5;", {}, false, "dato mangler", 2008},
+        {4, "123456700043;3;12/05/2011;", {}, false, "", 2008},
+    };
+    for (const Row& row : rows) {
+        const ReadBackReport report = Report(row.jobKind, std::string(row.line) + "\r\n");
+        ASSERT_EQ(report.records.size(), 1u) << row.line;
+        const ReportRecord& record = report.records[0];
+        EXPECT_EQ(record.weightSent, row.sent) << row.line;
+        EXPECT_EQ(record.corrected, row.corrected) << row.line;
+        EXPECT_EQ(record.skipped, row.skipped) << row.line;
+        EXPECT_EQ(record.birthYear, row.birthYear) << row.line;
+        EXPECT_EQ(report.taken + report.skipped, 1u);
+    }
+}
+
+// The lists after the records, the counts and the flock's figures.
+TEST(ReadBackReport, NotReadBackReadTwiceUnknownAndFigures) {
+    const ReadBackReport report = Report(1,
+                                         "123456700042;040,0;12/05/2011;\r\n"
+                                         "123456700043;080,0;12/05/2011;\r\n"
+                                         "123456700042;042,0;12/05/2011;\r\n"
+                                         "123456799999;070,0;12/05/2011;\r\n"
+                                         "123456700043;0;12/05/2011;\r\n",
+                                         {}, {"123456700042", "123456700043", "123456700044"});
+    EXPECT_EQ(report.taken, 4u);
+    EXPECT_EQ(report.skipped, 1u);
+    EXPECT_EQ(report.notReadBack, std::vector<std::string>{"123456700044"});
+    EXPECT_EQ(report.readTwice, (std::vector<std::string>{"123456700042", "123456700043"}));
+    EXPECT_EQ(report.unknown, std::vector<std::string>{"123456799999"});
+    EXPECT_EQ(report.lambs.count, 2u);
+    EXPECT_DOUBLE_EQ(report.lambs.mean, 41);
+    EXPECT_EQ(report.adults.count, 2u); // the unknown tag counts as adult, as for the upload
+    EXPECT_DOUBLE_EQ(report.adults.lightest, 70);
+    EXPECT_DOUBLE_EQ(report.adults.heaviest, 80);
+    EXPECT_EQ(ReportSummary(report), "Lest: 5, sendt: 4, rettet: 0, hoppet over: 1, ikke lest "
+                                     "tilbake: 1, lest flere ganger: 2, ukjente: 1.");
+}
+
+// The gain since the last weighing, and weights that do not fit it: flagged, never changed.
+TEST(ReadBackReport, GainSinceTheLastWeighingAndDoubtfulWeights) {
+    WeightHistory history;
+    std::istringstream earlier("123456700042;020,0;01/05/2011;\r\n"
+                               "123456700043;080,0;01/05/2011;\r\n");
+    AddToHistory(history, 0, earlier, Adults());
+    ASSERT_EQ(history.size(), 2u);
+
+    const ReadBackReport steady =
+        Report(1, "123456700042;023,0;11/05/2011;\r\n123456700043;078,0;11/05/2011;\r\n", history);
+    EXPECT_DOUBLE_EQ(*steady.records[0].gramsPerDay, 300);
+    EXPECT_DOUBLE_EQ(steady.records[0].previous->kilograms, 20);
+    EXPECT_EQ(steady.records[0].doubt, "");
+    EXPECT_DOUBLE_EQ(*steady.records[1].gramsPerDay, -200);
+    EXPECT_EQ(steady.records[1].doubt, "");
+
+    const ReadBackReport odd =
+        Report(1, "123456700042;030,0;11/05/2011;\r\n123456700043;050,0;11/05/2011;\r\n", history);
+    EXPECT_EQ(odd.records[0].doubt, "tilvekst over 600 g per dag"); // 1000 g a day
+    EXPECT_EQ(odd.records[1].doubt, "mye lettere enn sist (80,0 kg)");
+    EXPECT_DOUBLE_EQ(*odd.records[1].weightSent, 50);
+}
+
+TEST(ReadBackReport, TheTableForASpreadsheet) {
+    const std::string csv =
+        ReportCsv(Report(0, "123456700042;455,0;12/05/2011;\r\nx;;;\r\n", {}, {"123456700044"}));
+    EXPECT_EQ(csv, "\xD8remerke;Dato;F\xF8"
+                   "dt;Lam/voksen;Vekt lest;Vekt sendt;Utfall;Forrige "
+                   "vekt;Dager siden;Tilvekst g/dag;Merknad\r\n"
+                   "123456700042;12/05/2011;2011;lam;455,0;45,5;rettet fra 455,0 til 45,5;;;;\r\n"
+                   "x;;ukjent;;;;hoppet over: vekt mangler eller er ikke over 0,5 kg;;;;\r\n"
+                   "\r\n"
+                   "Ikke lest tilbake;123456700044\r\n"
+                   "Ukjent \xF8remerke;x\r\n");
+}
+
+class ArchiveTest : public TempFolderTest {
+  protected:
+    // The register of Adults() as the data folder's Sauer.Data.
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        Tdyra list;
+        for (auto [number, year] :
+             {std::pair{"000042", 2011}, {"000043", 2008}, {"000044", 2009}}) {
+            auto sheep = std::make_unique<TsauO>();
+            sheep->Sau.setNum6(number);
+            sheep->Sau.FodAr = year;
+            list.append(std::move(sheep));
+        }
+        list.Lagre(folder / "Sauer.Data");
+    }
+    FinishFetchRequest fetch(int jobKind, int second) {
+        FinishFetchRequest r;
+        r.jobKind = jobKind;
+        r.dataFolder = folder;
+        r.prodNr = "1234567890";
+        r.dyhold = "1234567";
+        r.thisYear = ThisYear;
+        r.uploadFolder = PathText(folder);
+        r.now = {2011, 5, 12, 10, 0, static_cast<unsigned>(second), 0};
+        return r;
+    }
+    void write(const char* name, const std::string& text) {
+        std::ofstream(folder / name, std::ios::binary) << text;
+    }
+};
+
+// Nothing in the archive is replaced: two in one second get a folder each.
+TEST_F(ArchiveTest, NothingIsEverOverwritten) {
+    write("Prog.Txt", "first");
+    const fs::path first = ArchiveFiles(folder, {2011, 5, 12, 10, 0, 0, 0}, "Vårvekter sendt",
+                                        {folder / "Prog.Txt", folder / "Dyr.txt"});
+    write("Prog.Txt", "second");
+    const fs::path second =
+        ArchiveFiles(folder, {2011, 5, 12, 10, 0, 0, 0}, "Vårvekter sendt", {folder / "Prog.Txt"});
+    EXPECT_EQ(PathText(first.filename()), "2011-05-12 10.00.00 Vårvekter sendt");
+    EXPECT_EQ(PathText(second.filename()), "2011-05-12 10.00.00 Vårvekter sendt (2)");
+    EXPECT_EQ(ReadAll(first / "Prog.Txt"), "first");
+    EXPECT_EQ(ReadAll(second / "Prog.Txt"), "second");
+    EXPECT_FALSE(fs::exists(first / "Dyr.txt")); // a file that is not there is passed over
+}
+
+// A fetch is archived with its report, which knows the send before it and the weighings before
+// it; the upload file can be written again, the same bytes.
+TEST_F(ArchiveTest, AFetchIsKeptWithItsReportAndItsUploadFileCanBeWrittenAgain) {
+    write("Dyr.txt", "123456700042;;;T;0;0;\r\n123456700044;;;T;0;0;\r\n");
+    write("Prog.Txt", "job");
+    ASSERT_EQ(ArchiveSend(folder, 0, {2011, 5, 12, 9, 0, 0, 0}), std::nullopt);
+    write("Resultat.Txt", "123456700042;020,0;01/05/2011;\r\n");
+    FinishFetch(fetch(0, 1));
+    write("Resultat.Txt", "123456700042;025,0;11/05/2011;\r\n");
+    FetchReport report = FinishFetch(fetch(0, 2));
+    ASSERT_EQ(report.uploaded, 1u);
+    EXPECT_EQ(report.summary, "Lest: 1, sendt: 1, rettet: 0, hoppet over: 0, ikke lest tilbake: 1, "
+                              "lest flere ganger: 0, ukjente: 0.");
+    EXPECT_EQ(LastArchivedFetch(folder), report.archiveFolder);
+    EXPECT_EQ(PathText(report.archiveFolder.filename()), "2011-05-12 10.00.02 Vårvekter hentet");
+    const std::string upload = ReadAll(report.uploadFile);
+    EXPECT_EQ(ReadAll(report.archiveFolder / "Dozozez1234567890.Txt"), upload);
+    EXPECT_NE(ReadAll(report.archiveFolder / ReportFileName).find(";20,0;10;500;"),
+              std::string::npos); // previous weight, days since, grams a day
+
+    const ReadBackReport again =
+        ReportOfArchivedFetch(folder, report.archiveFolder, Adults(), ThisYear);
+    EXPECT_EQ(ReportCsv(again), ReadAll(report.archiveFolder / ReportFileName));
+
+    fs::remove(report.uploadFile);
+    fs::create_directories(folder / "ut");
+    EXPECT_EQ(ReadAll(WriteUploadFileAgain(report.archiveFolder, folder / "ut")), upload);
+}
+
+// An archive that cannot be written never stops the fetch: its upload file is written and the
+// user is told last.
+TEST_F(ArchiveTest, AnArchiveThatCannotBeWrittenNeverStopsTheFetch) {
+    write("Arkiv", "a file where the folder should be");
+    write("Resultat.Txt", "123456700042;020,0;01/05/2011;\r\n");
+    const FetchReport report = FinishFetch(fetch(0, 0));
+    EXPECT_EQ(report.uploaded, 1u);
+    EXPECT_TRUE(report.openPortal);
+    EXPECT_TRUE(fs::exists(report.uploadFile));
+    ASSERT_EQ(report.messages.size(), 2u);
+    EXPECT_EQ(report.messages.back().rfind(ArchiveProblemMessage(""), 0), 0u)
+        << report.messages.back();
+    EXPECT_NE(ArchiveSend(folder, 0, {2011, 5, 12, 9, 0, 0, 0}), std::nullopt);
+}
