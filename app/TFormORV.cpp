@@ -12,6 +12,7 @@
 #include "TypingLimit.h"
 #include "WindowPlacement.h"
 
+#include "ReportWindow.h"
 #include "common/DateText.h"
 #include "common/FarmNumbers.h"
 #include "common/FolderLock.h"
@@ -22,7 +23,9 @@
 #include "common/ShellFolder.h"
 #include "common/TextCodec.h"
 #include "register/FlockImport.h"
+#include "results/AdultTest.h"
 #include "results/FinishFetch.h"
+#include "results/ReadBackReport.h"
 #include "stick/SendJob.h"
 #include "stick/SendOutcomeMessage.h"
 
@@ -97,6 +100,7 @@ void TFormORV::connectHandlers() {
     connect(ButtonSend, &QCommandLinkButton::clicked, this, &TFormORV::ButtonSendClick);
     connect(ButtonStav1, &QPushButton::clicked, this, &TFormORV::ButtonStav1Click);
     connect(ButtonLes, &QCommandLinkButton::clicked, this, &TFormORV::ButtonLesClick);
+    connect(ButtonVisLesing, &QCommandLinkButton::clicked, this, &TFormORV::ButtonVisLesingClick);
 
     new TypingLimit(EditProdNr, 10, [this](bool isCharacter) {
         if (isCharacter)
@@ -488,6 +492,7 @@ void TFormORV::finishFetch() {
         request.dyhold = Dyhold;
         request.thisYear = ThisYear;
         request.uploadFolder = m_services.desktopFolder();
+        request.now = m_services.now();
         const flokk::FetchReport report = flokk::FinishFetch(request);
         if (report.resultFetched)
             AntDyr = report.animals;
@@ -495,6 +500,24 @@ void TFormORV::finishFetch() {
         if (report.openPortal)
             openPortal();
         FormActivate();
+    });
+}
+
+void TFormORV::ButtonVisLesingClick() {
+    runReported(this, QStringLiteral("Rapporten fra siste lesing"), [this] {
+        const std::filesystem::path last = flokk::LastArchivedFetch(toPath(Heme));
+        if (last.empty()) {
+            MessageBox::information(this, QString::fromUtf8(flokk::NoArchivedFetchMessage));
+            return;
+        }
+        bool found = false;
+        std::size_t animals = 0;
+        const flokk::AdultTest adults =
+            flokk::RegisterAdultTest(registerFile(), Dyhold, ProdNr8, ThisYear, found, animals);
+        auto* window =
+            new ReportWindow(flokk::ReportOfArchivedFetch(toPath(Heme), last, adults, ThisYear),
+                             fromPath(last.filename()), this);
+        window->show();
     });
 }
 
@@ -566,10 +589,14 @@ void TFormORV::finishTransfer() {
         showMessages({flokk::UtilityErrorMessage(kind, *error)});
         return;
     }
-    if (kind == flokk::TransferKind::Send)
+    if (kind == flokk::TransferKind::Send) {
         showMessages(flokk::SendReadyMessages(jobKindToSend()));
-    else
+        if (const auto problem =
+                flokk::ArchiveSend(toPath(Heme), jobKindToSend(), m_services.now()))
+            showMessages({*problem});
+    } else {
         finishFetch();
+    }
 }
 
 // The window does not respond during the pause; what the user does meanwhile is thrown away.

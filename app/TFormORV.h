@@ -76,6 +76,7 @@ class TFormORV : public QMainWindow {
     void ButtonSendClick();
     void ButtonStav1Click();
     void ButtonLesClick();
+    void ButtonVisLesingClick();
     void EditProdNrKeyPress();
     void EditProdNrExit();
     void EditDyHoKeyDown();
@@ -146,6 +147,7 @@ class TFormORV : public QMainWindow {
     QGroupBox* RadioLes = nullptr;
     QButtonGroup* RadioLesGroup = nullptr;
     QCommandLinkButton* ButtonLes = nullptr;
+    QCommandLinkButton* ButtonVisLesing = nullptr; // the report of the last read-back
     QGroupBox* RadioSend = nullptr;
     QButtonGroup* RadioSendGroup = nullptr;
     QCommandLinkButton* ButtonSend = nullptr;

@@ -151,6 +151,9 @@ void TFormORV::buildLayout() {
                                 TabLesinn);
         ButtonLes->setEnabled(false);
         layout->addWidget(ButtonLes);
+        ButtonVisLesing = commandLink(QStringLiteral("ButtonVisLesing"),
+                                      QStringLiteral("Vis sis&te lesing"), TabLesinn);
+        layout->addWidget(ButtonVisLesing);
         layout->addStretch();
         layout->addWidget(label(
             QStringLiteral("Label8"),

@@ -374,7 +374,7 @@ fs::path ArchivedFetch(const Options& options, const Context& context) {
         return PathFromText(options.words[1]);
     const fs::path last = LastArchivedFetch(context.data);
     if (last.empty())
-        throw std::runtime_error("Det er ingen henting i arkivet ennå.");
+        throw std::runtime_error(NoArchivedFetchMessage);
     return last;
 }
 

@@ -234,26 +234,57 @@ fs::path WriteUploadFileAgain(const fs::path& fetchFolder, const fs::path& outFo
     throw std::runtime_error("Det er ingen fil til Flokkreg i \"" + PathText(fetchFolder) + "\".");
 }
 
-std::string ReportCsv(const ReadBackReport& report) {
-    std::string text = "Øremerke;Dato;Født;Lam/voksen;Vekt lest;Vekt sendt;Utfall;Forrige vekt;"
-                       "Dager siden;Tilvekst g/dag;Merknad\r\n";
+std::vector<std::string> ReportColumns() {
+    return {"Øremerke", "Dato",         "Født",        "Lam/voksen",     "Vekt lest", "Vekt sendt",
+            "Utfall",   "Forrige vekt", "Dager siden", "Tilvekst g/dag", "Merknad"};
+}
+
+std::vector<ReportRow> ReportRows(const ReadBackReport& report) {
+    const std::set<std::string> twice(report.readTwice.begin(), report.readTwice.end());
+    std::vector<ReportRow> rows;
     for (const ReportRecord& record : report.records) {
-        text += Win1252ToUtf8(record.tag) + ";" + Win1252ToUtf8(record.date) + ";" +
-                (record.birthYear ? std::to_string(*record.birthYear) : "ukjent") + ";" +
-                (record.birthYear ? (record.lamb ? "lam" : "voksen") : "") + ";" +
-                Win1252ToUtf8(record.weightRead) + ";" +
-                (record.weightSent ? Number(*record.weightSent, 1) : "") + ";" + Outcome(record) +
-                ";";
-        if (record.previous) {
-            text += Number(record.previous->kilograms, 1) + ";";
-            const auto day = StickDay(record.date);
-            text += (day ? std::to_string(*day - record.previous->day) : "") + ";";
-        } else {
-            text += ";;";
-        }
-        text += (record.gramsPerDay ? Number(*record.gramsPerDay, 0) : "") + ";" + record.doubt +
-                "\r\n";
+        ReportRow row;
+        const auto day = StickDay(record.date);
+        row.cells = {Win1252ToUtf8(record.tag),
+                     Win1252ToUtf8(record.date),
+                     record.birthYear ? std::to_string(*record.birthYear) : "ukjent",
+                     record.birthYear ? (record.lamb ? "lam" : "voksen") : "",
+                     Win1252ToUtf8(record.weightRead),
+                     record.weightSent ? Number(*record.weightSent, 1) : "",
+                     Outcome(record),
+                     record.previous ? Number(record.previous->kilograms, 1) : "",
+                     record.previous && day ? std::to_string(*day - record.previous->day) : "",
+                     record.gramsPerDay ? Number(*record.gramsPerDay, 0) : "",
+                     record.doubt};
+        row.corrected = record.corrected;
+        row.skipped = !record.skipped.empty();
+        row.doubtful = !record.doubt.empty();
+        row.readTwice = twice.count(record.tag) > 0;
+        row.unknown = !record.birthYear;
+        rows.push_back(std::move(row));
     }
+    for (const std::string& tag : report.notReadBack) {
+        ReportRow row;
+        row.cells.assign(ReportColumns().size(), "");
+        row.cells[0] = Win1252ToUtf8(tag);
+        row.cells[6] = "ikke lest tilbake";
+        row.notReadBack = true;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string ReportCsv(const ReadBackReport& report) {
+    std::string text;
+    const auto line = [&text](const std::vector<std::string>& cells) {
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            text += (i ? ";" : "") + cells[i];
+        text += "\r\n";
+    };
+    line(ReportColumns());
+    for (const ReportRow& row : ReportRows(report))
+        if (!row.notReadBack)
+            line(row.cells);
     const auto list = [&text](const char* heading, const std::vector<std::string>& tags) {
         for (const std::string& tag : tags)
             text += std::string(heading) + ";" + Win1252ToUtf8(tag) + "\r\n";

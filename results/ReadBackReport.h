@@ -72,6 +72,8 @@ ReadBackReport ReportOfArchivedFetch(const std::filesystem::path& dataFolder,
                                      const std::filesystem::path& fetchFolder,
                                      const AdultTest& adults, int thisYear);
 
+constexpr const char* NoArchivedFetchMessage = "Det er ingen henting i arkivet ennå.";
+
 // The newest archived fetch; empty when there is none.
 std::filesystem::path LastArchivedFetch(const std::filesystem::path& dataFolder);
 
@@ -79,6 +81,16 @@ std::filesystem::path LastArchivedFetch(const std::filesystem::path& dataFolder)
 // not at all. Gives the file written. Throws std::runtime_error (Norwegian), FileWriteError.
 std::filesystem::path WriteUploadFileAgain(const std::filesystem::path& fetchFolder,
                                            const std::filesystem::path& outFolder);
+
+// The report's table, one row per record read and one per animal not read back (UTF-8), with
+// what the row shows, for the window's filter.
+struct ReportRow {
+    std::vector<std::string> cells;
+    bool corrected = false, skipped = false, doubtful = false, readTwice = false, unknown = false,
+         notReadBack = false;
+};
+std::vector<std::string> ReportColumns();
+std::vector<ReportRow> ReportRows(const ReadBackReport& report);
 
 // The report as a table for a spreadsheet: semicolons, Windows-1252, CR LF.
 std::string ReportCsv(const ReadBackReport& report);

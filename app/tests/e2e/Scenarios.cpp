@@ -5,6 +5,9 @@
 #include "QtPrinters.h"
 #include "WindowSession.h"
 
+#include "register/FlockImport.h"
+#include "results/FinishFetch.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -21,9 +24,12 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -338,3 +344,60 @@ TEST_F(WindowScenario, PastingIsCutToTheLimitAndLosesLineBreaks) {
 }
 
 } // namespace
+
+// The report of the last read-back, in a window of its own beside the main one: its counts, the
+// table filtered to one kind of row through the keyboard, and the main window still at work.
+TEST_F(WindowScenario, TheReportOfTheLastReadBackShowsWhatWasCorrected) {
+    useValidNumbers();
+    const std::filesystem::path data = session.dataFile(QString()).toStdString();
+    ASSERT_NO_THROW(flokk::ImportFlockFile(FLOKK_SAMPLES "/Haugen-flokk.txt", 1234567890,
+                                           {2026, 2026}, data / "Sauer.Data", true));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FLOKK_SAMPLES "/jobb-2/Resultat.Txt"),
+                            session.dataFile(QStringLiteral("Resultat.Txt"))));
+    flokk::FinishFetchRequest fetch;
+    fetch.jobKind = 2;
+    fetch.dataFolder = data;
+    fetch.prodNr = "1234567890";
+    fetch.prodNr8 = "23456789";
+    fetch.dyhold = "1234567";
+    fetch.thisYear = 2026;
+    fetch.uploadFolder = session.desktopFile(QString()).toStdString();
+    const flokk::FetchReport fetched = flokk::FinishFetch(fetch);
+    ASSERT_EQ(fetched.uploaded, 254u);
+
+    session.setNow({2026, 5, 20, 10, 0, 0, 0});
+    ASSERT_TRUE(session.open());
+    showPage(0);
+    Person::click(session.find<QWidget>("ButtonVisLesing"));
+    QWidget* report = nullptr;
+    ASSERT_TRUE(Person::waitUntil([&report] {
+        report = QApplication::activeWindow();
+        return report && report->objectName() == QStringLiteral("ReportWindow");
+    }));
+    EXPECT_EQ(onGui([report] { return report->findChild<QLabel*>("ReportCounts")->text(); }),
+              QString::fromStdString(fetched.summary));
+
+    Person::keys(QStringLiteral("alt+v")); // "Vis:" and its list of kinds
+    Person::keys(QStringLiteral("Down"));  // "Rettede vekter"
+    auto* table = onGui([report] { return report->findChild<QTableWidget*>("ReportTable"); });
+    const auto shown = [table] {
+        QStringList outcomes;
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (!table->isRowHidden(row))
+                outcomes << table->item(row, 6)->text();
+        return outcomes;
+    };
+    ASSERT_TRUE(Person::waitUntil([&] { return shown().size() < 254; }));
+    const QStringList corrected = onGui(shown);
+    EXPECT_FALSE(corrected.isEmpty());
+    for (const QString& outcome : corrected)
+        EXPECT_TRUE(outcome.startsWith(QStringLiteral("rettet fra "))) << outcome.toStdString();
+    onGui([report] {
+        const QString folder = qEnvironmentVariable("FLOKK_E2E_SHOTS");
+        QDir().mkpath(folder);
+        report->grab().save(QDir(folder).filePath(QStringLiteral("ReportWindow.png")));
+    });
+
+    Person::keys(QStringLiteral("Escape")); // closes the report, not the program
+    ASSERT_TRUE(Person::waitUntil([this] { return session.window()->isActiveWindow(); }));
+}

@@ -1,0 +1,95 @@
+#include "ReportWindow.h"
+
+#include "WeightHistogram.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Filter {
+    const char* caption;
+    bool (*shows)(const flokk::ReportRow&);
+};
+
+const Filter Filters[] = {
+    {"Alle lesinger", [](const flokk::ReportRow& row) { return !row.notReadBack; }},
+    {"Rettede vekter", [](const flokk::ReportRow& row) { return row.corrected; }},
+    {"Hoppet over", [](const flokk::ReportRow& row) { return row.skipped; }},
+    {"Tvilsomme vekter", [](const flokk::ReportRow& row) { return row.doubtful; }},
+    {"Lest flere ganger", [](const flokk::ReportRow& row) { return row.readTwice; }},
+    {"Ukjente øremerker", [](const flokk::ReportRow& row) { return row.unknown; }},
+    {"Ikke lest tilbake", [](const flokk::ReportRow& row) { return row.notReadBack; }},
+};
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+} // namespace
+
+ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& title,
+                           QWidget* parent)
+    : QDialog(parent), m_rows(flokk::ReportRows(report)) {
+    setObjectName(QStringLiteral("ReportWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Siste lesing: ") + title);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* counts = new QLabel(Text(flokk::ReportSummary(report)), this);
+    counts->setObjectName(QStringLiteral("ReportCounts"));
+    counts->setWordWrap(true);
+    layout->addWidget(counts);
+    if (report.jobKind >= 0 && report.jobKind <= 2)
+        layout->addWidget(new WeightHistogram(report, this));
+
+    m_filter = new QComboBox(this);
+    m_filter->setObjectName(QStringLiteral("ReportFilter"));
+    m_filter->setAccessibleName(QStringLiteral("Vis"));
+    for (const Filter& filter : Filters)
+        m_filter->addItem(QString::fromUtf8(filter.caption));
+    auto* show = new QLabel(QStringLiteral("&Vis:"), this);
+    show->setBuddy(m_filter);
+    auto* row = new QHBoxLayout;
+    row->addWidget(show);
+    row->addWidget(m_filter, 1);
+    layout->addLayout(row);
+
+    const std::vector<std::string> columns = flokk::ReportColumns();
+    m_table =
+        new QTableWidget(static_cast<int>(m_rows.size()), static_cast<int>(columns.size()), this);
+    m_table->setObjectName(QStringLiteral("ReportTable"));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        m_table->setHorizontalHeaderItem(static_cast<int>(c),
+                                         new QTableWidgetItem(Text(columns[c])));
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        for (std::size_t c = 0; c < m_rows[r].cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(Text(m_rows[r].cells[c]));
+            item->setData(Qt::UserRole, static_cast<int>(r)); // the row, whatever the sorting
+            m_table->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
+    }
+    m_table->setSortingEnabled(true);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(m_table, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    connect(m_filter, &QComboBox::currentIndexChanged, this, &ReportWindow::filter);
+    filter(0);
+    resize(900, 600);
+}
+
+void ReportWindow::filter(int index) {
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        const int row = m_table->item(r, 0)->data(Qt::UserRole).toInt();
+        m_table->setRowHidden(r, !Filters[index].shows(m_rows[static_cast<std::size_t>(row)]));
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "results/ReadBackReport.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QTableWidget;
+
+// The report of a read-back in a window of its own, beside the main window: the counts, the
+// weights as bars, and a table that sorts by any column and shows one kind of row at a time.
+class ReportWindow : public QDialog {
+  public:
+    ReportWindow(const flokk::ReadBackReport& report, const QString& title, QWidget* parent);
+
+  private:
+    void filter(int index);
+
+    std::vector<flokk::ReportRow> m_rows;
+    QComboBox* m_filter = nullptr;
+    QTableWidget* m_table = nullptr;
+};
