@@ -2,7 +2,9 @@
 // count of the file's lines (what `wc -l` does), on the same file.
 #include "ResultGenerator.h"
 
+#include "results/AdultTest.h"
 #include "results/FetchResults.h"
+#include "results/ReadBackReport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,5 +47,36 @@ void WeighingToUploadFile(benchmark::State& state) {
     }
 }
 BENCHMARK(WeighingToUploadFile)->Unit(benchmark::kMillisecond);
+
+// The read-back report of the same file, with every animal sent and an earlier weighing of each.
+void WeighingReport(benchmark::State& state) {
+    const flokk::Tdyra animals = flokk::bench::GenerateRegister(100'000);
+    const flokk::AdultTest adults(animals, "1234567", "23456789", 2011);
+    std::vector<std::string> sent;
+    flokk::WeightHistory history;
+    for (const auto& sheep : animals.DyrLi) {
+        const std::string tag = "1234567" + sheep->Nummer().substr(1);
+        sent.push_back(tag);
+        history[tag] = {40600, 30.0};
+    }
+    for (auto _ : state) {
+        std::ifstream in(ResultFile(), std::ios::binary);
+        const flokk::ReadBackReport report =
+            flokk::BuildReadBackReport(0, in, adults, 2011, sent, history);
+        benchmark::DoNotOptimize(report.records.size());
+    }
+}
+BENCHMARK(WeighingReport)->Unit(benchmark::kMillisecond);
+
+// The report as the spreadsheet's table.
+void WeighingReportTable(benchmark::State& state) {
+    const flokk::Tdyra animals = flokk::bench::GenerateRegister(100'000);
+    const flokk::AdultTest adults(animals, "1234567", "23456789", 2011);
+    std::ifstream in(ResultFile(), std::ios::binary);
+    const flokk::ReadBackReport report = flokk::BuildReadBackReport(0, in, adults, 2011, {}, {});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(flokk::ReportCsv(report).size());
+}
+BENCHMARK(WeighingReportTable)->Unit(benchmark::kMillisecond);
 
 } // namespace

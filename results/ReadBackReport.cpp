@@ -2,6 +2,7 @@
 
 #include "results/AdultTest.h"
 #include "results/ResultRecord.h"
+#include "results/TagTable.h"
 
 #include "stick/JobKinds.h"
 
@@ -33,22 +34,46 @@ bool IsWeighing(int jobKind) {
     return jobKind >= 0 && jobKind <= 2;
 }
 
-// "dd/mm/yyyy" as the stick writes it.
+// "dd/mm/yyyy" as the stick writes it (one-digit day and month too).
 std::optional<std::int64_t> StickDay(std::string_view text) {
-    unsigned day = 0, month = 0;
-    int year = 0;
-    if (std::sscanf(std::string(text).c_str(), "%u/%u/%d", &day, &month, &year) != 3 ||
-        !IsValidDate(year, month, day))
+    int parts[3] = {0, 0, 0};
+    std::size_t part = 0, digits = 0;
+    for (char c : text) {
+        if (c >= '0' && c <= '9' && digits < 4) {
+            parts[part] = parts[part] * 10 + (c - '0');
+            ++digits;
+        } else if (c == '/' && part < 2 && digits > 0) {
+            ++part;
+            digits = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const unsigned day = static_cast<unsigned>(parts[0]), month = static_cast<unsigned>(parts[1]);
+    if (part != 2 || digits == 0 || !IsValidDate(parts[2], month, day))
         return std::nullopt;
-    return static_cast<std::int64_t>(DateToValue(year, month, day));
+    return static_cast<std::int64_t>(DateToValue(parts[2], month, day));
+}
+
+// A number with a decimal comma, appended.
+void AppendNumber(std::string& text, double value, int decimals) {
+    const double scale = decimals == 1 ? 10 : 1;
+    long long scaled = std::llround(value * scale);
+    if (scaled < 0) {
+        text += '-';
+        scaled = -scaled;
+    }
+    text += std::to_string(decimals == 1 ? scaled / 10 : scaled);
+    if (decimals == 1) {
+        text += ',';
+        text += static_cast<char>('0' + scaled % 10);
+    }
 }
 
 std::string Number(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    std::string result = text;
-    std::replace(result.begin(), result.end(), '.', ',');
-    return result;
+    std::string text;
+    AppendNumber(text, value, decimals);
+    return text;
 }
 
 void Add(WeightFigures& figures, double weight) {
@@ -58,12 +83,57 @@ void Add(WeightFigures& figures, double weight) {
     ++figures.count;
 }
 
-std::string Outcome(const ReportRecord& record) {
-    if (!record.skipped.empty())
-        return "hoppet over: " + record.skipped;
-    if (record.corrected)
-        return "rettet fra " + record.weightRead + " til " + Number(*record.weightSent, 1);
-    return "sendt som lest";
+// The cells of a record's row in order. Each goes to the sink with whether it holds the stick's
+// own bytes (Windows-1252) or our text (UTF-8); nothing is joined across the two.
+template <typename Sink> void RecordCells(const ReportRecord& record, Sink&& cell) {
+    std::string number;
+    const auto numberCell = [&](std::optional<double> value, int decimals) {
+        number.clear();
+        if (value)
+            AppendNumber(number, *value, decimals);
+        cell(number, false);
+    };
+    cell(record.tag, true);
+    cell(record.date, true);
+    cell(record.birthYear ? std::to_string(*record.birthYear) : "ukjent", false);
+    cell(record.birthYear ? (record.lamb ? "lam" : "voksen") : "", false);
+    cell(record.weightRead, true);
+    numberCell(record.weightSent, 1);
+    if (!record.skipped.empty()) {
+        cell("hoppet over: " + std::string(record.skipped), false);
+    } else if (record.corrected) {
+        // The weight as read is the stick's text; the rest is ours.
+        std::string text = "rettet fra ";
+        text += Win1252ToUtf8(record.weightRead);
+        text += " til ";
+        AppendNumber(text, *record.weightSent, 1);
+        cell(text, false);
+    } else {
+        cell("sendt som lest", false);
+    }
+    numberCell(record.previous ? std::optional<double>(record.previous->kilograms) : std::nullopt,
+               1);
+    const auto day = record.previous ? StickDay(record.date) : std::nullopt;
+    cell(day ? std::to_string(*day - record.previous->day) : "", false);
+    numberCell(record.gramsPerDay, 0);
+    cell(record.doubt, false);
+}
+
+std::string OutcomeText(const ReportRecord& record) {
+    std::string outcome;
+    int index = 0;
+    RecordCells(record, [&](std::string_view text, bool) {
+        if (index++ == 6)
+            outcome = text;
+    });
+    return outcome;
+}
+
+bool IsAscii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
 }
 
 std::string FiguresText(const char* who, const WeightFigures& figures) {
@@ -81,18 +151,31 @@ ReadBackReport BuildReadBackReport(int jobKind, std::istream& results, const Adu
                                    const WeightHistory& history) {
     ReadBackReport report;
     report.jobKind = jobKind;
-    std::unordered_map<std::string, std::size_t> timesRead;
-    std::set<std::string> unknown;
+    // Everything known of a tag in one place, so that each record costs one lookup.
+    struct TagState {
+        std::size_t timesRead = 0;
+        const EarlierWeight* previous = nullptr;
+    };
+    TagTable<TagState> tags(history.size() + sentTags.size());
+    for (const auto& [tag, weight] : history)
+        tags[tag].previous = &weight;
+    // Room for the records at once: what is reserved and never used costs no memory.
+    if (const auto start = results.tellg(); start >= 0 && results.seekg(0, std::ios::end)) {
+        report.records.reserve(static_cast<std::size_t>(results.tellg() - start) / 20);
+        results.seekg(start);
+    }
+    results.clear();
     AcceptedRecord accepted;
     ForEachTextLine(results, [&](std::string_view line) {
         const std::string_view whole = line;
         const RecordCheck check = CheckResultRecord(jobKind, line, adults, accepted);
-        ReportRecord record;
+        ReportRecord& record = report.records.emplace_back();
         record.tag = accepted.tag;
         record.date = accepted.date;
         record.birthYear = adults.BirthYear(record.tag);
         record.lamb = record.birthYear && *record.birthYear >= thisYear;
         record.skipped = check.skipped;
+        TagState& state = tags[record.tag];
         if (IsWeighing(jobKind)) {
             // The weight field as read: the second field.
             const std::size_t first = whole.find(';');
@@ -104,16 +187,15 @@ ReadBackReport BuildReadBackReport(int jobKind, std::istream& results, const Adu
                 record.weightSent = static_cast<double>(accepted.weight);
                 record.corrected = accepted.weight != check.weightRead;
                 Add(record.lamb ? report.lambs : report.adults, *record.weightSent);
-                const auto earlier = history.find(record.tag);
-                const auto day = StickDay(record.date);
-                if (earlier != history.end()) {
-                    record.previous = earlier->second;
-                    if (day && *day > earlier->second.day)
-                        record.gramsPerDay = (*record.weightSent - earlier->second.kilograms) *
-                                             1000 / static_cast<double>(*day - earlier->second.day);
-                    if (*record.weightSent < earlier->second.kilograms * FarBelowShare)
-                        record.doubt = "mye lettere enn sist (" +
-                                       Number(earlier->second.kilograms, 1) + " kg)";
+                if (const EarlierWeight* earlier = state.previous) {
+                    record.previous = *earlier;
+                    const auto day = StickDay(record.date);
+                    if (day && *day > earlier->day)
+                        record.gramsPerDay = (*record.weightSent - earlier->kilograms) * 1000 /
+                                             static_cast<double>(*day - earlier->day);
+                    if (*record.weightSent < earlier->kilograms * FarBelowShare)
+                        record.doubt =
+                            "mye lettere enn sist (" + Number(earlier->kilograms, 1) + " kg)";
                     else if (record.lamb && record.gramsPerDay &&
                              *record.gramsPerDay > MostGramsPerDay)
                         record.doubt = "tilvekst over " + Number(MostGramsPerDay, 0) + " g per dag";
@@ -127,15 +209,14 @@ ReadBackReport BuildReadBackReport(int jobKind, std::istream& results, const Adu
             ++report.skipped;
         }
         if (!record.tag.empty()) {
-            if (++timesRead[record.tag] == 2)
+            if (++state.timesRead == 2)
                 report.readTwice.push_back(record.tag);
-            if (!record.birthYear && unknown.insert(record.tag).second)
+            if (!record.birthYear && state.timesRead == 1)
                 report.unknown.push_back(record.tag);
         }
-        report.records.push_back(std::move(record));
     });
     for (const std::string& tag : sentTags)
-        if (!timesRead.count(tag))
+        if (const TagState* found = tags.find(tag); !found || found->timesRead == 0)
             report.notReadBack.push_back(tag);
     return report;
 }
@@ -242,20 +323,12 @@ std::vector<std::string> ReportColumns() {
 std::vector<ReportRow> ReportRows(const ReadBackReport& report) {
     const std::set<std::string> twice(report.readTwice.begin(), report.readTwice.end());
     std::vector<ReportRow> rows;
+    rows.reserve(report.records.size() + report.notReadBack.size());
     for (const ReportRecord& record : report.records) {
         ReportRow row;
-        const auto day = StickDay(record.date);
-        row.cells = {Win1252ToUtf8(record.tag),
-                     Win1252ToUtf8(record.date),
-                     record.birthYear ? std::to_string(*record.birthYear) : "ukjent",
-                     record.birthYear ? (record.lamb ? "lam" : "voksen") : "",
-                     Win1252ToUtf8(record.weightRead),
-                     record.weightSent ? Number(*record.weightSent, 1) : "",
-                     Outcome(record),
-                     record.previous ? Number(record.previous->kilograms, 1) : "",
-                     record.previous && day ? std::to_string(*day - record.previous->day) : "",
-                     record.gramsPerDay ? Number(*record.gramsPerDay, 0) : "",
-                     record.doubt};
+        RecordCells(record, [&row](std::string_view text, bool stick) {
+            row.cells.push_back(stick ? Win1252ToUtf8(text) : std::string(text));
+        });
         row.corrected = record.corrected;
         row.skipped = !record.skipped.empty();
         row.doubtful = !record.doubt.empty();
@@ -276,24 +349,44 @@ std::vector<ReportRow> ReportRows(const ReadBackReport& report) {
 
 std::string ReportCsv(const ReadBackReport& report) {
     std::string text;
-    const auto line = [&text](const std::vector<std::string>& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            text += (i ? ";" : "") + cells[i];
-        text += "\r\n";
+    text.reserve(report.records.size() * 64);
+    const auto ours = [&text](std::string_view utf8) {
+        if (IsAscii(utf8))
+            text += utf8;
+        else
+            text += Utf8ToWin1252(utf8);
     };
-    line(ReportColumns());
-    for (const ReportRow& row : ReportRows(report))
-        if (!row.notReadBack)
-            line(row.cells);
-    const auto list = [&text](const char* heading, const std::vector<std::string>& tags) {
-        for (const std::string& tag : tags)
-            text += std::string(heading) + ";" + Win1252ToUtf8(tag) + "\r\n";
+    bool first = true;
+    for (const std::string& column : ReportColumns()) {
+        text += first ? "" : ";";
+        ours(column);
+        first = false;
+    }
+    text += "\r\n";
+    for (const ReportRecord& record : report.records) {
+        first = true;
+        RecordCells(record, [&](std::string_view cell, bool stick) {
+            if (!first)
+                text += ';';
+            first = false;
+            if (stick)
+                text += cell;
+            else
+                ours(cell);
+        });
+        text += "\r\n";
+    }
+    const auto list = [&](const char* heading, const std::vector<std::string>& tags) {
+        for (const std::string& tag : tags) {
+            ours(heading);
+            text += ";" + tag + "\r\n";
+        }
     };
     text += "\r\n";
     list("Ikke lest tilbake", report.notReadBack);
     list("Lest flere ganger", report.readTwice);
     list("Ukjent øremerke", report.unknown);
-    return Utf8ToWin1252(text);
+    return text;
 }
 
 std::string ReportSummary(const ReadBackReport& report) {
@@ -314,7 +407,7 @@ std::string ReportText(const ReadBackReport& report) {
     }
     for (const ReportRecord& record : report.records)
         if (record.corrected || !record.skipped.empty() || !record.doubt.empty())
-            text += Win1252ToUtf8(record.tag) + ": " + Outcome(record) +
+            text += Win1252ToUtf8(record.tag) + ": " + OutcomeText(record) +
                     (record.doubt.empty() ? "" : " (" + record.doubt + ")") + "\n";
     const auto list = [&text](const char* heading, const std::vector<std::string>& tags) {
         if (tags.empty())

@@ -2,11 +2,12 @@
 
 #include "common/NumberText.h"
 
+#include <deque>
 #include <filesystem>
 #include <istream>
-#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace flokk {
@@ -51,7 +52,7 @@ struct ReadBackReport {
 };
 
 // Earlier weighings by tag: the last weighing of each animal in the archived read-backs.
-using WeightHistory = std::map<std::string, EarlierWeight>;
+using WeightHistory = std::unordered_map<std::string, EarlierWeight>;
 
 // Builds the report from Resultat.Txt by the upload's own checks. sentTags: the animals of the
 // last send of this job kind (Dyr.txt), empty when none is known.

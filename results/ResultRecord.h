@@ -27,10 +27,10 @@ Extended LambWeightLimit(int jobKind);
 // A weight above the limit had its decimal point misplaced: divided by ten until it fits.
 Extended CorrectWeight(Extended weight, Extended limit);
 
-// Why a line of Resultat.Txt was left out of the upload file (UTF-8); empty when it was taken.
-// The weight as read, for weighings.
+// Why a line of Resultat.Txt was left out of the upload file (UTF-8, a text of the program's
+// own); empty when it was taken. The weight as read, for weighings.
 struct RecordCheck {
-    std::string skipped;
+    std::string_view skipped;
     Extended weightRead = 0;
 };
 
