@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -33,7 +34,7 @@ QString Text(const std::string& utf8) {
 } // namespace
 
 ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& title,
-                           QWidget* parent)
+                           std::function<void(QWidget*)> writeAgain, QWidget* parent)
     : QDialog(parent), m_rows(flokk::ReportRows(report)) {
     setObjectName(QStringLiteral("ReportWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -80,6 +81,12 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // For when the portal's import went wrong: the same file, the same place, written whole.
+    auto* again = buttons->addButton(QStringLiteral("&Skriv fila til Flokkreg på nytt"),
+                                     QDialogButtonBox::ActionRole);
+    again->setObjectName(QStringLiteral("ButtonSkrivPaNytt"));
+    connect(again, &QPushButton::clicked, this,
+            [this, writeAgain = std::move(writeAgain)] { writeAgain(this); });
     layout->addWidget(buttons);
 
     connect(m_filter, &QComboBox::currentIndexChanged, this, &ReportWindow::filter);

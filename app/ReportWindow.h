@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QTableWidget;
 
@@ -11,7 +13,10 @@ class QTableWidget;
 // weights as bars, and a table that sorts by any column and shows one kind of row at a time.
 class ReportWindow : public QDialog {
   public:
-    ReportWindow(const flokk::ReadBackReport& report, const QString& title, QWidget* parent);
+    // writeAgain: writes the fetch's upload file again (the handler's, with its messages over
+    // the window given).
+    ReportWindow(const flokk::ReadBackReport& report, const QString& title,
+                 std::function<void(QWidget*)> writeAgain, QWidget* parent);
 
   private:
     void filter(int index);

@@ -20,6 +20,7 @@
 #include "common/LocalTime.h"
 #include "common/NumberText.h"
 #include "common/PathText.h"
+#include "common/SaveFile.h"
 #include "common/ShellFolder.h"
 #include "common/TextCodec.h"
 #include "register/FlockImport.h"
@@ -514,9 +515,17 @@ void TFormORV::ButtonVisLesingClick() {
         std::size_t animals = 0;
         const flokk::AdultTest adults =
             flokk::RegisterAdultTest(registerFile(), Dyhold, ProdNr8, ThisYear, found, animals);
+        const auto writeAgain = [this, last](QWidget* over) {
+            runReported(over, QStringLiteral("Fila til Flokkreg"), [this, &last, over] {
+                const std::filesystem::path written = flokk::WriteUploadFileAgain(
+                    last, flokk::PathFromText(m_services.desktopFolder()));
+                MessageBox::information(
+                    over, QString::fromStdString(flokk::UploadWrittenAgainMessage(written)));
+            });
+        };
         auto* window =
             new ReportWindow(flokk::ReportOfArchivedFetch(toPath(Heme), last, adults, ThisYear),
-                             fromPath(last.filename()), this);
+                             fromPath(last.filename()), writeAgain, this);
         window->show();
     });
 }

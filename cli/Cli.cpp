@@ -393,7 +393,7 @@ int Report(const Options& options, const Context& context, std::ostream& out) {
 int Upload(const Options& options, const Context& context, std::ostream& out) {
     const fs::path written = WriteUploadFileAgain(
         ArchivedFetch(options, context), PathFromText(options.value("--out", ShellFolder(0))));
-    out << "Fila til Flokkreg er skrevet på nytt: " << PathText(written) << "\n";
+    out << UploadWrittenAgainMessage(written) << "\n";
     return 0;
 }
 

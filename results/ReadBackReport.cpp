@@ -315,6 +315,10 @@ fs::path WriteUploadFileAgain(const fs::path& fetchFolder, const fs::path& outFo
     throw std::runtime_error("Det er ingen fil til Flokkreg i \"" + PathText(fetchFolder) + "\".");
 }
 
+std::string UploadWrittenAgainMessage(const fs::path& file) {
+    return "Fila til Flokkreg er skrevet på nytt: " + PathText(file);
+}
+
 std::vector<std::string> ReportColumns() {
     return {"Øremerke", "Dato",         "Født",        "Lam/voksen",     "Vekt lest", "Vekt sendt",
             "Utfall",   "Forrige vekt", "Dager siden", "Tilvekst g/dag", "Merknad"};

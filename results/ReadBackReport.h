@@ -93,6 +93,9 @@ struct ReportRow {
 std::vector<std::string> ReportColumns();
 std::vector<ReportRow> ReportRows(const ReadBackReport& report);
 
+// What the user is told when the upload file has been written again (UTF-8).
+std::string UploadWrittenAgainMessage(const std::filesystem::path& file);
+
 // The report as a table for a spreadsheet: semicolons, Windows-1252, CR LF.
 std::string ReportCsv(const ReadBackReport& report);
 // The report as text for a terminal (UTF-8), and its one-line summary.

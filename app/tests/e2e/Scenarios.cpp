@@ -398,6 +398,21 @@ TEST_F(WindowScenario, TheReportOfTheLastReadBackShowsWhatWasCorrected) {
         report->grab().save(QDir(folder).filePath(QStringLiteral("ReportWindow.png")));
     });
 
+    // The upload file written again from the report, as it was.
+    const QString upload = session.desktopFile(QStringLiteral("Dozozez1234567890.Txt"));
+    QFile written(upload);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    written.close();
+    ASSERT_TRUE(QFile::remove(upload));
+    Person::click(onGui([report] { return report->findChild<QWidget*>("ButtonSkrivPaNytt"); }));
+    EXPECT_EQ(session.waitForMessage(),
+              QStringLiteral("Fila til Flokkreg er skrevet på nytt: ") + upload);
+    ASSERT_TRUE(session.answerMessage());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), bytes);
+    ASSERT_TRUE(Person::waitUntil([report] { return report->isActiveWindow(); }));
+
     Person::keys(QStringLiteral("Escape")); // closes the report, not the program
     ASSERT_TRUE(Person::waitUntil([this] { return session.window()->isActiveWindow(); }));
 }
