@@ -6,6 +6,8 @@
 #include "results/FetchResults.h"
 #include "results/ReadBackReport.h"
 
+#include "common/SaveFile.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -48,35 +50,49 @@ void WeighingToUploadFile(benchmark::State& state) {
 }
 BENCHMARK(WeighingToUploadFile)->Unit(benchmark::kMillisecond);
 
-// The read-back report of the same file, with every animal sent and an earlier weighing of each.
-void WeighingReport(benchmark::State& state) {
-    const flokk::Tdyra animals = flokk::bench::GenerateRegister(100'000);
-    const flokk::AdultTest adults(animals, "1234567", "23456789", 2011);
+// Everything known of the animals that a report is made against: each one sent, and an earlier
+// weighing of each.
+struct ReportInputs {
+    flokk::Tdyra animals = flokk::bench::GenerateRegister(100'000);
+    flokk::AdultTest adults{animals, "1234567", "23456789", 2011};
     std::vector<std::string> sent;
     flokk::WeightHistory history;
-    for (const auto& sheep : animals.DyrLi) {
-        const std::string tag = "1234567" + sheep->Nummer().substr(1);
-        sent.push_back(tag);
-        history[tag] = {40600, 30.0};
+    ReportInputs() {
+        for (const auto& sheep : animals.DyrLi) {
+            const std::string tag = "1234567" + sheep->Nummer().substr(1);
+            sent.push_back(tag);
+            history[tag] = {40600, 30.0};
+        }
     }
+};
+
+// The read-back report of the same file as a fetch makes it: one pass, the spreadsheet's table
+// written to a file.
+void WeighingReport(benchmark::State& state) {
+    const ReportInputs inputs;
+    const fs::path table = fs::temp_directory_path() / "flokk-bench-Rapport.csv";
     for (auto _ : state) {
         std::ifstream in(ResultFile(), std::ios::binary);
-        const flokk::ReadBackReport report =
-            flokk::BuildReadBackReport(0, in, adults, 2011, sent, history);
-        benchmark::DoNotOptimize(report.records.size());
+        flokk::ReadBackReport counts;
+        flokk::SaveFileWriter writer(table);
+        flokk::WriteReportCsv(0, in, inputs.adults, 2011, inputs.sent, inputs.history, counts,
+                              [&writer](std::string_view piece) { writer.write(piece); });
+        writer.commit();
+        benchmark::DoNotOptimize(counts.read);
     }
 }
 BENCHMARK(WeighingReport)->Unit(benchmark::kMillisecond);
 
-// The report as the spreadsheet's table.
-void WeighingReportTable(benchmark::State& state) {
-    const flokk::Tdyra animals = flokk::bench::GenerateRegister(100'000);
-    const flokk::AdultTest adults(animals, "1234567", "23456789", 2011);
-    std::ifstream in(ResultFile(), std::ios::binary);
-    const flokk::ReadBackReport report = flokk::BuildReadBackReport(0, in, adults, 2011, {}, {});
-    for (auto _ : state)
-        benchmark::DoNotOptimize(flokk::ReportCsv(report).size());
+// The report held whole, as the window and the command line show it.
+void WeighingReportHeld(benchmark::State& state) {
+    const ReportInputs inputs;
+    for (auto _ : state) {
+        std::ifstream in(ResultFile(), std::ios::binary);
+        const flokk::ReadBackReport report =
+            flokk::BuildReadBackReport(0, in, inputs.adults, 2011, inputs.sent, inputs.history);
+        benchmark::DoNotOptimize(report.records.size());
+    }
 }
-BENCHMARK(WeighingReportTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(WeighingReportHeld)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -33,10 +33,10 @@ void KeepInArchive(const FinishFetchRequest& request, const AdultTest& adults,
             report.messages.push_back(*problem);
             return;
         }
-        const ReadBackReport readBack = ReportOfArchivedFetch(
-            request.dataFolder, report.archiveFolder, adults, request.thisYear);
-        report.summary = ReportSummary(readBack);
-        SaveFile(report.archiveFolder / ReportFileName, ReportCsv(readBack));
+        ReadBackReport counts;
+        WriteArchivedReport(request.dataFolder, report.archiveFolder, adults, request.thisYear,
+                            counts);
+        report.summary = ReportSummary(counts);
     } catch (const std::exception& error) {
         report.messages.push_back(ArchiveProblemMessage(error.what()));
     }

@@ -34,9 +34,6 @@ struct FetchReport {
     std::string summary;                 // the report's counts in one line (UTF-8)
 };
 
-// The name of the report in an archived fetch's folder.
-constexpr const char* ReportFileName = "Rapport.csv";
-
 // Throws ProducerNumberNameError (nothing written), FolderBusyError (another program works in the
 // data folder; nothing read) and FileWriteError (the old upload file stays).
 FetchReport FinishFetch(const FinishFetchRequest& request);

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -146,30 +147,37 @@ std::string FiguresText(const char* who, const WeightFigures& figures) {
 
 } // namespace
 
-ReadBackReport BuildReadBackReport(int jobKind, std::istream& results, const AdultTest& adults,
-                                   int thisYear, const std::vector<std::string>& sentTags,
-                                   const WeightHistory& history) {
-    ReadBackReport report;
+void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& adults, int thisYear,
+                         const std::vector<std::string>& sentTags, const WeightHistory& history,
+                         ReadBackReport& report,
+                         const std::function<void(const ReportRecord&)>& onRecord) {
     report.jobKind = jobKind;
     // Everything known of a tag in one place, so that each record costs one lookup.
     struct TagState {
-        std::size_t timesRead = 0;
-        const EarlierWeight* previous = nullptr;
+        std::uint32_t timesRead = 0;
+        std::uint32_t previous = 0; // in earlier, counted from 1; 0: none
     };
-    TagTable<TagState> tags(history.size() + sentTags.size());
-    for (const auto& [tag, weight] : history)
-        tags[tag].previous = &weight;
-    // Room for the records at once: what is reserved and never used costs no memory.
-    if (const auto start = results.tellg(); start >= 0 && results.seekg(0, std::ios::end)) {
-        report.records.reserve(static_cast<std::size_t>(results.tellg() - start) / 20);
-        results.seekg(start);
+    TagTable<TagState> tags(std::max(history.size(), sentTags.size()));
+    std::vector<const EarlierWeight*> earlierWeights;
+    earlierWeights.reserve(history.size());
+    for (const auto& [tag, weight] : history) {
+        earlierWeights.push_back(&weight);
+        tags[tag].previous = static_cast<std::uint32_t>(earlierWeights.size());
     }
-    results.clear();
     AcceptedRecord accepted;
+    ReportRecord record; // reused, so that its texts keep their storage
     ForEachTextLine(results, [&](std::string_view line) {
         const std::string_view whole = line;
         const RecordCheck check = CheckResultRecord(jobKind, line, adults, accepted);
-        ReportRecord& record = report.records.emplace_back();
+        // A fresh record, keeping only the storage of its texts.
+        std::string tag = std::move(record.tag), date = std::move(record.date),
+                    weightRead = std::move(record.weightRead);
+        record = ReportRecord{};
+        record.tag = std::move(tag);
+        record.date = std::move(date);
+        record.weightRead = std::move(weightRead);
+        record.weightRead.clear();
+        ++report.read;
         record.tag = accepted.tag;
         record.date = accepted.date;
         record.birthYear = adults.BirthYear(record.tag);
@@ -187,7 +195,8 @@ ReadBackReport BuildReadBackReport(int jobKind, std::istream& results, const Adu
                 record.weightSent = static_cast<double>(accepted.weight);
                 record.corrected = accepted.weight != check.weightRead;
                 Add(record.lamb ? report.lambs : report.adults, *record.weightSent);
-                if (const EarlierWeight* earlier = state.previous) {
+                if (state.previous != 0) {
+                    const EarlierWeight* earlier = earlierWeights[state.previous - 1];
                     record.previous = *earlier;
                     const auto day = StickDay(record.date);
                     if (day && *day > earlier->day)
@@ -214,10 +223,20 @@ ReadBackReport BuildReadBackReport(int jobKind, std::istream& results, const Adu
             if (!record.birthYear && state.timesRead == 1)
                 report.unknown.push_back(record.tag);
         }
+        onRecord(record);
     });
     for (const std::string& tag : sentTags)
         if (const TagState* found = tags.find(tag); !found || found->timesRead == 0)
             report.notReadBack.push_back(tag);
+}
+
+ReadBackReport BuildReadBackReport(int jobKind, std::istream& results, const AdultTest& adults,
+                                   int thisYear, const std::vector<std::string>& sentTags,
+                                   const WeightHistory& history) {
+    ReadBackReport report;
+    ForEachReportRecord(
+        jobKind, results, adults, thisYear, sentTags, history, report,
+        [&report](const ReportRecord& record) { report.records.push_back(record); });
     return report;
 }
 
@@ -261,11 +280,21 @@ int ArchivedJobKind(const fs::path& folder, bool fetched) {
 
 } // namespace
 
-ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path& fetchFolder,
-                                     const AdultTest& adults, int thisYear) {
-    const int jobKind = ArchivedJobKind(fetchFolder, true);
-    std::ifstream results(fetchFolder / "Resultat.Txt", std::ios::binary);
-    if (jobKind < 0 || !results)
+namespace {
+
+// What the report of an archived fetch is made against: the last send of its job kind and the
+// weighings archived before it.
+struct ArchivedContext {
+    int jobKind = -1;
+    std::vector<std::string> sent;
+    WeightHistory history;
+};
+
+ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolder,
+                          const AdultTest& adults) {
+    ArchivedContext context;
+    context.jobKind = ArchivedJobKind(fetchFolder, true);
+    if (context.jobKind < 0 || !fs::is_regular_file(fetchFolder / "Resultat.Txt"))
         throw std::runtime_error("\"" + PathText(fetchFolder) + "\" er ikke en henting i arkivet.");
     // Only what was archived before this fetch counts.
     const std::vector<fs::path> archived = ArchivedFolders(dataFolder, "");
@@ -273,24 +302,42 @@ ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path&
         std::find_if(archived.begin(), archived.end(), [&fetchFolder](const fs::path& folder) {
             return folder.filename() == fetchFolder.filename();
         });
-    WeightHistory history;
     fs::path lastSend;
     for (auto folder = archived.begin(); folder != self; ++folder) {
         if (const int kind = ArchivedJobKind(*folder, true); kind >= 0) {
             std::ifstream earlier(*folder / "Resultat.Txt", std::ios::binary);
             if (earlier)
-                AddToHistory(history, kind, earlier, adults);
-        } else if (ArchivedJobKind(*folder, false) == jobKind) {
+                AddToHistory(context.history, kind, earlier, adults);
+        } else if (ArchivedJobKind(*folder, false) == context.jobKind) {
             lastSend = *folder;
         }
     }
-    std::vector<std::string> sent;
     if (!lastSend.empty()) {
         std::ifstream animals(lastSend / "Dyr.txt", std::ios::binary);
         if (animals)
-            sent = SentTags(animals);
+            context.sent = SentTags(animals);
     }
-    return BuildReadBackReport(jobKind, results, adults, thisYear, sent, history);
+    return context;
+}
+
+} // namespace
+
+ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path& fetchFolder,
+                                     const AdultTest& adults, int thisYear) {
+    const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
+    std::ifstream results(fetchFolder / "Resultat.Txt", std::ios::binary);
+    return BuildReadBackReport(context.jobKind, results, adults, thisYear, context.sent,
+                               context.history);
+}
+
+void WriteArchivedReport(const fs::path& dataFolder, const fs::path& fetchFolder,
+                         const AdultTest& adults, int thisYear, ReadBackReport& counts) {
+    const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
+    std::ifstream results(fetchFolder / "Resultat.Txt", std::ios::binary);
+    SaveFileWriter writer(fetchFolder / ReportFileName);
+    WriteReportCsv(context.jobKind, results, adults, thisYear, context.sent, context.history,
+                   counts, [&writer](std::string_view piece) { writer.write(piece); });
+    writer.commit();
 }
 
 fs::path LastArchivedFetch(const fs::path& dataFolder) {
@@ -351,24 +398,30 @@ std::vector<ReportRow> ReportRows(const ReadBackReport& report) {
     return rows;
 }
 
-std::string ReportCsv(const ReadBackReport& report) {
+namespace {
+
+// The spreadsheet's text in Windows-1252: the stick's bytes as they are, our text converted.
+class CsvText {
+  public:
     std::string text;
-    text.reserve(report.records.size() * 64);
-    const auto ours = [&text](std::string_view utf8) {
+
+    void ours(std::string_view utf8) {
         if (IsAscii(utf8))
             text += utf8;
         else
             text += Utf8ToWin1252(utf8);
-    };
-    bool first = true;
-    for (const std::string& column : ReportColumns()) {
-        text += first ? "" : ";";
-        ours(column);
-        first = false;
     }
-    text += "\r\n";
-    for (const ReportRecord& record : report.records) {
-        first = true;
+    void header() {
+        bool first = true;
+        for (const std::string& column : ReportColumns()) {
+            text += first ? "" : ";";
+            ours(column);
+            first = false;
+        }
+        text += "\r\n";
+    }
+    void row(const ReportRecord& record) {
+        bool first = true;
         RecordCells(record, [&](std::string_view cell, bool stick) {
             if (!first)
                 text += ';';
@@ -380,22 +433,51 @@ std::string ReportCsv(const ReadBackReport& report) {
         });
         text += "\r\n";
     }
-    const auto list = [&](const char* heading, const std::vector<std::string>& tags) {
-        for (const std::string& tag : tags) {
-            ours(heading);
-            text += ";" + tag + "\r\n";
-        }
-    };
-    text += "\r\n";
-    list("Ikke lest tilbake", report.notReadBack);
-    list("Lest flere ganger", report.readTwice);
-    list("Ukjent øremerke", report.unknown);
-    return text;
+    void lists(const ReadBackReport& report) {
+        const auto list = [this](const char* heading, const std::vector<std::string>& tags) {
+            for (const std::string& tag : tags) {
+                ours(heading);
+                text += ";" + tag + "\r\n";
+            }
+        };
+        text += "\r\n";
+        list("Ikke lest tilbake", report.notReadBack);
+        list("Lest flere ganger", report.readTwice);
+        list("Ukjent øremerke", report.unknown);
+    }
+};
+
+} // namespace
+
+std::string ReportCsv(const ReadBackReport& report) {
+    CsvText csv;
+    csv.text.reserve(report.records.size() * 64);
+    csv.header();
+    for (const ReportRecord& record : report.records)
+        csv.row(record);
+    csv.lists(report);
+    return std::move(csv.text);
+}
+
+void WriteReportCsv(int jobKind, std::istream& results, const AdultTest& adults, int thisYear,
+                    const std::vector<std::string>& sentTags, const WeightHistory& history,
+                    ReadBackReport& counts, const std::function<void(std::string_view)>& write) {
+    CsvText csv;
+    csv.header();
+    ForEachReportRecord(jobKind, results, adults, thisYear, sentTags, history, counts,
+                        [&](const ReportRecord& record) {
+                            csv.row(record);
+                            if (csv.text.size() > (1 << 16)) { // written in large pieces
+                                write(csv.text);
+                                csv.text.clear();
+                            }
+                        });
+    csv.lists(counts);
+    write(csv.text);
 }
 
 std::string ReportSummary(const ReadBackReport& report) {
-    return "Lest: " + std::to_string(report.records.size()) +
-           ", sendt: " + std::to_string(report.taken) +
+    return "Lest: " + std::to_string(report.read) + ", sendt: " + std::to_string(report.taken) +
            ", rettet: " + std::to_string(report.corrected) +
            ", hoppet over: " + std::to_string(report.skipped) +
            ", ikke lest tilbake: " + std::to_string(report.notReadBack.size()) +

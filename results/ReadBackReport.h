@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -44,7 +45,7 @@ struct WeightFigures {
 struct ReadBackReport {
     int jobKind = -1;
     std::vector<ReportRecord> records;
-    std::size_t taken = 0, corrected = 0, skipped = 0;
+    std::size_t read = 0, taken = 0, corrected = 0, skipped = 0;
     std::vector<std::string> notReadBack; // tags sent to the stick that did not come back
     std::vector<std::string> readTwice;   // tags read more than once
     std::vector<std::string> unknown;     // tags the register does not hold
@@ -53,6 +54,14 @@ struct ReadBackReport {
 
 // Earlier weighings by tag: the last weighing of each animal in the archived read-backs.
 using WeightHistory = std::unordered_map<std::string, EarlierWeight>;
+
+// The report's one pass over Resultat.Txt, by the upload's own checks: each record to onRecord as
+// it is read (a large file is never held whole), the counts, lists and figures into the report,
+// whose records stay as they were.
+void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& adults, int thisYear,
+                         const std::vector<std::string>& sentTags, const WeightHistory& history,
+                         ReadBackReport& report,
+                         const std::function<void(const ReportRecord&)>& onRecord);
 
 // Builds the report from Resultat.Txt by the upload's own checks. sentTags: the animals of the
 // last send of this job kind (Dyr.txt), empty when none is known.
@@ -74,6 +83,15 @@ ReadBackReport ReportOfArchivedFetch(const std::filesystem::path& dataFolder,
                                      const AdultTest& adults, int thisYear);
 
 constexpr const char* NoArchivedFetchMessage = "Det er ingen henting i arkivet ennå.";
+
+// The name of the report in an archived fetch's folder.
+constexpr const char* ReportFileName = "Rapport.csv";
+
+// Writes the spreadsheet's table of an archived fetch beside its files, in one pass without
+// holding the records, whole or not at all; the counts, lists and figures go to counts.
+void WriteArchivedReport(const std::filesystem::path& dataFolder,
+                         const std::filesystem::path& fetchFolder, const AdultTest& adults,
+                         int thisYear, ReadBackReport& counts);
 
 // The newest archived fetch; empty when there is none.
 std::filesystem::path LastArchivedFetch(const std::filesystem::path& dataFolder);
@@ -98,6 +116,12 @@ std::string UploadWrittenAgainMessage(const std::filesystem::path& file);
 
 // The report as a table for a spreadsheet: semicolons, Windows-1252, CR LF.
 std::string ReportCsv(const ReadBackReport& report);
+// The same table from a result file in one pass, handed to write in large pieces (counts as for
+// ForEachReportRecord).
+void WriteReportCsv(int jobKind, std::istream& results, const AdultTest& adults, int thisYear,
+                    const std::vector<std::string>& sentTags, const WeightHistory& history,
+                    ReadBackReport& counts, const std::function<void(std::string_view)>& write);
+
 // The report as text for a terminal (UTF-8), and its one-line summary.
 std::string ReportText(const ReadBackReport& report);
 std::string ReportSummary(const ReadBackReport& report);

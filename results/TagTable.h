@@ -12,9 +12,10 @@ namespace flokk {
 // (nearly all) in a flat table keyed by their value, others in a map.
 template <typename Value> class TagTable {
   public:
+    // Small enough to stay in the processor's cache for a flock: at most three quarters full.
     explicit TagTable(std::size_t expected) {
         std::size_t capacity = 1024;
-        while (capacity < expected * 2)
+        while (capacity * 3 < expected * 4)
             capacity *= 2;
         m_slots.resize(capacity);
     }
@@ -23,7 +24,7 @@ template <typename Value> class TagTable {
         const std::uint64_t key = DigitsKey(tag);
         if (key == 0)
             return m_others[std::string(tag)];
-        if ((m_used + 1) * 2 > m_slots.size())
+        if ((m_used + 1) * 4 > m_slots.size() * 3)
             grow();
         Slot& slot = find(key);
         if (slot.key == 0) {

@@ -31,6 +31,8 @@ QDir PictureFolder() {
 
 // The top-level window as it stands on the screen, with the window manager's frame.
 bool Save(QWidget* topLevel, const QString& name) {
+    if (!topLevel)
+        return false;
     Person::pause(400); // let it paint
     return onGui([topLevel, name] {
         const QRect frame = topLevel->windowHandle()->frameGeometry();
@@ -46,8 +48,11 @@ QWidget* ActiveDialogHere() {
     return modal && modal->isActiveWindow() ? modal : nullptr;
 }
 
+// Waits until a dialog of the program has the focus; null after the timeout.
 QWidget* ActiveDialog() {
-    return onGui([] { return ActiveDialogHere(); });
+    QWidget* dialog = nullptr;
+    Person::waitUntil([&dialog] { return (dialog = ActiveDialogHere()) != nullptr; });
+    return dialog;
 }
 
 } // namespace
