@@ -133,8 +133,7 @@ bool AdultTest::keyEndsTheNumber(std::string_view tag) const {
 }
 
 bool AdultTest::ErVoksen(std::string_view tag) const {
-    const std::optional<std::int32_t> birthYear = BirthYear(tag);
-    return !birthYear || *birthYear < m_thisYear;
+    return IsAdult(BirthYear(tag));
 }
 
 std::optional<std::int32_t> AdultTest::BirthYear(std::string_view tag) const {

@@ -34,6 +34,10 @@ class AdultTest {
     bool ErVoksen(std::string_view tag) const;
     // The birth year of the animal that decides for the tag; none when the register holds none.
     std::optional<std::int32_t> BirthYear(std::string_view tag) const;
+    // ErVoksen from a birth year already looked up.
+    bool IsAdult(std::optional<std::int32_t> birthYear) const {
+        return !birthYear || *birthYear < m_thisYear;
+    }
     std::string_view searchKey(std::string_view tag) const;
     // Whether the key must end the animal's number (a whole tag after the herd or prefix).
     bool keyEndsTheNumber(std::string_view tag) const;

@@ -180,7 +180,7 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
         ++report.read;
         record.tag = accepted.tag;
         record.date = accepted.date;
-        record.birthYear = adults.BirthYear(record.tag);
+        record.birthYear = check.birthYearLooked ? check.birthYear : adults.BirthYear(record.tag);
         record.lamb = record.birthYear && *record.birthYear >= thisYear;
         record.skipped = check.skipped;
         TagState& state = tags[record.tag];

@@ -47,9 +47,13 @@ RecordCheck CheckResultRecord(int jobKind, std::string_view line, const AdultTes
             check.skipped = "vekt mangler eller er ikke over 0,5 kg";
         else if (record.date.size() < 8)
             check.skipped = "dato mangler";
-        else
-            record.weight = CorrectWeight(
-                weight, adults.ErVoksen(record.tag) ? AdultWeightLimit : LambWeightLimit(jobKind));
+        else {
+            check.birthYearLooked = true;
+            check.birthYear = adults.BirthYear(record.tag);
+            record.weight =
+                CorrectWeight(weight, adults.IsAdult(check.birthYear) ? AdultWeightLimit
+                                                                      : LambWeightLimit(jobKind));
+        }
         return check;
     }
     case 3:

@@ -32,6 +32,8 @@ Extended CorrectWeight(Extended weight, Extended limit);
 struct RecordCheck {
     std::string_view skipped;
     Extended weightRead = 0;
+    bool birthYearLooked = false; // weighings look the animal up
+    std::optional<std::int32_t> birthYear;
 };
 
 // The tests of ReadResultRecord with the reason of a failure.
