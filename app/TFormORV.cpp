@@ -24,7 +24,6 @@
 #include "common/ShellFolder.h"
 #include "common/TextCodec.h"
 #include "register/FlockImport.h"
-#include "results/AdultTest.h"
 #include "results/FinishFetch.h"
 #include "results/ReadBackReport.h"
 #include "stick/SendJob.h"
@@ -511,10 +510,6 @@ void TFormORV::ButtonVisLesingClick() {
             MessageBox::information(this, QString::fromUtf8(flokk::NoArchivedFetchMessage));
             return;
         }
-        bool found = false;
-        std::size_t animals = 0;
-        const flokk::AdultTest adults =
-            flokk::RegisterAdultTest(registerFile(), Dyhold, ProdNr8, ThisYear, found, animals);
         const auto writeAgain = [this, last](QWidget* over) {
             runReported(over, QStringLiteral("Fila til Flokkreg"), [this, &last, over] {
                 const std::filesystem::path written = flokk::WriteUploadFileAgain(
@@ -523,9 +518,9 @@ void TFormORV::ButtonVisLesingClick() {
                     over, QString::fromStdString(flokk::UploadWrittenAgainMessage(written)));
             });
         };
-        auto* window =
-            new ReportWindow(flokk::ReportOfArchivedFetch(toPath(Heme), last, adults, ThisYear),
-                             fromPath(last.filename()), writeAgain, this);
+        auto* window = new ReportWindow(
+            flokk::ReportOfArchivedFetch(toPath(Heme), last, Dyhold, ProdNr8, ThisYear),
+            fromPath(last.filename()), writeAgain, this);
         window->show();
     });
 }

@@ -9,7 +9,6 @@
 #include "common/TextCodec.h"
 #include "register/FlockImport.h"
 #include "register/Tdyra.h"
-#include "results/AdultTest.h"
 #include "results/FinishFetch.h"
 #include "results/ReadBackReport.h"
 #include "stick/SendJob.h"
@@ -380,13 +379,10 @@ fs::path ArchivedFetch(const Options& options, const Context& context) {
 
 int Report(const Options& options, const Context& context, std::ostream& out) {
     const fs::path folder = ArchivedFetch(options, context);
-    bool found = false;
-    std::size_t animals = 0;
-    const AdultTest adults = RegisterAdultTest(context.data / "Sauer.Data", context.herd,
-                                               DeriveProducerPrefix(context.prodNr, ""),
-                                               context.thisYear, found, animals);
     out << PathText(folder.filename()) << "\n"
-        << ReportText(ReportOfArchivedFetch(context.data, folder, adults, context.thisYear));
+        << ReportText(ReportOfArchivedFetch(context.data, folder, context.herd,
+                                            DeriveProducerPrefix(context.prodNr, ""),
+                                            context.thisYear));
     return 0;
 }
 

@@ -4,17 +4,19 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace flokk {
 
 namespace fs = std::filesystem;
 
+namespace {
+
 fs::path ArchiveFolderOf(const fs::path& dataFolder) {
     return dataFolder / "Arkiv";
 }
+
+} // namespace
 
 fs::path ArchiveFiles(const fs::path& dataFolder, const CalendarDateTime& now,
                       const std::string& what, const std::vector<fs::path>& files) {
@@ -36,16 +38,9 @@ fs::path ArchiveFiles(const fs::path& dataFolder, const CalendarDateTime& now,
         else if (error || number > 1000)
             throw std::runtime_error("Kunne ikke lage mappa \"" + PathText(candidate) + "\".");
     }
-    for (const fs::path& file : files) {
-        if (!fs::is_regular_file(file, error))
-            continue;
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        if (!in && !in.eof())
-            throw std::runtime_error("Kunne ikke lese fila \"" + PathText(file) + "\".");
-        SaveFile(folder / file.filename(), content.str());
-    }
+    for (const fs::path& file : files)
+        if (fs::exists(file, error))
+            CopyFileWhole(file, folder / file.filename());
     return folder;
 }
 
@@ -54,16 +49,19 @@ std::string ArchiveProblemMessage(const std::string& reason) {
 }
 
 std::optional<std::string> ArchiveOrSay(const fs::path& dataFolder, const CalendarDateTime& now,
-                                        const std::string& what, const std::vector<fs::path>& files,
-                                        fs::path* folder) {
+                                        const std::string& what,
+                                        const std::vector<fs::path>& files) {
     try {
-        const fs::path made = ArchiveFiles(dataFolder, now, what, files);
-        if (folder)
-            *folder = made;
+        ArchiveFiles(dataFolder, now, what, files);
         return std::nullopt;
     } catch (const std::exception& error) {
         return ArchiveProblemMessage(error.what());
     }
+}
+
+bool IsArchivedAs(const fs::path& folder, const std::string& what) {
+    const std::string name = PathText(folder.filename());
+    return name.ends_with(what) || name.find(what + " (") != std::string::npos;
 }
 
 std::vector<fs::path> ArchivedFolders(const fs::path& dataFolder, const std::string& ending) {
@@ -71,9 +69,7 @@ std::vector<fs::path> ArchivedFolders(const fs::path& dataFolder, const std::str
     std::error_code error;
     for (fs::directory_iterator entry(ArchiveFolderOf(dataFolder), error), end;
          !error && entry != end; entry.increment(error)) {
-        const std::string name = PathText(entry->path().filename());
-        if (entry->is_directory(error) && name.size() >= ending.size() &&
-            (name.ends_with(ending) || name.find(ending + " (") != std::string::npos))
+        if (entry->is_directory(error) && IsArchivedAs(entry->path(), ending))
             folders.push_back(entry->path());
     }
     // The names begin with the moment to the second; within one second, the folder written last.

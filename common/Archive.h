@@ -12,7 +12,6 @@ namespace flokk {
 // The archive of sends and fetches: a folder of its own for each under the data folder's
 // "Arkiv", named by the moment and what was done ("2026-05-20 10.00.00 Høstvekt hentet"), never
 // one that exists already. Nothing in it is ever replaced or deleted by the program.
-std::filesystem::path ArchiveFolderOf(const std::filesystem::path& dataFolder);
 
 // Makes the new folder and copies the files into it, each written whole or not at all; a file
 // that does not exist is passed over. Gives the folder. Throws std::runtime_error.
@@ -27,11 +26,12 @@ std::string ArchiveProblemMessage(const std::string& reason);
 // the user when the archive could not be written (UTF-8), none when it was.
 std::optional<std::string> ArchiveOrSay(const std::filesystem::path& dataFolder,
                                         const CalendarDateTime& now, const std::string& what,
-                                        const std::vector<std::filesystem::path>& files,
-                                        std::filesystem::path* folder = nullptr);
+                                        const std::vector<std::filesystem::path>& files);
 
-// The archived folders whose names end with the given text (a number after it allowed), oldest
-// first.
+// Whether an archived folder holds what was done ("Høstvekt hentet"), numbered or not.
+bool IsArchivedAs(const std::filesystem::path& folder, const std::string& what);
+
+// The archived folders of what was done (see IsArchivedAs; empty: all), oldest first.
 std::vector<std::filesystem::path> ArchivedFolders(const std::filesystem::path& dataFolder,
                                                    const std::string& ending);
 

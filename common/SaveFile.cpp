@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -164,6 +166,19 @@ void SaveFile(const std::filesystem::path& file, std::string_view content) {
     SaveFileWriter writer(file);
     writer.write(content);
     writer.commit();
+}
+
+void CopyFileWhole(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code error;
+    std::ifstream in(from, std::ios::binary);
+    // Only a plain file: a pipe in its place would hang the reader.
+    if (!std::filesystem::is_regular_file(from, error) || !in)
+        throw std::runtime_error("Kunne ikke lese fila \"" + PathText(from) + "\".");
+    const std::string content((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    if (in.bad())
+        throw std::runtime_error("Kunne ikke lese fila \"" + PathText(from) + "\".");
+    SaveFile(to, content);
 }
 
 } // namespace flokk

@@ -42,6 +42,10 @@ class SaveFileWriter {
 // only when it is complete and on disk, so a failure leaves the old file whole.
 void SaveFile(const std::filesystem::path& file, std::string_view content);
 
+// Copies a plain file to another place with SaveFile. Throws std::runtime_error (Norwegian) when
+// it cannot be read, FileWriteError when the copy cannot be written.
+void CopyFileWhole(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // The path as UTF-8 text, for messages, and a path from UTF-8 text.
 std::string PathText(const std::filesystem::path& path);
 std::filesystem::path PathFromText(const std::string& utf8);

@@ -22,17 +22,12 @@ namespace fs = std::filesystem;
 // goes wrong here never stops the fetch: the user is told after the fetch's own messages.
 void KeepInArchive(const FinishFetchRequest& request, const AdultTest& adults,
                    FetchReport& report) {
-    const fs::path resultFile = request.dataFolder / "Resultat.Txt";
+    std::vector<fs::path> files = {request.dataFolder / "Resultat.Txt"};
+    if (report.uploaded > 0)
+        files.push_back(report.uploadFile);
     try {
-        std::vector<fs::path> files = {resultFile};
-        if (report.uploaded > 0)
-            files.push_back(report.uploadFile);
-        if (const auto problem =
-                ArchiveOrSay(request.dataFolder, request.now, JobArchiveName(request.jobKind, true),
-                             files, &report.archiveFolder)) {
-            report.messages.push_back(*problem);
-            return;
-        }
+        report.archiveFolder = ArchiveFiles(request.dataFolder, request.now,
+                                            JobArchiveName(request.jobKind, true), files);
         ReadBackReport counts;
         WriteArchivedReport(request.dataFolder, report.archiveFolder, adults, request.thisYear,
                             counts);

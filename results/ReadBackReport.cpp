@@ -7,6 +7,7 @@
 #include "stick/JobKinds.h"
 
 #include "common/Archive.h"
+#include "common/DateText.h"
 #include "common/DateValue.h"
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
@@ -18,7 +19,6 @@
 #include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -35,25 +35,15 @@ bool IsWeighing(int jobKind) {
     return jobKind >= 0 && jobKind <= 2;
 }
 
-// "dd/mm/yyyy" as the stick writes it (one-digit day and month too).
+// The day of a date as the stick writes it ("20/05/2026"); none for a text that is no date.
 std::optional<std::int64_t> StickDay(std::string_view text) {
-    int parts[3] = {0, 0, 0};
-    std::size_t part = 0, digits = 0;
-    for (char c : text) {
-        if (c >= '0' && c <= '9' && digits < 4) {
-            parts[part] = parts[part] * 10 + (c - '0');
-            ++digits;
-        } else if (c == '/' && part < 2 && digits > 0) {
-            ++part;
-            digits = 0;
-        } else {
-            return std::nullopt;
-        }
-    }
-    const unsigned day = static_cast<unsigned>(parts[0]), month = static_cast<unsigned>(parts[1]);
-    if (part != 2 || digits == 0 || !IsValidDate(parts[2], month, day))
+    try {
+        const DateValue day = TextToDate(text);
+        return day == 0 ? std::nullopt
+                        : std::optional<std::int64_t>(static_cast<std::int64_t>(day));
+    } catch (const InvalidDateError&) {
         return std::nullopt;
-    return static_cast<std::int64_t>(DateToValue(parts[2], month, day));
+    }
 }
 
 // A number with a decimal comma, appended.
@@ -84,6 +74,17 @@ void Add(WeightFigures& figures, double weight) {
     ++figures.count;
 }
 
+// What happened to the record (UTF-8): the weight as read is the stick's text, converted.
+std::string OutcomeText(const ReportRecord& record) {
+    if (!record.skipped.empty())
+        return "hoppet over: " + std::string(record.skipped);
+    if (!record.corrected)
+        return "sendt som lest";
+    std::string text = "rettet fra " + Win1252ToUtf8(record.weightRead) + " til ";
+    AppendNumber(text, *record.weightSent, 1);
+    return text;
+}
+
 // The cells of a record's row in order. Each goes to the sink with whether it holds the stick's
 // own bytes (Windows-1252) or our text (UTF-8); nothing is joined across the two.
 template <typename Sink> void RecordCells(const ReportRecord& record, Sink&& cell) {
@@ -100,34 +101,13 @@ template <typename Sink> void RecordCells(const ReportRecord& record, Sink&& cel
     cell(record.birthYear ? (record.lamb ? "lam" : "voksen") : "", false);
     cell(record.weightRead, true);
     numberCell(record.weightSent, 1);
-    if (!record.skipped.empty()) {
-        cell("hoppet over: " + std::string(record.skipped), false);
-    } else if (record.corrected) {
-        // The weight as read is the stick's text; the rest is ours.
-        std::string text = "rettet fra ";
-        text += Win1252ToUtf8(record.weightRead);
-        text += " til ";
-        AppendNumber(text, *record.weightSent, 1);
-        cell(text, false);
-    } else {
-        cell("sendt som lest", false);
-    }
+    cell(OutcomeText(record), false);
     numberCell(record.previous ? std::optional<double>(record.previous->kilograms) : std::nullopt,
                1);
     const auto day = record.previous ? StickDay(record.date) : std::nullopt;
     cell(day ? std::to_string(*day - record.previous->day) : "", false);
     numberCell(record.gramsPerDay, 0);
     cell(record.doubt, false);
-}
-
-std::string OutcomeText(const ReportRecord& record) {
-    std::string outcome;
-    int index = 0;
-    RecordCells(record, [&](std::string_view text, bool) {
-        if (index++ == 6)
-            outcome = text;
-    });
-    return outcome;
 }
 
 bool IsAscii(std::string_view text) {
@@ -165,18 +145,10 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
         tags[tag].previous = static_cast<std::uint32_t>(earlierWeights.size());
     }
     AcceptedRecord accepted;
-    ReportRecord record; // reused, so that its texts keep their storage
     ForEachTextLine(results, [&](std::string_view line) {
         const std::string_view whole = line;
         const RecordCheck check = CheckResultRecord(jobKind, line, adults, accepted);
-        // A fresh record, keeping only the storage of its texts.
-        std::string tag = std::move(record.tag), date = std::move(record.date),
-                    weightRead = std::move(record.weightRead);
-        record = ReportRecord{};
-        record.tag = std::move(tag);
-        record.date = std::move(date);
-        record.weightRead = std::move(weightRead);
-        record.weightRead.clear();
+        ReportRecord record;
         ++report.read;
         record.tag = accepted.tag;
         record.date = accepted.date;
@@ -269,18 +241,11 @@ namespace fs = std::filesystem;
 
 // The job kind of an archived folder, from its name; -1 for none.
 int ArchivedJobKind(const fs::path& folder, bool fetched) {
-    const std::string name = PathText(folder.filename());
-    for (int kind = 0; kind <= 4; ++kind) {
-        const std::string what = JobArchiveName(kind, fetched);
-        if (name.ends_with(what) || name.find(what + " (") != std::string::npos)
+    for (int kind = 0; kind <= 4; ++kind)
+        if (IsArchivedAs(folder, JobArchiveName(kind, fetched)))
             return kind;
-    }
     return -1;
 }
-
-} // namespace
-
-namespace {
 
 // What the report of an archived fetch is made against: the last send of its job kind and the
 // weighings archived before it.
@@ -330,6 +295,16 @@ ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path&
                                context.history);
 }
 
+ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path& fetchFolder,
+                                     const std::string& dyhold, const std::string& prodNr8,
+                                     int thisYear) {
+    bool found = false;
+    std::size_t animals = 0;
+    const AdultTest adults =
+        RegisterAdultTest(dataFolder / "Sauer.Data", dyhold, prodNr8, thisYear, found, animals);
+    return ReportOfArchivedFetch(dataFolder, fetchFolder, adults, thisYear);
+}
+
 void WriteArchivedReport(const fs::path& dataFolder, const fs::path& fetchFolder,
                          const AdultTest& adults, int thisYear, ReadBackReport& counts) {
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
@@ -349,14 +324,10 @@ fs::path WriteUploadFileAgain(const fs::path& fetchFolder, const fs::path& outFo
     std::error_code error;
     for (fs::directory_iterator entry(fetchFolder, error), end; !error && entry != end;
          entry.increment(error)) {
-        const std::string name = PathText(entry->path().filename());
-        if (!name.starts_with("Dozozez"))
+        if (!PathText(entry->path().filename()).starts_with("Dozozez"))
             continue;
-        std::ifstream in(entry->path(), std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
         const fs::path target = outFolder / entry->path().filename();
-        SaveFile(target, content.str());
+        CopyFileWhole(entry->path(), target);
         return target;
     }
     throw std::runtime_error("Det er ingen fil til Flokkreg i \"" + PathText(fetchFolder) + "\".");

@@ -93,6 +93,12 @@ void WriteArchivedReport(const std::filesystem::path& dataFolder,
                          const std::filesystem::path& fetchFolder, const AdultTest& adults,
                          int thisYear, ReadBackReport& counts);
 
+// The same against the data folder's register, for the window and the command line.
+ReadBackReport ReportOfArchivedFetch(const std::filesystem::path& dataFolder,
+                                     const std::filesystem::path& fetchFolder,
+                                     const std::string& dyhold, const std::string& prodNr8,
+                                     int thisYear);
+
 // The newest archived fetch; empty when there is none.
 std::filesystem::path LastArchivedFetch(const std::filesystem::path& dataFolder);
 

@@ -179,8 +179,10 @@ class ArchiveTest : public TempFolderTest {
 // Nothing in the archive is replaced: two in one second get a folder each.
 TEST_F(ArchiveTest, NothingIsEverOverwritten) {
     write("Prog.Txt", "first");
-    const fs::path first = ArchiveFiles(folder, {2011, 5, 12, 10, 0, 0, 0}, "Vårvekter sendt",
-                                        {folder / "Prog.Txt", folder / "Dyr.txt"});
+    write("Resultat.Txt", ""); // a stick with nothing on it
+    const fs::path first =
+        ArchiveFiles(folder, {2011, 5, 12, 10, 0, 0, 0}, "Vårvekter sendt",
+                     {folder / "Prog.Txt", folder / "Dyr.txt", folder / "Resultat.Txt"});
     write("Prog.Txt", "second");
     const fs::path second =
         ArchiveFiles(folder, {2011, 5, 12, 10, 0, 0, 0}, "Vårvekter sendt", {folder / "Prog.Txt"});
@@ -189,6 +191,8 @@ TEST_F(ArchiveTest, NothingIsEverOverwritten) {
     EXPECT_EQ(ReadAll(first / "Prog.Txt"), "first");
     EXPECT_EQ(ReadAll(second / "Prog.Txt"), "second");
     EXPECT_FALSE(fs::exists(first / "Dyr.txt")); // a file that is not there is passed over
+    EXPECT_TRUE(fs::exists(first / "Resultat.Txt"));
+    EXPECT_EQ(ReadAll(first / "Resultat.Txt"), "");
 }
 
 // A fetch is archived with its report, which knows the send before it and the weighings before
