@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -46,19 +47,62 @@ std::optional<std::int64_t> StickDay(std::string_view text) {
     }
 }
 
-// A number with a decimal comma, appended.
-void AppendNumber(std::string& text, double value, int decimals) {
-    const double scale = decimals == 1 ? 10 : 1;
-    long long scaled = std::llround(value * scale);
+// StickDay for a read-back, whose records nearly all carry the day of the weighing.
+class StickDays {
+  public:
+    std::optional<std::int64_t> operator()(std::string_view text) {
+        if (!m_known || text != m_text) {
+            m_text.assign(text);
+            m_day = StickDay(text);
+            m_known = true;
+        }
+        return m_day;
+    }
+
+  private:
+    bool m_known = false;
+    std::string m_text;
+    std::optional<std::int64_t> m_day;
+};
+
+// Numbers as the report writes them, into a buffer of at least NumberBytes.
+constexpr std::size_t NumberBytes = 32;
+
+char* WriteInteger(char* out, long long value) {
+    unsigned long long magnitude = static_cast<unsigned long long>(value);
+    if (value < 0) {
+        *out++ = '-';
+        magnitude = 0 - magnitude;
+    }
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (count > 0)
+        *out++ = digits[--count];
+    return out;
+}
+
+// With a decimal comma when decimals is 1.
+char* WriteNumber(char* out, double value, int decimals) {
+    long long scaled = std::llround(decimals == 1 ? value * 10 : value);
     if (scaled < 0) {
-        text += '-';
+        *out++ = '-';
         scaled = -scaled;
     }
-    text += std::to_string(decimals == 1 ? scaled / 10 : scaled);
+    out = WriteInteger(out, decimals == 1 ? scaled / 10 : scaled);
     if (decimals == 1) {
-        text += ',';
-        text += static_cast<char>('0' + scaled % 10);
+        *out++ = ',';
+        *out++ = static_cast<char>('0' + scaled % 10);
     }
+    return out;
+}
+
+void AppendNumber(std::string& text, double value, int decimals) {
+    char number[NumberBytes];
+    text.append(number, static_cast<std::size_t>(WriteNumber(number, value, decimals) - number));
 }
 
 std::string Number(double value, int decimals) {
@@ -75,39 +119,63 @@ void Add(WeightFigures& figures, double weight) {
 }
 
 // What happened to the record (UTF-8): the weight as read is the stick's text, converted.
-std::string OutcomeText(const ReportRecord& record) {
-    if (!record.skipped.empty())
-        return "hoppet over: " + std::string(record.skipped);
-    if (!record.corrected)
-        return "sendt som lest";
-    std::string text = "rettet fra " + Win1252ToUtf8(record.weightRead) + " til ";
-    AppendNumber(text, *record.weightSent, 1);
+template <typename Record> void AppendOutcome(std::string& text, const Record& record) {
+    if (!record.skipped.empty()) {
+        text += "hoppet over: ";
+        text += record.skipped;
+    } else if (!record.corrected) {
+        text += "sendt som lest";
+    } else {
+        text += "rettet fra ";
+        text += Win1252ToUtf8(record.weightRead);
+        text += " til ";
+        AppendNumber(text, *record.weightSent, 1);
+    }
+}
+
+template <typename Record> std::string OutcomeText(const Record& record) {
+    std::string text;
+    AppendOutcome(text, record);
     return text;
 }
 
-// The cells of a record's row in order. Each goes to the sink with whether it holds the stick's
-// own bytes (Windows-1252) or our text (UTF-8); nothing is joined across the two.
-template <typename Sink> void RecordCells(const ReportRecord& record, Sink&& cell) {
-    std::string number;
-    const auto numberCell = [&](std::optional<double> value, int decimals) {
-        number.clear();
-        if (value)
-            AppendNumber(number, *value, decimals);
-        cell(number, false);
+// What a cell holds: the stick's own bytes (Windows-1252), our text in plain ASCII (the numbers
+// and most words), or our text that may not be (UTF-8). Nothing is joined across the kinds.
+enum class CellText { Stick, Ascii, Ours };
+
+// The cells of a record's row in order, to the sink with their kind. An outcome that is more
+// than a word is made in scratch.
+template <typename Record, typename Sink>
+void RecordCells(const Record& record, std::string& scratch, Sink&& cell) {
+    char number[NumberBytes];
+    const auto numberCell = [&](char* end) {
+        cell(std::string_view(number, static_cast<std::size_t>(end - number)), CellText::Ascii);
     };
-    cell(record.tag, true);
-    cell(record.date, true);
-    cell(record.birthYear ? std::to_string(*record.birthYear) : "ukjent", false);
-    cell(record.birthYear ? (record.lamb ? "lam" : "voksen") : "", false);
-    cell(record.weightRead, true);
-    numberCell(record.weightSent, 1);
-    cell(OutcomeText(record), false);
-    numberCell(record.previous ? std::optional<double>(record.previous->kilograms) : std::nullopt,
-               1);
-    const auto day = record.previous ? StickDay(record.date) : std::nullopt;
-    cell(day ? std::to_string(*day - record.previous->day) : "", false);
-    numberCell(record.gramsPerDay, 0);
-    cell(record.doubt, false);
+    const auto optionalNumber = [&](std::optional<double> value, int decimals) {
+        numberCell(value ? WriteNumber(number, *value, decimals) : number);
+    };
+    cell(std::string_view(record.tag), CellText::Stick);
+    cell(std::string_view(record.date), CellText::Stick);
+    if (record.birthYear)
+        numberCell(WriteInteger(number, *record.birthYear));
+    else
+        cell(std::string_view("ukjent"), CellText::Ascii);
+    cell(std::string_view(record.birthYear ? (record.lamb ? "lam" : "voksen") : ""),
+         CellText::Ascii);
+    cell(std::string_view(record.weightRead), CellText::Stick);
+    optionalNumber(record.weightSent, 1);
+    if (record.skipped.empty() && !record.corrected) {
+        cell(std::string_view("sendt som lest"), CellText::Ascii);
+    } else {
+        scratch.clear();
+        AppendOutcome(scratch, record);
+        cell(std::string_view(scratch), CellText::Ours);
+    }
+    optionalNumber(
+        record.previous ? std::optional<double>(record.previous->kilograms) : std::nullopt, 1);
+    numberCell(record.daysSince ? WriteInteger(number, *record.daysSince) : number);
+    optionalNumber(record.gramsPerDay, 0);
+    cell(std::string_view(record.doubt), CellText::Ours);
 }
 
 bool IsAscii(std::string_view text) {
@@ -130,26 +198,29 @@ std::string FiguresText(const char* who, const WeightFigures& figures) {
 void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& adults, int thisYear,
                          const std::vector<std::string>& sentTags, const WeightHistory& history,
                          ReadBackReport& report,
-                         const std::function<void(const ReportRecord&)>& onRecord) {
+                         const std::function<void(const ReportRecordView&)>& onRecord) {
     report.jobKind = jobKind;
-    // Everything known of a tag in one place, so that each record costs one lookup.
+    // Everything known of a tag in one small slot, so that each record costs one memory access
+    // and the table stays small enough for the processor's cache.
     struct TagState {
         std::uint32_t timesRead = 0;
-        std::uint32_t previous = 0; // in earlier, counted from 1; 0: none
+        std::uint32_t previous = 0; // in earlierWeights, counted from 1; 0: none
     };
     TagTable<TagState> tags(std::max(history.size(), sentTags.size()));
-    std::vector<const EarlierWeight*> earlierWeights;
+    std::vector<EarlierWeight> earlierWeights;
     earlierWeights.reserve(history.size());
     for (const auto& [tag, weight] : history) {
-        earlierWeights.push_back(&weight);
+        earlierWeights.push_back(weight);
         tags[tag].previous = static_cast<std::uint32_t>(earlierWeights.size());
     }
     AcceptedRecord accepted;
-    ForEachTextLine(results, [&](std::string_view line) {
+    std::string doubt;
+    StickDays days;
+    const auto handle = [&](std::string_view line) {
         const std::string_view whole = line;
         const RecordCheck check = CheckResultRecord(jobKind, line, adults, accepted);
-        ReportRecord record;
         ++report.read;
+        ReportRecordView record;
         record.tag = accepted.tag;
         record.date = accepted.date;
         record.birthYear = check.birthYearLooked ? check.birthYear : adults.BirthYear(record.tag);
@@ -168,18 +239,26 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
                 record.corrected = accepted.weight != check.weightRead;
                 Add(record.lamb ? report.lambs : report.adults, *record.weightSent);
                 if (state.previous != 0) {
-                    const EarlierWeight* earlier = earlierWeights[state.previous - 1];
-                    record.previous = *earlier;
-                    const auto day = StickDay(record.date);
-                    if (day && *day > earlier->day)
-                        record.gramsPerDay = (*record.weightSent - earlier->kilograms) * 1000 /
-                                             static_cast<double>(*day - earlier->day);
-                    if (*record.weightSent < earlier->kilograms * FarBelowShare)
-                        record.doubt =
-                            "mye lettere enn sist (" + Number(earlier->kilograms, 1) + " kg)";
-                    else if (record.lamb && record.gramsPerDay &&
-                             *record.gramsPerDay > MostGramsPerDay)
-                        record.doubt = "tilvekst over " + Number(MostGramsPerDay, 0) + " g per dag";
+                    const EarlierWeight& earlier = earlierWeights[state.previous - 1];
+                    record.previous = earlier;
+                    if (const auto day = days(record.date)) {
+                        record.daysSince = *day - earlier.day;
+                        if (*record.daysSince > 0)
+                            record.gramsPerDay = (*record.weightSent - earlier.kilograms) * 1000 /
+                                                 static_cast<double>(*record.daysSince);
+                    }
+                    doubt.clear();
+                    if (*record.weightSent < earlier.kilograms * FarBelowShare) {
+                        doubt = "mye lettere enn sist (";
+                        AppendNumber(doubt, earlier.kilograms, 1);
+                        doubt += " kg)";
+                    } else if (record.lamb && record.gramsPerDay &&
+                               *record.gramsPerDay > MostGramsPerDay) {
+                        doubt = "tilvekst over ";
+                        AppendNumber(doubt, MostGramsPerDay, 0);
+                        doubt += " g per dag";
+                    }
+                    record.doubt = doubt;
                 }
             }
         }
@@ -191,12 +270,13 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
         }
         if (!record.tag.empty()) {
             if (++state.timesRead == 2)
-                report.readTwice.push_back(record.tag);
+                report.readTwice.emplace_back(record.tag);
             if (!record.birthYear && state.timesRead == 1)
-                report.unknown.push_back(record.tag);
+                report.unknown.emplace_back(record.tag);
         }
         onRecord(record);
-    });
+    };
+    ForEachTextLine(results, [&](std::string_view line) { handle(line); });
     for (const std::string& tag : sentTags)
         if (const TagState* found = tags.find(tag); !found || found->timesRead == 0)
             report.notReadBack.push_back(tag);
@@ -208,7 +288,7 @@ ReadBackReport BuildReadBackReport(int jobKind, std::istream& results, const Adu
     ReadBackReport report;
     ForEachReportRecord(
         jobKind, results, adults, thisYear, sentTags, history, report,
-        [&report](const ReportRecord& record) { report.records.push_back(record); });
+        [&report](const ReportRecordView& record) { report.records.emplace_back(record); });
     return report;
 }
 
@@ -346,10 +426,11 @@ std::vector<ReportRow> ReportRows(const ReadBackReport& report) {
     const std::set<std::string> twice(report.readTwice.begin(), report.readTwice.end());
     std::vector<ReportRow> rows;
     rows.reserve(report.records.size() + report.notReadBack.size());
+    std::string scratch;
     for (const ReportRecord& record : report.records) {
         ReportRow row;
-        RecordCells(record, [&row](std::string_view text, bool stick) {
-            row.cells.push_back(stick ? Win1252ToUtf8(text) : std::string(text));
+        RecordCells(record, scratch, [&row](std::string_view text, CellText kind) {
+            row.cells.push_back(kind == CellText::Stick ? Win1252ToUtf8(text) : std::string(text));
         });
         row.corrected = record.corrected;
         row.skipped = !record.skipped.empty();
@@ -372,62 +453,82 @@ std::vector<ReportRow> ReportRows(const ReadBackReport& report) {
 namespace {
 
 // The spreadsheet's text in Windows-1252: the stick's bytes as they are, our text converted.
+// Written through a pointer into room made ahead, a million rows being usual.
 class CsvText {
   public:
-    std::string text;
-
-    void ours(std::string_view utf8) {
-        if (IsAscii(utf8))
-            text += utf8;
-        else
-            text += Utf8ToWin1252(utf8);
+    std::string_view written() const { return {m_text.data(), m_used}; }
+    void clear() { m_used = 0; }
+    std::string take() {
+        m_text.resize(m_used);
+        return std::move(m_text);
     }
+
     void header() {
         bool first = true;
         for (const std::string& column : ReportColumns()) {
-            text += first ? "" : ";";
+            if (!first)
+                put(";");
             ours(column);
             first = false;
         }
-        text += "\r\n";
+        put("\r\n");
     }
-    void row(const ReportRecord& record) {
+    template <typename Record> void row(const Record& record) {
         bool first = true;
-        RecordCells(record, [&](std::string_view cell, bool stick) {
+        RecordCells(record, m_scratch, [&](std::string_view cell, CellText kind) {
             if (!first)
-                text += ';';
+                put(";");
             first = false;
-            if (stick)
-                text += cell;
-            else
+            if (kind == CellText::Ours)
                 ours(cell);
+            else
+                put(cell);
         });
-        text += "\r\n";
+        put("\r\n");
     }
     void lists(const ReadBackReport& report) {
         const auto list = [this](const char* heading, const std::vector<std::string>& tags) {
             for (const std::string& tag : tags) {
                 ours(heading);
-                text += ";" + tag + "\r\n";
+                put(";");
+                put(tag);
+                put("\r\n");
             }
         };
-        text += "\r\n";
+        put("\r\n");
         list("Ikke lest tilbake", report.notReadBack);
         list("Lest flere ganger", report.readTwice);
         list("Ukjent øremerke", report.unknown);
     }
+
+  private:
+    void put(std::string_view piece) {
+        if (m_text.size() - m_used < piece.size())
+            m_text.resize(std::max(m_text.size() * 2, m_used + piece.size()));
+        std::memcpy(m_text.data() + m_used, piece.data(), piece.size());
+        m_used += piece.size();
+    }
+    void ours(std::string_view utf8) {
+        if (IsAscii(utf8))
+            put(utf8);
+        else
+            put(Utf8ToWin1252(utf8));
+    }
+
+    std::string m_text = std::string(1 << 17, '\0');
+    std::size_t m_used = 0;
+    std::string m_scratch;
 };
 
 } // namespace
 
 std::string ReportCsv(const ReadBackReport& report) {
     CsvText csv;
-    csv.text.reserve(report.records.size() * 64);
     csv.header();
     for (const ReportRecord& record : report.records)
         csv.row(record);
     csv.lists(report);
-    return std::move(csv.text);
+    return csv.take();
 }
 
 void WriteReportCsv(int jobKind, std::istream& results, const AdultTest& adults, int thisYear,
@@ -436,15 +537,15 @@ void WriteReportCsv(int jobKind, std::istream& results, const AdultTest& adults,
     CsvText csv;
     csv.header();
     ForEachReportRecord(jobKind, results, adults, thisYear, sentTags, history, counts,
-                        [&](const ReportRecord& record) {
+                        [&](const ReportRecordView& record) {
                             csv.row(record);
-                            if (csv.text.size() > (1 << 16)) { // written in large pieces
-                                write(csv.text);
-                                csv.text.clear();
+                            if (csv.written().size() > (1 << 16)) { // written in large pieces
+                                write(csv.written());
+                                csv.clear();
                             }
                         });
     csv.lists(counts);
-    write(csv.text);
+    write(csv.written());
 }
 
 std::string ReportSummary(const ReadBackReport& report) {

@@ -8,6 +8,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -21,20 +22,32 @@ struct EarlierWeight {
     double kilograms = 0;
 };
 
-// What one record of a read-back came to.
-struct ReportRecord {
-    std::string tag;                  // Windows-1252 as read
-    std::string date;                 // as read
+// What one record of a read-back came to. Text: std::string for a record kept, std::string_view
+// for one handed on while the file is read, whose texts live only for that call.
+template <typename Text> struct BasicReportRecord {
+    Text tag;                         // Windows-1252 as read
+    Text date;                        // as read
     std::optional<int> birthYear;     // none: not in the register
     bool lamb = false;                // born this year
-    std::string weightRead;           // weighings: the field as read
+    Text weightRead;                  // weighings: the field as read
     std::optional<double> weightSent; // weighings, taken: the weight in the upload file
     bool corrected = false;           // the decimal point was moved
-    std::string skipped;              // why it was left out (UTF-8); empty when taken
+    Text skipped;                     // why it was left out (UTF-8); empty when taken
     std::optional<EarlierWeight> previous;
-    std::optional<double> gramsPerDay; // since the previous weighing
-    std::string doubt;                 // a weight that does not fit its history (UTF-8)
+    std::optional<std::int64_t> daysSince; // since the previous weighing, when the date reads
+    std::optional<double> gramsPerDay;
+    Text doubt; // a weight that does not fit its history (UTF-8)
+
+    BasicReportRecord() = default;
+    template <typename Other>
+    explicit BasicReportRecord(const BasicReportRecord<Other>& other)
+        : tag(other.tag), date(other.date), birthYear(other.birthYear), lamb(other.lamb),
+          weightRead(other.weightRead), weightSent(other.weightSent), corrected(other.corrected),
+          skipped(other.skipped), previous(other.previous), daysSince(other.daysSince),
+          gramsPerDay(other.gramsPerDay), doubt(other.doubt) {}
 };
+using ReportRecord = BasicReportRecord<std::string>;
+using ReportRecordView = BasicReportRecord<std::string_view>;
 
 struct WeightFigures {
     std::size_t count = 0;
@@ -61,7 +74,7 @@ using WeightHistory = std::unordered_map<std::string, EarlierWeight>;
 void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& adults, int thisYear,
                          const std::vector<std::string>& sentTags, const WeightHistory& history,
                          ReadBackReport& report,
-                         const std::function<void(const ReportRecord&)>& onRecord);
+                         const std::function<void(const ReportRecordView&)>& onRecord);
 
 // Builds the report from Resultat.Txt by the upload's own checks. sentTags: the animals of the
 // last send of this job kind (Dyr.txt), empty when none is known.

@@ -12,10 +12,10 @@ namespace flokk {
 // (nearly all) in a flat table keyed by their value, others in a map.
 template <typename Value> class TagTable {
   public:
-    // Small enough to stay in the processor's cache for a flock: at most three quarters full.
+    // Small enough to stay in the processor's cache for a flock: at most four fifths full.
     explicit TagTable(std::size_t expected) {
         std::size_t capacity = 1024;
-        while (capacity * 3 < expected * 4)
+        while (capacity * 4 < expected * 5)
             capacity *= 2;
         m_slots.resize(capacity);
     }
@@ -24,7 +24,7 @@ template <typename Value> class TagTable {
         const std::uint64_t key = DigitsKey(tag);
         if (key == 0)
             return m_others[std::string(tag)];
-        if ((m_used + 1) * 4 > m_slots.size() * 3)
+        if ((m_used + 1) * 5 > m_slots.size() * 4)
             grow();
         Slot& slot = find(key);
         if (slot.key == 0) {
@@ -42,6 +42,13 @@ template <typename Value> class TagTable {
         }
         const Slot& slot = const_cast<TagTable*>(this)->find(key);
         return slot.key == 0 ? nullptr : &slot.value;
+    }
+
+    // Asks the processor for the tag's first slot ahead of its lookup, so that a long record's
+    // work hides the wait for memory.
+    void prefetch(std::string_view tag) const {
+        if (const std::uint64_t key = DigitsKey(tag); key != 0)
+            __builtin_prefetch(&m_slots[home(key)]);
     }
 
   private:
@@ -63,9 +70,13 @@ template <typename Value> class TagTable {
         return (static_cast<std::uint64_t>(tag.size()) << 58) | value;
     }
 
+    std::size_t home(std::uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & (m_slots.size() - 1);
+    }
+
     Slot& find(std::uint64_t key) {
         const std::size_t mask = m_slots.size() - 1;
-        std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+        std::size_t at = home(key);
         while (m_slots[at].key != 0 && m_slots[at].key != key)
             at = (at + 1) & mask;
         return m_slots[at];
