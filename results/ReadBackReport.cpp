@@ -9,9 +9,11 @@
 #include "common/Archive.h"
 #include "common/DateText.h"
 #include "common/DateValue.h"
+#include "common/HugePages.h"
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
+#include "common/WriteBehind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,9 +87,16 @@ char* WriteInteger(char* out, long long value) {
     return out;
 }
 
+// std::llround without the library call: the fraction of a double is exact.
+long long RoundHalfAway(double value) {
+    const auto whole = static_cast<long long>(value);
+    const double fraction = value - static_cast<double>(whole);
+    return whole + (fraction >= 0.5) - (fraction <= -0.5);
+}
+
 // With a decimal comma when decimals is 1.
 char* WriteNumber(char* out, double value, int decimals) {
-    long long scaled = std::llround(decimals == 1 ? value * 10 : value);
+    long long scaled = RoundHalfAway(decimals == 1 ? value * 10 : value);
     if (scaled < 0) {
         *out++ = '-';
         scaled = -scaled;
@@ -207,7 +216,7 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
         std::uint32_t previous = 0; // in earlierWeights, counted from 1; 0: none
     };
     TagTable<TagState> tags(std::max(history.size(), sentTags.size()));
-    std::vector<EarlierWeight> earlierWeights;
+    std::vector<EarlierWeight, HugePageAllocator<EarlierWeight>> earlierWeights;
     earlierWeights.reserve(history.size());
     for (const auto& [tag, weight] : history) {
         earlierWeights.push_back(weight);
@@ -217,7 +226,6 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
     std::string doubt;
     StickDays days;
     const auto handle = [&](std::string_view line) {
-        const std::string_view whole = line;
         const RecordCheck check = CheckResultRecord(jobKind, line, adults, accepted);
         ++report.read;
         ReportRecordView record;
@@ -228,12 +236,7 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
         record.skipped = check.skipped;
         TagState& state = tags[record.tag];
         if (IsWeighing(jobKind)) {
-            // The weight field as read: the second field.
-            const std::size_t first = whole.find(';');
-            const std::size_t second =
-                first == std::string_view::npos ? first : whole.find(';', first + 1);
-            if (second != std::string_view::npos)
-                record.weightRead = whole.substr(first + 1, second - first - 1);
+            record.weightRead = check.weightText;
             if (record.skipped.empty()) {
                 record.weightSent = static_cast<double>(accepted.weight);
                 record.corrected = accepted.weight != check.weightRead;
@@ -389,7 +392,7 @@ void WriteArchivedReport(const fs::path& dataFolder, const fs::path& fetchFolder
                          const AdultTest& adults, int thisYear, ReadBackReport& counts) {
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
     std::ifstream results(fetchFolder / "Resultat.Txt", std::ios::binary);
-    SaveFileWriter writer(fetchFolder / ReportFileName);
+    WriteBehindFile writer(fetchFolder / ReportFileName);
     WriteReportCsv(context.jobKind, results, adults, thisYear, context.sent, context.history,
                    counts, [&writer](std::string_view piece) { writer.write(piece); });
     writer.commit();
@@ -477,14 +480,15 @@ class CsvText {
         bool first = true;
         RecordCells(record, m_scratch, [&](std::string_view cell, CellText kind) {
             if (!first)
-                put(";");
+                put(';');
             first = false;
             if (kind == CellText::Ours)
                 ours(cell);
             else
                 put(cell);
         });
-        put("\r\n");
+        put('\r');
+        put('\n');
     }
     void lists(const ReadBackReport& report) {
         const auto list = [this](const char* heading, const std::vector<std::string>& tags) {
@@ -504,9 +508,17 @@ class CsvText {
   private:
     void put(std::string_view piece) {
         if (m_text.size() - m_used < piece.size())
-            m_text.resize(std::max(m_text.size() * 2, m_used + piece.size()));
+            grow(piece.size());
         std::memcpy(m_text.data() + m_used, piece.data(), piece.size());
         m_used += piece.size();
+    }
+    void put(char c) {
+        if (m_text.size() == m_used)
+            grow(1);
+        m_text[m_used++] = c;
+    }
+    [[gnu::noinline]] void grow(std::size_t bytes) {
+        m_text.resize(std::max(m_text.size() * 2, m_used + bytes));
     }
     void ours(std::string_view utf8) {
         if (IsAscii(utf8))

@@ -39,7 +39,8 @@ RecordCheck CheckResultRecord(int jobKind, std::string_view line, const AdultTes
     case 0:
     case 1:
     case 2: {
-        const Extended weight = TextToReal(CutField(line));
+        check.weightText = CutField(line);
+        const Extended weight = TextToReal(check.weightText);
         check.weightRead = weight;
         record.date = CutField(line);
         // A field of thousands of digits reads as infinite and would never fit a limit.

@@ -32,6 +32,7 @@ Extended CorrectWeight(Extended weight, Extended limit);
 struct RecordCheck {
     std::string_view skipped;
     Extended weightRead = 0;
+    std::string_view weightText;  // the weight field as read, a view into the line
     bool birthYearLooked = false; // weighings look the animal up
     std::optional<std::int32_t> birthYear;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/HugePages.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,13 +46,6 @@ template <typename Value> class TagTable {
         return slot.key == 0 ? nullptr : &slot.value;
     }
 
-    // Asks the processor for the tag's first slot ahead of its lookup, so that a long record's
-    // work hides the wait for memory.
-    void prefetch(std::string_view tag) const {
-        if (const std::uint64_t key = DigitsKey(tag); key != 0)
-            __builtin_prefetch(&m_slots[home(key)]);
-    }
-
   private:
     struct Slot {
         std::uint64_t key = 0; // 0: empty
@@ -83,14 +78,14 @@ template <typename Value> class TagTable {
     }
 
     void grow() {
-        std::vector<Slot> old(m_slots.size() * 2);
+        std::vector<Slot, HugePageAllocator<Slot>> old(m_slots.size() * 2);
         old.swap(m_slots);
         for (Slot& slot : old)
             if (slot.key != 0)
                 find(slot.key) = std::move(slot);
     }
 
-    std::vector<Slot> m_slots;
+    std::vector<Slot, HugePageAllocator<Slot>> m_slots;
     std::size_t m_used = 0;
     std::unordered_map<std::string, Value> m_others;
 };

@@ -145,6 +145,25 @@ TEST(ReadBackReport, TheTableForASpreadsheet) {
                    "Ukjent \xF8remerke;x\r\n");
 }
 
+// Half a gram a day rounds away from zero, a loss as a gain, as everywhere in the table.
+TEST(ReadBackReport, TheGainInTheTableRoundsHalfAwayFromZero) {
+    WeightHistory history;
+    std::istringstream earlier("123456700042;020,0;01/05/2011;\r\n"
+                               "123456700043;020,0;01/05/2011;\r\n");
+    AddToHistory(history, 0, earlier, Adults());
+    const std::string csv = ReportCsv(
+        Report(1, "123456700042;020,5;09/05/2011;\r\n123456700043;019,5;09/05/2011;\r\n", history));
+    EXPECT_NE(
+        csv.find("\r\n123456700042;09/05/2011;2011;lam;020,5;20,5;sendt som lest;20,0;8;63;\r\n"),
+        std::string::npos)
+        << csv;
+    EXPECT_NE(
+        csv.find(
+            "\r\n123456700043;09/05/2011;2008;voksen;019,5;19,5;sendt som lest;20,0;8;-63;\r\n"),
+        std::string::npos)
+        << csv;
+}
+
 class ArchiveTest : public TempFolderTest {
   protected:
     // The register of Adults() as the data folder's Sauer.Data.
