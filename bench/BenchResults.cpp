@@ -6,7 +6,7 @@
 #include "results/FetchResults.h"
 #include "results/ReadBackReport.h"
 
-#include "common/WriteBehind.h"
+#include "common/SaveFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,14 +67,14 @@ struct ReportInputs {
 };
 
 // The read-back report of the same file as a fetch makes it: one pass, the spreadsheet's table
-// written to a file behind it.
+// written to a file.
 void WeighingReport(benchmark::State& state) {
     const ReportInputs inputs;
     const fs::path table = fs::temp_directory_path() / "flokk-bench-Rapport.csv";
     for (auto _ : state) {
         std::ifstream in(ResultFile(), std::ios::binary);
         flokk::ReadBackReport counts;
-        flokk::WriteBehindFile writer(table);
+        flokk::SaveFileWriter writer(table);
         flokk::WriteReportCsv(0, in, inputs.adults, 2011, inputs.sent, inputs.history, counts,
                               [&writer](std::string_view piece) { writer.write(piece); });
         writer.commit();

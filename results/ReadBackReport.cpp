@@ -1,6 +1,7 @@
 #include "results/ReadBackReport.h"
 
 #include "results/AdultTest.h"
+#include "results/RecordBlock.h"
 #include "results/ResultRecord.h"
 #include "results/TagTable.h"
 
@@ -13,7 +14,6 @@
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
-#include "common/WriteBehind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +21,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
@@ -209,18 +210,17 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
                          ReadBackReport& report,
                          const std::function<void(const ReportRecordView&)>& onRecord) {
     report.jobKind = jobKind;
-    // Everything known of a tag in one small slot, so that each record costs one memory access
-    // and the table stays small enough for the processor's cache.
+    // Everything known of a tag in one slot, so that each record waits on memory once.
     struct TagState {
         std::uint32_t timesRead = 0;
-        std::uint32_t previous = 0; // in earlierWeights, counted from 1; 0: none
+        std::int32_t previousDay = 0; // days since 30.12.1899; 0: no earlier weighing
+        double previousKilograms = 0;
     };
     TagTable<TagState> tags(std::max(history.size(), sentTags.size()));
-    std::vector<EarlierWeight, HugePageAllocator<EarlierWeight>> earlierWeights;
-    earlierWeights.reserve(history.size());
     for (const auto& [tag, weight] : history) {
-        earlierWeights.push_back(weight);
-        tags[tag].previous = static_cast<std::uint32_t>(earlierWeights.size());
+        TagState& state = tags[tag];
+        state.previousDay = static_cast<std::int32_t>(weight.day);
+        state.previousKilograms = weight.kilograms;
     }
     AcceptedRecord accepted;
     std::string doubt;
@@ -241,8 +241,8 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
                 record.weightSent = static_cast<double>(accepted.weight);
                 record.corrected = accepted.weight != check.weightRead;
                 Add(record.lamb ? report.lambs : report.adults, *record.weightSent);
-                if (state.previous != 0) {
-                    const EarlierWeight& earlier = earlierWeights[state.previous - 1];
+                if (state.previousDay != 0) {
+                    const EarlierWeight earlier{state.previousDay, state.previousKilograms};
                     record.previous = earlier;
                     if (const auto day = days(record.date)) {
                         record.daysSince = *day - earlier.day;
@@ -392,7 +392,7 @@ void WriteArchivedReport(const fs::path& dataFolder, const fs::path& fetchFolder
                          const AdultTest& adults, int thisYear, ReadBackReport& counts) {
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
     std::ifstream results(fetchFolder / "Resultat.Txt", std::ios::binary);
-    WriteBehindFile writer(fetchFolder / ReportFileName);
+    SaveFileWriter writer(fetchFolder / ReportFileName);
     WriteReportCsv(context.jobKind, results, adults, thisYear, context.sent, context.history,
                    counts, [&writer](std::string_view piece) { writer.write(piece); });
     writer.commit();
@@ -546,16 +546,38 @@ std::string ReportCsv(const ReadBackReport& report) {
 void WriteReportCsv(int jobKind, std::istream& results, const AdultTest& adults, int thisYear,
                     const std::vector<std::string>& sentTags, const WeightHistory& history,
                     ReadBackReport& counts, const std::function<void(std::string_view)>& write) {
+    // The table is made and written on a thread of its own, a block of records behind the
+    // reading: on two cores the report then takes little longer than its one pass.
+    constexpr std::size_t BlockRecords = 8192;
     CsvText csv;
     csv.header();
+    RecordBlock blocks[2] = {RecordBlock(BlockRecords), RecordBlock(BlockRecords)};
+    RecordBlock* filling = &blocks[0];
+    std::future<void> writing; // last, so that it is waited for before the rest goes
+    const auto handOver = [&] {
+        if (writing.valid())
+            writing.get(); // a write error stops the reading here
+        RecordBlock& full = *filling;
+        filling = filling == &blocks[0] ? &blocks[1] : &blocks[0];
+        filling->clear();
+        writing = std::async(std::launch::async, [&csv, &full, &write] {
+            full.forEach([&](const ReportRecordView& record) {
+                csv.row(record);
+                if (csv.written().size() > (1 << 16)) { // written in large pieces
+                    write(csv.written());
+                    csv.clear();
+                }
+            });
+        });
+    };
     ForEachReportRecord(jobKind, results, adults, thisYear, sentTags, history, counts,
                         [&](const ReportRecordView& record) {
-                            csv.row(record);
-                            if (csv.written().size() > (1 << 16)) { // written in large pieces
-                                write(csv.written());
-                                csv.clear();
-                            }
+                            filling->add(record);
+                            if (filling->full())
+                                handOver();
                         });
+    handOver();
+    writing.get();
     csv.lists(counts);
     write(csv.written());
 }

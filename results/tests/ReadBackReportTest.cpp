@@ -164,6 +164,38 @@ TEST(ReadBackReport, TheGainInTheTableRoundsHalfAwayFromZero) {
         << csv;
 }
 
+// A read-back of many blocks: the table written while the file is read is the same as the one
+// made from the report held whole, and a write that fails stops the reading with its error.
+TEST(ReadBackReport, TheTableWrittenWhileReadingIsTheTableOfTheReport) {
+    WeightHistory history;
+    std::istringstream earlier("123456700042;020,0;01/05/2011;\r\n");
+    AddToHistory(history, 0, earlier, Adults());
+    std::string results;
+    for (int line = 0; line < 30000; ++line)
+        results += std::string(line % 3 ? "12345670004" : "1234567000") + std::to_string(line % 5) +
+                   ";" + std::to_string(line % 700) + ",5;" + (line % 11 ? "09/05/2011" : "") +
+                   ";\r\n";
+    const std::vector<std::string> sent{"123456700042", "123456700044"};
+
+    std::string written;
+    ReadBackReport counts;
+    std::istringstream in(results);
+    WriteReportCsv(1, in, Adults(), ThisYear, sent, history, counts,
+                   [&written](std::string_view piece) { written += piece; });
+    const ReadBackReport held = Report(1, results, history, sent);
+    EXPECT_EQ(written, ReportCsv(held));
+    EXPECT_EQ(ReportSummary(counts), ReportSummary(held));
+
+    int pieces = 0;
+    std::istringstream again(results);
+    EXPECT_THROW(WriteReportCsv(1, again, Adults(), ThisYear, sent, history, counts,
+                                [&pieces](std::string_view) {
+                                    if (++pieces == 3)
+                                        throw FileWriteError("Rapport.csv");
+                                }),
+                 FileWriteError);
+}
+
 class ArchiveTest : public TempFolderTest {
   protected:
     // The register of Adults() as the data folder's Sauer.Data.
