@@ -35,10 +35,6 @@ constexpr double FarBelowShare = 0.8;
 // More than this a day no lamb gains.
 constexpr double MostGramsPerDay = 600;
 
-bool IsWeighing(int jobKind) {
-    return jobKind >= 0 && jobKind <= 2;
-}
-
 // The day of a date as the stick writes it ("20/05/2026"); none for a text that is no date.
 std::optional<std::int64_t> StickDay(std::string_view text) {
     try {
@@ -235,7 +231,7 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
         record.lamb = record.birthYear && *record.birthYear >= thisYear;
         record.skipped = check.skipped;
         TagState& state = tags[record.tag];
-        if (IsWeighing(jobKind)) {
+        if (IsWeighingJob(jobKind)) {
             record.weightRead = check.weightText;
             if (record.skipped.empty()) {
                 record.weightSent = static_cast<double>(accepted.weight);
@@ -307,7 +303,7 @@ std::vector<std::string> SentTags(std::istream& animalFile) {
 
 void AddToHistory(WeightHistory& history, int jobKind, std::istream& results,
                   const AdultTest& adults) {
-    if (!IsWeighing(jobKind))
+    if (!IsWeighingJob(jobKind))
         return;
     AcceptedRecord accepted;
     ForEachTextLine(results, [&](std::string_view line) {
@@ -593,7 +589,7 @@ std::string ReportSummary(const ReadBackReport& report) {
 
 std::string ReportText(const ReadBackReport& report) {
     std::string text = ReportSummary(report) + "\n";
-    if (IsWeighing(report.jobKind)) {
+    if (IsWeighingJob(report.jobKind)) {
         text += FiguresText("Lam", report.lambs);
         text += FiguresText("Voksne", report.adults);
     }

@@ -15,6 +15,11 @@ inline const std::array<std::string, 5>& JobCaptions() {
 
 constexpr int MatingJob = 3;
 
+// Job kinds 0 to 2 weigh the animals, and only they send the stick a list of them.
+constexpr bool IsWeighingJob(int jobKind) {
+    return jobKind >= 0 && jobKind < MatingJob;
+}
+
 // The jobs in the archive's folder names: short, and nothing a folder name cannot end with.
 inline std::string JobArchiveName(int jobKind, bool fetched) {
     static const std::array<std::string, 5> names = {"Vårvekter", "Andre veginger", "Høstvekt",

@@ -17,10 +17,6 @@ namespace flokk {
 
 namespace {
 
-bool IsWeighing(int jobKind) {
-    return jobKind >= 0 && jobKind <= 2;
-}
-
 // The crate line for the sorting mode; the ninth argument is the gate rule.
 std::string CrateLine(int jobKind, int sortingMode) {
     const char* weight = jobKind == 1 ? "AVEKT" : "VEKT";
@@ -33,7 +29,8 @@ std::array<std::string, 4> GlobalValues(const SendRequest& request) {
     case 0:
         return {"0:" + request.lowLimit, "1:" + request.highLimit, "2:000,0", "3:000,0"};
     case 2:
-        return {"0:V", "1:T", "2:000,0", "3:000,0"};
+        return {std::string("0:") + SexToPort1, std::string("1:") + SexToPort2, "2:000,0",
+                "3:000,0"};
     default:
         return {"0:003,5", "1:203,5", "2:000,0", "3:000,0"};
     }
@@ -59,7 +56,7 @@ std::vector<std::string> ScriptLines(const SendRequest& request) {
     const ScriptText& script = ScriptTemplate(request.jobKind);
     std::vector<std::string> lines;
     lines.reserve(script.size() + WarningBlock().size());
-    const bool weighing = IsWeighing(request.jobKind);
+    const bool weighing = IsWeighingJob(request.jobKind);
     const auto globals = weighing ? GlobalValues(request) : std::array<std::string, 4>{};
     for (std::size_t i = 0; i < script.size(); ++i) {
         if (weighing && i >= FirstGlobalValueLine && i < FirstGlobalValueLine + 4)
@@ -76,17 +73,15 @@ std::vector<std::string> ScriptLines(const SendRequest& request) {
 
 namespace {
 
-// Appends the animal's line of Dyr.txt (without its end); false when the stick cannot tell the
-// animal by a tag and it is left out.
+// Appends the animal's line of Dyr.txt (without its end); false when it is left out.
 bool AppendAnimalLine(const SendRequest& request, const PortList& ports, const TsauO& sheep,
                       std::string& into) {
-    const int scheme = sheep.Sau.FodAr > 2007 ? 2 : request.tagScheme;
-    if (scheme != 1 && scheme != 2)
+    const AnimalPlacement placement = PlaceAnimal(request, ports, sheep);
+    if (!placement.sent)
         return false;
-    const int port = request.sortingMode == 1 ? ports.portFor(sheep, request.thisYear) : 0;
-    const std::string sex(1, sheep.Kjon());
-    const std::string portText = std::to_string(port);
-    into += Tag(sheep, scheme, request);
+    const std::string sex(1, placement.sex);
+    const std::string portText = std::to_string(placement.port);
+    into += placement.tag;
     into += ";;;";
     switch (request.jobKind) {
     case 0:
@@ -102,6 +97,22 @@ bool AppendAnimalLine(const SendRequest& request, const PortList& ports, const T
 }
 
 } // namespace
+
+AnimalPlacement PlaceAnimal(const SendRequest& request, const PortList& ports, const TsauO& sheep) {
+    AnimalPlacement placement;
+    const int scheme = sheep.Sau.FodAr > 2007 ? 2 : request.tagScheme;
+    if (scheme != 1 && scheme != 2)
+        return placement; // the stick could not tell the animal by a tag
+    placement.sent = true;
+    placement.tag = Tag(sheep, scheme, request);
+    placement.sex = sheep.Kjon();
+    placement.port = request.sortingMode == 1 ? ports.portFor(sheep, request.thisYear) : 0;
+    return placement;
+}
+
+int CratePortBySex(char sex) {
+    return sex == SexToPort1 ? 1 : 2;
+}
 
 std::vector<std::string> AnimalLines(const SendRequest& request, Tdyra& register_) {
     std::vector<std::string> lines;
@@ -129,7 +140,7 @@ SendOutcome PrepareSend(const SendRequest& request) {
     // The animals go from the register straight into Dyr.txt, which replaces the old one only
     // with Prog.Txt: a large flock is never held whole.
     std::optional<SaveFileWriter> animalFile;
-    if (IsWeighing(request.jobKind)) {
+    if (IsWeighingJob(request.jobKind)) {
         const PortList ports(request.portChoice);
         std::string block;
         const bool found = ForEachRegisterAnimal(folder / "Sauer.Data", [&](const TsauO& sheep) {

@@ -45,6 +45,24 @@ constexpr const char* RegisterMissingMessage =
 // What the user is told when the transfer utility is not in the data folder (UTF-8).
 std::string UtilityMissingMessage(const std::filesystem::path& dataFolder);
 
+class PortList;
+
+// Where an animal of the register goes with a weighing job: its line of Dyr.txt, or none.
+struct AnimalPlacement {
+    bool sent = false; // false: born before 2008 with no tag scheme the stick can read
+    std::string tag;   // Windows-1252
+    char sex = 'V';    // Kjon
+    int port = 0;      // the PORT field: by own choice per port, else 0
+};
+// The one rule for Dyr.txt and for the preview of a send.
+AnimalPlacement PlaceAnimal(const SendRequest& request, const PortList& ports, const TsauO& sheep);
+
+// Sorting by sex: the crate sends the sex of the first global value to port 1, of the second to
+// port 2.
+constexpr char SexToPort1 = 'V';
+constexpr char SexToPort2 = 'T';
+int CratePortBySex(char sex);
+
 // Writes Prog.Txt and, for weighings, Dyr.txt in the data folder, deletes errors.dat, and gives
 // the command that loads them into the stick. A refused value, a missing utility or a missing
 // register stops it before any file is touched. Holds the data folder while it writes (throws

@@ -1,6 +1,7 @@
 #include "results/ReadBackReport.h"
 #include "results/AdultTest.h"
 #include "results/FinishFetch.h"
+#include "results/LastWeighing.h"
 
 #include "stick/SendJob.h"
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -288,4 +290,35 @@ TEST_F(ArchiveTest, AnArchiveThatCannotBeWrittenNeverStopsTheFetch) {
     EXPECT_EQ(report.messages.back().rfind(ArchiveProblemMessage(""), 0), 0u)
         << report.messages.back();
     EXPECT_NE(ArchiveSend(folder, 0, {2011, 5, 12, 9, 0, 0, 0}), std::nullopt);
+}
+
+// The weights a sorting by weight is set by: the newest weighing in the archive, the animals'
+// last reading in it, split by the limits as the crate takes them.
+TEST_F(ArchiveTest, TheLastWeighingOfTheAnimalsAboutToBeSent) {
+    const std::vector<std::string> tags{"123456700042", "123456700043", "123456700044"};
+    EXPECT_EQ(LastWeighingOf(folder, tags, Adults()), std::nullopt);
+    EXPECT_EQ(LastWeighingText(std::nullopt, "045,0", "072,0"),
+              "Ingen veiing i arkivet ennå å vise vektene fra.");
+
+    write("Resultat.Txt", "123456700042;010,0;01/05/2011;\r\n");
+    FinishFetch(fetch(0, 1));
+    write("Resultat.Txt", "123456700042;030,0;11/05/2011;\r\n" // read twice: the last counts
+                          "123456700042;045,0;11/05/2011;\r\n"
+                          "123456700043;072,0;11/05/2011;\r\n"
+                          "123456700043x;010,0;11/05/2011;\r\n" // not among the animals
+                          "123456700044;072,5;11/05/2011;\r\n");
+    const fs::path weighing = FinishFetch(fetch(2, 2)).archiveFolder;
+    write("Resultat.Txt", "123456700042;12/05/2011;123456700050;\r\n");
+    FinishFetch(fetch(3, 3)); // a mating since is no weighing
+
+    const auto last = LastWeighingOf(folder, tags, Adults());
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->folder, weighing);
+    std::vector<double> kilograms = last->kilograms;
+    std::sort(kilograms.begin(), kilograms.end());
+    EXPECT_EQ(kilograms, (std::vector<double>{45, 72, 72.5}));
+    EXPECT_EQ(LastWeighingText(last, "045,0", "072,0"),
+              "Etter siste veiing i arkivet (3 dyr): Port 1: 0 · Port 2: 2 · Port 3: 1");
+    EXPECT_EQ(LastWeighingText(last, "045,1", "080,0"),
+              "Etter siste veiing i arkivet (3 dyr): Port 1: 1 · Port 2: 2 · Port 3: 0");
 }

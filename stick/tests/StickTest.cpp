@@ -3,6 +3,7 @@
 #include "stick/ScriptTemplates.h"
 #include "stick/SendJob.h"
 #include "stick/SendOutcomeMessage.h"
+#include "stick/SortingPreview.h"
 
 #include "common/SaveFile.h"
 
@@ -370,4 +371,81 @@ TEST(SendOutcomeMessage, TheUtilitysErrorAndTheReadyMessages) {
     EXPECT_EQ(mating[0],
               "Staven er nå klar til Paringer (ikke semin)\rLes tilbake data når du er ferdig.");
     EXPECT_EQ(mating[1].substr(0, 20), "Under paring bruker ");
+}
+
+// --- The sorting preview ---------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, ';');)
+        fields.push_back(field);
+    return fields;
+}
+
+} // namespace
+
+// The preview counts what the send writes, for every weighing, sorting mode, port choice and
+// tag scheme: the same rule decides both.
+TEST_F(SendTest, ThePreviewCountsWhatTheSendWrites) {
+    const std::array<int, 3> portChoices[] = {{0, 1, 4}, {2, 1, -1}, {3, 0, 4}, {-1, -1, -1}};
+    for (int jobKind = 0; jobKind <= 2; ++jobKind)
+        for (int mode = 0; mode <= 3; ++mode)
+            for (const auto& choices : portChoices)
+                for (int scheme = -1; scheme <= 2; ++scheme) {
+                    request.jobKind = jobKind;
+                    request.sortingMode = mode;
+                    request.portChoice = choices;
+                    request.tagScheme = scheme;
+                    const auto preview = PreviewSorting(request);
+                    ASSERT_TRUE(preview);
+                    ASSERT_EQ(PrepareSend(request).refused, std::nullopt);
+                    std::ifstream written(folder / "Dyr.txt", std::ios::binary);
+                    SortingPreview expected;
+                    for (std::string line; std::getline(written, line);) {
+                        const auto fields = Fields(line.substr(0, line.find('\r')));
+                        const std::string& sex = fields[jobKind == 1 ? 4 : 3];
+                        const int port =
+                            mode == 2 ? (sex == "V" ? 1 : 2) : std::stoi(fields.back());
+                        ++expected.byPort[static_cast<std::size_t>(port)];
+                        expected.tags.push_back(fields[0]);
+                    }
+                    const std::string setup = "job " + std::to_string(jobKind) + " mode " +
+                                              std::to_string(mode) + " scheme " +
+                                              std::to_string(scheme);
+                    EXPECT_EQ(preview->sent, expected.tags.size()) << setup;
+                    EXPECT_EQ(preview->leftOut, std::size(Flock) - expected.tags.size()) << setup;
+                    EXPECT_EQ(preview->byPort, expected.byPort) << setup;
+                    EXPECT_EQ(preview->tags, expected.tags) << setup;
+                }
+}
+
+TEST_F(SendTest, ThePreviewLineForEachSortingMode) {
+    SortingPreview preview;
+    preview.jobKind = 2;
+    preview.sent = 169;
+    preview.leftOut = 5;
+    preview.byPort = {3, 34, 120, 12};
+    const char* lines[] = {
+        "Vekta velger port for 169 dyr · Ikke med: 5",
+        "Port 1: 34 · Port 2: 120 · Port 3: 12 · Ingen port: 3 · Ikke med: 5",
+        "Port 1 (værer): 34 · Port 2 (søyer): 120 · Ikke med: 5",
+        "Uten sortering: 169 dyr · Ikke med: 5",
+    };
+    for (int mode = 0; mode <= 3; ++mode) {
+        preview.sortingMode = mode;
+        EXPECT_EQ(SortingPreviewText(preview), lines[mode]);
+    }
+    preview.jobKind = 3;
+    EXPECT_EQ(SortingPreviewText(preview), "Ingen dyr legges ut til staven for denne jobben.");
+
+    // The register decides: without one there is nothing to count.
+    fs::remove(folder / "Sauer.Data");
+    request.jobKind = 0;
+    EXPECT_FALSE(PreviewSorting(request));
+    request.jobKind = 3;
+    ASSERT_TRUE(PreviewSorting(request)); // matings send no animals and need no register
+    EXPECT_EQ(PreviewSorting(request)->sent, 0u);
 }

@@ -1,0 +1,66 @@
+#include "results/LastWeighing.h"
+
+#include "results/ResultRecord.h"
+
+#include "stick/JobKinds.h"
+
+#include "common/Archive.h"
+#include "common/NumberText.h"
+#include "common/TextFile.h"
+
+#include <fstream>
+#include <unordered_map>
+
+namespace flokk {
+
+namespace fs = std::filesystem;
+
+std::optional<LastWeighing> LastWeighingOf(const fs::path& dataFolder,
+                                           const std::vector<std::string>& tags,
+                                           const AdultTest& adults) {
+    const std::vector<fs::path> fetches = ArchivedFolders(dataFolder, " hentet");
+    for (auto folder = fetches.rbegin(); folder != fetches.rend(); ++folder) {
+        int jobKind = -1;
+        for (int kind = 0; kind < MatingJob && jobKind < 0; ++kind)
+            if (IsArchivedAs(*folder, JobArchiveName(kind, true)))
+                jobKind = kind;
+        std::ifstream results(*folder / "Resultat.Txt", std::ios::binary);
+        if (jobKind < 0 || !results)
+            continue;
+        std::unordered_map<std::string, double> byTag;
+        byTag.reserve(tags.size());
+        for (const std::string& tag : tags)
+            byTag.emplace(tag, -1);
+        AcceptedRecord record;
+        ForEachTextLine(results, [&](std::string_view line) {
+            if (!ReadResultRecord(jobKind, line, adults, record))
+                return;
+            if (const auto found = byTag.find(record.tag); found != byTag.end())
+                found->second = static_cast<double>(record.weight);
+        });
+        LastWeighing last{*folder, {}};
+        for (const auto& [tag, kilograms] : byTag)
+            if (kilograms >= 0)
+                last.kilograms.push_back(kilograms);
+        return last;
+    }
+    return std::nullopt;
+}
+
+std::string LastWeighingText(const std::optional<LastWeighing>& last, std::string_view lowLimit,
+                             std::string_view highLimit) {
+    if (!last)
+        return "Ingen veiing i arkivet ennå å vise vektene fra.";
+    const std::string animals = std::to_string(last->kilograms.size()) + " dyr";
+    if (last->kilograms.empty())
+        return "Ingen av dyra er med i siste veiing i arkivet.";
+    const double low = static_cast<double>(TextToReal(lowLimit));
+    const double high = static_cast<double>(TextToReal(highLimit));
+    std::size_t ports[3] = {};
+    for (double kilograms : last->kilograms)
+        ++ports[kilograms < low ? 0 : kilograms <= high ? 1 : 2];
+    return "Etter siste veiing i arkivet (" + animals + "): Port 1: " + std::to_string(ports[0]) +
+           " · Port 2: " + std::to_string(ports[1]) + " · Port 3: " + std::to_string(ports[2]);
+}
+
+} // namespace flokk

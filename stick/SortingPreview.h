@@ -1,0 +1,33 @@
+#pragma once
+
+#include "stick/SendJob.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace flokk {
+
+// How the animals of the register will go through the crate with a send, counted by the rules
+// that write Dyr.txt, as far as the register decides it.
+struct SortingPreview {
+    int jobKind = -1;
+    int sortingMode = 3;
+    std::size_t sent = 0;    // lines Dyr.txt will hold
+    std::size_t leftOut = 0; // born before 2008 with no tag scheme the stick can read
+    // The animals sent by the port they go to, 0 for none: their own PORT when sorted by own
+    // choice, rams and ewes to the ports the crate gives them when sorted by sex.
+    std::array<std::size_t, 4> byPort{};
+    std::vector<std::string> tags; // of the animals sent, Windows-1252
+};
+
+// The preview for the request, against the register in its data folder; none when there is no
+// register. Writes nothing.
+std::optional<SortingPreview> PreviewSorting(const SendRequest& request);
+
+// The counts as one line (UTF-8), as the sending page and the command line show them.
+std::string SortingPreviewText(const SortingPreview& preview);
+
+} // namespace flokk
