@@ -2,6 +2,9 @@
 
 #include "WeightHistogram.h"
 
+#include "results/ResultRecord.h"
+#include "stick/JobKinds.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -45,8 +48,21 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
     counts->setObjectName(QStringLiteral("ReportCounts"));
     counts->setWordWrap(true);
     layout->addWidget(counts);
-    if (report.jobKind >= 0 && report.jobKind <= 2)
-        layout->addWidget(new WeightHistogram(report, this));
+    if (flokk::IsWeighingJob(report.jobKind)) {
+        std::vector<double> sent, corrected;
+        for (const auto& record : report.records)
+            if (record.weightSent)
+                (record.corrected ? corrected : sent).push_back(*record.weightSent);
+        sent.insert(sent.end(), corrected.begin(), corrected.end());
+        auto* histogram = new WeightHistogram(this);
+        const auto adultLimit = static_cast<double>(flokk::AdultWeightLimit);
+        histogram->setWeights(sent, corrected, adultLimit);
+        histogram->setLimits(
+            {{static_cast<double>(flokk::LambWeightLimit(report.jobKind)), QStringLiteral("lam")},
+             {adultLimit, QStringLiteral("voksne")}});
+        histogram->setMinimumHeight(140);
+        layout->addWidget(histogram);
+    }
 
     m_filter = new QComboBox(this);
     m_filter->setObjectName(QStringLiteral("ReportFilter"));

@@ -8,6 +8,7 @@
 #include "MessageBox.h"
 #include "PathConvert.h"
 #include "SendPageRules.h"
+#include "SortPreview.h"
 #include "TabGuard.h"
 #include "TypingLimit.h"
 #include "WindowPlacement.h"
@@ -109,6 +110,12 @@ void TFormORV::connectHandlers() {
     new TypingLimit(EditDyHo, 7, [this](bool) { EditDyHoKeyDown(); });
     new TypingLimit(StavNedre, 0);
     new TypingLimit(StavOvre, 0);
+    connect(PaCoZefSort, &QTabWidget::currentChanged, this, &TFormORV::updateSortPreview);
+    for (QComboBox* port : {Port1, Port2, Port3})
+        connect(port, &QComboBox::currentIndexChanged, this, &TFormORV::updateSortPreview);
+    for (QLineEdit* limit : {StavNedre, StavOvre})
+        connect(limit, &QLineEdit::textChanged, this,
+                [this] { m_sortPreview->showLimits(sendRequest()); });
     connect(EditProdNr, &QLineEdit::editingFinished, this, &TFormORV::EditProdNrExit);
     connect(EditDyHo, &QLineEdit::editingFinished, this, &TFormORV::EditDyHoExit);
     EditProdNr->installEventFilter(this);
@@ -341,7 +348,8 @@ void TFormORV::RadioSendClick() {
     for (int page = 0; page < 4; ++page)
         PaCoZefSort->setTabVisible(page, pages.tabVisible[page]);
     for (QWidget* w : {static_cast<QWidget*>(StavNedre), static_cast<QWidget*>(StavOvre),
-                       static_cast<QWidget*>(StavNedreLabel), static_cast<QWidget*>(StavOvreLabel)})
+                       static_cast<QWidget*>(StavNedreLabel), static_cast<QWidget*>(StavOvreLabel),
+                       m_sortPreview->weights()})
         w->setVisible(pages.weightLimitsVisible);
     ComboBoxDyrChange();
 }
@@ -359,6 +367,11 @@ void TFormORV::ComboBoxDyrChange() {
     for (int page = 0; page < 4; ++page)
         PaCoZefSort->setTabEnabled(
             page, sortingPageEnabled(page, PaCoZefSort->isTabVisible(page), chosen));
+    updateSortPreview();
+}
+
+void TFormORV::updateSortPreview() {
+    m_sortPreview->show(jobKindToSend() >= 0 ? std::optional(sendRequest()) : std::nullopt);
 }
 
 // --- Producer and herd numbers --------------------------------------------------------------
@@ -431,19 +444,24 @@ std::filesystem::path TFormORV::registerFile() const {
 
 // --- Jobs for the stick ---------------------------------------------------------------------
 
+flokk::SendRequest TFormORV::sendRequest() const {
+    flokk::SendRequest request;
+    request.jobKind = jobKindToSend();
+    request.sortingMode = sortingMode();
+    request.lowLimit = toWin1252(StavNedre->text());
+    request.highLimit = toWin1252(StavOvre->text());
+    request.portChoice = {Port1->currentIndex(), Port2->currentIndex(), Port3->currentIndex()};
+    request.tagScheme = tagScheme();
+    request.prodNr8 = ProdNr8;
+    request.dyhold = Dyhold;
+    request.thisYear = ThisYear;
+    request.dataFolder = toPath(Heme);
+    return request;
+}
+
 void TFormORV::ButtonSendClick() {
     runReported(this, QStringLiteral("Sendinga til staven"), [this] {
-        flokk::SendRequest request;
-        request.jobKind = jobKindToSend();
-        request.sortingMode = sortingMode();
-        request.lowLimit = toWin1252(StavNedre->text());
-        request.highLimit = toWin1252(StavOvre->text());
-        request.portChoice = {Port1->currentIndex(), Port2->currentIndex(), Port3->currentIndex()};
-        request.tagScheme = tagScheme();
-        request.prodNr8 = ProdNr8;
-        request.dyhold = Dyhold;
-        request.thisYear = ThisYear;
-        request.dataFolder = toPath(Heme);
+        const flokk::SendRequest request = sendRequest();
         auto lock = std::make_unique<flokk::FolderLock>(request.dataFolder);
         const flokk::SendOutcome outcome = flokk::PrepareSend(request);
         if (outcome.refused) {

@@ -3,6 +3,7 @@
 #include "common/DateValue.h"
 #include "common/RunProgram.h"
 #include "results/FetchResults.h"
+#include "stick/SendJob.h"
 
 #include <QMainWindow>
 
@@ -28,6 +29,7 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
+class SortPreview;
 class SettingsStore;
 
 // What the window needs from outside; tests give their own.
@@ -118,6 +120,9 @@ class TFormORV : public QMainWindow {
     void setBusy(bool busy);
     void refreshStatus();
     void takeTypedNumbers();
+    // The send the page's controls ask for.
+    flokk::SendRequest sendRequest() const;
+    void updateSortPreview();
 
     FormServices m_services;
     bool m_shown = false;
@@ -163,6 +168,8 @@ class TFormORV : public QMainWindow {
     QComboBox* Port1 = nullptr;
     QComboBox* Port2 = nullptr;
     QComboBox* Port3 = nullptr;
+    SortPreview* m_sortPreview =
+        nullptr; // beside the sorting pages, not one of the Parts' controls
     QPushButton* ButtonStav1 = nullptr;
     QComboBox* ComboBoxDyr = nullptr;
     QLineEdit* EditProdNr = nullptr;

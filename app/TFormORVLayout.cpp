@@ -1,6 +1,7 @@
 // The window's controls, texts and sizes.
 
 #include "CommandLink.h"
+#include "SortPreview.h"
 #include "TFormORV.h"
 
 #include "stick/JobKinds.h"
@@ -220,6 +221,9 @@ void TFormORV::buildLayout() {
             addLabelled(form, StavNedreLabel, StavNedre);
             addLabelled(form, StavOvreLabel, StavOvre);
             pageLayout->addLayout(form);
+            m_sortPreview = new SortPreview(TabSende, TabVektsort);
+            pageLayout->addWidget(m_sortPreview->weights(), 1);
+            m_sortPreview->weights()->setVisible(false);
             for (QWidget* w :
                  {static_cast<QWidget*>(StavNedre), static_cast<QWidget*>(StavOvre),
                   static_cast<QWidget*>(StavNedreLabel), static_cast<QWidget*>(StavOvreLabel)})
@@ -300,6 +304,7 @@ void TFormORV::buildLayout() {
         PaCoZefSort->setCurrentIndex(3);
         PaCoZefSort->setTabEnabled(1, false);
         PaCoZefSort->setTabEnabled(2, false);
+        layout->addWidget(m_sortPreview->counts());
     }
     Sidekontroll->addTab(TabSende, QStringLiteral("&Sende ny jobb til staven"));
 

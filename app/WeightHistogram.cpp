@@ -1,28 +1,33 @@
 #include "WeightHistogram.h"
 
-#include "results/ResultRecord.h"
-
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
-WeightHistogram::WeightHistogram(const flokk::ReadBackReport& report, QWidget* parent)
-    : QWidget(parent), m_lambLimit(static_cast<double>(flokk::LambWeightLimit(report.jobKind))),
-      m_adultLimit(static_cast<double>(flokk::AdultWeightLimit)) {
+WeightHistogram::WeightHistogram(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("WeightHistogram"));
-    const int bins = static_cast<int>(m_adultLimit) / BinKilograms + 1;
-    m_all.assign(bins, 0);
-    m_corrected.assign(bins, 0);
-    for (const auto& record : report.records) {
-        if (!record.weightSent)
-            continue;
-        const int bin =
-            std::clamp(static_cast<int>(*record.weightSent) / BinKilograms, 0, bins - 1);
-        ++m_all[bin];
-        m_corrected[bin] += record.corrected;
-    }
-    setMinimumHeight(140);
     setAccessibleName(QStringLiteral("Vekter"));
+}
+
+void WeightHistogram::setWeights(const std::vector<double>& kilograms,
+                                 const std::vector<double>& marked, double highest) {
+    const int bins = static_cast<int>(std::max(highest, 1.0)) / BinKilograms + 1;
+    m_all.assign(bins, 0);
+    m_marked.assign(bins, 0);
+    const auto binOf = [bins](double weight) {
+        return std::clamp(static_cast<int>(weight) / BinKilograms, 0, bins - 1);
+    };
+    for (double weight : kilograms)
+        ++m_all[binOf(weight)];
+    for (double weight : marked)
+        ++m_marked[binOf(weight)];
+    update();
+}
+
+void WeightHistogram::setLimits(std::vector<Limit> limits) {
+    m_limits = std::move(limits);
+    update();
 }
 
 void WeightHistogram::paintEvent(QPaintEvent*) {
@@ -37,21 +42,27 @@ void WeightHistogram::paintEvent(QPaintEvent*) {
     for (std::size_t bin = 0; bin < m_all.size(); ++bin) {
         const double x = area.left() + static_cast<double>(bin) * barWidth;
         const double height = area.height() * m_all[bin] / tallest;
-        const double corrected = area.height() * m_corrected[bin] / tallest;
+        const double marked = area.height() * m_marked[bin] / tallest;
         painter.fillRect(QRectF(x + 1, area.bottom() - height, barWidth - 2, height),
                          QColor(0x3f, 0x7d, 0x3a));
-        painter.fillRect(QRectF(x + 1, area.bottom() - corrected, barWidth - 2, corrected),
-                         QColor(0xd0, 0x80, 0x20)); // corrected weights on top of the colour
+        painter.fillRect(QRectF(x + 1, area.bottom() - marked, barWidth - 2, marked),
+                         QColor(0xd0, 0x80, 0x20));
     }
     painter.setPen(palette().text().color());
     painter.drawLine(area.bottomLeft(), area.bottomRight());
-    for (int kilograms = 0; kilograms <= static_cast<int>(m_adultLimit); kilograms += 50)
+    const int highest = static_cast<int>(m_all.size()) * BinKilograms;
+    const int step = highest > 120 ? 50 : 10;
+    for (int kilograms = 0; kilograms < highest; kilograms += step)
         painter.drawText(QPointF(xOf(kilograms) - 8, area.bottom() + 16),
                          QString::number(kilograms));
-    for (const auto& [limit, name] : {std::pair{m_lambLimit, QStringLiteral("lam")},
-                                      std::pair{m_adultLimit, QStringLiteral("voksne")}}) {
+    for (const Limit& limit : m_limits) {
+        if (!std::isfinite(limit.kilograms) || limit.kilograms < 0)
+            continue; // a limit typed as no number is not drawn
         painter.setPen(QPen(Qt::red, 1, Qt::DashLine));
-        painter.drawLine(QPointF(xOf(limit), area.top()), QPointF(xOf(limit), area.bottom()));
-        painter.drawText(QPointF(xOf(limit) - 40, area.top() + 12), name);
+        const double x = xOf(std::min<double>(limit.kilograms, highest));
+        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        const int width = painter.fontMetrics().horizontalAdvance(limit.name);
+        const double textX = x + 3 + width > area.right() ? x - 3 - width : x + 3; // stays inside
+        painter.drawText(QPointF(textX, area.top() + 12), limit.name);
     }
 }

@@ -1,14 +1,24 @@
 #pragma once
 
-#include "results/ReadBackReport.h"
-
+#include <QString>
 #include <QWidget>
 
-// The weights sent of a read-back in bars of five kilograms, the corrected ones marked, with the
-// lamb and adult limits of the correction drawn.
+#include <vector>
+
+// Weights in bars of five kilograms, some marked in a second colour on their bar, with named
+// limits drawn across.
 class WeightHistogram : public QWidget {
   public:
-    WeightHistogram(const flokk::ReadBackReport& report, QWidget* parent = nullptr);
+    struct Limit {
+        double kilograms;
+        QString name;
+    };
+
+    explicit WeightHistogram(QWidget* parent = nullptr);
+    // highest: the weight the scale ends at.
+    void setWeights(const std::vector<double>& kilograms, const std::vector<double>& marked,
+                    double highest);
+    void setLimits(std::vector<Limit> limits);
     QSize sizeHint() const override { return {520, 180}; }
 
   protected:
@@ -16,6 +26,6 @@ class WeightHistogram : public QWidget {
 
   private:
     static constexpr int BinKilograms = 5;
-    std::vector<int> m_all, m_corrected; // per bin
-    double m_lambLimit = 0, m_adultLimit = 0;
+    std::vector<int> m_all{0}, m_marked{0}; // per bin
+    std::vector<Limit> m_limits;
 };

@@ -9,10 +9,14 @@
 #include "common/TextCodec.h"
 #include "register/FlockImport.h"
 #include "register/Tdyra.h"
+#include "results/AdultTest.h"
 #include "results/FinishFetch.h"
+#include "results/LastWeighing.h"
 #include "results/ReadBackReport.h"
+#include "stick/JobKinds.h"
 #include "stick/SendJob.h"
 #include "stick/SendOutcomeMessage.h"
+#include "stick/SortingPreview.h"
 
 #include "common/FarmNumbers.h"
 #include "common/FolderLock.h"
@@ -39,6 +43,7 @@ const char* const Usage =
     "  flokkregorv-cli [VALG] import FLOKKFIL [--yes] [--keep]\n"
     "  flokkregorv-cli [VALG] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]\n"
     "                               [--port1 N] [--port2 N] [--port3 N] [--no-transfer]\n"
+    "                               [--preview]\n"
     "  flokkregorv-cli [VALG] fetch JOBB [--no-transfer] [--out MAPPE]\n"
     "  flokkregorv-cli [VALG] list\n"
     "  flokkregorv-cli [VALG] report [ARKIVMAPPE]\n"
@@ -46,8 +51,6 @@ const char* const Usage =
     "  flokkregorv-cli --help | --version\n"
     "Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ\n"
     "      --now \"ÅÅÅÅ-MM-DD tt:mm\"\n";
-
-const char* const NoRegister = "Du må laste ned å lese inn sauer fra flokkreg først.";
 
 struct Options {
     std::map<std::string, std::string> values; // --name value
@@ -103,6 +106,7 @@ Options Parse(const std::vector<std::string>& arguments) {
     for (const char* name : {"--sort", "--low", "--high", "--port1", "--port2", "--port3"})
         text(*send, name);
     flag(*send, "--no-transfer");
+    flag(*send, "--preview");
     CLI::App* fetch = app.add_subcommand("fetch");
     fetch->add_option("JOBB", operand)->required();
     text(*fetch, "--out");
@@ -268,6 +272,28 @@ int JobOperand(const Options& options, const std::string& command) {
     return jobKind;
 }
 
+// How the animals would go through the crate, and for a sorting by weight their last weighing
+// against the limits; nothing is written.
+int PreviewSend(const SendRequest& request, std::ostream& out, std::ostream& err) {
+    const auto preview = PreviewSorting(request);
+    if (!preview) {
+        err << RegisterMissingMessage << "\n";
+        return 1;
+    }
+    out << SortingPreviewText(*preview) << "\n";
+    if (request.sortingMode == 0 && IsWeighingJob(request.jobKind)) {
+        bool found = false;
+        std::size_t animals = 0;
+        const AdultTest adults =
+            RegisterAdultTest(request.dataFolder / "Sauer.Data", request.dyhold, request.prodNr8,
+                              request.thisYear, found, animals);
+        out << LastWeighingText(LastWeighingOf(request.dataFolder, preview->tags, adults),
+                                request.lowLimit, request.highLimit)
+            << "\n";
+    }
+    return 0;
+}
+
 int Send(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
     SendRequest request;
     request.jobKind = JobOperand(options, "send");
@@ -283,6 +309,8 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
     request.thisYear = context.thisYear;
     request.dataFolder = context.data;
     request.startsUtility = !options.has("--no-transfer");
+    if (options.has("--preview"))
+        return PreviewSend(request, out, err);
 
     // Held until the utility has loaded the stick: no other program changes the job meanwhile.
     const FolderLock lock(context.data);
@@ -359,7 +387,7 @@ int List(const Context& context, std::ostream& out, std::ostream& err) {
             << "\n";
     });
     if (!found) {
-        err << NoRegister << "\n";
+        err << RegisterMissingMessage << "\n";
         return 1;
     }
     if (!headed)

@@ -181,6 +181,31 @@ TEST_F(CliTest, SendWritesTheSameJobAsTheWindowAndStartsTheUtility) {
     EXPECT_EQ(run({"--data", PathText(folder), "--prodnr", "1", "send", "1"}), 2);
 }
 
+// The preview prints how the animals would be sorted, by the send's own rule, and writes nothing.
+TEST_F(CliTest, SendPreviewPrintsTheCountsAndWritesNothing) {
+    const std::vector<std::string> base = {"--data", PathText(folder),   "--prodnr", "1234567890",
+                                           "--herd", "1234567",          "--year",   "2011",
+                                           "--now",  daysAfterTheFile(0)};
+    auto preview = base;
+    preview.insert(preview.end(), {"send", "2", "--sort", "2", "--preview"});
+    EXPECT_EQ(run(preview), 1);
+    EXPECT_EQ(err.str(), "Du må laste ned å lese inn sauer fra flokkreg først.\n");
+
+    auto import = base;
+    import.insert(import.end(), {"import", PathText(flock)});
+    ASSERT_EQ(run(import), 0) << err.str();
+    EXPECT_EQ(run(preview), 0) << err.str();
+    EXPECT_EQ(
+        out.str(),
+        "Port 1 (værer): 1 · Port 2 (søyer): 2 · Ikke med: 1\n"); // born before 2008, no tag scheme
+    preview[preview.size() - 2] = "0";
+    EXPECT_EQ(run(preview), 0) << err.str();
+    EXPECT_EQ(out.str(), "Vekta velger port for 3 dyr · Ikke med: 1\n"
+                         "Ingen veiing i arkivet ennå å vise vektene fra.\n");
+    EXPECT_FALSE(fs::exists(folder / "Prog.Txt"));
+    EXPECT_FALSE(fs::exists(folder / "Dyr.txt"));
+}
+
 TEST_F(CliTest, FetchWritesTheUploadFileAndTellsWhereItIs) {
     const std::vector<std::string> base = {"--data", PathText(folder), "--prodnr", "1234567890",
                                            "--herd", "1234567",        "--year",   "2011"};

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTabWidget>
@@ -119,4 +120,26 @@ TEST(Pictures, OneWholeCycleWithTheSampleFarm) {
         ASSERT_TRUE(session.answerMessage());
     }
     EXPECT_TRUE(QFile::exists(session.desktopFile(QStringLiteral("Dozozez1234567890.Txt"))));
+
+    // What the read-back did, record by record.
+    ASSERT_TRUE(Person::waitUntil([window] { return window->isActiveWindow(); }));
+    ASSERT_TRUE(session.showPage(0));
+    Person::click(session.find<QWidget>("ButtonVisLesing"));
+    QWidget* report = nullptr;
+    ASSERT_TRUE(Person::waitUntil([&report] {
+        report = QApplication::activeWindow();
+        return report && report->objectName() == QStringLiteral("ReportWindow");
+    }));
+    ASSERT_TRUE(Save(report, QStringLiteral("8-siste-lesing")));
+    Person::keys(QStringLiteral("Escape"));
+    ASSERT_TRUE(Person::waitUntil([window] { return window->isActiveWindow(); }));
+
+    // The next weighing, set up by the weights of this one.
+    ASSERT_TRUE(session.showPage(1));
+    ASSERT_TRUE(session.pickJob("RadioSend", 2));
+    Person::clickTab(sorting, 0);
+    ASSERT_TRUE(Person::waitUntil([&session] {
+        return session.find<QLabel>("LabelSortWeights")->text().startsWith(QStringLiteral("Etter"));
+    }));
+    ASSERT_TRUE(Save(window, QStringLiteral("9-sortering-for-sending")));
 }

@@ -6,6 +6,7 @@
 #include "WindowSession.h"
 
 #include "register/FlockImport.h"
+#include "register/Tdyra.h"
 #include "results/FinishFetch.h"
 
 #include <QAbstractButton>
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -415,4 +417,95 @@ TEST_F(WindowScenario, TheReportOfTheLastReadBackShowsWhatWasCorrected) {
 
     Person::keys(QStringLiteral("Escape")); // closes the report, not the program
     ASSERT_TRUE(Person::waitUntil([this] { return session.window()->isActiveWindow(); }));
+}
+
+// Before sending: the counts per port under the sorting pages are what the send writes, and the
+// weight page shows the animals' last weighing against the two limits.
+TEST_F(WindowScenario, ThePreviewOfTheSortingIsWhatTheSendWrites) {
+    useValidNumbers();
+    const std::filesystem::path data = session.dataFile(QString()).toStdString();
+    ASSERT_NO_THROW(flokk::ImportFlockFile(FLOKK_SAMPLES "/Haugen-flokk.txt", 1234567890,
+                                           {2026, 2026}, data / "Sauer.Data", true));
+    std::size_t animals = 0;
+    flokk::ForEachRegisterAnimal(data / "Sauer.Data",
+                                 [&animals](const flokk::TsauO&) { ++animals; });
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FLOKK_SAMPLES "/jobb-2/Resultat.Txt"),
+                            session.dataFile(QStringLiteral("Resultat.Txt"))));
+    flokk::FinishFetchRequest fetch;
+    fetch.jobKind = 2;
+    fetch.dataFolder = data;
+    fetch.prodNr = "1234567890";
+    fetch.prodNr8 = "23456789";
+    fetch.dyhold = "1234567";
+    fetch.thisYear = 2026;
+    fetch.uploadFolder = session.desktopFile(QString()).toStdString();
+    ASSERT_EQ(flokk::FinishFetch(fetch).uploaded, 254u);
+
+    session.setNow({2026, 9, 20, 10, 0, 0, 0});
+    ASSERT_TRUE(session.open());
+    showPage(1);
+    pickJob("RadioSend", 2);
+    Person::click(session.find<QWidget>("ComboBoxDyr"));
+    Person::keys(QStringLiteral("Escape"));
+    Person::keys(QStringLiteral("Down Down Down")); // herd number and five digits
+    // Read on the window's thread, as waitUntil's checks run there.
+    const auto label = [this](const char* name) { return session.find<QLabel>(name)->text(); };
+    const auto text = [&](const char* name) { return onGui([&] { return label(name); }); };
+    auto* sorting = session.find<QTabWidget>("PaCoZefSort");
+    Person::clickTab(sorting, 0);
+    ASSERT_TRUE(Person::waitUntil([&] {
+        return label("LabelSortWeights").startsWith(QStringLiteral("Etter siste veiing i arkivet"));
+    })) << text("LabelSortWeights").toStdString();
+    EXPECT_EQ(text("LabelSortPreview"),
+              QStringLiteral("Vekta velger port for %1 dyr · Ikke med: 0").arg(animals));
+    EXPECT_TRUE(onGui([this] { return session.find<QWidget>("SortHistogram")->isVisible(); }));
+
+    // A lower limit typed moves the split at once.
+    const QString before = text("LabelSortWeights");
+    Person::click(session.find<QWidget>("StavNedre"));
+    Person::keys(QStringLiteral("ctrl+a"));
+    Person::type(QStringLiteral("030,0"));
+    ASSERT_TRUE(Person::waitUntil([&] { return label("LabelSortWeights") != before; }));
+    onGui([this] {
+        const QString folder = qEnvironmentVariable("FLOKK_E2E_SHOTS");
+        QDir().mkpath(folder);
+        session.window()->grab().save(QDir(folder).filePath(QStringLiteral("SortPreview.png")));
+    });
+
+    // Own choice per port: the rest through port 1, ewe lambs kept through port 2.
+    Person::clickTab(sorting, 1);
+    ASSERT_TRUE(Person::waitUntil([sorting] { return sorting->currentIndex() == 1; }, 3000));
+    Person::click(session.find<QWidget>("Port1"));
+    Person::keys(QStringLiteral("Escape"));
+    Person::keys(QStringLiteral("Down")); // "Resten"
+    Person::click(session.find<QWidget>("Port2"));
+    Person::keys(QStringLiteral("Escape"));
+    Person::keys(QStringLiteral("Down Down")); // "Livlam (søyelam)"
+    ASSERT_TRUE(Person::waitUntil(
+        [this] { return session.find<QComboBox>("Port2")->currentIndex() == 1; }));
+    const QString shown = text("LabelSortPreview");
+    Person::click(session.find<QWidget>("ButtonSend"));
+    EXPECT_TRUE(session.waitForMessage().startsWith(QStringLiteral("Staven er nå klar til ")));
+    ASSERT_TRUE(session.answerMessage());
+
+    std::map<QString, int> byPort;
+    QFile sent(session.dataFile(QStringLiteral("Dyr.txt")));
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    int lines = 0;
+    for (const QByteArray& line : sent.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(';');
+        if (fields.size() < 2)
+            continue;
+        ++lines;
+        ++byPort[QString::fromLatin1(fields[fields.size() - 2])];
+    }
+    EXPECT_GT(byPort["1"], 0);
+    EXPECT_GT(byPort["2"], 0);
+    EXPECT_EQ(shown, QStringLiteral("Port 1: %1 · Port 2: %2 · Port 3: %3 · Ingen port: %4 · "
+                                    "Ikke med: %5")
+                         .arg(byPort["1"])
+                         .arg(byPort["2"])
+                         .arg(byPort["3"])
+                         .arg(byPort["0"])
+                         .arg(static_cast<int>(animals) - lines));
 }

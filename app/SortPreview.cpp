@@ -1,0 +1,66 @@
+#include "SortPreview.h"
+
+#include "WeightHistogram.h"
+
+#include "results/AdultTest.h"
+#include "stick/SortingPreview.h"
+
+#include "common/NumberText.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+SortPreview::SortPreview(QWidget* countsParent, QWidget* weightsParent)
+    : QObject(countsParent), m_counts(new QLabel(countsParent)),
+      m_weights(new QWidget(weightsParent)), m_histogram(new WeightHistogram(m_weights)),
+      m_weightsText(new QLabel(m_weights)) {
+    m_counts->setObjectName(QStringLiteral("LabelSortPreview"));
+    m_counts->setWordWrap(true);
+    m_weights->setObjectName(QStringLiteral("SortWeights"));
+    m_histogram->setObjectName(QStringLiteral("SortHistogram"));
+    m_histogram->setMinimumHeight(60);
+    m_weightsText->setObjectName(QStringLiteral("LabelSortWeights"));
+    m_weightsText->setWordWrap(true);
+    auto* layout = new QVBoxLayout(m_weights);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_histogram, 1);
+    layout->addWidget(m_weightsText);
+}
+
+void SortPreview::show(const std::optional<flokk::SendRequest>& request) {
+    if (!request) {
+        m_counts->clear();
+        return;
+    }
+    const auto preview = flokk::PreviewSorting(*request);
+    m_counts->setText(QString::fromStdString(preview ? flokk::SortingPreviewText(*preview)
+                                                     : flokk::RegisterMissingMessage));
+    m_last.reset();
+    if (preview && request->sortingMode == 0) {
+        bool found = false;
+        std::size_t animals = 0;
+        const flokk::AdultTest adults =
+            flokk::RegisterAdultTest(request->dataFolder / "Sauer.Data", request->dyhold,
+                                     request->prodNr8, request->thisYear, found, animals);
+        m_last = flokk::LastWeighingOf(request->dataFolder, preview->tags, adults);
+    }
+    showLimits(*request);
+}
+
+void SortPreview::showLimits(const flokk::SendRequest& request) {
+    const auto limit = [](const std::string& text) {
+        return static_cast<double>(flokk::TextToReal(text));
+    };
+    const double low = limit(request.lowLimit), high = limit(request.highLimit);
+    const std::vector<double> none;
+    const std::vector<double>& kilograms = m_last ? m_last->kilograms : none;
+    const double heaviest =
+        kilograms.empty() ? 0 : *std::max_element(kilograms.begin(), kilograms.end());
+    m_histogram->setWeights(kilograms, {}, std::max({heaviest, high, 50.0}) * 1.1);
+    m_histogram->setLimits({{low, QStringLiteral("A")}, {high, QStringLiteral("B")}});
+    m_histogram->setVisible(m_last && !m_last->kilograms.empty());
+    m_weightsText->setText(QString::fromStdString(
+        flokk::LastWeighingText(m_last, request.lowLimit, request.highLimit)));
+}
