@@ -1,4 +1,5 @@
 // The import against a plain count of the file's lines (what `wc -l` does), on the same file.
+#include "CpuTime.h"
 #include "FlockGenerator.h"
 
 #include "register/FlockImport.h"
@@ -27,17 +28,21 @@ const fs::path& FlockFile(std::size_t lines, std::size_t animals) {
     return file;
 }
 
+// What `wc -l` does: the line ends of the file counted in a buffer of the reading's size.
+std::size_t CountLineEnds(const fs::path& file) {
+    std::vector<char> buffer(1 << 16);
+    std::ifstream in(file, std::ios::binary);
+    std::size_t count = 0;
+    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount())
+        for (std::streamsize i = 0; i < in.gcount(); ++i)
+            count += buffer[static_cast<std::size_t>(i)] == '\n';
+    return count;
+}
+
 void CountLines(benchmark::State& state) {
     const fs::path& file = FlockFile(state.range(0), state.range(1));
-    std::vector<char> buffer(1 << 16);
-    for (auto _ : state) {
-        std::ifstream in(file, std::ios::binary);
-        std::size_t count = 0;
-        while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount())
-            for (std::streamsize i = 0; i < in.gcount(); ++i)
-                count += buffer[static_cast<std::size_t>(i)] == '\n';
-        benchmark::DoNotOptimize(count);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CountLineEnds(file));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(file)));
 }
 
@@ -52,6 +57,28 @@ void Import(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(file)));
 }
 
+// The import against its floor in one run, as CPU times of the whole process: the ratio is the
+// figure to beat.
+void ImportAgainstItsFloor(benchmark::State& state) {
+    using namespace flokk::bench;
+    const fs::path& file = FlockFile(state.range(0), state.range(1));
+    const double floor = MedianCpuMs([&file] { benchmark::DoNotOptimize(CountLineEnds(file)); });
+    std::vector<double> ours;
+    for (auto _ : state) {
+        const double start = ProcessCpuMs();
+        std::ifstream in(file, std::ios::binary);
+        const flokk::Tdyra list = flokk::ReadFlockFile(in, GeneratedProducer, {2011, 2011});
+        benchmark::DoNotOptimize(list.Antall());
+        ours.push_back(ProcessCpuMs() - start);
+    }
+    ReportAgainstFloor(state, ours, floor);
+}
+
+BENCHMARK(ImportAgainstItsFloor)
+    ->Args({1'000'000, 100'000})
+    ->Args({10'000'000, 100'000})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(CountLines)
     ->Args({1'000'000, 100'000})
     ->Args({10'000'000, 100'000})

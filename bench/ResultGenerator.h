@@ -6,11 +6,15 @@
 
 namespace flokk::bench {
 
-// A register of the given number of animals (numbers 000001 upwards, every fifth a lamb of
-// 2011) and a weighing result file of the given number of records for them, tagged with the
-// herd number 1234567, a few weights with the decimal point one place off.
-Tdyra GenerateRegister(std::size_t animals);
+// A register of the given number of animals (numbers from firstNumber upwards, six digits,
+// every fifth a lamb of 2011) and a weighing result file of the given number of records for
+// them, tagged with the herd number 1234567 and the number's last five digits, a few weights with
+// the decimal point one place off.
+Tdyra GenerateRegister(std::size_t animals, std::size_t firstNumber = 1);
 void GenerateResultFile(const std::filesystem::path& file, std::size_t records, std::size_t animals,
                         unsigned seed = 1);
+// The same with weights from 5,0 to 900,9 kg, so that most are corrected, many by two steps.
+void GenerateWideWeighing(const std::filesystem::path& file, std::size_t records,
+                          std::size_t animals, std::size_t firstNumber, unsigned seed = 1);
 
 } // namespace flokk::bench

@@ -1,5 +1,6 @@
 #include "results/AdultTest.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace flokk {
@@ -44,12 +45,7 @@ AdultTest::AdultTest(std::size_t animals, std::string dyhold, std::string prodNr
                      std::size_t tablesFrom)
     : m_tables(animals >= tablesFrom && animals > 0), m_dyhold(std::move(dyhold)),
       m_prodNr8(std::move(prodNr8)), m_thisYear(thisYear) {
-    std::size_t size = 1;
-    for (std::size_t length = 1; length <= LongestNumber && m_tables; ++length) {
-        size *= 10;
-        m_digitsBirthYear[length].resize(size);
-        m_digitsFound[length].resize(size);
-    }
+    m_numbers.reserve(animals);
     if (m_tables) {
         m_endingBirthYear[0].resize(10000);
         m_endingFound[0].resize(10000);
@@ -61,9 +57,10 @@ AdultTest::AdultTest(std::size_t animals, std::string dyhold, std::string prodNr
 // Register order: the first animal holding a substring, or ending with one, keeps it.
 void AdultTest::addAnimal(const TsauO& sheep) {
     const std::string number = sheep.Nummer();
-    for (std::size_t start = 0; start < number.size(); ++start)
-        for (std::size_t length = 1; start + length <= number.size(); ++length)
-            add(std::string_view(number).substr(start, length), sheep.Sau.FodAr);
+    Number kept{
+        {}, static_cast<std::uint8_t>(std::min(number.size(), LongestNumber)), sheep.Sau.FodAr};
+    number.copy(kept.digits, kept.size);
+    m_numbers.push_back(kept);
     for (std::size_t length = ShortestEnding; length <= LongestEnding; ++length)
         if (number.size() >= length)
             addEnding(std::string_view(number).substr(number.size() - length), sheep.Sau.FodAr);
@@ -95,7 +92,23 @@ const std::int32_t* AdultTest::findEnding(std::string_view key) const {
     return other == m_otherEndingBirthYear.end() ? nullptr : &other->second;
 }
 
-void AdultTest::add(std::string_view substring, std::int32_t birthYear) {
+void AdultTest::indexSubstrings() const {
+    m_indexed = true;
+    std::size_t size = 1;
+    for (std::size_t length = 1; length <= LongestNumber && m_tables; ++length) {
+        size *= 10;
+        m_digitsBirthYear[length].resize(size);
+        m_digitsFound[length].resize(size);
+    }
+    for (const Number& number : m_numbers) {
+        const std::string_view digits(number.digits, number.size);
+        for (std::size_t start = 0; start < digits.size(); ++start)
+            for (std::size_t length = 1; start + length <= digits.size(); ++length)
+                add(digits.substr(start, length), number.birthYear);
+    }
+}
+
+void AdultTest::add(std::string_view substring, std::int32_t birthYear) const {
     if (const std::int64_t value = m_tables ? DigitsValue(substring) : -1; value >= 0) {
         auto& found = m_digitsFound[substring.size()][static_cast<std::size_t>(value)];
         if (!found) {
@@ -110,6 +123,8 @@ void AdultTest::add(std::string_view substring, std::int32_t birthYear) {
 const std::int32_t* AdultTest::find(std::string_view key) const {
     if (key.empty() || key.size() > LongestNumber)
         return nullptr;
+    if (!m_indexed)
+        indexSubstrings();
     if (const std::int64_t value = m_tables ? DigitsValue(key) : -1; value >= 0) {
         if (!m_digitsFound[key.size()][static_cast<std::size_t>(value)])
             return nullptr;

@@ -18,7 +18,9 @@ namespace flokk {
 // A whole twelve-character tag was built from the end of the animal's number, so the first animal
 // in register order whose number ends with the key decides by its birth year; for a shorter tag or
 // a whole-tag key, where the key sits in the number is unknown, the first number holding it. An
-// animal the register does not hold counts as adult.
+// animal the register does not hold counts as adult. The index of substrings is made at the
+// first lookup that needs it (a read-back of whole tags never does), so one test is for one
+// thread at a time.
 class AdultTest {
   public:
     // Indexes every substring of every number once, so a lookup never scans the register. From
@@ -43,7 +45,13 @@ class AdultTest {
     bool keyEndsTheNumber(std::string_view tag) const;
 
   private:
-    void add(std::string_view substring, std::int32_t birthYear);
+    struct Number {
+        char digits[6];
+        std::uint8_t size;
+        std::int32_t birthYear;
+    };
+    void indexSubstrings() const;
+    void add(std::string_view substring, std::int32_t birthYear) const;
     void addEnding(std::string_view ending, std::int32_t birthYear);
     const std::int32_t* find(std::string_view key) const;
     const std::int32_t* findEnding(std::string_view key) const;
@@ -51,9 +59,11 @@ class AdultTest {
     // Substrings of digits only, nearly all of them, index one flat table per length by their
     // value (one memory access per lookup); others go to a map.
     bool m_tables = false;
-    std::array<std::vector<std::int32_t>, 7> m_digitsBirthYear;
-    std::array<std::vector<std::uint8_t>, 7> m_digitsFound;
-    std::unordered_map<std::uint64_t, std::int32_t> m_otherBirthYear;
+    std::vector<Number> m_numbers; // register order, until the substrings are indexed
+    mutable bool m_indexed = false;
+    mutable std::array<std::vector<std::int32_t>, 7> m_digitsBirthYear;
+    mutable std::array<std::vector<std::uint8_t>, 7> m_digitsFound;
+    mutable std::unordered_map<std::uint64_t, std::int32_t> m_otherBirthYear;
     // The last four and five characters of every number, kept as the substrings are.
     std::array<std::vector<std::int32_t>, 2> m_endingBirthYear;
     std::array<std::vector<std::uint8_t>, 2> m_endingFound;

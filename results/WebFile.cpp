@@ -8,14 +8,35 @@
 
 namespace flokk {
 
-std::string WeightInTenths(Extended kilograms) {
+namespace {
+
+// The weight in tenths of a kilogram as a whole number, appended without a temporary text: a
+// million of them go into one upload file.
+void AppendWeightInTenths(std::string& out, Extended kilograms) {
     const Extended tenths = kilograms * 10;
+    unsigned long long whole = 0;
     if (!(tenths > 0))
-        return "0";
-    if (tenths >= 9.2e18L) // beyond any weight; whole already
-        return std::to_string(static_cast<unsigned long long>(tenths));
-    // The default rounding mode is to nearest with halves to even.
-    return std::to_string(std::llrint(tenths));
+        whole = 0;
+    else if (tenths >= 9.2e18L) // beyond any weight; whole already
+        whole = static_cast<unsigned long long>(tenths);
+    else // the default rounding mode is to nearest with halves to even
+        whole = static_cast<unsigned long long>(std::llrint(tenths));
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    while (count > 0)
+        out += digits[--count];
+}
+
+} // namespace
+
+std::string WeightInTenths(Extended kilograms) {
+    std::string text;
+    AppendWeightInTenths(text, kilograms);
+    return text;
 }
 
 void AppendWebLinje(std::string& out, int jobKind, const AcceptedRecord& record) {
@@ -25,7 +46,7 @@ void AppendWebLinje(std::string& out, int jobKind, const AcceptedRecord& record)
     case 1:
     case 2:
         out.append(9, ';');
-        out += WeightInTenths(record.weight);
+        AppendWeightInTenths(out, record.weight);
         out += ';';
         out += record.date;
         out.append(29, ';');
