@@ -28,8 +28,12 @@ bool IsNewResultFile(const std::filesystem::path& file, const ResultFileStamp& b
     return now.exists && !(now == before);
 }
 
-std::size_t ForEachUploadLine(std::istream& results, const FetchRequest& request,
-                              const std::function<void(std::string_view line)>& onLine) {
+namespace {
+
+// The upload line of each accepted record appended to text; after each, afterLine may take the
+// text away. Gives the number of lines.
+std::size_t AppendUploadLines(std::istream& results, const FetchRequest& request, std::string& text,
+                              const std::function<void()>& afterLine) {
     static const Tdyra NoAnimals;
     std::optional<AdultTest> own;
     if (!request.adults)
@@ -37,27 +41,36 @@ std::size_t ForEachUploadLine(std::istream& results, const FetchRequest& request
                     request.prodNr8, request.thisYear);
     const AdultTest& adults = request.adults ? *request.adults : *own;
     AcceptedRecord record; // reused, so that its texts keep their storage
-    std::string line;
     std::size_t accepted = 0;
     ForEachTextLine(results, [&](std::string_view resultLine) {
         if (!ReadResultRecord(request.jobKind, resultLine, adults, record))
             return;
-        line.clear();
-        AppendWebLinje(line, request.jobKind, record);
-        onLine(line);
+        AppendWebLinje(text, request.jobKind, record);
+        afterLine();
         ++accepted;
     });
     return accepted;
+}
+
+} // namespace
+
+std::size_t ForEachUploadLine(std::istream& results, const FetchRequest& request,
+                              const std::function<void(std::string_view line)>& onLine) {
+    std::string line;
+    return AppendUploadLines(results, request, line, [&] {
+        onLine(line);
+        line.clear();
+    });
 }
 
 std::size_t WriteUploadFile(std::istream& results, const FetchRequest& request,
                             const std::filesystem::path& uploadFile) {
     std::optional<SaveFileWriter> writer;
     std::string pending; // written in large pieces
-    const std::size_t accepted = ForEachUploadLine(results, request, [&](std::string_view line) {
+    // The lines are made where they wait to be written: a million are not copied twice.
+    const std::size_t accepted = AppendUploadLines(results, request, pending, [&] {
         if (!writer)
             writer.emplace(uploadFile);
-        pending += line;
         pending += "\r\n";
         if (pending.size() > (1 << 16)) {
             writer->write(pending);

@@ -35,7 +35,7 @@ std::optional<LastWeighing> LastWeighingOf(const fs::path& dataFolder,
         ForEachTextLine(results, [&](std::string_view line) {
             if (!ReadResultRecord(jobKind, line, adults, record))
                 return;
-            if (const auto found = byTag.find(record.tag); found != byTag.end())
+            if (const auto found = byTag.find(std::string(record.tag)); found != byTag.end())
                 found->second = static_cast<double>(record.weight);
         });
         LastWeighing last{*folder, {}};

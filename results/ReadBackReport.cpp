@@ -310,7 +310,7 @@ void AddToHistory(WeightHistory& history, int jobKind, std::istream& results,
         if (!ReadResultRecord(jobKind, line, adults, accepted))
             return;
         if (const auto day = StickDay(accepted.date))
-            history[accepted.tag] = {*day, static_cast<double>(accepted.weight)};
+            history[std::string(accepted.tag)] = {*day, static_cast<double>(accepted.weight)};
     });
 }
 

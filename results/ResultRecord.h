@@ -11,13 +11,14 @@ namespace flokk {
 class AdultTest;
 
 // One record of Resultat.Txt that passed the tests of its job kind, with the values the upload
-// file takes (8-bit text as read).
+// file takes (8-bit text as read). The texts are views into the line it was read from: a million
+// records are not copied on their way to the upload file.
 struct AcceptedRecord {
-    std::string tag;
-    std::string date;
-    Extended weight = 0;    // weighings: corrected, in kilograms
-    std::string ram;        // matings
-    std::string litterSize; // scanning
+    std::string_view tag;
+    std::string_view date;
+    Extended weight = 0;         // weighings: corrected, in kilograms
+    std::string_view ram;        // matings
+    std::string_view litterSize; // scanning
 };
 
 // Weight limits of the correction, by job kind 0 to 2.

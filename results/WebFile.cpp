@@ -5,14 +5,17 @@
 #include "common/TextCodec.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace flokk {
 
 namespace {
 
-// The weight in tenths of a kilogram as a whole number, appended without a temporary text: a
-// million of them go into one upload file.
-void AppendWeightInTenths(std::string& out, Extended kilograms) {
+constexpr std::size_t MostWeightDigits = 20;
+
+// The weight in tenths of a kilogram as a whole number, written at out: a million of them go
+// into one upload file, so no temporary text. Gives the end.
+char* WriteWeightInTenths(char* out, Extended kilograms) {
     const Extended tenths = kilograms * 10;
     unsigned long long whole = 0;
     if (!(tenths > 0))
@@ -21,49 +24,72 @@ void AppendWeightInTenths(std::string& out, Extended kilograms) {
         whole = static_cast<unsigned long long>(tenths);
     else // the default rounding mode is to nearest with halves to even
         whole = static_cast<unsigned long long>(std::llrint(tenths));
-    char digits[20];
-    int count = 0;
+    char digits[MostWeightDigits];
+    char* first = digits + sizeof digits;
     do {
-        digits[count++] = static_cast<char>('0' + whole % 10);
+        *--first = static_cast<char>('0' + whole % 10);
         whole /= 10;
     } while (whole != 0);
-    while (count > 0)
-        out += digits[--count];
+    const auto count = static_cast<std::size_t>(digits + sizeof digits - first);
+    std::memcpy(out, first, count);
+    return out + count;
+}
+
+char* WriteText(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+char* WriteSemicolons(char* out, std::size_t count) {
+    std::memset(out, ';', count);
+    return out + count;
+}
+
+void AppendSemicolons(std::string& out, std::size_t count) {
+    out.append(count, ';');
+}
+
+// A weighing's line: the room for it is made once and filled through a pointer.
+void AppendWeighingLine(std::string& out, const AcceptedRecord& record) {
+    const std::size_t start = out.size();
+    out.resize(start + record.tag.size() + record.date.size() + 9 + MostWeightDigits + 1 + 29);
+    char* at = out.data() + start;
+    at = WriteText(at, record.tag);
+    at = WriteSemicolons(at, 9);
+    at = WriteWeightInTenths(at, record.weight);
+    *at++ = ';';
+    at = WriteText(at, record.date);
+    at = WriteSemicolons(at, 29);
+    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 } // namespace
 
 std::string WeightInTenths(Extended kilograms) {
-    std::string text;
-    AppendWeightInTenths(text, kilograms);
-    return text;
+    char digits[MostWeightDigits];
+    return std::string(digits, WriteWeightInTenths(digits, kilograms));
 }
 
 void AppendWebLinje(std::string& out, int jobKind, const AcceptedRecord& record) {
+    if (jobKind >= 0 && jobKind <= 2) {
+        AppendWeighingLine(out, record);
+        return;
+    }
     out += record.tag;
     switch (jobKind) {
-    case 0:
-    case 1:
-    case 2:
-        out.append(9, ';');
-        AppendWeightInTenths(out, record.weight);
-        out += ';';
-        out += record.date;
-        out.append(29, ';');
-        break;
     case 3:
-        out.append(13, ';');
+        AppendSemicolons(out, 13);
         out += record.ram;
         out += ";;";
         out += record.date;
-        out.append(23, ';');
+        AppendSemicolons(out, 23);
         break;
     default:
-        out.append(16, ';');
+        AppendSemicolons(out, 16);
         out += record.litterSize;
         out += ';';
         out += record.date;
-        out.append(21, ';');
+        AppendSemicolons(out, 21);
     }
 }
 
