@@ -130,15 +130,26 @@ Extended DecimalToExtendedByLibrary(bool negative, const std::string& digits, st
 // sign, or an exponent letter and its sign, can be waiting for more, so stepping back means
 // dropping those.
 Extended TextToReal(std::string_view text) {
-    // Most fields are plain: digits with at most one comma or point ("045,2").
+    // Most fields are plain: digits with at most one comma or point ("045,2"). Up to 19 digits
+    // read in the same pass are the exact integer DecimalToExtended would make of them, and the
+    // one division it would do is done here.
     if (!text.empty() && text.size() <= 24) {
         std::size_t point = std::string_view::npos;
         bool plain = true;
+        std::uint64_t whole = 0;
         for (std::size_t i = 0; i < text.size() && plain; ++i) {
-            if (text[i] == ',' || text[i] == '.')
+            if (text[i] == ',' || text[i] == '.') {
                 plain = point == std::string_view::npos && (point = i, true);
-            else
+            } else {
                 plain = IsDecimalDigit(text[i]);
+                whole = whole * 10 + static_cast<unsigned>(text[i] - '0');
+            }
+        }
+        const std::size_t digits = text.size() - (point == std::string_view::npos ? 0 : 1);
+        if (plain && digits <= 19) {
+            const std::size_t fraction =
+                point == std::string_view::npos ? 0 : text.size() - point - 1;
+            return static_cast<Extended>(whole) / PowerOfTen(static_cast<int>(fraction));
         }
         if (plain) {
             const std::size_t end = point == std::string_view::npos ? text.size() : point;

@@ -105,6 +105,21 @@ TEST(TextToReal, ManyDigitsRoundAsIfAllWereRead) {
               literal::TextToReal("0." + std::string(5999, '3')));
 }
 
+// Plain fields, read in one pass: any digits, leading zeros, a comma or a point anywhere, up to
+// the length that still takes that path and beyond it.
+TEST(TextToReal, PlainFieldsReadAsTheReference) {
+    std::mt19937_64 random(7);
+    for (int round = 0; round < 200000; ++round) {
+        std::string text;
+        const auto length = 1 + random() % 24;
+        for (std::size_t i = 0; i < length; ++i)
+            text.push_back(static_cast<char>('0' + random() % 10));
+        if (random() % 4 != 0)
+            text.insert(random() % (text.size() + 1), 1, random() % 2 ? ',' : '.');
+        ASSERT_EQ(TextToReal(text), literal::TextToReal(text)) << text;
+    }
+}
+
 TEST(DecimalToExtended, FastPathIsCorrectlyRoundedLikeTheLibrary) {
     std::mt19937_64 random(45);
     for (int round = 0; round < 200000; ++round) {
