@@ -32,8 +32,9 @@ namespace {
 
 // The upload line of each accepted record appended to text; after each, afterLine may take the
 // text away. Gives the number of lines.
+template <typename AfterLine>
 std::size_t AppendUploadLines(std::istream& results, const FetchRequest& request, std::string& text,
-                              const std::function<void()>& afterLine) {
+                              AfterLine&& afterLine) {
     static const Tdyra NoAnimals;
     std::optional<AdultTest> own;
     if (!request.adults)
