@@ -152,14 +152,8 @@ bool AdultTest::ErVoksen(std::string_view tag) const {
 }
 
 std::optional<std::int32_t> AdultTest::BirthYear(std::string_view tag) const {
-    // searchKey and keyEndsTheNumber at once: each prefix is compared once per tag.
-    const bool herd = !m_dyhold.empty() && tag.starts_with(m_dyhold);
-    const bool producer = !herd && !m_prodNr8.empty() && tag.starts_with(m_prodNr8);
-    const std::string_view key = herd       ? tag.substr(std::min<std::size_t>(7, tag.size()), 5)
-                                 : producer ? tag.substr(std::min<std::size_t>(8, tag.size()), 4)
-                                            : tag;
-    const bool endsTheNumber = tag.size() == TagLength && (herd || producer);
-    const std::int32_t* birthYear = endsTheNumber ? findEnding(key) : find(key);
+    const std::string_view key = searchKey(tag);
+    const std::int32_t* birthYear = keyEndsTheNumber(tag) ? findEnding(key) : find(key);
     return birthYear ? std::optional<std::int32_t>(*birthYear) : std::nullopt;
 }
 
