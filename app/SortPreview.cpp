@@ -2,7 +2,6 @@
 
 #include "WeightHistogram.h"
 
-#include "results/AdultTest.h"
 #include "stick/SortingPreview.h"
 
 #include "common/NumberText.h"
@@ -11,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 
 SortPreview::SortPreview(QWidget* countsParent, QWidget* weightsParent)
     : QObject(countsParent), m_counts(new QLabel(countsParent)),
@@ -34,17 +34,16 @@ void SortPreview::show(const std::optional<flokk::SendRequest>& request) {
         m_counts->clear();
         return;
     }
-    const auto preview = flokk::PreviewSorting(*request);
-    m_counts->setText(QString::fromStdString(preview ? flokk::SortingPreviewText(*preview)
-                                                     : flokk::RegisterMissingMessage));
     m_last.reset();
-    if (preview && request->sortingMode == 0) {
-        bool found = false;
-        std::size_t animals = 0;
-        const flokk::AdultTest adults =
-            flokk::RegisterAdultTest(request->dataFolder / "Sauer.Data", request->dyhold,
-                                     request->prodNr8, request->thisYear, found, animals);
-        m_last = flokk::LastWeighingOf(request->dataFolder, preview->tags, adults);
+    try {
+        const auto preview = flokk::PreviewSorting(*request);
+        m_counts->setText(QString::fromStdString(preview ? flokk::SortingPreviewText(*preview)
+                                                         : flokk::RegisterMissingMessage));
+        if (preview && request->sortingMode == 0)
+            m_last = flokk::LastWeighingOf(*request, preview->tags);
+    } catch (const std::exception& error) {
+        // A register or archive that cannot be read is told here; the send says it again.
+        m_counts->setText(QString::fromStdString(error.what()));
     }
     showLimits(*request);
 }

@@ -9,7 +9,6 @@
 #include "common/TextCodec.h"
 #include "register/FlockImport.h"
 #include "register/Tdyra.h"
-#include "results/AdultTest.h"
 #include "results/FinishFetch.h"
 #include "results/LastWeighing.h"
 #include "results/ReadBackReport.h"
@@ -281,16 +280,10 @@ int PreviewSend(const SendRequest& request, std::ostream& out, std::ostream& err
         return 1;
     }
     out << SortingPreviewText(*preview) << "\n";
-    if (request.sortingMode == 0 && IsWeighingJob(request.jobKind)) {
-        bool found = false;
-        std::size_t animals = 0;
-        const AdultTest adults =
-            RegisterAdultTest(request.dataFolder / "Sauer.Data", request.dyhold, request.prodNr8,
-                              request.thisYear, found, animals);
-        out << LastWeighingText(LastWeighingOf(request.dataFolder, preview->tags, adults),
-                                request.lowLimit, request.highLimit)
+    if (request.sortingMode == 0 && IsWeighingJob(request.jobKind))
+        out << LastWeighingText(LastWeighingOf(request, preview->tags), request.lowLimit,
+                                request.highLimit)
             << "\n";
-    }
     return 0;
 }
 

@@ -1,8 +1,10 @@
 #include "results/LastWeighing.h"
 
+#include "results/AdultTest.h"
 #include "results/ResultRecord.h"
 
 #include "stick/JobKinds.h"
+#include "stick/SendJob.h"
 
 #include "common/Archive.h"
 #include "common/NumberText.h"
@@ -45,6 +47,15 @@ std::optional<LastWeighing> LastWeighingOf(const fs::path& dataFolder,
         return last;
     }
     return std::nullopt;
+}
+
+std::optional<LastWeighing> LastWeighingOf(const SendRequest& request,
+                                           const std::vector<std::string>& tags) {
+    bool found = false;
+    std::size_t animals = 0;
+    const AdultTest adults = RegisterAdultTest(request.dataFolder / "Sauer.Data", request.dyhold,
+                                               request.prodNr8, request.thisYear, found, animals);
+    return LastWeighingOf(request.dataFolder, tags, adults);
 }
 
 std::string LastWeighingText(const std::optional<LastWeighing>& last, std::string_view lowLimit,

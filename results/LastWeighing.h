@@ -9,6 +9,7 @@
 namespace flokk {
 
 class AdultTest;
+struct SendRequest;
 
 // The weights the newest archived weighing read-back gave some animals: kilograms as its upload
 // file took them, an animal read more than once by its last reading.
@@ -22,6 +23,10 @@ struct LastWeighing {
 std::optional<LastWeighing> LastWeighingOf(const std::filesystem::path& dataFolder,
                                            const std::vector<std::string>& tags,
                                            const AdultTest& adults);
+
+// The same for the animals a send would write, against the register in its data folder.
+std::optional<LastWeighing> LastWeighingOf(const SendRequest& request,
+                                           const std::vector<std::string>& tags);
 
 // How those weights fall between the limits of a sorting by weight, as the crate takes them:
 // lighter than A port 1, up to B port 2, heavier port 3 (UTF-8, one line). Limits as typed.

@@ -217,6 +217,25 @@ class TestFormORV : public QObject {
         QVERIFY(!find<QCommandLinkButton>("ButtonSend")->isEnabled()); // no DIVaze.exe here
     }
 
+    // A register too large to be a flock's: the preview says so in its line, where a choice of job
+    // would otherwise have ended the program.
+    void aBrokenRegisterIsToldByThePreview() {
+        QFile broken(dataFile(QStringLiteral("Sauer.Data")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        QVERIFY(broken.resize(flokk::LargestRegisterBytes + 1)); // sparse: nothing is written
+        broken.close();
+        useValidNumbers();
+        open();
+        clickTab(pages(), 1);
+        pickJob("RadioSend", 1);
+        const QString told = find<QLabel>("LabelSortPreview")->text();
+        QVERIFY2(told.startsWith(QStringLiteral("Registeret")), qPrintable(told));
+        QVERIFY(broken.remove());
+        pickJob("RadioSend", 2);
+        QCOMPARE(find<QLabel>("LabelSortPreview")->text(),
+                 QString::fromUtf8(flokk::RegisterMissingMessage));
+    }
+
     void sendNeedsTheTransferUtilityReadDoesNot() {
         useValidNumbers();
         open();

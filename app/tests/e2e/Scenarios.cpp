@@ -57,6 +57,26 @@ class WindowScenario : public ::testing::Test {
         ASSERT_TRUE(session.showPage(index)) << "page " << index << " did not come forward";
     }
     void pickJob(const char* group, int kind) { ASSERT_TRUE(session.pickJob(group, kind)); }
+    // The sample farm imported and its autumn weighing (samples/jobb-2) fetched and archived
+    // before the window opens.
+    void fetchTheSampleFarmsAutumnWeighing(flokk::FetchReport& fetched) {
+        useValidNumbers();
+        const std::filesystem::path data = session.dataFile(QString()).toStdString();
+        ASSERT_NO_THROW(flokk::ImportFlockFile(FLOKK_SAMPLES "/Haugen-flokk.txt", 1234567890,
+                                               {2026, 2026}, data / "Sauer.Data", true));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FLOKK_SAMPLES "/jobb-2/Resultat.Txt"),
+                                session.dataFile(QStringLiteral("Resultat.Txt"))));
+        flokk::FinishFetchRequest fetch;
+        fetch.jobKind = 2;
+        fetch.dataFolder = data;
+        fetch.prodNr = "1234567890";
+        fetch.prodNr8 = "23456789";
+        fetch.dyhold = "1234567";
+        fetch.thisYear = 2026;
+        fetch.uploadFolder = session.desktopFile(QString()).toStdString();
+        fetched = flokk::FinishFetch(fetch);
+        ASSERT_EQ(fetched.uploaded, 254u);
+    }
     // Where a control sits in the window, in the window's own coordinates.
     QPoint placeOf(const char* name) const {
         return onGui([&] {
@@ -350,22 +370,8 @@ TEST_F(WindowScenario, PastingIsCutToTheLimitAndLosesLineBreaks) {
 // The report of the last read-back, in a window of its own beside the main one: its counts, the
 // table filtered to one kind of row through the keyboard, and the main window still at work.
 TEST_F(WindowScenario, TheReportOfTheLastReadBackShowsWhatWasCorrected) {
-    useValidNumbers();
-    const std::filesystem::path data = session.dataFile(QString()).toStdString();
-    ASSERT_NO_THROW(flokk::ImportFlockFile(FLOKK_SAMPLES "/Haugen-flokk.txt", 1234567890,
-                                           {2026, 2026}, data / "Sauer.Data", true));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FLOKK_SAMPLES "/jobb-2/Resultat.Txt"),
-                            session.dataFile(QStringLiteral("Resultat.Txt"))));
-    flokk::FinishFetchRequest fetch;
-    fetch.jobKind = 2;
-    fetch.dataFolder = data;
-    fetch.prodNr = "1234567890";
-    fetch.prodNr8 = "23456789";
-    fetch.dyhold = "1234567";
-    fetch.thisYear = 2026;
-    fetch.uploadFolder = session.desktopFile(QString()).toStdString();
-    const flokk::FetchReport fetched = flokk::FinishFetch(fetch);
-    ASSERT_EQ(fetched.uploaded, 254u);
+    flokk::FetchReport fetched;
+    ASSERT_NO_FATAL_FAILURE(fetchTheSampleFarmsAutumnWeighing(fetched));
 
     session.setNow({2026, 5, 20, 10, 0, 0, 0});
     ASSERT_TRUE(session.open());
@@ -422,25 +428,11 @@ TEST_F(WindowScenario, TheReportOfTheLastReadBackShowsWhatWasCorrected) {
 // Before sending: the counts per port under the sorting pages are what the send writes, and the
 // weight page shows the animals' last weighing against the two limits.
 TEST_F(WindowScenario, ThePreviewOfTheSortingIsWhatTheSendWrites) {
-    useValidNumbers();
-    const std::filesystem::path data = session.dataFile(QString()).toStdString();
-    ASSERT_NO_THROW(flokk::ImportFlockFile(FLOKK_SAMPLES "/Haugen-flokk.txt", 1234567890,
-                                           {2026, 2026}, data / "Sauer.Data", true));
+    flokk::FetchReport fetched;
+    ASSERT_NO_FATAL_FAILURE(fetchTheSampleFarmsAutumnWeighing(fetched));
     std::size_t animals = 0;
-    flokk::ForEachRegisterAnimal(data / "Sauer.Data",
+    flokk::ForEachRegisterAnimal(session.dataFile(QStringLiteral("Sauer.Data")).toStdString(),
                                  [&animals](const flokk::TsauO&) { ++animals; });
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FLOKK_SAMPLES "/jobb-2/Resultat.Txt"),
-                            session.dataFile(QStringLiteral("Resultat.Txt"))));
-    flokk::FinishFetchRequest fetch;
-    fetch.jobKind = 2;
-    fetch.dataFolder = data;
-    fetch.prodNr = "1234567890";
-    fetch.prodNr8 = "23456789";
-    fetch.dyhold = "1234567";
-    fetch.thisYear = 2026;
-    fetch.uploadFolder = session.desktopFile(QString()).toStdString();
-    ASSERT_EQ(flokk::FinishFetch(fetch).uploaded, 254u);
-
     session.setNow({2026, 9, 20, 10, 0, 0, 0});
     ASSERT_TRUE(session.open());
     showPage(1);
