@@ -74,10 +74,8 @@ void WeighingReport(benchmark::State& state) {
     for (auto _ : state) {
         std::ifstream in(ResultFile(), std::ios::binary);
         flokk::ReadBackReport counts;
-        flokk::SaveFileWriter writer(table);
-        flokk::WriteReportCsv(0, in, inputs.adults, 2011, inputs.sent, inputs.history, counts,
-                              [&writer](std::string_view piece) { writer.write(piece); });
-        writer.commit();
+        flokk::WriteReportFile(table, 0, in, inputs.adults, 2011, inputs.sent, inputs.history,
+                               counts);
         benchmark::DoNotOptimize(counts.read);
     }
 }

@@ -134,6 +134,13 @@ void SaveFileWriter::write(std::string_view content) {
     }
 }
 
+void SaveFileWriter::flushToDisk() {
+    if (!m_out || !FlushToDisk(m_out)) {
+        discard();
+        throw FileWriteError(m_file);
+    }
+}
+
 void SaveFileWriter::commit() {
     if (!m_out)
         throw FileWriteError(m_file);

@@ -29,7 +29,9 @@ class SaveFileWriter {
     SaveFileWriter& operator=(const SaveFileWriter&) = delete;
 
     void write(std::string_view content); // throws FileWriteError
-    void commit();                        // throws FileWriteError
+    // Puts what is written so far on disk, so that commit() waits only for the rest.
+    void flushToDisk(); // throws FileWriteError
+    void commit();      // throws FileWriteError
     void discard();
 
   private:

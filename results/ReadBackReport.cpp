@@ -388,10 +388,8 @@ void WriteArchivedReport(const fs::path& dataFolder, const fs::path& fetchFolder
                          const AdultTest& adults, int thisYear, ReadBackReport& counts) {
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
     std::ifstream results(fetchFolder / "Resultat.Txt", std::ios::binary);
-    SaveFileWriter writer(fetchFolder / ReportFileName);
-    WriteReportCsv(context.jobKind, results, adults, thisYear, context.sent, context.history,
-                   counts, [&writer](std::string_view piece) { writer.write(piece); });
-    writer.commit();
+    WriteReportFile(fetchFolder / ReportFileName, context.jobKind, results, adults, thisYear,
+                    context.sent, context.history, counts);
 }
 
 fs::path LastArchivedFetch(const fs::path& dataFolder) {
@@ -576,6 +574,25 @@ void WriteReportCsv(int jobKind, std::istream& results, const AdultTest& adults,
     writing.get();
     csv.lists(counts);
     write(csv.written());
+}
+
+void WriteReportFile(const fs::path& file, int jobKind, std::istream& results,
+                     const AdultTest& adults, int thisYear,
+                     const std::vector<std::string>& sentTags, const WeightHistory& history,
+                     ReadBackReport& counts) {
+    // Every so often, or a table of a million rows waits at its end for all of it to reach disk.
+    constexpr std::size_t FlushEvery = 16 << 20;
+    SaveFileWriter writer(file);
+    std::size_t unflushed = 0;
+    WriteReportCsv(jobKind, results, adults, thisYear, sentTags, history, counts,
+                   [&](std::string_view piece) {
+                       writer.write(piece);
+                       if ((unflushed += piece.size()) >= FlushEvery) {
+                           writer.flushToDisk();
+                           unflushed = 0;
+                       }
+                   });
+    writer.commit();
 }
 
 std::string ReportSummary(const ReadBackReport& report) {

@@ -141,6 +141,13 @@ void WriteReportCsv(int jobKind, std::istream& results, const AdultTest& adults,
                     const std::vector<std::string>& sentTags, const WeightHistory& history,
                     ReadBackReport& counts, const std::function<void(std::string_view)>& write);
 
+// The same table written whole to a file, put on disk as it goes from the thread that writes it,
+// so that the file's end waits only for the last of it. Throws FileWriteError.
+void WriteReportFile(const std::filesystem::path& file, int jobKind, std::istream& results,
+                     const AdultTest& adults, int thisYear,
+                     const std::vector<std::string>& sentTags, const WeightHistory& history,
+                     ReadBackReport& counts);
+
 // The report as text for a terminal (UTF-8), and its one-line summary.
 std::string ReportText(const ReadBackReport& report);
 std::string ReportSummary(const ReadBackReport& report);
