@@ -41,7 +41,7 @@ std::size_t AppendUploadLines(std::istream& results, const FetchRequest& request
         own.emplace(request.register_ ? *request.register_ : NoAnimals, request.dyhold,
                     request.prodNr8, request.thisYear);
     const AdultTest& adults = request.adults ? *request.adults : *own;
-    AcceptedRecord record; // reused, so that its texts keep their storage
+    AcceptedRecord record;
     std::size_t accepted = 0;
     ForEachTextLine(results, [&](std::string_view resultLine) {
         if (!ReadResultRecord(request.jobKind, resultLine, adults, record))

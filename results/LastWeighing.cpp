@@ -1,6 +1,7 @@
 #include "results/LastWeighing.h"
 
 #include "results/AdultTest.h"
+#include "results/ReadBackReport.h"
 #include "results/ResultRecord.h"
 
 #include "stick/JobKinds.h"
@@ -22,12 +23,11 @@ std::optional<LastWeighing> LastWeighingOf(const fs::path& dataFolder,
                                            const AdultTest& adults) {
     const std::vector<fs::path> fetches = ArchivedFolders(dataFolder, " hentet");
     for (auto folder = fetches.rbegin(); folder != fetches.rend(); ++folder) {
-        int jobKind = -1;
-        for (int kind = 0; kind < MatingJob && jobKind < 0; ++kind)
-            if (IsArchivedAs(*folder, JobArchiveName(kind, true)))
-                jobKind = kind;
+        const int jobKind = ArchivedJobKind(*folder, true);
+        if (!IsWeighingJob(jobKind))
+            continue;
         std::ifstream results(*folder / "Resultat.Txt", std::ios::binary);
-        if (jobKind < 0 || !results)
+        if (!results)
             continue;
         std::unordered_map<std::string, double> byTag;
         byTag.reserve(tags.size());
@@ -62,7 +62,6 @@ std::string LastWeighingText(const std::optional<LastWeighing>& last, std::strin
                              std::string_view highLimit) {
     if (!last)
         return "Ingen veiing i arkivet ennå å vise vektene fra.";
-    const std::string animals = std::to_string(last->kilograms.size()) + " dyr";
     if (last->kilograms.empty())
         return "Ingen av dyra er med i siste veiing i arkivet.";
     const double low = static_cast<double>(TextToReal(lowLimit));
@@ -70,8 +69,9 @@ std::string LastWeighingText(const std::optional<LastWeighing>& last, std::strin
     std::size_t ports[3] = {};
     for (double kilograms : last->kilograms)
         ++ports[kilograms < low ? 0 : kilograms <= high ? 1 : 2];
-    return "Etter siste veiing i arkivet (" + animals + "): Port 1: " + std::to_string(ports[0]) +
-           " · Port 2: " + std::to_string(ports[1]) + " · Port 3: " + std::to_string(ports[2]);
+    return "Etter siste veiing i arkivet (" + std::to_string(last->kilograms.size()) +
+           " dyr): Port 1: " + std::to_string(ports[0]) + " · Port 2: " + std::to_string(ports[1]) +
+           " · Port 3: " + std::to_string(ports[2]);
 }
 
 } // namespace flokk

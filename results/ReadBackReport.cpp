@@ -10,7 +10,6 @@
 #include "common/Archive.h"
 #include "common/DateText.h"
 #include "common/DateValue.h"
-#include "common/HugePages.h"
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
@@ -221,7 +220,7 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
     AcceptedRecord accepted;
     std::string doubt;
     StickDays days;
-    const auto handle = [&](std::string_view line) {
+    ForEachTextLine(results, [&](std::string_view line) {
         const RecordCheck check = CheckResultRecord(jobKind, line, adults, accepted);
         ++report.read;
         ReportRecordView record;
@@ -274,8 +273,7 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
                 report.unknown.emplace_back(record.tag);
         }
         onRecord(record);
-    };
-    ForEachTextLine(results, [&](std::string_view line) { handle(line); });
+    });
     for (const std::string& tag : sentTags)
         if (const TagState* found = tags.find(tag); !found || found->timesRead == 0)
             report.notReadBack.push_back(tag);
@@ -314,17 +312,16 @@ void AddToHistory(WeightHistory& history, int jobKind, std::istream& results,
     });
 }
 
-namespace {
-
 namespace fs = std::filesystem;
 
-// The job kind of an archived folder, from its name; -1 for none.
 int ArchivedJobKind(const fs::path& folder, bool fetched) {
     for (int kind = 0; kind <= 4; ++kind)
         if (IsArchivedAs(folder, JobArchiveName(kind, fetched)))
             return kind;
     return -1;
 }
+
+namespace {
 
 // What the report of an archived fetch is made against: the last send of its job kind and the
 // weighings archived before it.

@@ -112,6 +112,9 @@ ReadBackReport ReportOfArchivedFetch(const std::filesystem::path& dataFolder,
                                      const std::string& dyhold, const std::string& prodNr8,
                                      int thisYear);
 
+// The job kind of an archived folder of a fetch or a send, from its name; -1 for none.
+int ArchivedJobKind(const std::filesystem::path& folder, bool fetched);
+
 // The newest archived fetch; empty when there is none.
 std::filesystem::path LastArchivedFetch(const std::filesystem::path& dataFolder);
 

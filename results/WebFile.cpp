@@ -1,5 +1,7 @@
 #include "results/WebFile.h"
 
+#include "stick/JobKinds.h"
+
 #include "common/PathText.h"
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
@@ -45,10 +47,6 @@ char* WriteSemicolons(char* out, std::size_t count) {
     return out + count;
 }
 
-void AppendSemicolons(std::string& out, std::size_t count) {
-    out.append(count, ';');
-}
-
 // A weighing's line: the room for it is made once and filled through a pointer.
 void AppendWeighingLine(std::string& out, const AcceptedRecord& record) {
     const std::size_t start = out.size();
@@ -71,25 +69,25 @@ std::string WeightInTenths(Extended kilograms) {
 }
 
 void AppendWebLinje(std::string& out, int jobKind, const AcceptedRecord& record) {
-    if (jobKind >= 0 && jobKind <= 2) {
+    if (IsWeighingJob(jobKind)) {
         AppendWeighingLine(out, record);
         return;
     }
     out += record.tag;
     switch (jobKind) {
     case 3:
-        AppendSemicolons(out, 13);
+        out.append(13, ';');
         out += record.ram;
         out += ";;";
         out += record.date;
-        AppendSemicolons(out, 23);
+        out.append(23, ';');
         break;
     default:
-        AppendSemicolons(out, 16);
+        out.append(16, ';');
         out += record.litterSize;
         out += ';';
         out += record.date;
-        AppendSemicolons(out, 21);
+        out.append(21, ';');
     }
 }
 
