@@ -119,6 +119,11 @@ SaveFileWriter::SaveFileWriter(std::filesystem::path file) : m_file(std::move(fi
     }
     if (!m_out)
         throw FileWriteError(m_file);
+#ifdef _WIN32
+    m_descriptor = _fileno(m_out);
+#else
+    m_descriptor = fileno(m_out);
+#endif
 }
 
 SaveFileWriter::~SaveFileWriter() {
@@ -134,11 +139,12 @@ void SaveFileWriter::write(std::string_view content) {
     }
 }
 
-void SaveFileWriter::flushToDisk() {
-    if (!m_out || !FlushToDisk(m_out)) {
-        discard();
-        throw FileWriteError(m_file);
-    }
+bool SaveFileWriter::syncHandedOver() const noexcept {
+#ifdef _WIN32
+    return _commit(m_descriptor) == 0;
+#else
+    return fsync(m_descriptor) == 0;
+#endif
 }
 
 void SaveFileWriter::commit() {

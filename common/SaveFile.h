@@ -29,15 +29,17 @@ class SaveFileWriter {
     SaveFileWriter& operator=(const SaveFileWriter&) = delete;
 
     void write(std::string_view content); // throws FileWriteError
-    // Puts what is written so far on disk, so that commit() waits only for the rest.
-    void flushToDisk(); // throws FileWriteError
-    void commit();      // throws FileWriteError
+    // Puts on disk what write() has handed to the system so far, so that commit() waits only for
+    // the rest. May run on another thread while write() goes on; false when it failed.
+    bool syncHandedOver() const noexcept;
+    void commit(); // throws FileWriteError
     void discard();
 
   private:
     std::filesystem::path m_file;
     std::filesystem::path m_temporary;
     std::FILE* m_out = nullptr;
+    int m_descriptor = -1; // m_out's, for syncHandedOver() on another thread
 };
 
 // Writes the whole content to a temporary file in the same folder and moves it over the old file

@@ -1,5 +1,7 @@
 #include "results/AdultTest.h"
 
+#include "common/Prefetch.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -69,9 +71,9 @@ void AdultTest::addAnimal(const TsauO& sheep) {
 void AdultTest::addEnding(std::string_view ending, std::int32_t birthYear) {
     if (const std::int64_t value = m_tables ? DigitsValue(ending) : -1; value >= 0) {
         const std::size_t table = ending.size() - ShortestEnding;
-        auto& found = m_endingFound[table][static_cast<std::size_t>(value)];
+        auto found = m_endingFound[table][static_cast<std::size_t>(value)];
         if (!found) {
-            found = 1;
+            found = true;
             m_endingBirthYear[table][static_cast<std::size_t>(value)] = birthYear;
         }
         return;
@@ -149,6 +151,14 @@ bool AdultTest::keyEndsTheNumber(std::string_view tag) const {
 
 bool AdultTest::ErVoksen(std::string_view tag) const {
     return IsAdult(BirthYear(tag));
+}
+
+void AdultTest::prefetch(std::string_view tag) const {
+    if (!m_tables || !keyEndsTheNumber(tag))
+        return;
+    const std::string_view key = searchKey(tag);
+    if (const std::int64_t value = DigitsValue(key); value >= 0)
+        Prefetch(&m_endingBirthYear[key.size() - ShortestEnding][static_cast<std::size_t>(value)]);
 }
 
 std::optional<std::int32_t> AdultTest::BirthYear(std::string_view tag) const {

@@ -36,6 +36,8 @@ class AdultTest {
     bool ErVoksen(std::string_view tag) const;
     // The birth year of the animal that decides for the tag; none when the register holds none.
     std::optional<std::int32_t> BirthYear(std::string_view tag) const;
+    // Asks for what BirthYear(tag) will read, so that a caller can do other work meanwhile.
+    void prefetch(std::string_view tag) const;
     // ErVoksen from a birth year already looked up.
     bool IsAdult(std::optional<std::int32_t> birthYear) const {
         return !birthYear || *birthYear < m_thisYear;
@@ -66,7 +68,7 @@ class AdultTest {
     mutable std::unordered_map<std::uint64_t, std::int32_t> m_otherBirthYear;
     // The last four and five characters of every number, kept as the substrings are.
     std::array<std::vector<std::int32_t>, 2> m_endingBirthYear;
-    std::array<std::vector<std::uint8_t>, 2> m_endingFound;
+    std::array<std::vector<bool>, 2> m_endingFound; // small enough to stay in the cache
     std::unordered_map<std::uint64_t, std::int32_t> m_otherEndingBirthYear;
     std::string m_dyhold;
     std::string m_prodNr8;

@@ -221,6 +221,7 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
     std::string doubt;
     StickDays days;
     ForEachTextLine(results, [&](std::string_view line) {
+        tags.prefetch(line.substr(0, line.find(';')));
         const RecordCheck check = CheckResultRecord(jobKind, line, adults, accepted);
         ++report.read;
         ReportRecordView record;
@@ -577,18 +578,27 @@ void WriteReportFile(const fs::path& file, int jobKind, std::istream& results,
                      const AdultTest& adults, int thisYear,
                      const std::vector<std::string>& sentTags, const WeightHistory& history,
                      ReadBackReport& counts) {
-    // Every so often, or a table of a million rows waits at its end for all of it to reach disk.
-    constexpr std::size_t FlushEvery = 16 << 20;
+    // Put on disk every so often, or a table of a million rows waits at its end for all of it;
+    // on a thread of its own, or the writing waits for the disk instead.
+    constexpr std::size_t SyncEvery = 16 << 20;
     SaveFileWriter writer(file);
-    std::size_t unflushed = 0;
-    WriteReportCsv(jobKind, results, adults, thisYear, sentTags, history, counts,
-                   [&](std::string_view piece) {
-                       writer.write(piece);
-                       if ((unflushed += piece.size()) >= FlushEvery) {
-                           writer.flushToDisk();
-                           unflushed = 0;
-                       }
-                   });
+    std::future<bool> syncing; // after the writer, so that it is waited for before the file goes
+    const auto synced = [&syncing] { return !syncing.valid() || syncing.get(); };
+    std::size_t unsynced = 0;
+    WriteReportCsv(
+        jobKind, results, adults, thisYear, sentTags, history, counts, [&](std::string_view piece) {
+            writer.write(piece);
+            unsynced += piece.size();
+            if (unsynced < SyncEvery || (syncing.valid() && syncing.wait_for(std::chrono::seconds(
+                                                                0)) != std::future_status::ready))
+                return;
+            if (!synced())
+                throw FileWriteError(file);
+            syncing = std::async(std::launch::async, [&writer] { return writer.syncHandedOver(); });
+            unsynced = 0;
+        });
+    if (!synced())
+        throw FileWriteError(file);
     writer.commit();
 }
 

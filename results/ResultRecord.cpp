@@ -1,6 +1,7 @@
 #include "results/ResultRecord.h"
 
 #include "results/AdultTest.h"
+#include "stick/JobKinds.h"
 
 #include <cmath>
 
@@ -35,6 +36,8 @@ RecordCheck CheckResultRecord(int jobKind, std::string_view line, const AdultTes
                               AcceptedRecord& record) {
     RecordCheck check;
     record.tag = CutField(line);
+    if (IsWeighingJob(jobKind))
+        adults.prefetch(record.tag); // looked up after the weight is read
     switch (jobKind) {
     case 0:
     case 1:

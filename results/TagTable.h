@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/HugePages.h"
+#include "common/Prefetch.h"
 
 #include <cstdint>
 #include <string>
@@ -44,6 +45,12 @@ template <typename Value> class TagTable {
         }
         const Slot& slot = const_cast<TagTable*>(this)->find(key);
         return slot.key == 0 ? nullptr : &slot.value;
+    }
+
+    // Asks for a tag's slot ahead of its use, so that the wait overlaps other work.
+    void prefetch(std::string_view tag) const {
+        if (const std::uint64_t key = DigitsKey(tag); key != 0)
+            Prefetch(&m_slots[home(key)]);
     }
 
   private:
