@@ -2,8 +2,9 @@
 
 #include "results/AdultTest.h"
 #include "results/RecordBlock.h"
+#include "results/ReportNumbers.h"
+#include "results/ReportPass.h"
 #include "results/ResultRecord.h"
-#include "results/TagTable.h"
 
 #include "stick/JobKinds.h"
 
@@ -29,98 +30,10 @@ namespace flokk {
 
 namespace {
 
-// Below this share of the last weight an animal has not lost weight, it was misread.
-constexpr double FarBelowShare = 0.8;
-// More than this a day no lamb gains.
-constexpr double MostGramsPerDay = 600;
-
-// The day of a date as the stick writes it ("20/05/2026"); none for a text that is no date.
-std::optional<std::int64_t> StickDay(std::string_view text) {
-    try {
-        const DateValue day = TextToDate(text);
-        return day == 0 ? std::nullopt
-                        : std::optional<std::int64_t>(static_cast<std::int64_t>(day));
-    } catch (const InvalidDateError&) {
-        return std::nullopt;
-    }
-}
-
-// StickDay for a read-back, whose records nearly all carry the day of the weighing.
-class StickDays {
-  public:
-    std::optional<std::int64_t> operator()(std::string_view text) {
-        if (!m_known || text != m_text) {
-            m_text.assign(text);
-            m_day = StickDay(text);
-            m_known = true;
-        }
-        return m_day;
-    }
-
-  private:
-    bool m_known = false;
-    std::string m_text;
-    std::optional<std::int64_t> m_day;
-};
-
-// Numbers as the report writes them, into a buffer of at least NumberBytes.
-constexpr std::size_t NumberBytes = 32;
-
-char* WriteInteger(char* out, long long value) {
-    unsigned long long magnitude = static_cast<unsigned long long>(value);
-    if (value < 0) {
-        *out++ = '-';
-        magnitude = 0 - magnitude;
-    }
-    char digits[20];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    while (count > 0)
-        *out++ = digits[--count];
-    return out;
-}
-
-// std::llround without the library call: the fraction of a double is exact.
-long long RoundHalfAway(double value) {
-    const auto whole = static_cast<long long>(value);
-    const double fraction = value - static_cast<double>(whole);
-    return whole + (fraction >= 0.5) - (fraction <= -0.5);
-}
-
-// With a decimal comma when decimals is 1.
-char* WriteNumber(char* out, double value, int decimals) {
-    long long scaled = RoundHalfAway(decimals == 1 ? value * 10 : value);
-    if (scaled < 0) {
-        *out++ = '-';
-        scaled = -scaled;
-    }
-    out = WriteInteger(out, decimals == 1 ? scaled / 10 : scaled);
-    if (decimals == 1) {
-        *out++ = ',';
-        *out++ = static_cast<char>('0' + scaled % 10);
-    }
-    return out;
-}
-
-void AppendNumber(std::string& text, double value, int decimals) {
-    char number[NumberBytes];
-    text.append(number, static_cast<std::size_t>(WriteNumber(number, value, decimals) - number));
-}
-
 std::string Number(double value, int decimals) {
     std::string text;
     AppendNumber(text, value, decimals);
     return text;
-}
-
-void Add(WeightFigures& figures, double weight) {
-    figures.lightest = figures.count ? std::min(figures.lightest, weight) : weight;
-    figures.heaviest = figures.count ? std::max(figures.heaviest, weight) : weight;
-    figures.mean = (figures.mean * figures.count + weight) / (figures.count + 1);
-    ++figures.count;
 }
 
 // What happened to the record (UTF-8): the weight as read is the stick's text, converted.
@@ -204,80 +117,9 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
                          const std::vector<std::string>& sentTags, const WeightHistory& history,
                          ReadBackReport& report,
                          const std::function<void(const ReportRecordView&)>& onRecord) {
-    report.jobKind = jobKind;
-    // Everything known of a tag in one slot, so that each record waits on memory once.
-    struct TagState {
-        std::uint32_t timesRead = 0;
-        std::int32_t previousDay = 0; // days since 30.12.1899; 0: no earlier weighing
-        double previousKilograms = 0;
-    };
-    TagTable<TagState> tags(std::max(history.size(), sentTags.size()));
-    for (const auto& [tag, weight] : history) {
-        TagState& state = tags[tag];
-        state.previousDay = static_cast<std::int32_t>(weight.day);
-        state.previousKilograms = weight.kilograms;
-    }
-    AcceptedRecord accepted;
-    std::string doubt;
-    StickDays days;
-    ForEachTextLine(results, [&](std::string_view line) {
-        tags.prefetch(line.substr(0, line.find(';')));
-        const RecordCheck check = CheckResultRecord(jobKind, line, adults, accepted);
-        ++report.read;
-        ReportRecordView record;
-        record.tag = accepted.tag;
-        record.date = accepted.date;
-        record.birthYear = check.birthYearLooked ? check.birthYear : adults.BirthYear(record.tag);
-        record.lamb = record.birthYear && *record.birthYear >= thisYear;
-        record.skipped = check.skipped;
-        TagState& state = tags[record.tag];
-        if (IsWeighingJob(jobKind)) {
-            record.weightRead = check.weightText;
-            if (record.skipped.empty()) {
-                record.weightSent = static_cast<double>(accepted.weight);
-                record.corrected = accepted.weight != check.weightRead;
-                Add(record.lamb ? report.lambs : report.adults, *record.weightSent);
-                if (state.previousDay != 0) {
-                    const EarlierWeight earlier{state.previousDay, state.previousKilograms};
-                    record.previous = earlier;
-                    if (const auto day = days(record.date)) {
-                        record.daysSince = *day - earlier.day;
-                        if (*record.daysSince > 0)
-                            record.gramsPerDay = (*record.weightSent - earlier.kilograms) * 1000 /
-                                                 static_cast<double>(*record.daysSince);
-                    }
-                    doubt.clear();
-                    if (*record.weightSent < earlier.kilograms * FarBelowShare) {
-                        doubt = "mye lettere enn sist (";
-                        AppendNumber(doubt, earlier.kilograms, 1);
-                        doubt += " kg)";
-                    } else if (record.lamb && record.gramsPerDay &&
-                               *record.gramsPerDay > MostGramsPerDay) {
-                        doubt = "tilvekst over ";
-                        AppendNumber(doubt, MostGramsPerDay, 0);
-                        doubt += " g per dag";
-                    }
-                    record.doubt = doubt;
-                }
-            }
-        }
-        if (record.skipped.empty()) {
-            ++report.taken;
-            report.corrected += record.corrected;
-        } else {
-            ++report.skipped;
-        }
-        if (!record.tag.empty()) {
-            if (++state.timesRead == 2)
-                report.readTwice.emplace_back(record.tag);
-            if (!record.birthYear && state.timesRead == 1)
-                report.unknown.emplace_back(record.tag);
-        }
-        onRecord(record);
-    });
-    for (const std::string& tag : sentTags)
-        if (const TagState* found = tags.find(tag); !found || found->timesRead == 0)
-            report.notReadBack.push_back(tag);
+    RecordCompleter complete;
+    ForEachReadRecord(jobKind, results, adults, thisYear, sentTags, history, report,
+                      [&](std::string_view, const ReadRecord& read) { onRecord(complete(read)); });
 }
 
 ReadBackReport BuildReadBackReport(int jobKind, std::istream& results, const AdultTest& adults,
@@ -538,12 +380,16 @@ std::string ReportCsv(const ReadBackReport& report) {
 void WriteReportCsv(int jobKind, std::istream& results, const AdultTest& adults, int thisYear,
                     const std::vector<std::string>& sentTags, const WeightHistory& history,
                     ReadBackReport& counts, const std::function<void(std::string_view)>& write) {
-    // The table is made and written on a thread of its own, a block of records behind the
-    // reading: on two cores the report then takes little longer than its one pass.
+    // What depends on the order of the records is done while reading, the rest of each record
+    // and its row on a thread of its own, a block of records behind: on two cores the report then
+    // takes little longer than its one pass.
     constexpr std::size_t BlockRecords = 8192;
+    constexpr std::size_t BlockTextBytes = 1 << 20;
     CsvText csv;
     csv.header();
-    RecordBlock blocks[2] = {RecordBlock(BlockRecords), RecordBlock(BlockRecords)};
+    RecordCompleter complete;
+    RecordBlock blocks[2] = {RecordBlock(BlockRecords, BlockTextBytes),
+                             RecordBlock(BlockRecords, BlockTextBytes)};
     RecordBlock* filling = &blocks[0];
     std::future<void> writing; // last, so that it is waited for before the rest goes
     const auto handOver = [&] {
@@ -552,22 +398,22 @@ void WriteReportCsv(int jobKind, std::istream& results, const AdultTest& adults,
         RecordBlock& full = *filling;
         filling = filling == &blocks[0] ? &blocks[1] : &blocks[0];
         filling->clear();
-        writing = std::async(std::launch::async, [&csv, &full, &write] {
-            full.forEach([&](const ReportRecordView& record) {
-                csv.row(record);
+        writing = std::async(std::launch::async, [&csv, &complete, &full, &write] {
+            for (const ReadRecord& read : full.records()) {
+                csv.row(complete(read));
                 if (csv.written().size() > (1 << 16)) { // written in large pieces
                     write(csv.written());
                     csv.clear();
                 }
-            });
+            }
         });
     };
-    ForEachReportRecord(jobKind, results, adults, thisYear, sentTags, history, counts,
-                        [&](const ReportRecordView& record) {
-                            filling->add(record);
-                            if (filling->full())
-                                handOver();
-                        });
+    ForEachReadRecord(jobKind, results, adults, thisYear, sentTags, history, counts,
+                      [&](std::string_view line, const ReadRecord& record) {
+                          if (filling->full() || !filling->fits(line))
+                              handOver();
+                          filling->add(line, record);
+                      });
     handOver();
     writing.get();
     csv.lists(counts);
@@ -625,8 +471,10 @@ std::string ReportText(const ReadBackReport& report) {
         if (tags.empty())
             return;
         text += heading;
-        for (const std::string& tag : tags)
-            text += " " + Win1252ToUtf8(tag);
+        for (const std::string& tag : tags) {
+            text += ' ';
+            text += Win1252ToUtf8(tag);
+        }
         text += "\n";
     };
     list("Ikke lest tilbake:", report.notReadBack);

@@ -1,61 +1,54 @@
 #pragma once
 
-#include "results/ReadBackReport.h"
+#include "results/ReportPass.h"
 
 #include <cstddef>
-#include <string>
+#include <cstring>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace flokk {
 
-// Records of a read-back gathered to be handed to another thread: the texts of a record handed
-// on die with its line, so they are copied into one buffer of the block's own.
+// Records of a read-back gathered to be handed to another thread. A record's texts die with its
+// line, so each line is copied into the block's own buffer, which never moves while the block
+// holds a record; a line too long for what is left waits for the next block.
 class RecordBlock {
   public:
-    explicit RecordBlock(std::size_t records) : m_capacity(records) {
+    RecordBlock(std::size_t records, std::size_t textBytes)
+        : m_capacity(records), m_texts(textBytes) {
         m_records.reserve(records);
-        m_places.reserve(records * std::size(Texts));
     }
 
     bool full() const { return m_records.size() >= m_capacity; }
+    bool fits(std::string_view line) const {
+        return m_records.empty() || m_used + line.size() <= m_texts.size();
+    }
     void clear() {
         m_records.clear();
-        m_places.clear();
-        m_texts.clear();
+        m_used = 0;
     }
 
-    void add(const ReportRecordView& record) {
-        for (const auto text : Texts) {
-            m_places.emplace_back(m_texts.size(), (record.*text).size());
-            m_texts += record.*text;
-        }
-        m_records.push_back(record); // its views are set again when it is read
+    // The record read from line, which must fit.
+    void add(std::string_view line, const ReadRecord& record) {
+        if (m_records.empty() && line.size() > m_texts.size())
+            m_texts.resize(line.size());
+        char* const copy = m_texts.data() + m_used;
+        if (!line.empty())
+            std::memcpy(copy, line.data(), line.size());
+        m_used += line.size();
+        ReadRecord& kept = m_records.emplace_back(record);
+        for (std::string_view* text : {&kept.tag, &kept.date, &kept.weightRead})
+            if (!text->empty())
+                *text = std::string_view(copy + (text->data() - line.data()), text->size());
     }
 
-    // Each record in order, its texts in this block.
-    template <typename OnRecord> void forEach(OnRecord&& onRecord) const {
-        const std::string_view texts(m_texts);
-        auto place = m_places.begin();
-        for (ReportRecordView record : m_records) {
-            for (const auto text : Texts) {
-                record.*text = texts.substr(place->first, place->second);
-                ++place;
-            }
-            onRecord(std::as_const(record));
-        }
-    }
+    const std::vector<ReadRecord>& records() const { return m_records; }
 
   private:
-    static constexpr std::string_view ReportRecordView::*Texts[] = {
-        &ReportRecordView::tag, &ReportRecordView::date, &ReportRecordView::weightRead,
-        &ReportRecordView::skipped, &ReportRecordView::doubt};
-
     std::size_t m_capacity;
-    std::vector<ReportRecordView> m_records;
-    std::vector<std::pair<std::size_t, std::size_t>> m_places; // in m_texts: start, size
-    std::string m_texts;
+    std::vector<ReadRecord> m_records;
+    std::vector<char> m_texts;
+    std::size_t m_used = 0;
 };
 
 } // namespace flokk

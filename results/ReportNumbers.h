@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace flokk {
+
+// Numbers as the read-back report writes them, into a buffer of at least NumberBytes; each gives
+// the end of what it wrote.
+constexpr std::size_t NumberBytes = 32;
+char* WriteInteger(char* out, long long value);
+// Rounded half away from zero; with a decimal comma when decimals is 1.
+char* WriteNumber(char* out, double value, int decimals);
+void AppendNumber(std::string& text, double value, int decimals);
+
+} // namespace flokk
