@@ -166,17 +166,22 @@ TEST(ReadBackReport, TheGainInTheTableRoundsHalfAwayFromZero) {
         << csv;
 }
 
-// A read-back of many blocks: the table written while the file is read is the same as the one
-// made from the report held whole, and a write that fails stops the reading with its error.
+// A read-back of many blocks, with lines too long for what is left of a block and one longer
+// than a block holds: the table written while the file is read is the same as the one made from
+// the report held whole, and a write that fails stops the reading with its error.
 TEST(ReadBackReport, TheTableWrittenWhileReadingIsTheTableOfTheReport) {
     WeightHistory history;
     std::istringstream earlier("123456700042;020,0;01/05/2011;\r\n");
     AddToHistory(history, 0, earlier, Adults());
     std::string results;
-    for (int line = 0; line < 30000; ++line)
+    for (int line = 0; line < 30000; ++line) {
+        const std::size_t longDate = line == 10000 || line == 10001 ? 700'000
+                                     : line == 20000                ? 1'500'000
+                                                                    : 0;
         results += std::string(line % 3 ? "12345670004" : "1234567000") + std::to_string(line % 5) +
                    ";" + std::to_string(line % 700) + ",5;" + (line % 11 ? "09/05/2011" : "") +
-                   ";\r\n";
+                   std::string(longDate, '0' + line % 10) + ";\r\n";
+    }
     const std::vector<std::string> sent{"123456700042", "123456700044"};
 
     std::string written;
