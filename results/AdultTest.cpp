@@ -1,7 +1,5 @@
 #include "results/AdultTest.h"
 
-#include "common/Prefetch.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -151,14 +149,6 @@ bool AdultTest::keyEndsTheNumber(std::string_view tag) const {
 
 bool AdultTest::ErVoksen(std::string_view tag) const {
     return IsAdult(BirthYear(tag));
-}
-
-void AdultTest::prefetch(std::string_view tag) const {
-    if (!m_tables || !keyEndsTheNumber(tag))
-        return;
-    const std::string_view key = searchKey(tag);
-    if (const std::int64_t value = DigitsValue(key); value >= 0)
-        Prefetch(&m_endingBirthYear[key.size() - ShortestEnding][static_cast<std::size_t>(value)]);
 }
 
 std::optional<std::int32_t> AdultTest::BirthYear(std::string_view tag) const {

@@ -36,8 +36,6 @@ class AdultTest {
     bool ErVoksen(std::string_view tag) const;
     // The birth year of the animal that decides for the tag; none when the register holds none.
     std::optional<std::int32_t> BirthYear(std::string_view tag) const;
-    // Asks for what BirthYear(tag) will read, so that a caller can do other work meanwhile.
-    void prefetch(std::string_view tag) const;
     // ErVoksen from a birth year already looked up.
     bool IsAdult(std::optional<std::int32_t> birthYear) const {
         return !birthYear || *birthYear < m_thisYear;

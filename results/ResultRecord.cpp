@@ -1,7 +1,6 @@
 #include "results/ResultRecord.h"
 
 #include "results/AdultTest.h"
-#include "stick/JobKinds.h"
 
 #include <cmath>
 
@@ -36,8 +35,6 @@ RecordCheck CheckResultRecord(int jobKind, std::string_view line, const AdultTes
                               AcceptedRecord& record) {
     RecordCheck check;
     record.tag = CutField(line);
-    if (IsWeighingJob(jobKind))
-        adults.prefetch(record.tag); // looked up after the weight is read
     switch (jobKind) {
     case 0:
     case 1:
