@@ -6,6 +6,7 @@
 #include <iterator>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <io.h>
@@ -187,11 +188,14 @@ void CopyFileWhole(const std::filesystem::path& from, const std::filesystem::pat
     // Only a plain file: a pipe in its place would hang the reader.
     if (!std::filesystem::is_regular_file(from, error) || !in)
         throw std::runtime_error("Kunne ikke lese fila \"" + PathText(from) + "\".");
-    const std::string content((std::istreambuf_iterator<char>(in)),
-                              std::istreambuf_iterator<char>());
+    // In pieces: a read-back's files run to tens of megabytes.
+    SaveFileWriter writer(to);
+    std::vector<char> piece(1 << 20);
+    while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0)
+        writer.write(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount())));
     if (in.bad())
         throw std::runtime_error("Kunne ikke lese fila \"" + PathText(from) + "\".");
-    SaveFile(to, content);
+    writer.commit();
 }
 
 } // namespace flokk

@@ -40,6 +40,21 @@ TEST_F(TempFolderTest, TheNextWriteRemovesLeftoversOfItsOwn) {
         EXPECT_TRUE(fs::exists(folder / kept)) << kept;
 }
 
+// A copy is made in pieces: a file of several pieces arrives byte for byte, and a source that
+// cannot be read leaves the old copy whole.
+TEST_F(TempFolderTest, ACopyOfManyPiecesIsWholeOrNothing) {
+    std::string content;
+    for (int i = 0; content.size() < 3'500'000; ++i)
+        content += std::to_string(i * 7919) + (i % 3 ? ";" : "\r\n");
+    std::ofstream(folder / "Resultat.Txt", std::ios::binary) << content;
+    CopyFileWhole(folder / "Resultat.Txt", folder / "copy.txt");
+    EXPECT_EQ(ReadAll(folder / "copy.txt"), content);
+
+    EXPECT_THROW(CopyFileWhole(folder / "missing.txt", folder / "copy.txt"), std::runtime_error);
+    EXPECT_THROW(CopyFileWhole(folder, folder / "copy.txt"), std::runtime_error);
+    EXPECT_EQ(ReadAll(folder / "copy.txt"), content);
+}
+
 #ifndef _WIN32
 TEST_F(TempFolderTest, AFileTimeBeyondTheLibrarysRangeIsANorwegianError) {
     std::ofstream(folder / "1234567890S.Dat") << "4\t1234567890\n";
