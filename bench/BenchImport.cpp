@@ -62,16 +62,17 @@ void Import(benchmark::State& state) {
 void ImportAgainstItsFloor(benchmark::State& state) {
     using namespace flokk::bench;
     const fs::path& file = FlockFile(state.range(0), state.range(1));
-    const double floor = MedianCpuMs([&file] { benchmark::DoNotOptimize(CountLineEnds(file)); });
-    std::vector<double> ours;
+    std::vector<double> ours, floors;
     for (auto _ : state) {
+        floors.push_back(
+            FloorBeside(state, [&file] { benchmark::DoNotOptimize(CountLineEnds(file)); }));
         const double start = ProcessCpuMs();
         std::ifstream in(file, std::ios::binary);
         const flokk::Tdyra list = flokk::ReadFlockFile(in, GeneratedProducer, {2011, 2011});
         benchmark::DoNotOptimize(list.Antall());
         ours.push_back(ProcessCpuMs() - start);
     }
-    ReportAgainstFloor(state, ours, floor);
+    ReportAgainstFloor(state, ours, floors);
 }
 
 BENCHMARK(ImportAgainstItsFloor)

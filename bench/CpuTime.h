@@ -21,23 +21,32 @@ inline double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// The median CPU time of runs of the work.
-inline double MedianCpuMs(const std::function<void()>& work, int runs = 5) {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        const double start = ProcessCpuMs();
-        work();
-        times.push_back(ProcessCpuMs() - start);
-    }
-    return Median(times);
+// The CPU time of one run of the work.
+inline double CpuMs(const std::function<void()>& work) {
+    const double start = ProcessCpuMs();
+    work();
+    return ProcessCpuMs() - start;
 }
 
-// Our CPU times per run against the floor's, as counters: the ratio is the figure to beat.
+// The floor run next to each of our runs, outside the benchmark's timing: this machine's speed
+// moves by a third from minute to minute, so only a floor measured beside ours compares with it.
+inline double FloorBeside(benchmark::State& state, const std::function<void()>& floor) {
+    state.PauseTiming();
+    const double ms = CpuMs(floor);
+    state.ResumeTiming();
+    return ms;
+}
+
+// Our CPU times per run against the floor's beside them, as counters (medians): the ratio is the
+// figure to beat.
 inline void ReportAgainstFloor(benchmark::State& state, const std::vector<double>& ours,
-                               double floor) {
+                               const std::vector<double>& floors) {
+    std::vector<double> ratios;
+    for (std::size_t run = 0; run < ours.size() && run < floors.size(); ++run)
+        ratios.push_back(ours[run] / floors[run]);
     state.counters["cpu_ms"] = Median(ours);
-    state.counters["floor_cpu_ms"] = floor;
-    state.counters["ratio"] = Median(ours) / floor;
+    state.counters["floor_cpu_ms"] = Median(floors);
+    state.counters["ratio"] = Median(ratios);
 }
 
 } // namespace flokk::bench

@@ -53,9 +53,9 @@ void ReadAndWriteTwice(const fs::path& from, const fs::path& to) {
 void FetchAgainstItsFloor(benchmark::State& state) {
     const FetchFiles& files = Files(static_cast<std::size_t>(state.range(0)));
     const fs::path upload = fs::temp_directory_path() / "flokk-bench-speed-Dozozez.Txt";
-    const double floor = MedianCpuMs([&] { ReadAndWriteTwice(files.results, upload); });
-    std::vector<double> ours;
+    std::vector<double> ours, floors;
     for (auto _ : state) {
+        floors.push_back(FloorBeside(state, [&] { ReadAndWriteTwice(files.results, upload); }));
         const double start = ProcessCpuMs();
         bool found = false;
         std::size_t animals = 0;
@@ -66,7 +66,7 @@ void FetchAgainstItsFloor(benchmark::State& state) {
         benchmark::DoNotOptimize(flokk::WriteUploadFile(in, request, upload));
         ours.push_back(ProcessCpuMs() - start);
     }
-    ReportAgainstFloor(state, ours, floor);
+    ReportAgainstFloor(state, ours, floors);
 }
 BENCHMARK(FetchAgainstItsFloor)
     ->Arg(1'000'000)
