@@ -6,6 +6,7 @@
 #include "common/FileTime.h"
 #include "common/FolderLock.h"
 #include "common/NumberText.h"
+#include "common/Prefetch.h"
 #include "common/SaveFile.h"
 #include "common/TextFile.h"
 
@@ -33,7 +34,14 @@ class IndexedList {
 
     void prefetch(std::int64_t number) const {
         if (m_flat && number >= 0 && number < FlatKeys)
-            __builtin_prefetch(&m_flat[static_cast<std::size_t>(number)]);
+            Prefetch(&m_flat[static_cast<std::size_t>(number)]);
+    }
+    // Once the number's index entry has arrived: its first animal.
+    void prefetchAnimal(std::int64_t number) const {
+        if (m_flat && number >= 0 && number < FlatKeys)
+            if (const std::uint32_t first = m_flat[static_cast<std::size_t>(number)].first;
+                first != None && first <= m_animals.size())
+                Prefetch(&m_animals[first - 1]);
     }
 
     void append(TsauO sheep) {
@@ -175,9 +183,10 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
         }
     };
 
-    // Each line is applied only after the next one has been read, so that the index entry it
-    // needs is already on its way from memory. The order of the changes stays the file's.
-    FlockLine pending;
+    // Each line is applied only after the next two have been read, so that the index entry it
+    // needs, and then its animal, are already on their way from memory. The order of the changes
+    // stays the file's.
+    FlockLine pending[2]; // the next to apply first
     std::size_t lineNumber = 0;
     ForEachLine(in, [&](std::string_view line) {
         ++lineNumber;
@@ -199,10 +208,13 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
             throw FlockLineError(lineNumber, error.text());
         }
         list.prefetch(read.number);
-        apply(pending);
-        pending = read;
+        list.prefetchAnimal(pending[1].number);
+        apply(pending[0]);
+        pending[0] = pending[1];
+        pending[1] = read;
     });
-    apply(pending);
+    apply(pending[0]);
+    apply(pending[1]);
     if (producerLines)
         *producerLines = matched;
     return list.finish();
