@@ -28,8 +28,13 @@ template <typename OnLine> void ForEachLine(std::istream& in, OnLine&& onLine) {
     };
     std::string cleaned;
     auto deliver = [&](std::string_view line) {
-        if (line.find('\r') == std::string_view::npos) {
+        const std::size_t cr = line.find('\r');
+        if (cr == std::string_view::npos) {
             onLine(line);
+            return;
+        }
+        if (cr + 1 == line.size()) { // a CR LF line end, the usual one: nothing to copy
+            onLine(line.substr(0, cr));
             return;
         }
         cleaned.clear();

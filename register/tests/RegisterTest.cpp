@@ -6,6 +6,7 @@
 #include "common/FieldText.h"
 #include "common/FolderLock.h"
 #include "common/NumberText.h"
+#include "common/ReadChunk.h"
 #include "common/SaveFile.h"
 
 #include "TestFiles.h"
@@ -26,6 +27,7 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <vector>
 
 using namespace flokk;
 using namespace flokk::testing;
@@ -225,6 +227,29 @@ TEST(FlockImport, LineLengthsAndLineEnds) {
     const Tdyra joined = ReadFlockFile(crOnly, Producer, Season2011);
     ASSERT_EQ(joined.Antall(), 1u);
     EXPECT_EQ(joined.DyrLi[0]->Liv(), '\0');
+}
+
+// Line ends as editors leave them: every CR is dropped, a CR LF ends a line, and a CR LF split
+// by the reader's buffer is still one line end.
+TEST(FlockImport, LinesLoseEveryCarriageReturn) {
+    const std::string atBufferEnd = std::string(ReadChunkBytes - 1, 'x') + "\r\nafter";
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a\r\nb\nc", {"a", "b", "c"}},
+        {"a\rb\r\n\r\n", {"ab", ""}},
+        {"\r\r\n", {""}},
+        {"a\r", {"a"}},
+        {"a\r\rb\r\n", {"ab"}},
+        {atBufferEnd, {std::string(ReadChunkBytes - 1, 'x'), "after"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::istringstream in(text);
+        std::vector<std::string> lines;
+        ForEachLine(in, [&lines](std::string_view line) { lines.emplace_back(line); });
+        EXPECT_EQ(lines, expected) << text.substr(0, 20);
+    }
 }
 
 TEST(FlockImport, ImpossibleDateNamesTheLine) {
