@@ -3,6 +3,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "common/DateText.h"
 #include "common/FieldText.h"
 #include "common/NumberText.h"
@@ -23,43 +27,38 @@ bool IsImportedType(std::int64_t type) {
     return type == 4 || type == 5 || type == 14 || type == 16;
 }
 
-// Columns are short, so a library search call per column costs more than the search. Eight
-// bytes at a time: a byte of the word is a tab where the word xor tabs has a zero byte.
-std::size_t FlockColumns::nextTab(std::size_t from) const {
+// Columns are short, so a library search call per column costs more than the search: sixteen
+// bytes are compared at once, and each tab is then a bit.
+void FlockColumns::findTabs() {
+    m_searched = true;
     const char* const data = m_line.data();
     const std::size_t size = m_line.size();
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t ones = 0x0101010101010101u;
-        constexpr std::uint64_t highs = 0x8080808080808080u;
-        while (from + 8 <= size) {
-            std::uint64_t word;
-            std::memcpy(&word, data + from, 8);
-            const std::uint64_t x = word ^ (ones * '\t');
-            const std::uint64_t zeroBytes = (x - ones) & ~x & highs;
-            if (zeroBytes)
-                return from + static_cast<std::size_t>(std::countr_zero(zeroBytes) / 8);
-            from += 8;
-        }
+    const auto take = [this](std::uint32_t bits, std::size_t at) {
+        for (; bits != 0 && m_tabs <= Count; bits &= bits - 1)
+            m_tab[static_cast<std::size_t>(m_tabs++)] =
+                at + static_cast<std::size_t>(std::countr_zero(bits));
+    };
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi8('\t');
+    for (; at + 16 <= size && m_tabs <= Count; at += 16) {
+        const __m128i piece = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        take(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(piece, tab))), at);
     }
-    while (from < size && data[from] != '\t')
-        ++from;
-    return from;
+#endif
+    for (; at < size && m_tabs <= Count; ++at) // never read past the line
+        if (data[at] == '\t')
+            m_tab[static_cast<std::size_t>(m_tabs++)] = at;
 }
 
 std::string_view FlockColumns::operator[](int n) {
-    while (m_found < n && !m_noMoreTabs) {
-        const std::size_t tab = nextTab(m_start[static_cast<std::size_t>(m_found)]);
-        if (tab == m_line.size())
-            m_noMoreTabs = true;
-        else
-            m_start[static_cast<std::size_t>(++m_found)] = tab + 1;
-    }
-    if (n > m_found)
+    if (!m_searched)
+        findTabs();
+    if (n > m_tabs)
         return {};
-    const std::size_t start = m_start[static_cast<std::size_t>(n)];
-    if (n < m_found)
-        return m_line.substr(start, m_start[static_cast<std::size_t>(n) + 1] - 1 - start);
-    return m_line.substr(start, nextTab(start) - start);
+    const std::size_t start = n == 0 ? 0 : m_tab[static_cast<std::size_t>(n) - 1] + 1;
+    const std::size_t end = n < m_tabs ? m_tab[static_cast<std::size_t>(n)] : m_line.size();
+    return m_line.substr(start, end - start);
 }
 
 FlockLine ReadFlockLine(std::string_view line, int thisYear, int startYear) {

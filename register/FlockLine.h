@@ -34,21 +34,21 @@ std::int64_t FlockLineType(std::string_view line);
 // Types 4, 5, 14 and 16; every other type leaves the list alone.
 bool IsImportedType(std::int64_t type);
 
-// The tab-separated columns of a line, found only as far as they are asked for: column n is the
-// text after the n-th tab up to the next, empty past the last tab.
+// The tab-separated columns of a line: column n (at most Count) is the text after the n-th tab up
+// to the next, empty past the last tab. The tabs are found at the first question, all at once.
 class FlockColumns {
   public:
     static constexpr int Count = 15;
-    explicit FlockColumns(std::string_view line) : m_line(line) { m_start[0] = 0; }
+    explicit FlockColumns(std::string_view line) : m_line(line) {}
     std::string_view operator[](int n);
 
   private:
-    std::size_t nextTab(std::size_t from) const;
+    void findTabs();
 
     std::string_view m_line;
-    std::array<std::size_t, Count + 1> m_start; // m_start[k]: where column k begins, once found
-    int m_found = 0;                            // columns whose start is known, less one
-    bool m_noMoreTabs = false;
+    bool m_searched = false;
+    int m_tabs = 0;                           // tabs found, at most Count + 1
+    std::array<std::size_t, Count + 1> m_tab; // where each is
 };
 
 // Throws InvalidDateError for a birth date that is no calendar date.

@@ -344,12 +344,26 @@ TEST(FlockImport, RecordTypeReadsAsTheFirstTwoCharacters) {
 }
 
 TEST(FlockImport, ColumnsAsTabFieldReadsThem) {
-    for (std::string line :
-         {"a\tbc\td", "\t\t", "", "x", "0\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15",
-          "4\t1234567890123456789\tlong column text\t\t\t"}) {
+    std::vector<std::string> lines{"a\tbc\td",
+                                   "\t\t",
+                                   "",
+                                   "x",
+                                   "0\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16",
+                                   "4\t1234567890123456789\tlong column text\t\t\t",
+                                   std::string(40, '\t')};
+    // Tabs at every place of the sixteen bytes compared at once, lines of every length to 100.
+    std::mt19937 random(14);
+    for (int i = 0; i < 2000; ++i) {
+        std::string line(random() % 101, 'x');
+        for (char& c : line)
+            if (random() % 4 == 0)
+                c = '\t';
+        lines.push_back(line);
+    }
+    for (const std::string& line : lines) {
         FlockColumns columns(line);
-        for (int n : {3, 1, 14, 0, 2, 9})
-            EXPECT_EQ(columns[n], TabField(n, line)) << n << " of " << line;
+        for (int n : {3, 1, 14, 0, 2, 15, 9})
+            ASSERT_EQ(columns[n], TabField(n, line)) << n << " of " << line;
     }
 }
 
