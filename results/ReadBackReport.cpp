@@ -341,6 +341,8 @@ class CsvText {
 
   private:
     void put(std::string_view piece) {
+        if (piece.empty()) // an empty view may hold no pointer at all
+            return;
         if (m_text.size() - m_used < piece.size())
             grow(piece.size());
         std::memcpy(m_text.data() + m_used, piece.data(), piece.size());
@@ -429,14 +431,17 @@ void WriteReportFile(const fs::path& file, int jobKind, std::istream& results,
     constexpr std::size_t SyncEvery = 16 << 20;
     SaveFileWriter writer(file);
     std::future<bool> syncing; // after the writer, so that it is waited for before the file goes
+    const auto stillSyncing = [&syncing] {
+        return syncing.valid() &&
+               syncing.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    };
     const auto synced = [&syncing] { return !syncing.valid() || syncing.get(); };
     std::size_t unsynced = 0;
     WriteReportCsv(
         jobKind, results, adults, thisYear, sentTags, history, counts, [&](std::string_view piece) {
             writer.write(piece);
             unsynced += piece.size();
-            if (unsynced < SyncEvery || (syncing.valid() && syncing.wait_for(std::chrono::seconds(
-                                                                0)) != std::future_status::ready))
+            if (unsynced < SyncEvery || stillSyncing())
                 return;
             if (!synced())
                 throw FileWriteError(file);

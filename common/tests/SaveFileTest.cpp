@@ -44,7 +44,7 @@ TEST_F(TempFolderTest, TheNextWriteRemovesLeftoversOfItsOwn) {
 // cannot be read leaves the old copy whole.
 TEST_F(TempFolderTest, ACopyOfManyPiecesIsWholeOrNothing) {
     std::string content;
-    for (int i = 0; content.size() < 3'500'000; ++i)
+    for (long long i = 0; content.size() < 3'500'000; ++i)
         content += std::to_string(i * 7919) + (i % 3 ? ";" : "\r\n");
     std::ofstream(folder / "Resultat.Txt", std::ios::binary) << content;
     CopyFileWhole(folder / "Resultat.Txt", folder / "copy.txt");
