@@ -9,8 +9,6 @@
 #include "stick/JobKinds.h"
 
 #include "common/Archive.h"
-#include "common/DateText.h"
-#include "common/DateValue.h"
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
