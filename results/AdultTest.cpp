@@ -69,10 +69,10 @@ void AdultTest::addAnimal(const TsauO& sheep) {
 void AdultTest::addEnding(std::string_view ending, std::int32_t birthYear) {
     if (const std::int64_t value = m_tables ? DigitsValue(ending) : -1; value >= 0) {
         const std::size_t table = ending.size() - ShortestEnding;
-        auto found = m_endingFound[table][static_cast<std::size_t>(value)];
-        if (!found) {
-            found = true;
-            m_endingBirthYear[table][static_cast<std::size_t>(value)] = birthYear;
+        const auto at = static_cast<std::size_t>(value);
+        if (!m_endingFound[table][at]) {
+            m_endingFound[table][at] = true;
+            m_endingBirthYear[table][at] = birthYear;
         }
         return;
     }
