@@ -22,27 +22,11 @@ bool IsDecimalDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-} // namespace
-
 // The repeated conversion deletes the first character it cannot accept and starts again. Since
 // the conversion reads left to right and a deletion leaves everything before it alone, one pass
-// that skips each unacceptable character where it stands gives the same number.
-std::int64_t TextToInt(std::string_view text) {
-    // Most texts are plain digits that cannot overflow: read them directly.
-    if (!text.empty() && text.size() <= 18 && text.front() != '0') {
-        std::int64_t value = 0;
-        bool plain = true;
-        for (char c : text) {
-            if (!IsDecimalDigit(c)) {
-                plain = false;
-                break;
-            }
-            value = value * 10 + (c - '0');
-        }
-        if (plain)
-            return value;
-    }
-
+// that skips each unacceptable character where it stands gives the same number. Apart from the
+// plain reading in TextToInt, nearly every field, so that it does not pay for this one's frame.
+[[gnu::noinline]] std::int64_t TextToIntInFull(std::string_view text) {
     IntState state = IntState::Start;
     bool negative = false;
     std::uint64_t magnitude = 0;
@@ -99,6 +83,23 @@ std::int64_t TextToInt(std::string_view text) {
     if (negative)
         return static_cast<std::int64_t>(0 - magnitude); // two's complement covers -2^63
     return static_cast<std::int64_t>(magnitude);
+}
+
+} // namespace
+
+std::int64_t TextToInt(std::string_view text) {
+    // Most texts are plain digits that cannot overflow: read them directly (leading zeros read
+    // as decimal there too, as "0" followed by a digit does).
+    if (!text.empty() && text.size() <= 18) {
+        std::int64_t value = 0;
+        for (char c : text) {
+            if (!IsDecimalDigit(c))
+                return TextToIntInFull(text);
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    }
+    return TextToIntInFull(text);
 }
 
 } // namespace flokk

@@ -22,15 +22,16 @@ bool IsDecimalDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+constexpr std::array<Extended, 28> PowersOfTen = [] {
+    std::array<Extended, 28> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10; // exact: 5^27 needs fewer than 64 bits
+    return powers;
+}();
+
 Extended PowerOfTen(int exponent) {
-    static const auto table = [] {
-        std::array<Extended, 28> powers{};
-        powers[0] = 1;
-        for (std::size_t i = 1; i < powers.size(); ++i)
-            powers[i] = powers[i - 1] * 10; // exact: 5^27 needs fewer than 64 bits
-        return powers;
-    }();
-    return table[static_cast<std::size_t>(exponent)];
+    return PowersOfTen[static_cast<std::size_t>(exponent)];
 }
 
 } // namespace
@@ -128,37 +129,9 @@ Extended DecimalToExtendedByLibrary(bool negative, const std::string& digits, st
 // never kept: skipped at the front, deleted elsewhere). When the text ends where a character is
 // still needed, the repeated conversion deletes the last character and starts again; only a lone
 // sign, or an exponent letter and its sign, can be waiting for more, so stepping back means
-// dropping those.
-Extended TextToReal(std::string_view text) {
-    // Most fields are plain: digits with at most one comma or point ("045,2"). Up to 19 digits
-    // read in the same pass are the exact integer DecimalToExtended would make of them, and the
-    // one division it would do is done here.
-    if (!text.empty() && text.size() <= 24) {
-        std::size_t point = std::string_view::npos;
-        bool plain = true;
-        std::uint64_t whole = 0;
-        for (std::size_t i = 0; i < text.size() && plain; ++i) {
-            if (text[i] == ',' || text[i] == '.') {
-                plain = point == std::string_view::npos && (point = i, true);
-            } else {
-                plain = IsDecimalDigit(text[i]);
-                whole = whole * 10 + static_cast<unsigned>(text[i] - '0');
-            }
-        }
-        const std::size_t digits = text.size() - (point == std::string_view::npos ? 0 : 1);
-        if (plain && digits <= 19) {
-            const std::size_t fraction =
-                point == std::string_view::npos ? 0 : text.size() - point - 1;
-            return static_cast<Extended>(whole) / PowerOfTen(static_cast<int>(fraction));
-        }
-        if (plain) {
-            const std::size_t end = point == std::string_view::npos ? text.size() : point;
-            return DecimalToExtended(false, text.substr(0, end),
-                                     end < text.size() ? text.substr(end + 1) : std::string_view(),
-                                     0);
-        }
-    }
-
+// dropping those. Apart from the plain reading in TextToReal, nearly every field, so that it does
+// not pay for this one's frame.
+[[gnu::noinline]] static Extended TextToRealInFull(std::string_view text) {
     const std::size_t firstComma = text.find(',');
     enum class State { Start, Sign, Mantissa, ExponentLetter, ExponentSign, ExponentDigits };
     State state = State::Start;
@@ -214,6 +187,39 @@ Extended TextToReal(std::string_view text) {
     else if (exponentNegative)
         exponent = -exponent;
     return DecimalToExtended(negative, integerDigits, fractionDigits, exponent);
+}
+
+Extended TextToReal(std::string_view text) {
+    // Most fields are plain: digits with at most one comma or point ("045,2"). Up to 19 digits
+    // read in the same pass are the exact integer DecimalToExtended would make of them, and the
+    // one division it would do is done here.
+    if (!text.empty() && text.size() <= 24) {
+        std::size_t point = std::string_view::npos;
+        bool plain = true;
+        std::uint64_t whole = 0;
+        for (std::size_t i = 0; i < text.size() && plain; ++i) {
+            if (text[i] == ',' || text[i] == '.') {
+                plain = point == std::string_view::npos && (point = i, true);
+            } else {
+                plain = IsDecimalDigit(text[i]);
+                whole = whole * 10 + static_cast<unsigned>(text[i] - '0');
+            }
+        }
+        const std::size_t digits = text.size() - (point == std::string_view::npos ? 0 : 1);
+        if (plain && digits <= 19) {
+            const std::size_t fraction =
+                point == std::string_view::npos ? 0 : text.size() - point - 1;
+            return static_cast<Extended>(whole) / PowerOfTen(static_cast<int>(fraction));
+        }
+        if (plain) {
+            const std::size_t end = point == std::string_view::npos ? text.size() : point;
+            return DecimalToExtended(false, text.substr(0, end),
+                                     end < text.size() ? text.substr(end + 1) : std::string_view(),
+                                     0);
+        }
+    }
+
+    return TextToRealInFull(text);
 }
 
 } // namespace flokk

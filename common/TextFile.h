@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -14,7 +13,8 @@ namespace flokk {
 // order), otherwise the text is Windows-1252. Lines end with CR LF, CR or LF. Each line comes as
 // Windows-1252 (a character it cannot hold becomes "?"), without its end. Streams, except UTF-16.
 // Throws std::runtime_error when reading fails part way.
-void ForEachTextLine(std::istream& in, const std::function<void(std::string_view line)>& onLine);
+// onLine is called with a std::string_view.
+template <typename OnLine> void ForEachTextLine(std::istream& in, OnLine&& onLine);
 
 std::vector<std::string> ReadTextLines(std::istream& in);
 // Empty when the file cannot be opened; throws std::runtime_error for what is not a plain file
@@ -22,3 +22,5 @@ std::vector<std::string> ReadTextLines(std::istream& in);
 std::optional<std::vector<std::string>> ReadTextFileLines(const std::filesystem::path& file);
 
 } // namespace flokk
+
+#include "common/ForEachTextLine.h"

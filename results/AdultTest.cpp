@@ -49,8 +49,10 @@ AdultTest::AdultTest(std::size_t animals, std::string dyhold, std::string prodNr
     if (m_tables) {
         m_endingBirthYear[0].resize(10000);
         m_endingFound[0].resize(10000);
+        m_endingAdult[0].resize(10000);
         m_endingBirthYear[1].resize(100000);
         m_endingFound[1].resize(100000);
+        m_endingAdult[1].resize(100000);
     }
 }
 
@@ -72,6 +74,7 @@ void AdultTest::addEnding(std::string_view ending, std::int32_t birthYear) {
         const auto at = static_cast<std::size_t>(value);
         if (!m_endingFound[table][at]) {
             m_endingFound[table][at] = true;
+            m_endingAdult[table][at] = birthYear < m_thisYear;
             m_endingBirthYear[table][at] = birthYear;
         }
         return;
@@ -134,26 +137,37 @@ const std::int32_t* AdultTest::find(std::string_view key) const {
     return other == m_otherBirthYear.end() ? nullptr : &other->second;
 }
 
-std::string_view AdultTest::searchKey(std::string_view tag) const {
+AdultTest::Key AdultTest::keyOf(std::string_view tag) const {
     if (!m_dyhold.empty() && tag.starts_with(m_dyhold))
-        return tag.substr(std::min<std::size_t>(7, tag.size()), 5);
+        return {tag.substr(std::min<std::size_t>(7, tag.size()), 5), tag.size() == TagLength};
     if (!m_prodNr8.empty() && tag.starts_with(m_prodNr8))
-        return tag.substr(std::min<std::size_t>(8, tag.size()), 4);
-    return tag;
+        return {tag.substr(std::min<std::size_t>(8, tag.size()), 4), tag.size() == TagLength};
+    return {tag, false};
+}
+
+std::string_view AdultTest::searchKey(std::string_view tag) const {
+    return keyOf(tag).text;
 }
 
 bool AdultTest::keyEndsTheNumber(std::string_view tag) const {
-    return tag.size() == TagLength && ((!m_dyhold.empty() && tag.starts_with(m_dyhold)) ||
-                                       (!m_prodNr8.empty() && tag.starts_with(m_prodNr8)));
+    return keyOf(tag).endsTheNumber;
 }
 
 bool AdultTest::ErVoksen(std::string_view tag) const {
+    const Key key = keyOf(tag);
+    if (key.endsTheNumber && m_tables && key.text.size() >= ShortestEnding &&
+        key.text.size() <= LongestEnding)
+        if (const std::int64_t value = DigitsValue(key.text); value >= 0) {
+            const std::size_t table = key.text.size() - ShortestEnding;
+            const auto at = static_cast<std::size_t>(value);
+            return !m_endingFound[table][at] || m_endingAdult[table][at];
+        }
     return IsAdult(BirthYear(tag));
 }
 
 std::optional<std::int32_t> AdultTest::BirthYear(std::string_view tag) const {
-    const std::string_view key = searchKey(tag);
-    const std::int32_t* birthYear = keyEndsTheNumber(tag) ? findEnding(key) : find(key);
+    const Key key = keyOf(tag);
+    const std::int32_t* birthYear = key.endsTheNumber ? findEnding(key.text) : find(key.text);
     return birthYear ? std::optional<std::int32_t>(*birthYear) : std::nullopt;
 }
 

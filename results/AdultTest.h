@@ -33,6 +33,8 @@ class AdultTest {
               std::size_t tablesFrom = 4096);
     void addAnimal(const TsauO& sheep);
 
+    // From bits that stay in the cache where the key ends the number; the same as
+    // IsAdult(BirthYear(tag)).
     bool ErVoksen(std::string_view tag) const;
     // The birth year of the animal that decides for the tag; none when the register holds none.
     std::optional<std::int32_t> BirthYear(std::string_view tag) const;
@@ -50,6 +52,11 @@ class AdultTest {
         std::uint8_t size;
         std::int32_t birthYear;
     };
+    struct Key {
+        std::string_view text;
+        bool endsTheNumber;
+    };
+    Key keyOf(std::string_view tag) const;
     void indexSubstrings() const;
     void add(std::string_view substring, std::int32_t birthYear) const;
     void addEnding(std::string_view ending, std::int32_t birthYear);
@@ -67,6 +74,7 @@ class AdultTest {
     // The last four and five characters of every number, kept as the substrings are.
     std::array<std::vector<std::int32_t>, 2> m_endingBirthYear;
     std::array<std::vector<bool>, 2> m_endingFound; // small enough to stay in the cache
+    std::array<std::vector<bool>, 2> m_endingAdult; // as small
     std::unordered_map<std::uint64_t, std::int32_t> m_otherEndingBirthYear;
     std::string m_dyhold;
     std::string m_prodNr8;

@@ -4,9 +4,13 @@
 #include "results/ResultRecord.h"
 #include "results/WebFile.h"
 
-#include "common/SaveFile.h"
+#include "stick/JobKinds.h"
 
+#include "common/SaveFile.h"
 #include "common/TextFile.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <system_error>
 
@@ -30,11 +34,10 @@ bool IsNewResultFile(const std::filesystem::path& file, const ResultFileStamp& b
 
 namespace {
 
-// The upload line of each accepted record appended to text; after each, afterLine may take the
-// text away. Gives the number of lines.
-template <typename AfterLine>
-std::size_t AppendUploadLines(std::istream& results, const FetchRequest& request, std::string& text,
-                              AfterLine&& afterLine) {
+// Each accepted record of the result file, in file order.
+template <typename OnRecord>
+std::size_t ForEachAcceptedRecord(std::istream& results, const FetchRequest& request,
+                                  OnRecord&& onRecord) {
     static const Tdyra NoAnimals;
     std::optional<AdultTest> own;
     if (!request.adults)
@@ -46,42 +49,82 @@ std::size_t AppendUploadLines(std::istream& results, const FetchRequest& request
     ForEachTextLine(results, [&](std::string_view resultLine) {
         if (!ReadResultRecord(request.jobKind, resultLine, adults, record))
             return;
-        AppendWebLinje(text, request.jobKind, record);
-        afterLine();
+        onRecord(record);
         ++accepted;
     });
     return accepted;
 }
+
+// The upload file's bytes gather in a block that is written when full; each line is made where
+// it is to be written.
+class UploadFileBlocks {
+  public:
+    explicit UploadFileBlocks(const std::filesystem::path& file) : m_file(file) {}
+
+    // Room for a line of at most this many bytes and its end.
+    char* room(std::size_t most) {
+        if (!m_writer)
+            m_writer.emplace(m_file);
+        if (m_used + most > m_block.size()) {
+            flush();
+            if (most > m_block.size())
+                m_block.resize(most);
+        }
+        return m_block.data() + m_used;
+    }
+    void lineWrittenTo(char* end) {
+        *end++ = '\r';
+        *end++ = '\n';
+        m_used = static_cast<std::size_t>(end - m_block.data());
+    }
+    void commit() {
+        if (!m_writer)
+            return; // no line, no file
+        flush();
+        m_writer->commit();
+    }
+
+  private:
+    void flush() {
+        m_writer->write(std::string_view(m_block.data(), m_used));
+        m_used = 0;
+    }
+
+    const std::filesystem::path& m_file;
+    std::optional<SaveFileWriter> m_writer;
+    std::vector<char> m_block = std::vector<char>(1 << 16);
+    std::size_t m_used = 0;
+};
 
 } // namespace
 
 std::size_t ForEachUploadLine(std::istream& results, const FetchRequest& request,
                               const std::function<void(std::string_view line)>& onLine) {
     std::string line;
-    return AppendUploadLines(results, request, line, [&] {
-        onLine(line);
+    return ForEachAcceptedRecord(results, request, [&](const AcceptedRecord& record) {
         line.clear();
+        AppendWebLinje(line, request.jobKind, record);
+        onLine(line);
     });
 }
 
 std::size_t WriteUploadFile(std::istream& results, const FetchRequest& request,
                             const std::filesystem::path& uploadFile) {
-    std::optional<SaveFileWriter> writer;
-    std::string pending; // written in large pieces
-    // The lines are made where they wait to be written: a million are not copied twice.
-    const std::size_t accepted = AppendUploadLines(results, request, pending, [&] {
-        if (!writer)
-            writer.emplace(uploadFile);
-        pending += "\r\n";
-        if (pending.size() > (1 << 16)) {
-            writer->write(pending);
-            pending.clear();
-        }
-    });
-    if (writer) {
-        writer->write(pending);
-        writer->commit();
-    }
+    UploadFileBlocks out(uploadFile);
+    std::string line; // the rarer kinds are made apart and copied
+    const std::size_t accepted =
+        ForEachAcceptedRecord(results, request, [&](const AcceptedRecord& record) {
+            if (IsWeighingJob(request.jobKind)) {
+                out.lineWrittenTo(
+                    WriteWeighingLine(out.room(WeighingLineMostBytes(record) + 2), record));
+                return;
+            }
+            line.clear();
+            AppendWebLinje(line, request.jobKind, record);
+            char* const at = out.room(line.size() + 2);
+            out.lineWrittenTo(std::copy(line.begin(), line.end(), at));
+        });
+    out.commit();
     return accepted;
 }
 

@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace flokk {
 
 Extended LambWeightLimit(int jobKind) {
@@ -21,6 +25,20 @@ namespace {
 // CutBeforeSemicolon on a view: the field before the first ";" (empty without one, and then the
 // rest stays as it is).
 std::string_view CutField(std::string_view& rest) {
+#if defined(__SSE2__)
+    // A record's fields are short: the first sixteen bytes nearly always hold the semicolon.
+    if (rest.size() >= 16) {
+        const __m128i piece = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rest.data()));
+        if (const auto semicolons =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(piece, _mm_set1_epi8(';'))));
+            semicolons != 0) {
+            const auto at = static_cast<std::size_t>(__builtin_ctz(semicolons));
+            const std::string_view field = rest.substr(0, at);
+            rest.remove_prefix(at + 1);
+            return field;
+        }
+    }
+#endif
     const std::size_t semicolon = rest.find(';');
     if (semicolon == std::string_view::npos)
         return {};
@@ -29,10 +47,11 @@ std::string_view CutField(std::string_view& rest) {
     return field;
 }
 
-} // namespace
-
-RecordCheck CheckResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
-                              AcceptedRecord& record) {
+// The upload file needs only whether the animal is adult, which the test answers from a table
+// that stays in the cache; the report shows the birth year.
+template <bool WithBirthYear>
+RecordCheck Check(int jobKind, std::string_view line, const AdultTest& adults,
+                  AcceptedRecord& record) {
     RecordCheck check;
     record.tag = CutField(line);
     switch (jobKind) {
@@ -49,11 +68,16 @@ RecordCheck CheckResultRecord(int jobKind, std::string_view line, const AdultTes
         else if (record.date.size() < 8)
             check.skipped = "dato mangler";
         else {
-            check.birthYearLooked = true;
-            check.birthYear = adults.BirthYear(record.tag);
+            bool adult = false;
+            if constexpr (WithBirthYear) {
+                check.birthYearLooked = true;
+                check.birthYear = adults.BirthYear(record.tag);
+                adult = adults.IsAdult(check.birthYear);
+            } else {
+                adult = adults.ErVoksen(record.tag);
+            }
             record.weight =
-                CorrectWeight(weight, adults.IsAdult(check.birthYear) ? AdultWeightLimit
-                                                                      : LambWeightLimit(jobKind));
+                CorrectWeight(weight, adult ? AdultWeightLimit : LambWeightLimit(jobKind));
         }
         return check;
     }
@@ -83,9 +107,16 @@ RecordCheck CheckResultRecord(int jobKind, std::string_view line, const AdultTes
     }
 }
 
+} // namespace
+
+RecordCheck CheckResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
+                              AcceptedRecord& record) {
+    return Check<true>(jobKind, line, adults, record);
+}
+
 bool ReadResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
                       AcceptedRecord& record) {
-    return CheckResultRecord(jobKind, line, adults, record).skipped.empty();
+    return Check<false>(jobKind, line, adults, record).skipped.empty();
 }
 
 std::optional<AcceptedRecord> ReadResultRecord(int jobKind, std::string_view line,

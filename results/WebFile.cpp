@@ -26,20 +26,28 @@ char* WriteWeightInTenths(char* out, Extended kilograms) {
         whole = static_cast<unsigned long long>(tenths);
     else // the default rounding mode is to nearest with halves to even
         whole = static_cast<unsigned long long>(std::llrint(tenths));
-    char digits[MostWeightDigits];
-    char* first = digits + sizeof digits;
+    std::size_t count = 1;
+    for (unsigned long long rest = whole / 10; rest != 0; rest /= 10)
+        ++count;
+    char* const end = out + count;
+    char* at = end;
     do {
-        *--first = static_cast<char>('0' + whole % 10);
+        *--at = static_cast<char>('0' + whole % 10);
         whole /= 10;
     } while (whole != 0);
-    const auto count = static_cast<std::size_t>(digits + sizeof digits - first);
-    std::memcpy(out, first, count);
-    return out + count;
+    return end;
 }
 
+// The tag and the date are short: two fixed copies that may overlap instead of a library call.
 char* WriteText(char* out, std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+    const std::size_t size = text.size();
+    if (size >= 8 && size <= 16) {
+        std::memcpy(out, text.data(), 8);
+        std::memcpy(out + size - 8, text.data() + size - 8, 8);
+    } else {
+        std::memcpy(out, text.data(), size);
+    }
+    return out + size;
 }
 
 char* WriteSemicolons(char* out, std::size_t count) {
@@ -47,18 +55,29 @@ char* WriteSemicolons(char* out, std::size_t count) {
     return out + count;
 }
 
+} // namespace
+
+std::size_t WeighingLineMostBytes(const AcceptedRecord& record) {
+    return record.tag.size() + 9 + MostWeightDigits + 1 + record.date.size() + 29;
+}
+
+char* WriteWeighingLine(char* out, const AcceptedRecord& record) {
+    out = WriteText(out, record.tag);
+    out = WriteSemicolons(out, 9);
+    out = WriteWeightInTenths(out, record.weight);
+    *out++ = ';';
+    out = WriteText(out, record.date);
+    return WriteSemicolons(out, 29);
+}
+
+namespace {
+
 // A weighing's line: the room for it is made once and filled through a pointer.
 void AppendWeighingLine(std::string& out, const AcceptedRecord& record) {
     const std::size_t start = out.size();
-    out.resize(start + record.tag.size() + record.date.size() + 9 + MostWeightDigits + 1 + 29);
-    char* at = out.data() + start;
-    at = WriteText(at, record.tag);
-    at = WriteSemicolons(at, 9);
-    at = WriteWeightInTenths(at, record.weight);
-    *at++ = ';';
-    at = WriteText(at, record.date);
-    at = WriteSemicolons(at, 29);
-    out.resize(static_cast<std::size_t>(at - out.data()));
+    out.resize(start + WeighingLineMostBytes(record));
+    char* const end = WriteWeighingLine(out.data() + start, record);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 } // namespace

@@ -126,8 +126,10 @@ TEST(AdultTest, TablesAndMapAgree) {
     const AdultTest map(animals, "1234567", "23456789", ThisYear, animals.Antall() + 1);
     for (int i = 0; i < 20000; ++i) {
         const std::string key = std::to_string(random() % 1000000).substr(0, 1 + random() % 6);
-        for (const std::string& tag : {"1234567" + PadLeft(key, '0', 5), key, "x" + key})
+        for (const std::string& tag : {"1234567" + PadLeft(key, '0', 5), key, "x" + key}) {
             ASSERT_EQ(tables.ErVoksen(tag), map.ErVoksen(tag)) << tag;
+            ASSERT_EQ(tables.ErVoksen(tag), tables.IsAdult(tables.BirthYear(tag))) << tag;
+        }
     }
 }
 

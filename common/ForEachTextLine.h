@@ -1,0 +1,53 @@
+#pragma once
+
+// The text reader's line loop, a template so that the work done per line inlines.
+
+#include "common/LineSplitter.h"
+#include "common/ReadChunk.h"
+#include "common/TextCodec.h"
+
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace flokk {
+
+enum class TextEncoding { Win1252, Utf8, Utf16Little, Utf16Big };
+
+// The encoding a byte-order mark selects; carried gets what was read past the mark.
+TextEncoding ReadByteOrderMark(std::istream& in, std::string& carried);
+// The rest of a UTF-16 text, whole.
+std::string ReadUtf16AsWin1252(std::istream& in, std::string_view carried, TextEncoding encoding);
+[[noreturn]] void ThrowTextReadFailure();
+
+template <typename OnLine> void ForEachTextLine(std::istream& in, OnLine&& onLine) {
+    std::string carried;
+    const TextEncoding encoding = ReadByteOrderMark(in, carried);
+    if (encoding == TextEncoding::Utf16Little || encoding == TextEncoding::Utf16Big) {
+        LineSplitter splitter(onLine);
+        splitter.feed(ReadUtf16AsWin1252(in, carried, encoding));
+        splitter.finish();
+        return;
+    }
+    auto split = [&](auto& deliver) {
+        LineSplitter splitter(deliver);
+        splitter.feed(carried);
+        std::vector<char> buffer(ReadChunkBytes);
+        while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) ||
+               in.gcount() > 0)
+            splitter.feed(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())));
+        if (in.bad())
+            ThrowTextReadFailure();
+        splitter.finish();
+    };
+    if (encoding == TextEncoding::Utf8) {
+        // Converted line by line: CR and LF never occur inside a UTF-8 sequence.
+        auto convert = [&onLine](std::string_view line) { onLine(Utf8ToWin1252(line)); };
+        split(convert);
+    } else {
+        split(onLine);
+    }
+}
+
+} // namespace flokk
