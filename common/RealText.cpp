@@ -195,28 +195,25 @@ Extended TextToReal(std::string_view text) {
     // one division it would do is done here.
     if (!text.empty() && text.size() <= 24) {
         std::size_t point = std::string_view::npos;
-        bool plain = true;
         std::uint64_t whole = 0;
-        for (std::size_t i = 0; i < text.size() && plain; ++i) {
-            if (text[i] == ',' || text[i] == '.') {
-                plain = point == std::string_view::npos && (point = i, true);
-            } else {
-                plain = IsDecimalDigit(text[i]);
-                whole = whole * 10 + static_cast<unsigned>(text[i] - '0');
-            }
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (const auto digit = static_cast<unsigned>(text[i] - '0'); digit < 10)
+                whole = whole * 10 + digit;
+            else if ((text[i] == ',' || text[i] == '.') && point == std::string_view::npos)
+                point = i;
+            else
+                return TextToRealInFull(text);
         }
         const std::size_t digits = text.size() - (point == std::string_view::npos ? 0 : 1);
-        if (plain && digits <= 19) {
-            const std::size_t fraction =
-                point == std::string_view::npos ? 0 : text.size() - point - 1;
+        const std::size_t fraction = point == std::string_view::npos ? 0 : text.size() - point - 1;
+        if (digits <= 18) // a signed conversion, the processor's own
+            return static_cast<Extended>(static_cast<std::int64_t>(whole)) /
+                   PowerOfTen(static_cast<int>(fraction));
+        if (digits <= 19)
             return static_cast<Extended>(whole) / PowerOfTen(static_cast<int>(fraction));
-        }
-        if (plain) {
-            const std::size_t end = point == std::string_view::npos ? text.size() : point;
-            return DecimalToExtended(false, text.substr(0, end),
-                                     end < text.size() ? text.substr(end + 1) : std::string_view(),
-                                     0);
-        }
+        const std::size_t end = point == std::string_view::npos ? text.size() : point;
+        return DecimalToExtended(false, text.substr(0, end),
+                                 end < text.size() ? text.substr(end + 1) : std::string_view(), 0);
     }
 
     return TextToRealInFull(text);

@@ -47,7 +47,7 @@ std::size_t ForEachAcceptedRecord(std::istream& results, const FetchRequest& req
     AcceptedRecord record;
     std::size_t accepted = 0;
     ForEachTextLine(results, [&](std::string_view resultLine) {
-        if (!ReadResultRecord(request.jobKind, resultLine, adults, record))
+        if (!ReadUploadRecord(request.jobKind, resultLine, adults, record))
             return;
         onRecord(record);
         ++accepted;

@@ -1,6 +1,7 @@
 #include "results/ResultRecord.h"
 
 #include "results/AdultTest.h"
+#include "results/PlainWeight.h"
 
 #include <cmath>
 
@@ -24,7 +25,7 @@ namespace {
 
 // CutBeforeSemicolon on a view: the field before the first ";" (empty without one, and then the
 // rest stays as it is).
-std::string_view CutField(std::string_view& rest) {
+[[gnu::always_inline]] inline std::string_view CutField(std::string_view& rest) {
 #if defined(__SSE2__)
     // A record's fields are short: the first sixteen bytes nearly always hold the semicolon.
     if (rest.size() >= 16) {
@@ -47,9 +48,12 @@ std::string_view CutField(std::string_view& rest) {
     return field;
 }
 
-// The upload file needs only whether the animal is adult, which the test answers from a table
-// that stays in the cache; the report shows the birth year.
-template <bool WithBirthYear>
+// What a record is read for. The upload file and the last weighing need only whether the animal
+// is adult, which the test answers from a table that stays in the cache; the report shows the
+// birth year. The upload file needs only the figure it shows, found in whole numbers when it can.
+enum class ReadFor { Report, Weight, Upload };
+
+template <ReadFor Purpose>
 RecordCheck Check(int jobKind, std::string_view line, const AdultTest& adults,
                   AcceptedRecord& record) {
     RecordCheck check;
@@ -59,25 +63,39 @@ RecordCheck Check(int jobKind, std::string_view line, const AdultTest& adults,
     case 1:
     case 2: {
         check.weightText = CutField(line);
-        const Extended weight = TextToReal(check.weightText);
-        check.weightRead = weight;
         record.date = CutField(line);
-        // A field of thousands of digits reads as infinite and would never fit a limit.
-        if (!(weight > 0.5L) || std::isinf(weight))
+        record.uploadTenths.reset();
+        std::optional<PlainWeight> plain;
+        if constexpr (Purpose == ReadFor::Upload)
+            plain = PlainWeight::Read(check.weightText);
+        Extended weight = 0;
+        bool overHalf = false;
+        if (plain) {
+            overHalf = plain->overHalf();
+        } else {
+            weight = TextToReal(check.weightText);
+            check.weightRead = weight;
+            // A field of thousands of digits reads as infinite and would never fit a limit.
+            overHalf = weight > 0.5L && !std::isinf(weight);
+        }
+        if (!overHalf)
             check.skipped = "vekt mangler eller er ikke over 0,5 kg";
         else if (record.date.size() < 8)
             check.skipped = "dato mangler";
         else {
             bool adult = false;
-            if constexpr (WithBirthYear) {
+            if constexpr (Purpose == ReadFor::Report) {
                 check.birthYearLooked = true;
                 check.birthYear = adults.BirthYear(record.tag);
                 adult = adults.IsAdult(check.birthYear);
             } else {
                 adult = adults.ErVoksen(record.tag);
             }
-            record.weight =
-                CorrectWeight(weight, adult ? AdultWeightLimit : LambWeightLimit(jobKind));
+            const Extended limit = adult ? AdultWeightLimit : LambWeightLimit(jobKind);
+            if (plain)
+                record.uploadTenths = plain->correctedTenths(static_cast<std::uint64_t>(limit));
+            if (!record.uploadTenths)
+                record.weight = CorrectWeight(plain ? TextToReal(check.weightText) : weight, limit);
         }
         return check;
     }
@@ -111,12 +129,17 @@ RecordCheck Check(int jobKind, std::string_view line, const AdultTest& adults,
 
 RecordCheck CheckResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
                               AcceptedRecord& record) {
-    return Check<true>(jobKind, line, adults, record);
+    return Check<ReadFor::Report>(jobKind, line, adults, record);
 }
 
 bool ReadResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
                       AcceptedRecord& record) {
-    return Check<false>(jobKind, line, adults, record).skipped.empty();
+    return Check<ReadFor::Weight>(jobKind, line, adults, record).skipped.empty();
+}
+
+bool ReadUploadRecord(int jobKind, std::string_view line, const AdultTest& adults,
+                      AcceptedRecord& record) {
+    return Check<ReadFor::Upload>(jobKind, line, adults, record).skipped.empty();
 }
 
 std::optional<AcceptedRecord> ReadResultRecord(int jobKind, std::string_view line,

@@ -16,9 +16,12 @@ class AdultTest;
 struct AcceptedRecord {
     std::string_view tag;
     std::string_view date;
-    Extended weight = 0;         // weighings: corrected, in kilograms
+    Extended weight = 0; // weighings: corrected, in kilograms
     std::string_view ram;        // matings
     std::string_view litterSize; // scanning
+    // Weighings read for the upload file: its figure, tenths of a kilogram, when found in whole
+    // numbers (then weight is not set).
+    std::optional<std::uint64_t> uploadTenths;
 };
 
 // Weight limits of the correction, by job kind 0 to 2.
@@ -47,6 +50,9 @@ std::optional<AcceptedRecord> ReadResultRecord(int jobKind, std::string_view lin
                                                const AdultTest& adults);
 // The same into a record the caller keeps; false when the line fails a test.
 bool ReadResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
+                      AcceptedRecord& record);
+// The same for the upload file alone: a plain weight gives uploadTenths instead of weight.
+bool ReadUploadRecord(int jobKind, std::string_view line, const AdultTest& adults,
                       AcceptedRecord& record);
 
 } // namespace flokk

@@ -6,6 +6,7 @@
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -15,17 +16,45 @@ namespace {
 
 constexpr std::size_t MostWeightDigits = 20;
 
-// The weight in tenths of a kilogram as a whole number, written at out: a million of them go
-// into one upload file, so no temporary text. Gives the end.
-char* WriteWeightInTenths(char* out, Extended kilograms) {
-    const Extended tenths = kilograms * 10;
-    unsigned long long whole = 0;
-    if (!(tenths > 0))
-        whole = 0;
-    else if (tenths >= 9.2e18L) // beyond any weight; whole already
-        whole = static_cast<unsigned long long>(tenths);
-    else // the default rounding mode is to nearest with halves to even
-        whole = static_cast<unsigned long long>(std::llrint(tenths));
+// std::llrint of an Extended: the library's is a call that passes the value through memory; on
+// x87 it is this one instruction, rounding by the current mode (to nearest, halves to even).
+long long RoundToWhole(Extended value) {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    long long whole;
+    __asm__("fistpll %0" : "=m"(whole) : "t"(value) : "st");
+    return whole;
+#else
+    return std::llrint(value);
+#endif
+}
+
+constexpr std::array<char, 200> TwoDigits = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// A whole number written at out, which has room for MostWeightDigits: a million of them go into
+// one upload file, so no temporary text. Gives the end. Below 10^8, always, without a branch that
+// depends on how many digits it has.
+char* WriteWhole(char* out, unsigned long long whole) {
+    if (whole < 100'000'000) {
+        const auto high = static_cast<unsigned>(whole / 10000);
+        const auto low = static_cast<unsigned>(whole % 10000);
+        char digits[24] = {}; // eight digits at 8 to 15; what is copied past them is overwritten
+        std::memcpy(digits + 8, &TwoDigits[2 * (high / 100)], 2);
+        std::memcpy(digits + 10, &TwoDigits[2 * (high % 100)], 2);
+        std::memcpy(digits + 12, &TwoDigits[2 * (low / 100)], 2);
+        std::memcpy(digits + 14, &TwoDigits[2 * (low % 100)], 2);
+        const std::size_t count = 1 + (whole >= 10) + (whole >= 100) + (whole >= 1000) +
+                                  (whole >= 10000) + (whole >= 100000) + (whole >= 1000000) +
+                                  (whole >= 10000000);
+        std::memcpy(out, digits + 16 - count, 8);
+        return out + count;
+    }
     std::size_t count = 1;
     for (unsigned long long rest = whole / 10; rest != 0; rest /= 10)
         ++count;
@@ -36,6 +65,19 @@ char* WriteWeightInTenths(char* out, Extended kilograms) {
         whole /= 10;
     } while (whole != 0);
     return end;
+}
+
+// The weight in tenths of a kilogram as a whole number, written at out.
+char* WriteWeightInTenths(char* out, Extended kilograms) {
+    const Extended tenths = kilograms * 10;
+    unsigned long long whole = 0;
+    if (!(tenths > 0))
+        whole = 0;
+    else if (tenths >= 9.2e18L) // beyond any weight; whole already
+        whole = static_cast<unsigned long long>(tenths);
+    else // the default rounding mode is to nearest with halves to even
+        whole = static_cast<unsigned long long>(RoundToWhole(tenths));
+    return WriteWhole(out, whole);
 }
 
 // The tag and the date are short: two fixed copies that may overlap instead of a library call.
@@ -64,7 +106,8 @@ std::size_t WeighingLineMostBytes(const AcceptedRecord& record) {
 char* WriteWeighingLine(char* out, const AcceptedRecord& record) {
     out = WriteText(out, record.tag);
     out = WriteSemicolons(out, 9);
-    out = WriteWeightInTenths(out, record.weight);
+    out = record.uploadTenths ? WriteWhole(out, *record.uploadTenths)
+                              : WriteWeightInTenths(out, record.weight);
     *out++ = ';';
     out = WriteText(out, record.date);
     return WriteSemicolons(out, 29);
