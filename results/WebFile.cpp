@@ -7,7 +7,9 @@
 #include "common/TextCodec.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace flokk {
@@ -37,22 +39,28 @@ constexpr std::array<char, 200> TwoDigits = [] {
     return pairs;
 }();
 
+// The two digits of a number below 100 as the bytes of one 16-bit word, first digit first.
+std::uint64_t DigitPair(unsigned below100) {
+    std::uint16_t pair;
+    std::memcpy(&pair, &TwoDigits[2 * below100], 2);
+    return pair;
+}
+
 // A whole number written at out, which has room for MostWeightDigits: a million of them go into
-// one upload file, so no temporary text. Gives the end. Below 10^8, always, without a branch that
-// depends on how many digits it has.
+// one upload file, so no temporary text. Gives the end. Below 10^8 the digits are put together in
+// a register and stored at once (bytes stored one by one and read back whole would wait for
+// each other), with no branch that depends on how many digits there are.
 char* WriteWhole(char* out, unsigned long long whole) {
-    if (whole < 100'000'000) {
+    if (std::endian::native == std::endian::little && whole < 100'000'000) {
         const auto high = static_cast<unsigned>(whole / 10000);
         const auto low = static_cast<unsigned>(whole % 10000);
-        char digits[24] = {}; // eight digits at 8 to 15; what is copied past them is overwritten
-        std::memcpy(digits + 8, &TwoDigits[2 * (high / 100)], 2);
-        std::memcpy(digits + 10, &TwoDigits[2 * (high % 100)], 2);
-        std::memcpy(digits + 12, &TwoDigits[2 * (low / 100)], 2);
-        std::memcpy(digits + 14, &TwoDigits[2 * (low % 100)], 2);
-        const std::size_t count = 1 + (whole >= 10) + (whole >= 100) + (whole >= 1000) +
-                                  (whole >= 10000) + (whole >= 100000) + (whole >= 1000000) +
-                                  (whole >= 10000000);
-        std::memcpy(out, digits + 16 - count, 8);
+        const std::uint64_t eight = DigitPair(high / 100) | DigitPair(high % 100) << 16 |
+                                    DigitPair(low / 100) << 32 | DigitPair(low % 100) << 48;
+        const unsigned count = 1 + (whole >= 10) + (whole >= 100) + (whole >= 1000) +
+                               (whole >= 10000) + (whole >= 100000) + (whole >= 1000000) +
+                               (whole >= 10000000);
+        const std::uint64_t digits = eight >> (8 * (8 - count)); // the leading zeros dropped
+        std::memcpy(out, &digits, 8);
         return out + count;
     }
     std::size_t count = 1;

@@ -204,8 +204,21 @@ TEST(WebFile, WeightsInTenthsRoundHalvesToEven) {
     struct Row {
         Extended kilograms;
         const char* tenths;
-    } rows[] = {{45.2L, "452"}, {6.01L, "60"}, {7.5L, "75"},  {0.6L, "6"},
-                {0.25L, "2"},   {0.75L, "8"},  {1.25L, "12"}, {200, "2000"}};
+    } rows[] = {{45.2L, "452"},
+                {6.01L, "60"},
+                {7.5L, "75"},
+                {0.6L, "6"},
+                {0.25L, "2"},
+                {0.75L, "8"},
+                {1.25L, "12"},
+                {200, "2000"},
+                // every count of digits, and past the eight written at once
+                {0, "0"},
+                {0.9L, "9"},
+                {1234567.8L, "12345678"},
+                {9999999.9L, "99999999"},
+                {10000000, "100000000"},
+                {1234567890.1L, "12345678901"}};
     for (const auto& row : rows)
         EXPECT_EQ(WeightInTenths(row.kilograms), row.tenths) << static_cast<double>(row.kilograms);
     EXPECT_EQ(WeightInTenths(TextToReal("045,2")), "452");
