@@ -61,6 +61,33 @@ std::string_view FlockColumns::operator[](int n) {
     return m_line.substr(start, end - start);
 }
 
+int FlockBirthYear(std::string_view text, int startYear) {
+    // The file writes "d.m.yyyy": such a date, of a year from 1980 on, that exists is read here
+    // without the general reader, which would give the same year.
+    std::size_t at = 0;
+    const auto number = [&text, &at](std::size_t most) {
+        const std::size_t start = at;
+        int value = 0;
+        for (; at < text.size() && at - start < most && text[at] >= '0' && text[at] <= '9'; ++at)
+            value = value * 10 + (text[at] - '0');
+        return at == start ? -1 : value;
+    };
+    const auto point = [&text, &at] { return at < text.size() && text[at++] == '.'; };
+    const int day = number(2);
+    if (day >= 1 && point()) {
+        const int month = number(2);
+        if (month >= 1 && month <= 12 && point()) {
+            const std::size_t yearStart = at;
+            const int year = number(4);
+            if (at == text.size() && at - yearStart == 4 && year >= 1980 &&
+                IsValidDate(year, static_cast<unsigned>(month), static_cast<unsigned>(day)))
+                return year;
+        }
+    }
+    const DateValue birth = TextToDate(text, startYear);
+    return birth == 0 ? 1899 : ValueToDateTime(birth).year;
+}
+
 FlockLine ReadFlockLine(std::string_view line, int thisYear, int startYear) {
     FlockColumns columns(line);
     return ReadFlockLine(FlockLineType(line), columns, thisYear, startYear);
@@ -73,8 +100,7 @@ FlockLine ReadFlockLine(std::int64_t type, FlockColumns& columns, int thisYear, 
     case 4: {
         read.kind = FlockLine::Kind::Animal;
         const std::int64_t sex = TextToInt(columns[14]);
-        const DateValue birth = TextToDate(columns[10], startYear);
-        const int year = birth == 0 ? 1899 : ValueToDateTime(birth).year;
+        const int year = FlockBirthYear(columns[10], startYear);
         read.sex = static_cast<std::int32_t>(sex);
         read.birthYear = year;
         read.passesAgeAndSex = thisYear - year < 12 && (year == thisYear || sex == 2);

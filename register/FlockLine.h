@@ -51,6 +51,10 @@ class FlockColumns {
     std::array<std::size_t, Count + 1> m_tab; // where each is
 };
 
+// The year of a birth date (1899 for none); throws InvalidDateError for one that is no calendar
+// date.
+int FlockBirthYear(std::string_view text, int startYear);
+
 // Throws InvalidDateError for a birth date that is no calendar date.
 FlockLine ReadFlockLine(std::string_view line, int thisYear, int startYear);
 FlockLine ReadFlockLine(std::int64_t type, FlockColumns& columns, int thisYear, int startYear);

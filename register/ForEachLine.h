@@ -2,6 +2,7 @@
 
 // The line reader of the flock file, a template so that the work done per line inlines.
 
+#include "common/LineSplitter.h"
 #include "common/ReadChunk.h"
 
 #include <istream>
@@ -27,8 +28,9 @@ template <typename OnLine> void ForEachLine(std::istream& in, OnLine&& onLine) {
         }
     };
     std::string cleaned;
-    auto deliver = [&](std::string_view line) {
-        const std::size_t cr = line.find('\r');
+    // A line (without its LF) whose first CR is at cr, or npos: the end of a line is found by one
+    // search for either byte, so a line without a stray CR is searched once.
+    auto deliver = [&](std::string_view line, std::size_t cr) {
         if (cr == std::string_view::npos) {
             onLine(line);
             return;
@@ -41,6 +43,7 @@ template <typename OnLine> void ForEachLine(std::istream& in, OnLine&& onLine) {
         withoutCarriageReturns(line, cleaned);
         onLine(cleaned);
     };
+    auto deliverCarried = [&] { deliver(carried, carried.find('\r')); };
 
     bool first = true;
     while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
@@ -49,16 +52,26 @@ template <typename OnLine> void ForEachLine(std::istream& in, OnLine&& onLine) {
         if (first && chunk.starts_with("\xEF\xBB\xBF"))
             start = 3;
         first = false;
-        for (std::size_t end; (end = chunk.find('\n', start)) != std::string_view::npos;
-             start = end + 1) {
+        while (start < chunk.size()) {
+            std::size_t end = FindLineEnd(chunk, start);
+            std::size_t cr = std::string_view::npos;
+            if (end != std::string_view::npos && chunk[end] == '\r') {
+                cr = end - start;
+                // The LF is nearly always next; a stray CR means searching on for it.
+                end = end + 1 < chunk.size() && chunk[end + 1] == '\n' ? end + 1
+                                                                       : chunk.find('\n', end + 1);
+            }
+            if (end == std::string_view::npos)
+                break;
             if (carrying) {
                 carried.append(chunk.substr(start, end - start));
-                deliver(carried);
+                deliverCarried();
                 carried.clear();
                 carrying = false;
             } else {
-                deliver(chunk.substr(start, end - start));
+                deliver(chunk.substr(start, end - start), cr);
             }
+            start = end + 1;
         }
         if (start < chunk.size()) {
             carried.append(chunk.substr(start));
@@ -68,7 +81,7 @@ template <typename OnLine> void ForEachLine(std::istream& in, OnLine&& onLine) {
     if (in.bad())
         throw std::runtime_error("Kunne ikke lese flokkfila til endes.");
     if (carrying)
-        deliver(carried);
+        deliverCarried();
 }
 
 } // namespace flokk
