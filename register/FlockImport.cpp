@@ -164,7 +164,7 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
         switch (read.kind) {
         case FlockLine::Kind::Animal:
             if (read.passesAgeAndSex && !list.findFirst(read.number))
-                list.append(std::move(*NewSheep(read)));
+                list.append(SheepOf(read));
             break;
         case FlockLine::Kind::Keep:
             if (TsauO* sheep = list.findFirst(read.number))

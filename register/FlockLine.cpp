@@ -126,12 +126,25 @@ FlockLine ReadFlockLine(std::int64_t type, FlockColumns& columns, int thisYear, 
     return read;
 }
 
-std::unique_ptr<TsauO> NewSheep(const FlockLine& animal) {
-    auto sheep = std::make_unique<TsauO>();
-    sheep->Sau.setNum6(PadLeft(std::to_string(animal.number), '0', 6));
-    sheep->Sau.Kjonn = animal.sex;
-    sheep->Sau.FodAr = animal.birthYear;
+TsauO SheepOf(const FlockLine& animal) {
+    TsauO sheep;
+    if (animal.number >= 0 && animal.number <= 999999) {
+        // Nearly every number: its six digits written in place, a hundred thousand of them
+        // without a text made for each.
+        std::int64_t rest = animal.number;
+        for (std::size_t i = 6; i-- > 0; rest /= 10)
+            sheep.Sau.Num6Chars[i] = static_cast<char>('0' + rest % 10);
+        sheep.Sau.Num6Length = 6;
+    } else {
+        sheep.Sau.setNum6(PadLeft(std::to_string(animal.number), '0', 6));
+    }
+    sheep.Sau.Kjonn = animal.sex;
+    sheep.Sau.FodAr = animal.birthYear;
     return sheep;
+}
+
+std::unique_ptr<TsauO> NewSheep(const FlockLine& animal) {
+    return std::make_unique<TsauO>(SheepOf(animal));
 }
 
 } // namespace flokk

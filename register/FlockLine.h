@@ -60,6 +60,7 @@ FlockLine ReadFlockLine(std::string_view line, int thisYear, int startYear);
 FlockLine ReadFlockLine(std::int64_t type, FlockColumns& columns, int thisYear, int startYear);
 
 // The sheep an animal record adds: its number filled to six characters.
+TsauO SheepOf(const FlockLine& animal);
 std::unique_ptr<TsauO> NewSheep(const FlockLine& animal);
 
 } // namespace flokk

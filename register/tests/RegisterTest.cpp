@@ -110,6 +110,24 @@ TEST(TsauO, AccessorsOfANewSheepAndTheSexLetter) {
     EXPECT_EQ(sheep.Oind(), "-12");
 }
 
+TEST(TsauO, AnImportedNumberIsFilledToSixCharactersAndCut) {
+    struct Row {
+        std::int64_t number;
+        const char* kept;
+    } rows[] = {{0, "000000"},       {42, "000042"}, {100000, "100000"}, {999999, "999999"},
+                {1000000, "100000"}, {-5, "0000-5"}, {-123456, "-12345"}};
+    for (const auto& row : rows) {
+        FlockLine animal;
+        animal.number = row.number;
+        animal.sex = 2;
+        animal.birthYear = 2010;
+        const TsauO sheep = SheepOf(animal);
+        EXPECT_EQ(sheep.Nummer(), row.kept) << row.number;
+        EXPECT_EQ(sheep.Sau.Kjonn, 2);
+        EXPECT_EQ(sheep.Sau.FodAr, 2010);
+    }
+}
+
 TEST_F(TempFolderTest, RecordLayoutIsTwentyFourLittleEndianBytes) {
     Tdyra list;
     auto sheep = std::make_unique<TsauO>();
