@@ -10,9 +10,8 @@
 #include "common/TextFile.h"
 
 #include <algorithm>
-#include <vector>
-
 #include <system_error>
+#include <vector>
 
 namespace flokk {
 
