@@ -16,7 +16,7 @@ class AdultTest;
 struct AcceptedRecord {
     std::string_view tag;
     std::string_view date;
-    Extended weight = 0; // weighings: corrected, in kilograms
+    Extended weight = 0;         // weighings: corrected, in kilograms
     std::string_view ram;        // matings
     std::string_view litterSize; // scanning
     // Weighings read for the upload file: its figure, tenths of a kilogram, when found in whole
