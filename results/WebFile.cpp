@@ -1,22 +1,19 @@
 #include "results/WebFile.h"
 
+#include "results/ReportNumbers.h"
+
 #include "stick/JobKinds.h"
 
 #include "common/PathText.h"
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
 
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 
 namespace flokk {
 
 namespace {
-
-constexpr std::size_t MostWeightDigits = 20;
 
 // std::llrint of an Extended: the library's is a call that passes the value through memory; on
 // x87 it is this one instruction, rounding by the current mode (to nearest, halves to even).
@@ -28,51 +25,6 @@ long long RoundToWhole(Extended value) {
 #else
     return std::llrint(value);
 #endif
-}
-
-constexpr std::array<char, 200> TwoDigits = [] {
-    std::array<char, 200> pairs{};
-    for (std::size_t i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
-// The two digits of a number below 100 as the bytes of one 16-bit word, first digit first.
-std::uint64_t DigitPair(unsigned below100) {
-    std::uint16_t pair;
-    std::memcpy(&pair, &TwoDigits[2 * below100], 2);
-    return pair;
-}
-
-// A whole number written at out, which has room for MostWeightDigits: a million of them go into
-// one upload file, so no temporary text. Gives the end. Below 10^8 the digits are put together in
-// a register and stored at once (bytes stored one by one and read back whole would wait for
-// each other), with no branch that depends on how many digits there are.
-char* WriteWhole(char* out, unsigned long long whole) {
-    if (std::endian::native == std::endian::little && whole < 100'000'000) {
-        const auto high = static_cast<unsigned>(whole / 10000);
-        const auto low = static_cast<unsigned>(whole % 10000);
-        const std::uint64_t eight = DigitPair(high / 100) | DigitPair(high % 100) << 16 |
-                                    DigitPair(low / 100) << 32 | DigitPair(low % 100) << 48;
-        const unsigned count = 1 + (whole >= 10) + (whole >= 100) + (whole >= 1000) +
-                               (whole >= 10000) + (whole >= 100000) + (whole >= 1000000) +
-                               (whole >= 10000000);
-        const std::uint64_t digits = eight >> (8 * (8 - count)); // the leading zeros dropped
-        std::memcpy(out, &digits, 8);
-        return out + count;
-    }
-    std::size_t count = 1;
-    for (unsigned long long rest = whole / 10; rest != 0; rest /= 10)
-        ++count;
-    char* const end = out + count;
-    char* at = end;
-    do {
-        *--at = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
-    return end;
 }
 
 // The weight in tenths of a kilogram as a whole number, written at out.
@@ -108,7 +60,7 @@ char* WriteSemicolons(char* out, std::size_t count) {
 } // namespace
 
 std::size_t WeighingLineMostBytes(const AcceptedRecord& record) {
-    return record.tag.size() + 9 + MostWeightDigits + 1 + record.date.size() + 29;
+    return record.tag.size() + 9 + NumberBytes + 1 + record.date.size() + 29;
 }
 
 char* WriteWeighingLine(char* out, const AcceptedRecord& record) {
@@ -134,7 +86,7 @@ void AppendWeighingLine(std::string& out, const AcceptedRecord& record) {
 } // namespace
 
 std::string WeightInTenths(Extended kilograms) {
-    char digits[MostWeightDigits];
+    char digits[NumberBytes];
     return std::string(digits, WriteWeightInTenths(digits, kilograms));
 }
 

@@ -1,6 +1,7 @@
 #include "results/AdultTest.h"
 #include "results/FetchResults.h"
 #include "results/FinishFetch.h"
+#include "results/ReportNumbers.h"
 #include "results/ResultRecord.h"
 #include "results/WebFile.h"
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -222,6 +224,15 @@ TEST(WebFile, WeightsInTenthsRoundHalvesToEven) {
     for (const auto& row : rows)
         EXPECT_EQ(WeightInTenths(row.kilograms), row.tenths) << static_cast<double>(row.kilograms);
     EXPECT_EQ(WeightInTenths(TextToReal("045,2")), "452");
+}
+
+TEST(ReportNumbers, IntegersOfEveryLengthAndSign) {
+    for (const long long value :
+         {0LL, 7LL, -1LL, -2011LL, 12345678LL, 99999999LL, -99999999LL, 100000000LL,
+          std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max()}) {
+        char number[NumberBytes];
+        EXPECT_EQ(std::string(number, WriteInteger(number, value)), std::to_string(value));
+    }
 }
 
 TEST(WebFile, UploadPathAndMessage) {
