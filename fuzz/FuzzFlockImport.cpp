@@ -1,25 +1,52 @@
 #include "register/FlockImport.h"
+#include "register/FlockLine.h"
 
+#include "common/DateText.h"
+#include "common/FieldText.h"
 #include "common/NumberText.h"
 
 #include <cstdlib>
-#include <set>
 #include <sstream>
 
-// Any bytes as a flock file: the list comes out whole or the typed date error stops it.
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+namespace {
+
+constexpr std::int64_t Producer = 1234567890;
+constexpr flokk::Season Season2011{2011, 2011};
+
+// The list as the line-by-line processing gives it, or "throws" for an impossible date.
+std::string LineByLine(const std::string& text) {
+    flokk::Tdyra list;
+    std::istringstream in(text);
     try {
-        const flokk::Tdyra list = flokk::ReadFlockFile(in, 1234567890, {2011, 2011});
-        std::set<std::int64_t> numbers;
-        for (const auto& sheep : list.DyrLi) {
+        flokk::ForEachLine(in, [&list](std::string_view line) {
+            if (line.size() > flokk::ShortestFlockLine &&
+                flokk::TextToInt(flokk::TabField(1, line)) == Producer)
+                list.Prosess(line, Season2011.thisYear, Season2011.startYear);
+        });
+    } catch (const flokk::InvalidDateError&) {
+        return "throws";
+    }
+    return flokk::EncodeRegister(list);
+}
+
+} // namespace
+
+// Any bytes as a flock file: the list comes out as the line-by-line processing gives it, or the
+// typed date error stops both.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::istringstream in(text);
+    std::string imported;
+    try {
+        const flokk::Tdyra list = flokk::ReadFlockFile(in, Producer, Season2011);
+        for (const auto& sheep : list.DyrLi)
             if (!sheep || sheep->Nummer().size() != 6)
                 std::abort();
-            const int year = sheep->Sau.FodAr;
-            if (2011 - year >= 12 || (year != 2011 && sheep->Sau.Kjonn != 2))
-                std::abort(); // only the season's animals are kept
-        }
+        imported = flokk::EncodeRegister(list);
     } catch (const flokk::FlockLineError&) {
+        imported = "throws";
     }
+    if (imported != LineByLine(text))
+        std::abort();
     return 0;
 }

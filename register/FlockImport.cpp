@@ -1,6 +1,7 @@
 #include "register/FlockImport.h"
 
 #include "register/FlockLine.h"
+#include "register/PlainFlockLine.h"
 
 #include "common/DateText.h"
 #include "common/FileTime.h"
@@ -156,9 +157,7 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
                     std::size_t* producerLines) {
     IndexedList list;
     std::size_t matched = 0;
-    // Column 1 is nearly always the producer number as plain digits; equal text is a match
-    // without reading it as a number.
-    const std::string producerText = std::to_string(producerKey);
+    const ProducerText producerText(producerKey);
 
     auto apply = [&list](const FlockLine& read) {
         switch (read.kind) {
@@ -183,12 +182,13 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
         }
     };
 
-    // Each line is applied only after the next two have been read, so that the index entry it
-    // needs, and then its animal, are already on their way from memory. The order of the changes
-    // stays the file's.
-    FlockLine pending[2]; // the next to apply first
+    // Each line is applied only after the next Ahead have been read: its index entry is asked for
+    // from memory when it is read, its animal halfway, and both have arrived when it is applied.
+    // The order of the changes stays the file's.
+    constexpr std::size_t Ahead = 8;
+    FlockLine pending[Ahead]; // a ring; the oldest is at matched % Ahead
     std::size_t lineNumber = 0;
-    ForEachLine(in, [&](std::string_view line) {
+    ForEachLine(in, [&](std::string_view line, const LineTabs& tabs) {
         ++lineNumber;
         // The type is checked before the producer: lines of other types change nothing anyway.
         if (line.size() <= ShortestFlockLine)
@@ -196,25 +196,30 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
         const std::int64_t type = FlockLineType(line);
         if (!IsImportedType(type))
             return;
-        FlockColumns columns(line);
-        const std::string_view producer = columns[1];
-        if (producer != producerText && TextToInt(producer) != producerKey)
-            return;
-        ++matched;
         FlockLine read;
-        try {
-            read = ReadFlockLine(type, columns, season.thisYear, season.startYear);
-        } catch (const InvalidDateError& error) {
-            throw FlockLineError(lineNumber, error.text());
+        const PlainLine plain =
+            ReadPlainFlockLine(line, tabs, type, producerText, season.thisYear, read);
+        if (plain == PlainLine::OtherProducer)
+            return;
+        if (plain == PlainLine::Unusual) {
+            FlockColumns columns(line);
+            if (TextToInt(columns[1]) != producerKey)
+                return;
+            try {
+                read = ReadFlockLine(type, columns, season.thisYear, season.startYear);
+            } catch (const InvalidDateError& error) {
+                throw FlockLineError(lineNumber, error.text());
+            }
         }
+        FlockLine& oldest = pending[matched % Ahead];
+        apply(oldest);
+        oldest = read;
         list.prefetch(read.number);
-        list.prefetchAnimal(pending[1].number);
-        apply(pending[0]);
-        pending[0] = pending[1];
-        pending[1] = read;
+        list.prefetchAnimal(pending[(matched + Ahead / 2) % Ahead].number);
+        ++matched;
     });
-    apply(pending[0]);
-    apply(pending[1]);
+    for (std::size_t i = 0; i < Ahead; ++i)
+        apply(pending[(matched + i) % Ahead]);
     if (producerLines)
         *producerLines = matched;
     return list.finish();

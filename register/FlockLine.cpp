@@ -62,28 +62,8 @@ std::string_view FlockColumns::operator[](int n) {
 }
 
 int FlockBirthYear(std::string_view text, int startYear) {
-    // The file writes "d.m.yyyy": such a date, of a year from 1980 on, that exists is read here
-    // without the general reader, which would give the same year.
-    std::size_t at = 0;
-    const auto number = [&text, &at](std::size_t most) {
-        const std::size_t start = at;
-        int value = 0;
-        for (; at < text.size() && at - start < most && text[at] >= '0' && text[at] <= '9'; ++at)
-            value = value * 10 + (text[at] - '0');
-        return at == start ? -1 : value;
-    };
-    const auto point = [&text, &at] { return at < text.size() && text[at++] == '.'; };
-    const int day = number(2);
-    if (day >= 1 && point()) {
-        const int month = number(2);
-        if (month >= 1 && month <= 12 && point()) {
-            const std::size_t yearStart = at;
-            const int year = number(4);
-            if (at == text.size() && at - yearStart == 4 && year >= 1980 &&
-                IsValidDate(year, static_cast<unsigned>(month), static_cast<unsigned>(day)))
-                return year;
-        }
-    }
+    if (const int year = PlainBirthYear(text); year != 0)
+        return year;
     const DateValue birth = TextToDate(text, startYear);
     return birth == 0 ? 1899 : ValueToDateTime(birth).year;
 }

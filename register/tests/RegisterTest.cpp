@@ -422,6 +422,20 @@ TEST(FlockImport, BirthYearsAreTheDateReadersOnEveryDate) {
     }
     for (const std::string& text : texts)
         ASSERT_EQ(YearOfTheImport(text), YearByTheDateReader(text)) << text;
+    // The file's own form, with and without leading zeros, never needs the general reader.
+    for (int year = 1980; year <= 2030; ++year)
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 1; day <= 31; ++day) {
+                const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+                for (const std::string& text :
+                     {std::to_string(day) + "." + std::to_string(month) + "." +
+                          std::to_string(year),
+                      two(day) + "." + two(month) + "." + std::to_string(year)})
+                    if (IsValidDate(year, static_cast<unsigned>(month), static_cast<unsigned>(day)))
+                        ASSERT_EQ(PlainBirthYear(text), year) << text;
+                    else
+                        ASSERT_EQ(PlainBirthYear(text), 0) << text;
+            }
 }
 
 TEST(FlockImport, AgeRoundsHalvesToEven) {

@@ -1,0 +1,28 @@
+#pragma once
+
+// The tabs of a flock line as bits, found in the same pass that finds the line's end, so that the
+// columns asked for need no search of their own.
+
+#include <cstdint>
+#include <string_view>
+
+namespace flokk {
+
+struct LineTabs {
+    // Bytes covered: a longer line is read by the general column reader.
+    static constexpr std::size_t Span = 128;
+
+    std::uint64_t low = 0;  // bit i: byte i is a tab
+    std::uint64_t high = 0; // bit i: byte 64 + i is a tab
+
+    // The tabs among a line's first Span bytes.
+    static LineTabs Of(std::string_view line) {
+        LineTabs tabs;
+        for (std::size_t at = 0; at < line.size() && at < Span; ++at)
+            if (line[at] == '\t')
+                (at < 64 ? tabs.low : tabs.high) |= std::uint64_t{1} << (at & 63);
+        return tabs;
+    }
+};
+
+} // namespace flokk
