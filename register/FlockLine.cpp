@@ -13,20 +13,6 @@
 
 namespace flokk {
 
-std::int64_t FlockLineType(std::string_view line) {
-    if (line.size() >= 2 && line[0] >= '1' && line[0] <= '9') {
-        // "4" followed by a tab or any other non-digit reads as 4.
-        if (line[1] >= '0' && line[1] <= '9')
-            return (line[0] - '0') * 10 + (line[1] - '0');
-        return line[0] - '0';
-    }
-    return TextToInt(line.substr(0, 2));
-}
-
-bool IsImportedType(std::int64_t type) {
-    return type == 4 || type == 5 || type == 14 || type == 16;
-}
-
 // Columns are short, so a library search call per column costs more than the search: sixteen
 // bytes are compared at once, and each tab is then a bit.
 void FlockColumns::findTabs() {

@@ -3,6 +3,7 @@
 #include "register/TsauO.h"
 
 #include "common/DateValue.h"
+#include "common/NumberText.h"
 
 #include <array>
 #include <cstdint>
@@ -32,9 +33,20 @@ struct FlockLine {
 constexpr std::size_t ShortestFlockLine = 20;
 
 // The record type: the line's first two characters read as a whole number.
-std::int64_t FlockLineType(std::string_view line);
+inline std::int64_t FlockLineType(std::string_view line) {
+    if (line.size() >= 2 && line[0] >= '1' && line[0] <= '9') {
+        // "4" followed by a tab or any other non-digit reads as 4.
+        if (line[1] >= '0' && line[1] <= '9')
+            return (line[0] - '0') * 10 + (line[1] - '0');
+        return line[0] - '0';
+    }
+    return TextToInt(line.substr(0, 2));
+}
+
 // Types 4, 5, 14 and 16; every other type leaves the list alone.
-bool IsImportedType(std::int64_t type);
+inline bool IsImportedType(std::int64_t type) {
+    return type == 4 || type == 5 || type == 14 || type == 16;
+}
 
 // The tab-separated columns of a line: column n (at most Count) is the text after the n-th tab up
 // to the next, empty past the last tab. The tabs are found at the first question, all at once.
@@ -88,7 +100,11 @@ inline int PlainBirthYear(std::string_view text) {
             return 0;
         month = month * 10 + digit(dayDigits + 2);
     }
-    return year >= 1980 && IsValidDate(year, month, day) ? year : 0;
+    constexpr unsigned char DaysIn[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    const bool exists = month >= 1 && month <= 12 && day >= 1 &&
+                        (day <= DaysIn[month - 1] || (month == 2 && day == 29 && leap));
+    return year >= 1980 && exists ? year : 0;
 }
 
 // Throws InvalidDateError for a birth date that is no calendar date.

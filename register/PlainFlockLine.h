@@ -32,15 +32,47 @@ inline std::int64_t Digits(std::string_view text) {
     return value;
 }
 
-// What the general reader makes of an empty column too.
-inline std::int64_t DigitsOrEmpty(std::string_view text) {
-    return text.empty() ? 0 : Digits(text);
-}
-
 inline std::uint64_t Word(const char* at) {
     std::uint64_t word;
     std::memcpy(&word, at, sizeof word);
     return word;
+}
+
+// Whether the first one to eight bytes of a word (the first in its lowest byte) are all digits,
+// checked at once: a digit is 0x30 to 0x39, its high half is 3 and stays 3 when 6 is added.
+inline bool WordHoldsDigits(std::uint64_t word, std::size_t count) {
+    const std::uint64_t kept = ~std::uint64_t{0} >> (64 - 8 * count);
+    const std::uint64_t zeros = 0x3030303030303030 & kept;
+    constexpr std::uint64_t HighHalves = 0xF0F0F0F0F0F0F0F0;
+    word &= kept;
+    return (word & HighHalves) == zeros &&
+           ((word + (0x0606060606060606 & kept)) & HighHalves) == zeros;
+}
+
+// The value of the first one to eight bytes of a word when they are plain digits, or -1.
+inline std::int64_t WordDigits(std::uint64_t word, std::size_t count) {
+    if (!WordHoldsDigits(word, count))
+        return -1;
+    // The digits in the highest bytes, behind leading zeros; then pairs, fours and all eight.
+    const std::uint64_t kept = ~std::uint64_t{0} >> (64 - 8 * count);
+    std::uint64_t value = ((word & kept) - (0x3030303030303030 & kept)) << (8 * (8 - count));
+    value = value * 10 + (value >> 8);
+    value = ((value & 0x000000FF000000FF) * (100 + (1000000ull << 32)) +
+             ((value >> 16) & 0x000000FF000000FF) * (1 + (10000ull << 32))) >>
+            32;
+    return static_cast<std::int64_t>(value);
+}
+
+// Digits, with the eight bytes from the text's start read at once where they lie before end.
+inline std::int64_t Digits(std::string_view text, const char* end) {
+    if (!text.empty() && text.size() <= 8 && end - text.data() >= 8)
+        return WordDigits(Word(text.data()), text.size());
+    return Digits(text);
+}
+
+// What the general reader makes of an empty column too.
+inline std::int64_t DigitsOrEmpty(std::string_view text) {
+    return text.empty() ? 0 : Digits(text);
 }
 
 // The tabs of a line not yet passed, the lowest first; Bits is std::uint64_t for a line of at most
@@ -102,7 +134,12 @@ class ProducerText {
                     : column == m_text)
                 return Match::Same;
         }
-        if (plain::Digits(column) < 0 || (column.size() > 1 && column.front() == '0'))
+        const bool digits =
+            column.size() >= 8 && column.size() <= 16
+                ? plain::WordHoldsDigits(plain::Word(column.data()), 8) &&
+                      plain::WordHoldsDigits(plain::Word(column.data() + column.size() - 8), 8)
+                : plain::Digits(column) >= 0;
+        if (!digits || (column.size() > 1 && column.front() == '0'))
             return Match::Unsure;
         return Match::Other;
     }
@@ -133,7 +170,8 @@ PlainLine ReadLine(std::string_view line, Bits tabBits, std::int64_t type,
     case ProducerText::Match::Unsure:
         return PlainLine::Unusual;
     }
-    if (!tabs.column(column) || (read.number = plain::Digits(column)) < 0)
+    if (!tabs.column(column) ||
+        (read.number = plain::Digits(column, line.data() + line.size())) < 0)
         return PlainLine::Unusual;
     // Each column below is found by passing the tabs between it and the one before.
     switch (type) {

@@ -160,3 +160,22 @@ TEST(PlainFlockLine, EachLineComesWithItsOwnTabs) {
     EXPECT_EQ(lines, expected);
     EXPECT_GT(lines.size(), 2000u);
 }
+
+// Digits read eight at a time against one at a time, on words of digits and of the bytes next to
+// them ('/' and ':'), and of any bytes.
+TEST(PlainFlockLine, DigitsReadAtOnceAreDigitsReadOneByOne) {
+    std::mt19937_64 random(8);
+    const std::string nearDigits = "0123456789/:0123456789";
+    for (int i = 0; i < 200000; ++i) {
+        char bytes[8];
+        for (char& byte : bytes)
+            byte =
+                i % 4 == 0 ? static_cast<char>(random()) : nearDigits[random() % nearDigits.size()];
+        for (std::size_t count = 1; count <= 8; ++count)
+            ASSERT_EQ(plain::WordDigits(plain::Word(bytes), count),
+                      plain::Digits(std::string_view(bytes, count)))
+                << std::string(bytes, count);
+    }
+    EXPECT_EQ(plain::WordDigits(plain::Word("99999999"), 8), 99999999);
+    EXPECT_EQ(plain::WordDigits(plain::Word("00000000"), 3), 0);
+}
