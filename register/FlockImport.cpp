@@ -7,7 +7,6 @@
 #include "common/FileTime.h"
 #include "common/FolderLock.h"
 #include "common/NumberText.h"
-#include "common/Prefetch.h"
 #include "common/SaveFile.h"
 #include "common/TextFile.h"
 
@@ -33,24 +32,17 @@ class IndexedList {
         return first == None ? nullptr : &m_animals[first - 1];
     }
 
-    void prefetch(std::int64_t number) const {
-        if (m_flat && number >= 0 && number < FlatKeys)
-            Prefetch(&m_flat[static_cast<std::size_t>(number)]);
-    }
-    // Once the number's index entry has arrived: its first animal.
-    void prefetchAnimal(std::int64_t number) const {
-        if (m_flat && number >= 0 && number < FlatKeys)
-            if (const std::uint32_t first = m_flat[static_cast<std::size_t>(number)].first;
-                first != None && first <= m_animals.size())
-                Prefetch(&m_animals[first - 1]);
-    }
-
-    void append(TsauO sheep) {
+    // number: the one read, of which the sheep keeps six characters.
+    void append(TsauO sheep, std::int64_t number) {
         m_animals.push_back(std::move(sheep));
         m_next.push_back(None);
         m_alive.push_back(1);
         const auto position = static_cast<std::uint32_t>(m_animals.size()); // one past
-        Queue& queue = slot(TextToInt(m_animals.back().Nummer()), true);
+        // Found later by its six characters read as a number: a number of at most six digits is
+        // that already.
+        const std::int64_t key =
+            number >= 0 && number <= 999999 ? number : TextToInt(m_animals.back().Nummer());
+        Queue& queue = slot(key, true);
         if (queue.last == None)
             queue.first = position;
         else
@@ -163,7 +155,7 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
         switch (read.kind) {
         case FlockLine::Kind::Animal:
             if (read.passesAgeAndSex && !list.findFirst(read.number))
-                list.append(SheepOf(read));
+                list.append(SheepOf(read), read.number);
             break;
         case FlockLine::Kind::Keep:
             if (TsauO* sheep = list.findFirst(read.number))
@@ -182,11 +174,6 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
         }
     };
 
-    // Each line is applied only after the next Ahead have been read: its index entry is asked for
-    // from memory when it is read, its animal halfway, and both have arrived when it is applied.
-    // The order of the changes stays the file's.
-    constexpr std::size_t Ahead = 8;
-    FlockLine pending[Ahead]; // a ring; the oldest is at matched % Ahead
     std::size_t lineNumber = 0;
     ForEachLine(in, [&](std::string_view line, const LineTabs& tabs) {
         ++lineNumber;
@@ -211,15 +198,9 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
                 throw FlockLineError(lineNumber, error.text());
             }
         }
-        FlockLine& oldest = pending[matched % Ahead];
-        apply(oldest);
-        oldest = read;
-        list.prefetch(read.number);
-        list.prefetchAnimal(pending[(matched + Ahead / 2) % Ahead].number);
+        apply(read);
         ++matched;
     });
-    for (std::size_t i = 0; i < Ahead; ++i)
-        apply(pending[(matched + i) % Ahead]);
     if (producerLines)
         *producerLines = matched;
     return list.finish();
