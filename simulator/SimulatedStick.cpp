@@ -195,7 +195,7 @@ std::size_t SimulatedStick::work(std::size_t count, unsigned seed, const std::st
             for (std::size_t k = 0; k < std::min(columns.size(), fields.size()); ++k)
                 value[fields[k]] = columns[k];
         } else {
-            char tag[16];
+            char tag[24]; // room for any int, which is all the compiler can tell of pick()
             std::snprintf(tag, sizeof tag, "1234567%05d", 1 + pick(99999));
             value["EID"] = tag;
         }
@@ -210,7 +210,7 @@ std::size_t SimulatedStick::work(std::size_t count, unsigned seed, const std::st
             value[has("AVEKT") ? "AVEKT" : "VEKT"] = weight;
         }
         if (has("VER")) {
-            char ram[16];
+            char ram[24];
             std::snprintf(ram, sizeof ram, "7654321%05d", 1 + pick(99999));
             if (pick(3) == 0)
                 value["VERT"] = std::to_string(100000000 + pick(899999999));
