@@ -49,7 +49,8 @@ struct Season {
 };
 
 // Calls back with each line of 8-bit text: a line ends at LF; a CR is never part of a line; a
-// UTF-8 byte-order mark before the first line is not part of it.
+// UTF-8 byte-order mark before the first line is not part of it. onLine(line), or
+// onLine(line, tabs) where it takes the line's LineTabs as well.
 // Throws std::runtime_error when reading fails part way.
 template <typename OnLine> void ForEachLine(std::istream& in, OnLine&& onLine);
 

@@ -8,7 +8,6 @@
 
 #include <bit>
 #include <concepts>
-#include <cstring>
 #include <istream>
 #include <stdexcept>
 #include <string>

@@ -9,6 +9,7 @@
 #include "register/FlockLine.h"
 #include "register/LineTabs.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -32,6 +33,8 @@ inline std::int64_t Digits(std::string_view text) {
     return value;
 }
 
+// Eight bytes as a word whose lowest byte is the first, as the readings below take it.
+static_assert(std::endian::native == std::endian::little);
 inline std::uint64_t Word(const char* at) {
     std::uint64_t word;
     std::memcpy(&word, at, sizeof word);
