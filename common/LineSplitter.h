@@ -3,7 +3,6 @@
 // The splitting of text into lines, a template so that the work done per line inlines: a
 // read-back of a million records calls it a million times.
 
-#include <cstring>
 #include <string>
 #include <string_view>
 

@@ -60,7 +60,7 @@ inline std::size_t ScanLine(const char* line, LineTabs& tabs) {
         if (line[at] == '\r' || line[at] == '\n')
             return at;
         if (line[at] == '\t' && at < LineTabs::Span)
-            (at < 64 ? tabs.low : tabs.high) |= std::uint64_t{1} << (at & 63);
+            tabs.set(at);
     }
 #endif
 }

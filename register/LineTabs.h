@@ -15,12 +15,15 @@ struct LineTabs {
     std::uint64_t low = 0;  // bit i: byte i is a tab
     std::uint64_t high = 0; // bit i: byte 64 + i is a tab
 
+    // Marks byte at, below Span, as a tab.
+    void set(std::size_t at) { (at < 64 ? low : high) |= std::uint64_t{1} << (at & 63); }
+
     // The tabs among a line's first Span bytes.
     static LineTabs Of(std::string_view line) {
         LineTabs tabs;
         for (std::size_t at = 0; at < line.size() && at < Span; ++at)
             if (line[at] == '\t')
-                (at < 64 ? tabs.low : tabs.high) |= std::uint64_t{1} << (at & 63);
+                tabs.set(at);
         return tabs;
     }
 };
