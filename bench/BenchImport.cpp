@@ -1,6 +1,7 @@
 // The import against a plain count of the file's lines (what `wc -l` does), on the same file.
 #include "CpuTime.h"
 #include "FlockGenerator.h"
+#include "PageCache.h"
 
 #include "register/FlockImport.h"
 
@@ -10,20 +11,25 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& FlockFile(std::size_t lines, std::size_t animals) {
-    static std::map<std::pair<std::size_t, std::size_t>, fs::path> files;
-    auto& file = files[{lines, animals}];
+using flokk::bench::Order;
+
+const fs::path& FlockFile(std::size_t lines, std::size_t animals, Order order = Order::Mixed) {
+    static std::map<std::tuple<std::size_t, std::size_t, Order>, fs::path> files;
+    auto& file = files[{lines, animals, order}];
     if (file.empty()) {
         file = fs::temp_directory_path() /
-               ("flokk-bench-" + std::to_string(lines) + "-" + std::to_string(animals) + ".dat");
+               ("flokk-bench-" + std::to_string(lines) + "-" + std::to_string(animals) +
+                (order == Order::Grouped ? "-grouped" : "") + ".dat");
         if (!fs::exists(file))
-            flokk::bench::GenerateFlockFile(file, lines, animals);
+            flokk::bench::GenerateFlockFile(file, lines, animals, 1, order);
+        flokk::bench::CacheAsReadFromDisk(file);
     }
     return file;
 }
@@ -59,9 +65,9 @@ void Import(benchmark::State& state) {
 
 // The import against its floor in one run, as CPU times of the whole process: the ratio is the
 // figure to beat.
-void ImportAgainstItsFloor(benchmark::State& state) {
+void ImportAgainstFloor(benchmark::State& state, Order order) {
     using namespace flokk::bench;
-    const fs::path& file = FlockFile(state.range(0), state.range(1));
+    const fs::path& file = FlockFile(state.range(0), state.range(1), order);
     std::vector<double> ours, floors;
     for (auto _ : state) {
         floors.push_back(
@@ -75,8 +81,22 @@ void ImportAgainstItsFloor(benchmark::State& state) {
     ReportAgainstFloor(state, ours, floors);
 }
 
+void ImportAgainstItsFloor(benchmark::State& state) {
+    ImportAgainstFloor(state, Order::Mixed);
+}
+
+// The same lines grouped by kind: how far the import gets when the processor guesses every branch
+// that depends on a line's kind.
+void GroupedImportAgainstItsFloor(benchmark::State& state) {
+    ImportAgainstFloor(state, Order::Grouped);
+}
+
 BENCHMARK(ImportAgainstItsFloor)
     ->Args({1'000'000, 100'000})
+    ->Args({10'000'000, 100'000})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(GroupedImportAgainstItsFloor)
     ->Args({10'000'000, 100'000})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);

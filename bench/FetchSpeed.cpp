@@ -3,6 +3,7 @@
 // the register read from its file, the adult test built, the records checked and the upload file
 // written. The floor reads the same result file and writes its bytes twice, as safely.
 #include "CpuTime.h"
+#include "PageCache.h"
 #include "ResultGenerator.h"
 
 #include "results/AdultTest.h"
@@ -34,6 +35,8 @@ const FetchFiles& Files(std::size_t records) {
         files.results = folder / ("flokk-bench-speed-" + std::to_string(records) + ".Txt");
         GenerateRegister(100'000, 100'000).Lagre(files.registerFile);
         GenerateWideWeighing(files.results, records, 100'000, 100'000);
+        CacheAsReadFromDisk(files.registerFile);
+        CacheAsReadFromDisk(files.results);
     }
     return files;
 }

@@ -1,15 +1,21 @@
 #include "FlockGenerator.h"
 
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 
 namespace flokk::bench {
 
-void GenerateFlockFile(const std::filesystem::path& file, std::size_t lines, std::size_t animals,
-                       unsigned seed) {
+namespace {
+
+constexpr unsigned Kinds = 8;
+
+// The lines of the file, or only those of one kind: the same random draws either way, so that the
+// lines of each kind are the same lines in the same order.
+void WriteLines(std::ostream& out, std::size_t lines, std::size_t animals, unsigned seed,
+                std::optional<unsigned> onlyKind) {
     std::mt19937_64 random(seed);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
     const std::string producer = std::to_string(GeneratedProducer);
     std::size_t introduced = 0;
     std::string line;
@@ -19,7 +25,7 @@ void GenerateFlockFile(const std::filesystem::path& file, std::size_t lines, std
         const std::size_t number = introduce
                                        ? 100000 + introduced++
                                        : 100000 + random() % std::max<std::size_t>(introduced, 1);
-        const unsigned kind = introduce ? 0 : static_cast<unsigned>(random() % 8);
+        const unsigned kind = introduce ? 0 : static_cast<unsigned>(random() % Kinds);
         const std::string n = std::to_string(number);
         switch (kind) {
         case 0:
@@ -49,8 +55,22 @@ void GenerateFlockFile(const std::filesystem::path& file, std::size_t lines, std
         default:
             line = "12\t" + producer + "\t" + n + "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
         }
-        out << line << "\r\n";
+        if (!onlyKind || *onlyKind == kind)
+            out << line << "\r\n";
     }
+}
+
+} // namespace
+
+void GenerateFlockFile(const std::filesystem::path& file, std::size_t lines, std::size_t animals,
+                       unsigned seed, Order order) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (order == Order::Mixed) {
+        WriteLines(out, lines, animals, seed, std::nullopt);
+        return;
+    }
+    for (unsigned kind = 0; kind < Kinds; ++kind)
+        WriteLines(out, lines, animals, seed, kind);
 }
 
 } // namespace flokk::bench
