@@ -9,12 +9,12 @@
 
 namespace flokk::bench {
 
-// Puts a file in the page cache as a file read from disk, not as one just written: the system
-// reads a file it has just written at up to half the speed (pages cached one by one instead of in
-// large pieces), and a floor measured on such a file would move with the file's age.
+// Puts a file in the page cache as a file read from disk, not as one just written: this system
+// reads a file it has just written up to half as fast as the same bytes read back from disk, so a
+// floor measured on it would move with the file's age.
 inline void CacheAsReadFromDisk(const std::filesystem::path& file) {
     if (const int fd = ::open(file.c_str(), O_RDONLY); fd >= 0) {
-        ::fdatasync(fd); // only written pages can be dropped
+        ::fdatasync(fd); // pages not yet on disk would stay
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
         ::close(fd);
     }
