@@ -73,7 +73,7 @@ TFormORV::TFormORV(const FormServices& services, QWidget* parent)
     if (!m_services.now)
         m_services.now = [] { return flokk::LocalNow(); };
     if (!m_services.desktopFolder)
-        m_services.desktopFolder = [] { return flokk::ShellFolder(0); };
+        m_services.desktopFolder = [] { return flokk::DesktopFolder(); };
     setObjectName(QStringLiteral("FormORV"));
     m_inputGate = new InputGate(this);
     buildLayout();

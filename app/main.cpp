@@ -31,8 +31,9 @@ int main(int argc, char* argv[]) {
     QtSettingsStore settings;
     ProcessLauncher launcher;
     FormServices services;
-    services.dataFolder = parser.isSet(dataOption) ? QDir(parser.value(dataOption)).absolutePath()
-                                                   : QCoreApplication::applicationDirPath();
+    services.dataFolder = QDir::toNativeSeparators(
+        parser.isSet(dataOption) ? QDir(parser.value(dataOption)).absolutePath()
+                                 : QCoreApplication::applicationDirPath());
     services.settings = &settings;
     services.launcher = &launcher;
 

@@ -347,7 +347,7 @@ int Fetch(const Options& options, const Context& context, std::ostream& out, std
     request.prodNr8 = DeriveProducerPrefix(context.prodNr, "");
     request.dyhold = context.herd;
     request.thisYear = context.thisYear;
-    request.uploadFolder = options.value("--out", ShellFolder(0));
+    request.uploadFolder = options.value("--out", DesktopFolder());
     request.now = ValueToDateTime(context.now);
     int exitCode = 0;
     const FolderLock lock(context.data); // until the records are read and uploaded
@@ -409,7 +409,7 @@ int Report(const Options& options, const Context& context, std::ostream& out) {
 
 int Upload(const Options& options, const Context& context, std::ostream& out) {
     const fs::path written = WriteUploadFileAgain(
-        ArchivedFetch(options, context), PathFromText(options.value("--out", ShellFolder(0))));
+        ArchivedFetch(options, context), PathFromText(options.value("--out", DesktopFolder())));
     out << UploadWrittenAgainMessage(written) << "\n";
     return 0;
 }

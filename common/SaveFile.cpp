@@ -72,7 +72,9 @@ std::FILE* OpenForWriting(const std::filesystem::path& path) {
 } // namespace
 
 std::string PathText(const std::filesystem::path& path) {
-    const auto text = path.u8string();
+    // Qt and a typed --data give '/', the core joins with '\' on Windows: one form for what
+    // another program or the farmer reads.
+    const auto text = std::filesystem::path(path).make_preferred().u8string();
     return std::string(text.begin(), text.end());
 }
 

@@ -124,6 +124,10 @@ ProducerNumberNameError::ProducerNumberNameError(const std::string& prodNr)
                          "\" kan ikke brukes i et filnavn. Rett det på innstillingssida.") {}
 
 std::filesystem::path UploadFilePath(const std::string& folder, const std::string& prodNr) {
+    // An empty folder would name a file at the root of the current drive.
+    if (folder.empty())
+        throw std::runtime_error("Fant ikke mappa som fila til flokkreg skal legges i. Ingen fil "
+                                 "er skrevet.");
     for (unsigned char c : prodNr)
         if (c < 0x20 ||
             std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)

@@ -26,7 +26,8 @@ class ProducerNumberNameError : public std::runtime_error {
     explicit ProducerNumberNameError(const std::string& prodNr);
 };
 
-// "Dozozez" + ProdNr + ".Txt" in the folder, with doubled separators removed.
+// "Dozozez" + ProdNr + ".Txt" in the folder, with doubled separators removed; an empty folder is
+// refused.
 std::filesystem::path UploadFilePath(const std::string& folder, const std::string& prodNr);
 
 // What the user is told when the upload file lies ready (UTF-8, a CR is a line break).

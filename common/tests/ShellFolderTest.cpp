@@ -10,7 +10,11 @@
 #include <vector>
 
 #ifdef _WIN32
+#include "common/TextCodec.h"
+
 #include <windows.h>
+// windows.h first
+#include <shlobj.h>
 #endif
 
 using namespace flokk;
@@ -50,60 +54,37 @@ TEST(ShellFolder, ReadsTheUsersConfigFolder) {
 }
 #endif
 
+TEST(DesktopFolder, NeverADriveRoot) {
+    struct Row {
+        std::initializer_list<std::string> candidates;
+        std::string chosen;
+    };
+    const Row rows[] = {
+        {{"C:\\Users\\Ola\\OneDrive\\Skrivebord", "C:\\Users\\Ola\\Desktop"},
+         "C:\\Users\\Ola\\OneDrive\\Skrivebord"},
+        {{"", "C:\\Users\\Ola\\Desktop", "C:\\Users\\Ola"}, "C:\\Users\\Ola\\Desktop"},
+        {{"", "C:\\", "C:\\Users\\Ola"}, "C:\\Users\\Ola"},
+        {{"D:", "d:/", "/", "C:\\Users\\Ola"}, "C:\\Users\\Ola"},
+        {{"", "C:\\", ""}, ""},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(FirstUsableFolder(row.candidates), row.chosen) << row.chosen;
+    const std::string desktop = DesktopFolder();
+    EXPECT_EQ(FirstUsableFolder({desktop}), desktop);
+}
+
 #ifdef _WIN32
 namespace {
 
-const wchar_t* const ShellFoldersKey =
-    L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+// A key of the tests' own, shaped like the user's Shell Folders key, which stays untouched.
+const wchar_t* const TestKey = L"Software\\FlokkregORV-test\\Shell Folders";
 
-// The user's Shell Folders key as it was, put back whole when the test ends.
-class SavedShellFolders {
-  public:
-    SavedShellFolders() {
-        HKEY key = nullptr;
-        if (RegOpenKeyExW(HKEY_CURRENT_USER, ShellFoldersKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
-            return;
-        m_existed = true;
-        for (DWORD i = 0;; ++i) {
-            wchar_t name[512];
-            DWORD nameLength = 512, type = 0, size = 0;
-            if (RegEnumValueW(key, i, name, &nameLength, nullptr, &type, nullptr, &size) !=
-                ERROR_SUCCESS)
-                break;
-            Value value{name, type, std::vector<BYTE>(size)};
-            nameLength = 512;
-            RegEnumValueW(key, i, name, &nameLength, nullptr, &type, value.data.data(), &size);
-            m_values.push_back(std::move(value));
-        }
-        RegCloseKey(key);
-    }
-    ~SavedShellFolders() {
-        RegDeleteTreeW(HKEY_CURRENT_USER, ShellFoldersKey);
-        if (!m_existed)
-            return;
-        HKEY key = CreateKey();
-        for (const auto& value : m_values)
-            RegSetValueExW(key, value.name.c_str(), 0, value.type, value.data.data(),
-                           static_cast<DWORD>(value.data.size()));
-        RegCloseKey(key);
-    }
-
-    static HKEY CreateKey() {
-        HKEY key = nullptr;
-        RegCreateKeyExW(HKEY_CURRENT_USER, ShellFoldersKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                        &key, nullptr);
-        return key;
-    }
-
-  private:
-    struct Value {
-        std::wstring name;
-        DWORD type;
-        std::vector<BYTE> data;
-    };
-    bool m_existed = false;
-    std::vector<Value> m_values;
-};
+HKEY CreateTestKey() {
+    HKEY key = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, TestKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                    nullptr);
+    return key;
+}
 
 void SetText(HKEY key, const wchar_t* name, const std::wstring& text, DWORD type = REG_SZ) {
     RegSetValueExW(key, name, 0, type, reinterpret_cast<const BYTE*>(text.c_str()),
@@ -112,33 +93,41 @@ void SetText(HKEY key, const wchar_t* name, const std::wstring& text, DWORD type
 
 } // namespace
 
-// Every kind from its value, exactly as stored (an unexpanded variable stays), in UTF-8; "C:\"
-// for an unknown kind or a missing key, empty for a missing value; a value that is not text is
-// an error, not a folder.
-TEST(ShellFolder, ReadsTheUsersShellFoldersKey) {
-    const SavedShellFolders saved;
-    const HKEY key = SavedShellFolders::CreateKey();
+// Every kind from its value in UTF-8, a REG_EXPAND_SZ value expanded as Windows writes them;
+// "C:\" for an unknown kind or a missing key, empty for a missing value; a value that is not
+// text is an error, not a folder.
+TEST(ShellFolder, ReadsAShellFoldersKey) {
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\FlokkregORV-test");
+    const HKEY key = CreateTestKey();
     ASSERT_NE(key, nullptr);
     SetText(key, L"Desktop", L"C:\\users\\Ola Nordmann\\Skrivebord på gården");
     SetText(key, L"Personal", L"D:\\Dokumenter");
-    SetText(key, L"Programs", L"%APPDATA%\\Start Menu\\Programs", REG_EXPAND_SZ);
-    SetText(key, L"CD Burning", L"C:\\Brenning");
+    SetText(key, L"Programs", L"%FLOKK_TEST_START%\\Programs", REG_EXPAND_SZ);
+    SetText(key, L"CD Burning", L"%FLOKK_TEST_UNSET%\\Brenning");
     RegDeleteValueW(key, L"Favorites");
-    EXPECT_EQ(ShellFolder(0), "C:\\users\\Ola Nordmann\\Skrivebord på gården");
-    EXPECT_EQ(ShellFolder(1), "D:\\Dokumenter");
-    EXPECT_EQ(ShellFolder(2), "%APPDATA%\\Start Menu\\Programs");
-    EXPECT_EQ(ShellFolder(3), "C:\\Brenning");
-    EXPECT_EQ(ShellFolder(4), "");
-    EXPECT_EQ(ShellFolder(5), "C:\\");
-    EXPECT_EQ(ShellFolder(-1), "C:\\");
+    SetEnvironmentVariableW(L"FLOKK_TEST_START", L"C:\\Start-meny på gården");
+    EXPECT_EQ(ShellFolderUnder(TestKey, 0), "C:\\users\\Ola Nordmann\\Skrivebord på gården");
+    EXPECT_EQ(ShellFolderUnder(TestKey, 1), "D:\\Dokumenter");
+    EXPECT_EQ(ShellFolderUnder(TestKey, 2), "C:\\Start-meny på gården\\Programs");
+    EXPECT_EQ(ShellFolderUnder(TestKey, 3), "%FLOKK_TEST_UNSET%\\Brenning"); // REG_SZ: as stored
+    EXPECT_EQ(ShellFolderUnder(TestKey, 4), "");
+    EXPECT_EQ(ShellFolderUnder(TestKey, 5), "C:\\");
+    EXPECT_EQ(ShellFolderUnder(TestKey, -1), "C:\\");
 
     const DWORD number = 7;
     RegSetValueExW(key, L"Desktop", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number),
                    sizeof number);
-    EXPECT_THROW(ShellFolder(0), std::runtime_error);
+    EXPECT_THROW(ShellFolderUnder(TestKey, 0), std::runtime_error);
     RegCloseKey(key);
 
-    RegDeleteTreeW(HKEY_CURRENT_USER, ShellFoldersKey);
-    EXPECT_EQ(ShellFolder(0), "C:\\");
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\FlokkregORV-test");
+    EXPECT_EQ(ShellFolderUnder(TestKey, 0), "C:\\");
+}
+
+// The desktop Windows names, which need not be the legacy key's copy.
+TEST(DesktopFolder, IsTheKnownFolder) {
+    wchar_t path[MAX_PATH];
+    ASSERT_EQ(SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, 0, path), S_OK);
+    EXPECT_EQ(DesktopFolder(), Utf16ToUtf8(path));
 }
 #endif

@@ -449,3 +449,21 @@ TEST_F(SendTest, ThePreviewLineForEachSortingMode) {
     ASSERT_TRUE(PreviewSorting(request)); // matings send no animals and need no register
     EXPECT_EQ(PreviewSorting(request)->sent, 0u);
 }
+
+// Qt names the program's folder with '/': the utility and the farmer still get the platform's
+// own form, never a path of mixed separators.
+TEST(TransferCommands, PathsInTheArgumentsAreNative) {
+#ifdef _WIN32
+    const fs::path folder = PathFromText("C:/Users/Ola Nordmann/FlokkregORV");
+    const std::string resultFile = "C:\\Users\\Ola Nordmann\\FlokkregORV\\Resultat.Txt";
+#else
+    const fs::path folder = PathFromText("/home/ola/FlokkregORV");
+    const std::string resultFile = "/home/ola/FlokkregORV/Resultat.Txt";
+#endif
+    EXPECT_EQ(FetchCommand(folder).arguments, (std::vector<std::string>{"-g", resultFile, "/nw"}));
+    EXPECT_NE(UtilityMissingMessage(folder).find(PathText(folder / "DIVaze.exe")),
+              std::string::npos);
+#ifdef _WIN32
+    EXPECT_EQ(PathText(folder / "DIVaze.exe"), "C:\\Users\\Ola Nordmann\\FlokkregORV\\DIVaze.exe");
+#endif
+}
