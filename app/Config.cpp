@@ -80,16 +80,33 @@ void SettingsStore::writeInt(Config::Key key, int value) {
     writeText(key, QString::number(value));
 }
 
+namespace {
+
+QDateTime readAsDateTime(const QString& text, const QLocale& locale) {
+    const QString dateFormat = dateFormatWithFullYear(locale);
+    QDateTime read = locale.toDateTime(text, dateFormat + u' ' + timeFormatWithoutZone(locale));
+    if (!read.isValid()) {
+        const QDate date = locale.toDate(text, dateFormat);
+        if (date.isValid())
+            read = QDateTime(date, QTime(0, 0));
+    }
+    return read;
+}
+
+} // namespace
+
 double SettingsStore::readDateTime(Config::Key key, double fallback) const {
     const QString text = readText(key, QString()).trimmed();
     if (text.isEmpty())
         return fallback;
-    const QString dateFormat = dateFormatWithFullYear(m_locale);
-    QDateTime read = m_locale.toDateTime(text, dateFormat + u' ' + timeFormatWithoutZone(m_locale));
-    if (!read.isValid()) {
-        const QDate date = m_locale.toDate(text, dateFormat);
-        if (date.isValid())
-            read = QDateTime(date, QTime(0, 0));
+    // Written in the farmer's regional form; after a change of regional settings, or a first
+    // start in an English Windows, the forms it is most likely to have been written in.
+    QDateTime read;
+    for (const QLocale& locale : {m_locale, QLocale(QLocale::NorwegianBokmal, QLocale::Norway),
+                                  QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        read = readAsDateTime(text, locale);
+        if (read.isValid())
+            break;
     }
     if (!read.isValid())
         return fallback;
@@ -111,8 +128,7 @@ void SettingsStore::writeDateTime(Config::Key key, double value) {
 
 QtSettingsStore::QtSettingsStore() {
 #ifdef Q_OS_WIN
-    m_settings = std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\ZefORV"),
-                                             QSettings::NativeFormat);
+    m_settings = std::make_unique<QSettings>(registryKey(), QSettings::NativeFormat);
 #else
     m_settings =
         std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
@@ -122,6 +138,13 @@ QtSettingsStore::QtSettingsStore() {
 
 QtSettingsStore::QtSettingsStore(const QString& iniFile)
     : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}
+
+QtSettingsStore::QtSettingsStore(const QString& location, QSettings::Format format)
+    : m_settings(std::make_unique<QSettings>(location, format)) {}
+
+QString QtSettingsStore::registryKey() {
+    return QStringLiteral("HKEY_CURRENT_USER\\Software\\ZefORV");
+}
 
 QtSettingsStore::~QtSettingsStore() = default;
 

@@ -2,12 +2,11 @@
 
 #include <QLocale>
 #include <QMap>
+#include <QSettings>
 #include <QString>
 #include <QVariant>
 
 #include <memory>
-
-class QSettings;
 
 // The user's settings, kept between runs: one table of keys and defaults (see Config.cpp).
 namespace Config {
@@ -31,7 +30,8 @@ class SettingsStore {
     int readInt(Config::Key key, int fallback) const;
     void writeInt(Config::Key key, int value);
     // Date values stored as the user's short date, a blank and the long time (no time at
-    // midnight); a text that no longer reads as a date and time gives the default.
+    // midnight); read back in that form, else in the Norwegian or the US English one (regional
+    // settings changed since); a text that reads in none gives the default.
     double readDateTime(Config::Key key, double fallback) const;
     void writeDateTime(Config::Key key, double value);
 
@@ -47,7 +47,10 @@ class QtSettingsStore : public SettingsStore {
   public:
     QtSettingsStore();
     explicit QtSettingsStore(const QString& iniFile); // for tests and portable use
+    QtSettingsStore(const QString& location, QSettings::Format format);
     ~QtSettingsStore() override;
+    // Where the settings live on Windows.
+    static QString registryKey();
     QString readText(Config::Key key, const QString& fallback) const override;
     void writeText(Config::Key key, const QString& value) override;
 

@@ -6,8 +6,24 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+void allowForeground(qint64 pid) {
+#ifdef Q_OS_WIN
+    AllowSetForegroundWindow(static_cast<DWORD>(pid));
+#else
+    Q_UNUSED(pid) // X11 window managers take the raise as it is
+#endif
+}
+
+} // namespace
+
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
-    : QObject(parent), m_name(name) {}
+    : QObject(parent), m_name(name), m_permit(allowForeground) {}
 
 SingleInstance::~SingleInstance() = default;
 
@@ -23,6 +39,9 @@ bool SingleInstance::claim() {
     m_lock = std::make_unique<QLockFile>(QDir(folder).filePath(m_name + QStringLiteral(".lock")));
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(100)) {
+        qint64 firstCopy = 0;
+        if (m_lock->getLockInfo(&firstCopy, nullptr, nullptr) && firstCopy > 0)
+            m_permit(firstCopy);
         QLocalSocket socket;
         socket.connectToServer(m_name);
         if (socket.waitForConnected(2000)) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QLocalServer;
@@ -23,6 +24,10 @@ class SingleInstance : public QObject {
 
     static QString defaultName();
 
+    // Called by a later copy with the first copy's process id before it asks: Windows lets only
+    // the program the farmer just started take the foreground, so it hands that right on.
+    void setForegroundPermit(std::function<void(qint64)> permit) { m_permit = std::move(permit); }
+
   signals:
     void raiseRequested();
 
@@ -30,4 +35,5 @@ class SingleInstance : public QObject {
     QString m_name;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer* m_server = nullptr;
+    std::function<void(qint64)> m_permit;
 };

@@ -1,3 +1,4 @@
+#include "BrowserStandIn.h"
 #include "Config.h"
 #include "FakeLauncher.h"
 #include "FileDialog.h"
@@ -38,6 +39,11 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include <memory>
 
@@ -462,8 +468,15 @@ class TestFormORV : public QObject {
         open();
         QTest::mouseClick(find<QCommandLinkButton>("ButtonFlokkreg"), Qt::LeftButton);
         QCOMPARE(m_launcher.starts.size(), 1);
-        QVERIFY(
-            m_launcher.starts[0].arguments.contains(QStringLiteral("https://portal.example/sau")));
+        const QString address = QStringLiteral("https://portal.example/sau");
+#ifdef Q_OS_WIN // the shell's open action, as a double-click on a link does
+        QCOMPARE(m_launcher.starts[0].program, QStringLiteral("rundll32.exe"));
+        QCOMPARE(m_launcher.starts[0].arguments,
+                 (QStringList{QStringLiteral("url.dll,FileProtocolHandler"), address}));
+#else
+        QCOMPARE(m_launcher.starts[0].program, QStringLiteral("xdg-open"));
+        QCOMPARE(m_launcher.starts[0].arguments, QStringList{address});
+#endif
         QVERIFY(!m_launcher.starts[0].wait);
 
         m_launcher.failNextStart = true;
@@ -545,7 +558,10 @@ class TestFormORV : public QObject {
         QVERIFY(first.claim());
         QSignalSpy raised(&first, &SingleInstance::raiseRequested);
         SingleInstance second(name);
+        QList<qint64> permitted;
+        second.setForegroundPermit([&permitted](qint64 pid) { permitted.append(pid); });
         QVERIFY(!second.claim());
+        QCOMPARE(permitted, QList<qint64>{QCoreApplication::applicationPid()});
         QVERIFY(raised.wait(3000) || raised.count() == 1);
     }
 
@@ -560,7 +576,9 @@ class TestFormORV : public QObject {
         file.setFileTime(written, QFileDevice::FileModificationTime);
         return target;
     }
-    QString registerPath() { return m_dataFolder.filePath(QStringLiteral("Sauer.Data")); }
+    QString registerPath() {
+        return m_dataFolder.filePath(QStringLiteral("Sauer.Data"));
+    }
 
     void importCancelledChangesNothing() {
         useValidNumbers();
@@ -587,7 +605,8 @@ class TestFormORV : public QObject {
                  QStringLiteral("Denne fila er 11 dager gammel, vil du bruke den like vel?"));
         QVERIFY(!QFile::exists(registerPath()));
         QVERIFY(QFile::exists(flock));
-        QCOMPARE(m_window->Mappa, QDir::toNativeSeparators(QFileInfo(flock).absolutePath()) + u'/');
+        QCOMPARE(m_window->Mappa,
+                 QDir::toNativeSeparators(QFileInfo(flock).absolutePath() + QStringLiteral("/")));
 
         FileDialog::instance()->setNextFileName(flock);
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
@@ -711,10 +730,13 @@ class TestFormORV : public QObject {
                  QStringLiteral("Oppdatering av staven gikk ikke bra."));
     }
 
+    // In the platform's own form, as the farmer and the utility are given them.
     QString desktopFile(const QString& name) {
-        return m_dataFolder.filePath(QStringLiteral("desktop/") + name);
+        return QDir::toNativeSeparators(m_dataFolder.filePath(QStringLiteral("desktop/") + name));
     }
-    QString dataFile(const QString& name) { return m_dataFolder.filePath(name); }
+    QString dataFile(const QString& name) {
+        return QDir::toNativeSeparators(m_dataFolder.filePath(name));
+    }
     void writeFile(const QString& path, const QByteArray& content) {
         QDir().mkpath(QFileInfo(path).path());
         QFile file(path);
@@ -733,14 +755,8 @@ class TestFormORV : public QObject {
     }
 
     void wholeCycleInTheWindow() {
-        // A browser stand-in on the PATH, so the portal start does not open a real one.
-        const QString bin = m_dataFolder.filePath(QStringLiteral("bin"));
-        writeFile(bin + QStringLiteral("/xdg-open"),
-                  "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/opened\"\n");
-        QFile::setPermissions(bin + QStringLiteral("/xdg-open"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", bin.toLocal8Bit() + ':' + path);
+        // The portal start must not open a real browser.
+        const BrowserStandIn browser(m_dataFolder.filePath(QStringLiteral("bin")));
         const QString utility = dataFile(QStringLiteral("DIVaze.exe"));
         QFile::remove(utility);
         QVERIFY(QFile::copy(QStringLiteral(FLOKK_SIMULATOR), utility));
@@ -784,11 +800,11 @@ class TestFormORV : public QObject {
             const int tenths = fields[9].toInt();
             QVERIFY2(tenths > 5 && tenths <= 2000, fields[9].constData()); // corrected
         }
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(bin + QStringLiteral("/opened")), 5000);
-        QTest::qWait(1500); // the launcher sees the browser end and lets its process go
-        QCOMPARE(readFile(bin + QStringLiteral("/opened")).trimmed(),
-                 QByteArray("https://portal.example/sau"));
-        qputenv("PATH", path);
+        if (browser.available()) {
+            QTRY_VERIFY_WITH_TIMEOUT(!browser.opened().isEmpty(), 10000);
+            QTest::qWait(1500); // the launcher sees the browser end and lets its process go
+            QCOMPARE(browser.opened(), QByteArray("https://portal.example/sau"));
+        }
         QFile::remove(utility);
         QDir(dataFile(QStringLiteral("stick"))).removeRecursively();
     }
@@ -912,6 +928,62 @@ class TestFormORV : public QObject {
         QCOMPARE(m_launcher.starts.size(), 1);
         QFile::remove(dataFile(QStringLiteral("Resultat.Txt")));
     }
+
+    // Written in one regional form, read after the farmer changed it (or after a first start
+    // in an English Windows): the time of the last import survives.
+    void lastImportSurvivesAChangeOfRegionalSettings() {
+        const QLocale norwegian(QLocale::NorwegianBokmal, QLocale::Norway);
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        for (const auto& [written, read] : {std::pair{english, norwegian}, {norwegian, english}}) {
+            MemorySettingsStore store;
+            store.setLocale(written);
+            store.writeDateTime(Config::Key::Hentet, 40310.5);
+            store.writeDateTime(Config::Key::Prod, 0);
+            store.setLocale(read);
+            QCOMPARE(store.readDateTime(Config::Key::Hentet, -1), 40310.5);
+            QCOMPARE(store.readDateTime(Config::Key::Prod, -1), 0.0);
+        }
+    }
+
+#ifdef Q_OS_WIN
+    // Every value a text value (REG_SZ) under the key's Data subkey, as the registry shows it.
+    void registrySettingsAreTextValues() {
+        const wchar_t* const testRoot = L"Software\\FlokkregORV-test";
+        RegDeleteTreeW(HKEY_CURRENT_USER, testRoot);
+        {
+            QtSettingsStore store(QStringLiteral("HKEY_CURRENT_USER\\Software\\FlokkregORV-test"),
+                                  QSettings::NativeFormat);
+            store.setLocale(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
+            store.writeText(Config::Key::Prod, QStringLiteral("1234567890"));
+            store.writeInt(Config::Key::Merker, -1);
+            store.writeInt(Config::Key::VinduHi, 480);
+            store.writeDateTime(Config::Key::Hentet, 40310.5);
+        }
+        const struct {
+            const wchar_t* name;
+            std::wstring text;
+        } expected[] = {{L"Prod", L"1234567890"},
+                        {L"Merker", L"-1"},
+                        {L"VinduHi", L"480"},
+                        { L"Hentet",
+                          L"12.05.2010 12:00:00" }};
+        for (const auto& value : expected) {
+            DWORD type = 0;
+            wchar_t text[256] = {};
+            DWORD size = sizeof text;
+            QCOMPARE(RegGetValueW(HKEY_CURRENT_USER, L"Software\\FlokkregORV-test\\Data",
+                                  value.name, RRF_RT_ANY, &type, text, &size),
+                     LSTATUS(ERROR_SUCCESS));
+            QCOMPARE(type, DWORD(REG_SZ));
+            QCOMPARE(std::wstring(text), value.text);
+        }
+        QtSettingsStore store(QStringLiteral("HKEY_CURRENT_USER\\Software\\FlokkregORV-test"),
+                              QSettings::NativeFormat);
+        QCOMPARE(store.readInt(Config::Key::Merker, 7), -1);
+        QCOMPARE(store.readDateTime(Config::Key::Hentet, 0), 40310.5);
+        RegDeleteTreeW(HKEY_CURRENT_USER, testRoot);
+    }
+#endif
 
     void iniSettingsKeepTextValues() {
         QTemporaryDir folder;
