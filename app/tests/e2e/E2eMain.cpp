@@ -3,6 +3,7 @@
 // Usage: flokk_e2e [--gtest_filter=...]   (under X; see run-on-desktop)
 //        flokk_e2e --annet-program         a plain window of another program
 
+#include "BrowserStandIn.h"
 #include "NorwegianQt.h"
 #include "OnGui.h"
 
@@ -56,10 +57,10 @@ int main(int argc, char* argv[]) {
     if (argc > 1 && QByteArray(argv[1]) == "--annet-program")
         return otherProgram(argc, argv);
     // The browser's stand-in before the real one, set before any thread starts.
-    qputenv("PATH", QByteArray(FLOKK_E2E_FOLDER "/browser:") + qgetenv("PATH"));
-    QTemporaryDir browserLog;
+    QTemporaryDir browserFolder;
+    const BrowserStandIn browser(browserFolder.path());
     qputenv("FLOKK_E2E_OPENED",
-            QDir(browserLog.path()).filePath(QStringLiteral("opened")).toLocal8Bit());
+            QDir(browserFolder.path()).filePath(QStringLiteral("opened")).toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // scenarios close and open windows
     InstallNorwegianQtTexts(app);

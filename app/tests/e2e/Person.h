@@ -9,10 +9,15 @@
 class QWidget;
 
 // A person at the X display: real pointer and keyboard input through xdotool, so that the window
-// manager, focus and Qt's input queue all take part. Runs on the test thread.
+// manager, focus and Qt's input queue all take part. Runs on the test thread. Under Wine, whose
+// windows are X windows too, xdotool runs on the Linux side through the relay named by
+// FLOKK_XDOTOOL_RELAY (see xdotool-relay).
 namespace Person {
 
 void xdotool(const QStringList& arguments);
+// The X window of a top-level window's id (the same id on Linux; under Wine, the X window Wine
+// made for it).
+unsigned long xWindow(unsigned long windowId);
 
 // Moves the pointer to a point of a widget (its centre by default) and clicks there.
 void click(QWidget* widget, std::function<QPoint(QWidget*)> where = {});

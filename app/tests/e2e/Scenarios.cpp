@@ -77,6 +77,42 @@ class WindowScenario : public ::testing::Test {
         fetched = flokk::FinishFetch(fetch);
         ASSERT_EQ(fetched.uploaded, 254u);
     }
+    // The first start: the numbers typed, and the flock file from the portal (written 30 April
+    // 2011, the day before the window's clock) read through the open dialog.
+    void firstStartAndImport() {
+        const QString download = session.dataFile(QStringLiteral("nedlastet/1234567890S.Dat"));
+        QDir().mkpath(QFileInfo(download).path());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FLOKK_FLOCK_FIXTURE), download));
+        {
+            QFile file(download);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.setFileTime(QDateTime(QDate(2011, 4, 30), QTime(12, 0)),
+                             QFileDevice::FileModificationTime);
+        }
+        ASSERT_TRUE(session.open());
+        Person::type(QStringLiteral("1234567890"));
+        Person::keys(QStringLiteral("Tab"));
+        Person::type(QStringLiteral("1234567"));
+        Person::click(session.find<QWidget>("Button1"));
+        ASSERT_TRUE(Person::waitUntil([] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            return dialog && dialog->isActiveWindow();
+        }));
+        Person::keys(QStringLiteral("ctrl+a"));
+        Person::type(QDir::toNativeSeparators(download));
+        Person::keys(QStringLiteral("Return"));
+        ASSERT_TRUE(Person::waitUntil(
+            [this] { return session.window()->windowTitle().endsWith(QStringLiteral(" 4")); }));
+        EXPECT_FALSE(QFile::exists(download));
+    }
+    // Chooses the tag scheme "herd number and five digits" when none is chosen yet.
+    void chooseTagScheme() {
+        if (onGui([this] { return session.find<QComboBox>("ComboBoxDyr")->currentIndex(); }) >= 0)
+            return;
+        Person::click(session.find<QWidget>("ComboBoxDyr"));
+        Person::keys(QStringLiteral("Escape"));
+        Person::keys(QStringLiteral("Down Down Down"));
+    }
     // Where a control sits in the window, in the window's own coordinates.
     QPoint placeOf(const char* name) const {
         return onGui([&] {
@@ -250,34 +286,12 @@ TEST_F(WindowScenario, TheKeyboardAloneReachesEverything) {
 // The farmer's cycle: numbers, the flock file through the open dialog, every job to the stick
 // with its sorting, the work in the barn, the read-back, the upload file and the portal.
 TEST_F(WindowScenario, TheWholeCycle) {
-    const QString download = session.dataFile(QStringLiteral("nedlastet/1234567890S.Dat"));
-    QDir().mkpath(QFileInfo(download).path());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FLOKK_FLOCK_FIXTURE), download));
-    {
-        QFile file(download);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        file.setFileTime(QDateTime(QDate(2011, 4, 30), QTime(12, 0)),
-                         QFileDevice::FileModificationTime);
-    }
     session.writeSetting(QStringLiteral("Portal"), QStringLiteral("https://portal.example/sau"));
     const QString opened = qEnvironmentVariable("FLOKK_E2E_OPENED");
     QFile::remove(opened);
-    ASSERT_TRUE(session.open());
-
-    Person::type(QStringLiteral("1234567890"));
-    Person::keys(QStringLiteral("Tab"));
-    Person::type(QStringLiteral("1234567"));
-    Person::click(session.find<QWidget>("Button1"));
-    ASSERT_TRUE(Person::waitUntil([] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        return dialog && dialog->isActiveWindow();
-    }));
-    Person::keys(QStringLiteral("ctrl+a"));
-    Person::type(download);
-    Person::keys(QStringLiteral("Return"));
-    ASSERT_TRUE(Person::waitUntil(
-        [this] { return session.window()->windowTitle().endsWith(QStringLiteral(" 4")); }));
-    EXPECT_FALSE(QFile::exists(download));
+    firstStartAndImport();
+    if (HasFatalFailure())
+        return;
 
     struct Job {
         int kind;
@@ -294,11 +308,7 @@ TEST_F(WindowScenario, TheWholeCycle) {
         SCOPED_TRACE(job.caption);
         showPage(1);
         pickJob("RadioSend", job.kind);
-        if (onGui([this] { return session.find<QComboBox>("ComboBoxDyr")->currentIndex(); }) < 0) {
-            Person::click(session.find<QWidget>("ComboBoxDyr"));
-            Person::keys(QStringLiteral("Escape"));
-            Person::keys(QStringLiteral("Down Down Down")); // herd number and five digits
-        }
+        chooseTagScheme();
         auto* sorting = session.find<QTabWidget>("PaCoZefSort");
         if (job.sortingPage != 3)
             Person::clickTab(sorting, job.sortingPage);
@@ -342,6 +352,60 @@ TEST_F(WindowScenario, TheWholeCycle) {
     QFile browser(opened);
     ASSERT_TRUE(browser.open(QIODevice::ReadOnly));
     EXPECT_EQ(browser.readAll().trimmed(), QByteArray("https://portal.example/sau"));
+}
+
+// The first season's autumn weighing, from the first start to the registry's file: the numbers
+// typed, the flock file read, the weighing sent sorted by weight, the work in the barn, the
+// read-back and its report. Run by both builds; the upload file is copied to FLOKK_E2E_UPLOAD,
+// where one is named, so that the two can be compared byte for byte.
+TEST_F(WindowScenario, TheAutumnWeighingFromTheFirstStart) {
+    session.writeSetting(QStringLiteral("Portal"), QStringLiteral("https://portal.example/sau"));
+    const QString opened = qEnvironmentVariable("FLOKK_E2E_OPENED");
+    QFile::remove(opened);
+    ASSERT_NO_FATAL_FAILURE(firstStartAndImport());
+
+    showPage(1);
+    pickJob("RadioSend", 2);
+    chooseTagScheme();
+    auto* sorting = session.find<QTabWidget>("PaCoZefSort");
+    Person::clickTab(sorting, 0);
+    ASSERT_TRUE(Person::waitUntil([sorting] { return sorting->currentIndex() == 0; }, 3000));
+    Person::click(session.find<QWidget>("ButtonSend"));
+    EXPECT_EQ(session.waitForMessage(),
+              QStringLiteral("Staven er nå klar til Høstvekt med disponering\n"
+                             "Les tilbake data når du er ferdig."));
+    ASSERT_TRUE(session.answerMessage());
+
+    ASSERT_EQ(session.simulator({QStringLiteral("--arbeid"), QStringLiteral("--seed"),
+                                 QStringLiteral("5"), QStringLiteral("--dato"),
+                                 QStringLiteral("01/05/2011")}),
+              0);
+    showPage(0);
+    pickJob("RadioLes", 2);
+    Person::click(session.find<QWidget>("ButtonLes"));
+    EXPECT_TRUE(session.waitForMessage().startsWith(QStringLiteral("Det er lest inn 4 endringer")))
+        << session.messageText().toStdString();
+    EXPECT_TRUE(session.messageText().endsWith(QStringLiteral("Dozozez1234567890.Txt")));
+    ASSERT_TRUE(session.answerMessage());
+    const QString upload = session.desktopFile(QStringLiteral("Dozozez1234567890.Txt"));
+    ASSERT_TRUE(QFile::exists(upload)) << upload.toStdString();
+    ASSERT_TRUE(Person::waitUntil([opened] { return QFile::exists(opened); }));
+
+    showPage(0); // a message brings the settings page forward
+    Person::click(session.find<QWidget>("ButtonVisLesing"));
+    QWidget* report = nullptr;
+    ASSERT_TRUE(Person::waitUntil([&report] {
+        report = QApplication::activeWindow();
+        return report && report->objectName() == QStringLiteral("ReportWindow");
+    }));
+    EXPECT_EQ(
+        onGui([report] { return report->findChild<QTableWidget*>("ReportTable")->rowCount(); }), 4);
+
+    if (const QString copy = qEnvironmentVariable("FLOKK_E2E_UPLOAD"); !copy.isEmpty()) {
+        QDir().mkpath(QFileInfo(copy).path());
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(upload, copy));
+    }
 }
 
 TEST_F(WindowScenario, PastingIsCutToTheLimitAndLosesLineBreaks) {

@@ -6,6 +6,8 @@
 #include "Config.h"
 #include "Launcher.h"
 
+#include "common/ShellFolder.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -21,6 +23,12 @@
 
 namespace {
 
+// Where the window keeps its settings: on Windows the registry, under a key of the suite's own;
+// elsewhere an INI file in the data folder.
+#ifdef Q_OS_WIN
+const QString RegistryKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\FlokkregORV-e2e");
+#endif
+
 QMessageBox* visibleMessageBox() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
@@ -32,6 +40,10 @@ QMessageBox* visibleMessageBox() {
 
 WindowSession::WindowSession() {
     QDir(m_folder.path()).mkpath(QStringLiteral("desktop"));
+#ifdef Q_OS_WIN
+    QSettings(RegistryKey, QSettings::NativeFormat).clear();
+    QFile::remove(desktopFile(QStringLiteral("Dozozez1234567890.Txt")));
+#endif
     for (const char* name : {"DIVaze.exe", "ORvProg.EXE"})
         QFile::copy(QStringLiteral(FLOKK_SIMULATOR_FOLDER "/") + QString::fromLatin1(name),
                     dataFile(QString::fromLatin1(name)));
@@ -67,30 +79,52 @@ QString WindowSession::dataFile(const QString& name) const {
 }
 
 QString WindowSession::desktopFile(const QString& name) const {
+#ifdef Q_OS_WIN // the farmer's own desktop, as the window finds it
+    return QDir(QString::fromStdString(flokk::DesktopFolder())).filePath(name);
+#else
     return m_folder.filePath(QStringLiteral("desktop/") + name);
+#endif
+}
+
+std::unique_ptr<QtSettingsStore> WindowSession::settingsStore() const {
+#ifdef Q_OS_WIN
+    return std::make_unique<QtSettingsStore>(RegistryKey, QSettings::NativeFormat);
+#else
+    return std::make_unique<QtSettingsStore>(settingsFile());
+#endif
 }
 
 void WindowSession::writeSetting(const QString& key, const QString& value) {
+#ifdef Q_OS_WIN
+    QSettings settings(RegistryKey, QSettings::NativeFormat);
+#else
     QSettings settings(settingsFile(), QSettings::IniFormat);
+#endif
     settings.setValue(QStringLiteral("Data/") + key, value);
 }
 
 QString WindowSession::readSetting(const QString& key) const {
+#ifdef Q_OS_WIN
+    QSettings settings(RegistryKey, QSettings::NativeFormat);
+#else
     QSettings settings(settingsFile(), QSettings::IniFormat);
+#endif
     return settings.value(QStringLiteral("Data/") + key).toString();
 }
 
 bool WindowSession::open() {
     onGui([this] {
-        m_settings = std::make_unique<QtSettingsStore>(settingsFile());
+        m_settings = settingsStore();
         m_launcher = std::make_unique<ProcessLauncher>();
         FormServices services;
         services.dataFolder = m_folder.path();
         services.settings = m_settings.get();
         services.launcher = m_launcher.get();
         services.now = [now = m_now] { return now; };
+#ifndef Q_OS_WIN
         const QString desktop = m_folder.filePath(QStringLiteral("desktop"));
         services.desktopFolder = [desktop] { return desktop.toStdString(); };
+#endif
         m_window = new TFormORV(services);
         m_window->show();
     });

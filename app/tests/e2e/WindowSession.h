@@ -10,8 +10,9 @@
 class ProcessLauncher;
 class QtSettingsStore;
 
-// One real window under test, with its own data folder, settings file and desktop, the real
-// launcher and the stick simulator. Built and torn down on the window's thread; used from the
+// One real window under test, with its own data folder, settings (an INI file; on Windows a
+// registry key) and desktop (on Windows the user's own), the real launcher and the stick
+// simulator. Built and torn down on the window's thread; used from the
 // test thread.
 class WindowSession {
   public:
@@ -53,6 +54,8 @@ class WindowSession {
     int simulator(const QStringList& arguments) const;
 
   private:
+    std::unique_ptr<QtSettingsStore> settingsStore() const;
+
     QTemporaryDir m_folder;
     std::unique_ptr<QtSettingsStore> m_settings;
     std::unique_ptr<ProcessLauncher> m_launcher;
