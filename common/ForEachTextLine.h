@@ -7,6 +7,7 @@
 #include "common/TextCodec.h"
 
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,11 @@ enum class TextEncoding { Win1252, Utf8, Utf16Little, Utf16Big };
 
 // The encoding a byte-order mark selects; carried gets what was read past the mark.
 TextEncoding ReadByteOrderMark(std::istream& in, std::string& carried);
+
+// What the start of a file holds: the encoding its byte-order mark selects; without one, UTF-16
+// where every other byte is NUL (an editor's "Unicode" without a mark), another text with NUL
+// bytes is no text at all (nullopt), else Windows-1252.
+std::optional<TextEncoding> GuessTextEncoding(std::string_view start);
 // The rest of a UTF-16 text, whole.
 std::string ReadUtf16AsWin1252(std::istream& in, std::string_view carried, TextEncoding encoding);
 [[noreturn]] void ThrowTextReadFailure();

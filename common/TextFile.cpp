@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 namespace flokk {
@@ -24,6 +25,27 @@ TextEncoding ReadByteOrderMark(std::istream& in, std::string& carried) {
     }
     carried = start;
     return TextEncoding::Win1252;
+}
+
+std::optional<TextEncoding> GuessTextEncoding(std::string_view start) {
+    std::string carried;
+    std::istringstream in{std::string(start)};
+    if (const TextEncoding marked = ReadByteOrderMark(in, carried); marked != TextEncoding::Win1252)
+        return marked;
+    if (start.find('\0') == std::string_view::npos)
+        return TextEncoding::Win1252;
+    const auto allNul = [start](std::size_t from) {
+        for (std::size_t at = from; at < start.size(); at += 2)
+            if (start[at] != '\0')
+                return false;
+        return true;
+    };
+    // Norwegian text is all below U+0100: one byte of each pair is NUL.
+    if (allNul(1))
+        return TextEncoding::Utf16Little;
+    if (allNul(0))
+        return TextEncoding::Utf16Big;
+    return std::nullopt;
 }
 
 std::string ReadUtf16AsWin1252(std::istream& in, std::string_view carried, TextEncoding encoding) {

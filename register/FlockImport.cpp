@@ -10,6 +10,7 @@
 #include "common/SaveFile.h"
 #include "common/TextFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -117,27 +118,72 @@ class IndexedList {
     Queue m_none; // what a lookup of an unknown key sees; never written
 };
 
-bool StartsWithUtf16Mark(std::istream& in) {
-    char mark[2] = {};
-    in.read(mark, 2);
-    const bool utf16 = in.gcount() == 2 && ((mark[0] == '\xFF' && mark[1] == '\xFE') ||
-                                            (mark[0] == '\xFE' && mark[1] == '\xFF'));
-    in.clear();
-    in.seekg(0);
-    return utf16;
+// A download that stopped part way: the last line has no line end and fewer columns than its
+// record type reads. A last line without a line end that is whole is fine.
+bool EndsCutShort(std::string_view text) {
+    if (text.empty() || text.back() == '\n' || text.back() == '\r')
+        return false;
+    const std::size_t end = text.find_last_of("\r\n");
+    const std::string_view line = end == std::string_view::npos ? text : text.substr(end + 1);
+    const std::int64_t type = FlockLineType(line);
+    return IsImportedType(type) &&
+           static_cast<int>(std::count(line.begin(), line.end(), '\t')) < LastColumnRead(type);
 }
 
-std::string JoinedLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines)
-        text.append(line).push_back('\n');
-    return text;
+// One pass over the bytes before they are read as lines: a NUL byte (no text), the lines, and
+// the last bytes, enough to hold any line of a record type the import reads.
+struct RawText {
+    std::string head; // the first bytes
+    bool nul = false;
+    std::size_t lines = 0; // counted by their LF, and the last one without
+    std::string tail;
+};
+
+RawText ScanRaw(std::istream& in) {
+    constexpr std::size_t TailBytes = 4096;
+    RawText scan;
+    std::vector<char> buffer(ReadChunkBytes);
+    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+        const std::string_view piece(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        if (scan.head.size() < TailBytes)
+            scan.head.append(piece.substr(0, TailBytes - scan.head.size()));
+        scan.nul = scan.nul || piece.find('\0') != std::string_view::npos;
+        scan.lines += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
+        scan.tail.append(piece.substr(piece.size() - std::min(piece.size(), TailBytes)));
+        if (scan.tail.size() > TailBytes)
+            scan.tail.erase(0, scan.tail.size() - TailBytes);
+    }
+    if (in.bad())
+        throw std::runtime_error("Kunne ikke lese fila til endes.");
+    if (!scan.tail.empty() && scan.tail.back() != '\n')
+        ++scan.lines;
+    in.clear();
+    in.seekg(0);
+    return scan;
+}
+
+} // namespace
+
+namespace {
+
+// Why a file cannot be opened, in the farmer's words.
+std::string WhyNotOpened(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status))
+        return "fila finnes ikke";
+    if (std::filesystem::is_directory(status))
+        return "det er en mappe, ikke en fil";
+    if (!std::filesystem::is_regular_file(status))
+        return "det er ikke en vanlig fil";
+    return "fila kan ikke leses";
 }
 
 } // namespace
 
 FlockFileOpenError::FlockFileOpenError(const std::filesystem::path& file)
-    : FlockFileError("Kunne ikke åpne arkivert innhold i \"" + PathText(file) + "\"") {}
+    : FlockFileError("Kunne ikke åpne arkivert innhold i \"" + PathText(file) +
+                     "\": " + WhyNotOpened(file) + ".") {}
 
 FlockLineError::FlockLineError(std::size_t lineNumber, const std::string& dateText)
     : std::runtime_error("Linje " + std::to_string(lineNumber) +
@@ -222,16 +268,33 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
     if (!in)
         throw FlockFileOpenError(flockFile);
     outcome.fileTime = FileModificationTime(flockFile);
+    const auto refuse = [&flockFile](const std::string& why) {
+        throw FlockFileRefusedError("Fila \"" + PathText(flockFile) + "\" " + why +
+                                    " Ingenting er endret.");
+    };
     std::size_t producerLines = 0;
     Tdyra list;
-    if (StartsWithUtf16Mark(in)) {
+    RawText raw = ScanRaw(in);
+    const std::optional<TextEncoding> encoding = GuessTextEncoding(raw.head);
+    if (encoding == TextEncoding::Utf16Little || encoding == TextEncoding::Utf16Big) {
         // Saved again by an editor as UTF-16: read as text, then as a Windows-1252 file would be.
-        std::istringstream converted(JoinedLines(ReadTextLines(in)));
+        const bool marked = raw.head.starts_with("\xFF\xFE") || raw.head.starts_with("\xFE\xFF");
+        in.seekg(marked ? 2 : 0);
+        const std::string text = ReadUtf16AsWin1252(in, {}, *encoding);
+        raw.tail = text.substr(text.size() - std::min<std::size_t>(text.size(), 4096));
+        raw.lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) +
+                    (text.empty() || text.back() == '\n' ? 0 : 1);
+        std::istringstream converted(text);
         list = ReadFlockFile(converted, producerKey, season, &producerLines);
+    } else if (!encoding || raw.nul) {
+        refuse("er ikke en tekstfil, og kan ikke være flokkfila fra Flokkreg.");
     } else {
         list = ReadFlockFile(in, producerKey, season, &producerLines);
     }
     in.close();
+    if (EndsCutShort(raw.tail))
+        refuse("slutter midt i linje " + std::to_string(raw.lines) +
+               ": den er ikke hentet helt. Hent flokkfila fra Flokkreg på nytt.");
     // Another farm's file or a mistyped number would otherwise empty the register.
     if (producerLines == 0)
         throw FlockFileRefusedError("Fila \"" + PathText(flockFile) +
@@ -239,6 +302,15 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
                                     std::to_string(producerKey) +
                                     ". Sjekk produsentnummeret og at fila er hentet for denne "
                                     "garden. Ingenting er endret.");
+    // So would a file of keep marks alone, or a clock set years ahead.
+    if (list.Antall() == 0)
+        throw FlockFileRefusedError(
+            "Flokkfila gir ingen dyr for produsentnummer " + std::to_string(producerKey) +
+            ": ingen søyer under tolv år og ingen lam født i " + std::to_string(season.thisYear) +
+            ". Sjekk at datoen på PC-en er rett. Ingenting er endret.");
+    if (list.Antall() > LargestRegisterAnimals)
+        refuse("gir " + std::to_string(list.Antall()) + " dyr, flere enn registeret kan holde (" +
+               std::to_string(LargestRegisterAnimals) + ").");
     list.Lagre(registerFile);
     outcome.animals = list.Antall();
     if (!keepFlockFile) {

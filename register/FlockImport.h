@@ -65,9 +65,11 @@ struct ImportOutcome {
     DateValue fileTime = 0;
 };
 
-// The whole import: reads the file (Windows-1252, or UTF-16 or UTF-8 by its byte-order mark),
-// replaces the register, and only then deletes the flock file (unless keepFlockFile). Nothing
-// changes when it throws (FlockFileOpenError, FlockFileRefusedError, FlockLineError,
+// The whole import: reads the file (Windows-1252, or UTF-16 or UTF-8 by its byte-order mark, or
+// UTF-16 without one by its NUL bytes), replaces the register, and only then deletes the flock
+// file (unless keepFlockFile). A file that is no text, is cut short, or gives no animals or more
+// than the register holds is refused. Nothing changes when it throws (FlockFileOpenError,
+// FlockFileRefusedError, FlockLineError,
 // FolderBusyError while another program works in the register's folder,
 // FileWriteError, std::runtime_error for a read failure).
 ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64_t producerKey,

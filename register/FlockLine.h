@@ -48,6 +48,23 @@ inline bool IsImportedType(std::int64_t type) {
     return type == 4 || type == 5 || type == 14 || type == 16;
 }
 
+// The last column ReadFlockLine reads of an imported record type: a line with fewer tabs has lost
+// its end.
+inline int LastColumnRead(std::int64_t type) {
+    switch (type) {
+    case 4:
+        return 14; // sex
+    case 5:
+        return 6; // keep mark
+    case 14:
+        return 4; // index value
+    case 16:
+        return 5; // removal
+    default:
+        return 0;
+    }
+}
+
 // The tab-separated columns of a line: column n (at most Count) is the text after the n-th tab up
 // to the next, empty past the last tab. The tabs are found at the first question, all at once.
 class FlockColumns {

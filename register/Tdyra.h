@@ -22,6 +22,7 @@ class RegisterReadError : public std::runtime_error {
 
 // The largest register read: a million animals of 24 bytes.
 constexpr std::uintmax_t LargestRegisterBytes = 24u * 1024 * 1024;
+constexpr std::size_t LargestRegisterAnimals = LargestRegisterBytes / TsauRecordSize;
 
 // The animal list with its cursor, loaded from and saved to Sauer.Data.
 class Tdyra {

@@ -636,14 +636,22 @@ class TestFormORV : public QObject {
         QCOMPARE(m_window->AntDyr, 4);
     }
 
+    // The file named, and why it could not be read.
     void unreadableFileIsNamed() {
         useValidNumbers();
         open();
-        const QString missing = m_dataFolder.filePath(QStringLiteral("borte/1234567890S.Dat"));
-        FileDialog::instance()->setNextFileName(missing);
-        QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
-        QCOMPARE(MessageBox::shown().value(0),
-                 QStringLiteral("Kunne ikke åpne arkivert innhold i \"") + missing + u'"');
+        const QString missing = dataFile(QStringLiteral("borte/1234567890S.Dat"));
+        const QString folder = dataFile(QStringLiteral("mappe.Dat"));
+        QDir().mkpath(folder);
+        for (const auto& [file, why] : {std::pair{missing, QStringLiteral("fila finnes ikke")},
+                                        {folder, QStringLiteral("det er en mappe, ikke en fil")}}) {
+            MessageBox::shown().clear();
+            FileDialog::instance()->setNextFileName(file);
+            QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
+            QCOMPARE(
+                MessageBox::shown().value(0),
+                QStringLiteral("Kunne ikke åpne arkivert innhold i \"%1\": %2.").arg(file, why));
+        }
         QCOMPARE(m_window->AntDyr, 0);
     }
 

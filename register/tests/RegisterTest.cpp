@@ -459,21 +459,41 @@ TEST_F(TempFolderTest, ImportReplacesTheRegisterThenDeletesTheFlockFile) {
         FlockFileOpenError);
 }
 
-// A file that cannot be the farm's flock file changes nothing: the register and the file stay.
+// A file that cannot be the farm's flock file, or would leave the register empty or unreadable,
+// changes nothing: the register and the file stay.
 TEST_F(TempFolderTest, AFileWithoutTheFarmsAnimalsIsRefused) {
-    std::istringstream season(ReadAll(TestData() / "season-rules" / "flock.txt"));
+    const std::string seasonRules = ReadAll(TestData() / "season-rules" / "flock.txt");
+    std::istringstream season(seasonRules);
     const std::string register_ = EncodeRegister(ReadFlockFile(season, Producer, Season2011));
+    const auto text = [](std::string content) {
+        return
+            [content](const fs::path& file) { std::ofstream(file, std::ios::binary) << content; };
+    };
+    std::string binary = seasonRules;
+    binary[40] = '\0';
+    std::string lateNul = std::string(5000, '\n') + seasonRules;
+    lateNul[5100] = '\0';
     struct Row {
         const char* what;
         std::function<void(const fs::path&)> write;
+        Season season = Season2011;
     };
     const Row rows[] = {
         {"another farm's file",
          [](const fs::path& file) {
              fs::copy_file(TestData() / "no-producer-lines" / "flock.txt", file);
          }},
-        {"an empty file", [](const fs::path& file) { std::ofstream{file}; }},
+        {"an empty file", text("")},
         {"the register itself", nullptr},
+        {"keep marks and index values only",
+         text("5\t1234567890\t100\t\t\t\tJ\r\n14\t1234567890\t100\t\t120\r\n")},
+        {"a clock twenty years ahead",
+         text("4\t1234567890\t100\t\t\t\t\t\t\t\t01.04.2000\t\t\t\t2\r\n"
+              "4\t1234567890\t103\t\t\t\t\t\t\t\t01.04.2011\t\t\t\t1\r\n"),
+         Season{2031, 2031}},
+        {"a download that stopped in a line", text(seasonRules.substr(0, 130))},
+        {"a file with NUL bytes that is not UTF-16", text(binary)},
+        {"NUL bytes further on", text(lateNul)},
     };
     for (const Row& row : rows) {
         std::ofstream(folder / "Sauer.Data", std::ios::binary) << register_;
@@ -483,11 +503,21 @@ TEST_F(TempFolderTest, AFileWithoutTheFarmsAnimalsIsRefused) {
             fs::remove(flock);
             row.write(flock);
         }
-        EXPECT_THROW(ImportFlockFile(flock, Producer, Season2011, folder / "Sauer.Data"),
+        EXPECT_THROW(ImportFlockFile(flock, Producer, row.season, folder / "Sauer.Data"),
                      FlockFileRefusedError)
             << row.what;
         EXPECT_TRUE(fs::exists(flock)) << row.what;
         EXPECT_EQ(ReadAll(folder / "Sauer.Data"), register_) << row.what;
+    }
+    std::ofstream(folder / "1234567890S.Dat", std::ios::binary) << seasonRules.substr(0, 130);
+    try {
+        ImportFlockFile(folder / "1234567890S.Dat", Producer, Season2011, folder / "Sauer.Data");
+    } catch (const FlockFileRefusedError& error) {
+        const auto lastLine = std::count(seasonRules.begin(), seasonRules.begin() + 130, '\n') + 1;
+        EXPECT_NE(std::string(error.what())
+                      .find("slutter midt i linje " + std::to_string(lastLine) + ":"),
+                  std::string::npos)
+            << error.what();
     }
     // A hard link is the same file under another name.
     fs::remove(folder / "1234567890S.Dat");
@@ -498,14 +528,22 @@ TEST_F(TempFolderTest, AFileWithoutTheFarmsAnimalsIsRefused) {
     EXPECT_EQ(ReadAll(folder / "Sauer.Data"), register_);
 }
 
-// Saved again by an editor: a byte-order mark, UTF-16. The same animals as the plain file.
+// Saved again by an editor: a byte-order mark, UTF-16 with or without one, the last line end
+// dropped. The same animals as the plain file.
 TEST_F(TempFolderTest, AFlockFileSavedAsUnicodeGivesTheSameRegister) {
     const std::string plain = ReadAll(TestData() / "season-rules" / "flock.txt");
-    std::string utf16 = "\xFF\xFE";
-    for (char c : plain)
+    std::string utf16, utf16Big;
+    for (char c : plain) {
         utf16 += std::string{c, '\0'};
+        utf16Big += std::string{'\0', c};
+    }
     for (const auto& [what, text] :
-         {std::pair{"plain", plain}, {"UTF-8 mark", "\xEF\xBB\xBF" + plain}, {"UTF-16", utf16}}) {
+         {std::pair{"plain", plain},
+          {"no line end after the last line", plain.substr(0, plain.size() - 2)},
+          {"UTF-8 mark", "\xEF\xBB\xBF" + plain},
+          {"UTF-16", "\xFF\xFE" + utf16},
+          {"UTF-16 without a mark", utf16},
+          {"UTF-16, big end first, without a mark", utf16Big}}) {
         std::ofstream(folder / "1234567890S.Dat", std::ios::binary) << text;
         const ImportOutcome outcome = ImportFlockFile(folder / "1234567890S.Dat", Producer,
                                                       Season2011, folder / "Sauer.Data");
@@ -516,6 +554,21 @@ TEST_F(TempFolderTest, AFlockFileSavedAsUnicodeGivesTheSameRegister) {
         EXPECT_EQ(EncodeRegister(read), EncodeRegister(ReadFlockFile(in, Producer, Season2011)))
             << what;
     }
+}
+
+// More animals than a register is read with would leave a register no command reads.
+TEST_F(TempFolderTest, AFlockLargerThanARegisterIsRefused) {
+    std::string flock;
+    for (std::size_t number = 1; number <= LargestRegisterAnimals + 1; ++number)
+        flock +=
+            "4\t1234567890\t" + std::to_string(number) + "\t\t\t\t\t\t\t\t01.04.2011\t\t\t\t1\n";
+    std::ofstream(folder / "1234567890S.Dat", std::ios::binary) << flock;
+    flock.clear();
+    std::ofstream(folder / "Sauer.Data", std::ios::binary) << "old";
+    EXPECT_THROW(
+        ImportFlockFile(folder / "1234567890S.Dat", Producer, Season2011, folder / "Sauer.Data"),
+        FlockFileRefusedError);
+    EXPECT_EQ(ReadAll(folder / "Sauer.Data"), "old");
 }
 
 // Another program's hold on the folder's lock file, as the system keeps it, until released.
