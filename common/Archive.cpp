@@ -3,8 +3,13 @@
 #include "common/SaveFile.h"
 
 #include <algorithm>
+#include <chrono>
+#include <compare>
+#include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace flokk {
 
@@ -14,6 +19,54 @@ namespace {
 
 fs::path ArchiveFolderOf(const fs::path& dataFolder) {
     return dataFolder / "Arkiv";
+}
+
+// Each archived folder holds its place in the order the folders were made, which a wrong clock
+// (a flat battery gives 2000-01-01) cannot change.
+constexpr const char* OrderFileName = "Rekkefølge.txt";
+// A folder being made, or left by an archive that was stopped half-way.
+constexpr std::string_view UnfinishedEnding = ".delvis";
+
+bool IsUnfinished(const fs::path& folder) {
+    return PathText(folder.filename()).ends_with(UnfinishedEnding);
+}
+
+// 0 for a folder made before the order was kept, or whose number cannot be read.
+std::uint64_t OrderNumberOf(const fs::path& folder) {
+    const fs::path file = folder / PathFromText(OrderFileName);
+    std::error_code error;
+    if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > 32)
+        return 0;
+    std::ifstream in(file, std::ios::binary);
+    std::uint64_t number = 0;
+    return in >> number ? number : 0;
+}
+
+std::uint64_t NextOrderNumber(const fs::path& archive) {
+    std::uint64_t last = 0;
+    std::error_code error;
+    for (fs::directory_iterator entry(archive, error), end; !error && entry != end;
+         entry.increment(error))
+        if (!entry->is_symlink(error) && entry->is_directory(error) && !IsUnfinished(entry->path()))
+            last = std::max(last, OrderNumberOf(entry->path()));
+    return last + 1;
+}
+
+// What an archive stopped half-way left; one older than a minute is no longer being made.
+void RemoveUnfinishedFolders(const fs::path& archive) {
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator entry(archive, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code age;
+        const auto written = fs::last_write_time(entry->path(), age);
+        if (!entry->is_symlink(error) && entry->is_directory(error) &&
+            IsUnfinished(entry->path()) && !age &&
+            written < fs::file_time_type::clock::now() - std::chrono::minutes(1))
+            leftovers.push_back(entry->path());
+    }
+    for (const fs::path& folder : leftovers)
+        fs::remove_all(folder, error);
 }
 
 } // namespace
@@ -26,22 +79,39 @@ fs::path ArchiveFiles(const fs::path& dataFolder, const CalendarDateTime& now,
     const fs::path archive = ArchiveFolderOf(dataFolder);
     std::error_code error;
     fs::create_directories(archive, error);
-    fs::path folder;
-    // Two in one second get their own folders: the second one is numbered.
-    for (int number = 1; folder.empty(); ++number) {
-        std::string name = std::string(stamp) + " " + what;
-        if (number > 1)
-            name += " (" + std::to_string(number) + ")";
-        const fs::path candidate = archive / PathFromText(name);
-        if (fs::create_directory(candidate, error))
-            folder = candidate;
-        else if (error || number > 1000)
-            throw std::runtime_error("Kunne ikke lage mappa \"" + PathText(candidate) + "\".");
+    RemoveUnfinishedFolders(archive);
+    const std::uint64_t order = NextOrderNumber(archive);
+
+    // Made whole under a name no reader takes, then given its own.
+    const fs::path unfinished =
+        archive / PathFromText(std::string(stamp) + " " + what + " " + std::to_string(order) +
+                               std::string(UnfinishedEnding));
+    fs::remove_all(unfinished, error);
+    if (!fs::create_directory(unfinished, error))
+        throw std::runtime_error("Kunne ikke lage mappa \"" + PathText(unfinished) + "\".");
+    try {
+        for (const fs::path& file : files)
+            if (fs::exists(file, error))
+                CopyFileWhole(file, unfinished / file.filename());
+        SaveFile(unfinished / OrderFileName, std::to_string(order) + "\r\n");
+        // Two in one second get their own folders: the second one is numbered.
+        for (int number = 1;; ++number) {
+            std::string name = std::string(stamp) + " " + what;
+            if (number > 1)
+                name += " (" + std::to_string(number) + ")";
+            const fs::path candidate = archive / PathFromText(name);
+            if (!fs::exists(candidate, error)) {
+                fs::rename(unfinished, candidate, error);
+                if (!error)
+                    return candidate;
+            }
+            if (number > 1000)
+                throw std::runtime_error("Kunne ikke lage mappa \"" + PathText(candidate) + "\".");
+        }
+    } catch (...) {
+        fs::remove_all(unfinished, error);
+        throw;
     }
-    for (const fs::path& file : files)
-        if (fs::exists(file, error))
-            CopyFileWhole(file, folder / file.filename());
-    return folder;
 }
 
 std::string ArchiveProblemMessage(const std::string& reason) {
@@ -60,6 +130,8 @@ std::optional<std::string> ArchiveOrSay(const fs::path& dataFolder, const Calend
 }
 
 bool IsArchivedAs(const fs::path& folder, const std::string& what) {
+    if (IsUnfinished(folder))
+        return false;
     const std::string name = PathText(folder.filename());
     return name.ends_with(what) || name.find(what + " (") != std::string::npos;
 }
@@ -69,16 +141,25 @@ std::vector<fs::path> ArchivedFolders(const fs::path& dataFolder, const std::str
     std::error_code error;
     for (fs::directory_iterator entry(ArchiveFolderOf(dataFolder), error), end;
          !error && entry != end; entry.increment(error)) {
-        if (entry->is_directory(error) && IsArchivedAs(entry->path(), ending))
+        if (!entry->is_symlink(error) && entry->is_directory(error) &&
+            IsArchivedAs(entry->path(), ending))
             folders.push_back(entry->path());
     }
-    // The names begin with the moment to the second; within one second, the folder written last.
-    std::vector<std::pair<std::pair<std::string, fs::file_time_type>, fs::path>> keyed;
+    // In the order they were made; those made before the order was kept come first, by the
+    // moment their names begin with, and within one second by the one written last.
+    struct Key {
+        std::uint64_t order;
+        std::string moment;
+        fs::file_time_type written;
+        auto operator<=>(const Key&) const = default;
+    };
+    std::vector<std::pair<Key, fs::path>> keyed;
     for (const fs::path& folder : folders)
-        keyed.push_back(
-            {{PathText(folder.filename()).substr(0, 19), fs::last_write_time(folder, error)},
-             folder});
-    std::sort(keyed.begin(), keyed.end());
+        keyed.push_back({{OrderNumberOf(folder), PathText(folder.filename()).substr(0, 19),
+                          fs::last_write_time(folder, error)},
+                         folder});
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     folders.clear();
     for (const auto& entry : keyed)
         folders.push_back(entry.second);

@@ -9,12 +9,14 @@
 
 namespace flokk {
 
-// The archive of sends and fetches: a folder of its own for each under the data folder's
+// The archive of sends, fetches and imports: a folder of its own for each under the data folder's
 // "Arkiv", named by the moment and what was done ("2026-05-20 10.00.00 Høstvekt hentet"), never
-// one that exists already. Nothing in it is ever replaced or deleted by the program.
+// one that exists already, holding its place in the order the folders were made. Nothing in it
+// is ever replaced or deleted by the program, but for what an archive stopped half-way left.
 
-// Makes the new folder and copies the files into it, each written whole or not at all; a file
-// that does not exist is passed over. Gives the folder. Throws std::runtime_error.
+// Makes the new folder whole under a name of its own and then gives it its name, so that a
+// folder under its name is always complete; a file that does not exist is passed over. Gives
+// the folder. Throws std::runtime_error.
 std::filesystem::path ArchiveFiles(const std::filesystem::path& dataFolder,
                                    const CalendarDateTime& now, const std::string& what,
                                    const std::vector<std::filesystem::path>& files);
@@ -31,7 +33,8 @@ std::optional<std::string> ArchiveOrSay(const std::filesystem::path& dataFolder,
 // Whether an archived folder holds what was done ("Høstvekt hentet"), numbered or not.
 bool IsArchivedAs(const std::filesystem::path& folder, const std::string& what);
 
-// The archived folders of what was done (see IsArchivedAs; empty: all), oldest first.
+// The archived folders of what was done (see IsArchivedAs; empty: all), in the order they were
+// made, whatever the clock said; never one being made or a link.
 std::vector<std::filesystem::path> ArchivedFolders(const std::filesystem::path& dataFolder,
                                                    const std::string& ending);
 

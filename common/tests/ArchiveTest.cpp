@@ -1,0 +1,70 @@
+#include "common/Archive.h"
+#include "common/SaveFile.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+using namespace flokk;
+using namespace flokk::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<fs::path>& folders) {
+    std::vector<std::string> names;
+    for (const fs::path& folder : folders)
+        names.push_back(PathText(folder.filename()));
+    return names;
+}
+
+} // namespace
+
+// A PC whose clock was set back (a flat battery gives 2000-01-01): the folder made last is still
+// the last, whatever its name says.
+TEST_F(TempFolderTest, TheLastFolderIsTheOneMadeLastWhateverTheClockSaid) {
+    std::ofstream(folder / "Resultat.Txt") << "lest";
+    ArchiveFiles(folder, {2026, 5, 20, 10, 0, 0, 0}, "Høstvekt hentet", {folder / "Resultat.Txt"});
+    ArchiveFiles(folder, {2000, 1, 1, 0, 5, 0, 0}, "Høstvekt hentet", {folder / "Resultat.Txt"});
+    ArchiveFiles(folder, {2000, 1, 1, 0, 5, 0, 0}, "Vårvekt sendt", {});
+    EXPECT_EQ(Names(ArchivedFolders(folder, " hentet")),
+              (std::vector<std::string>{"2026-05-20 10.00.00 Høstvekt hentet",
+                                        "2000-01-01 00.05.00 Høstvekt hentet"}));
+    EXPECT_EQ(Names(ArchivedFolders(folder, "")).back(), "2000-01-01 00.05.00 Vårvekt sendt");
+    EXPECT_EQ(ReadAll(folder / "Arkiv" / "2000-01-01 00.05.00 Høstvekt hentet" / "Resultat.Txt"),
+              "lest");
+
+    // Folders from before the order was kept come first, by their names.
+    fs::create_directories(folder / "Arkiv" / "2030-01-01 00.00.00 Vårvekt hentet");
+    EXPECT_EQ(Names(ArchivedFolders(folder, " hentet")).front(),
+              "2030-01-01 00.00.00 Vårvekt hentet");
+}
+
+// What an archive stopped half-way left is never taken as a folder of the archive, and the next
+// archive clears it once it is more than a minute old.
+TEST_F(TempFolderTest, AnArchiveStoppedHalfWayLeavesNoFolderBehind) {
+    const fs::path left = folder / "Arkiv" / "2026-05-20 10.00.00 Høstvekt hentet 1.delvis";
+    fs::create_directories(left);
+    std::ofstream(left / "Resultat.Txt.tmp123") << "halv";
+    EXPECT_TRUE(ArchivedFolders(folder, "").empty());
+    ArchiveFiles(folder, {2026, 5, 20, 10, 0, 1, 0}, "Høstvekt hentet", {});
+    EXPECT_TRUE(fs::exists(left)); // could still be being made
+    fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ArchiveFiles(folder, {2026, 5, 20, 10, 0, 2, 0}, "Høstvekt hentet", {});
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_EQ(ArchivedFolders(folder, " hentet").size(), 2u);
+}
+
+#ifndef _WIN32
+// A link placed in the archive is no archived folder.
+TEST_F(TempFolderTest, ALinkInTheArchiveIsNotFollowed) {
+    fs::create_directories(folder / "elsewhere");
+    fs::create_directories(folder / "Arkiv");
+    fs::create_directory_symlink(folder / "elsewhere",
+                                 folder / "Arkiv" / "2026-05-20 10.00.00 Høstvekt hentet");
+    EXPECT_TRUE(ArchivedFolders(folder, " hentet").empty());
+}
+#endif
