@@ -25,6 +25,7 @@
 #include "common/ShellFolder.h"
 #include "common/TextCodec.h"
 #include "register/FlockImport.h"
+#include "register/RegisterRestore.h"
 #include "results/FinishFetch.h"
 #include "results/ReadBackReport.h"
 #include "stick/SendJob.h"
@@ -98,6 +99,8 @@ void TFormORV::connectHandlers() {
     connect(ComboBoxDyr, &QComboBox::activated, this, &TFormORV::ComboBoxDyrChange);
     connect(ButtonFlokkreg, &QCommandLinkButton::clicked, this, &TFormORV::ButtonFlokkregClick);
     connect(Button1, &QCommandLinkButton::clicked, this, &TFormORV::Button1Click);
+    connect(ButtonAngreInnlesing, &QCommandLinkButton::clicked, this,
+            &TFormORV::ButtonAngreInnlesingClick);
     connect(ButtonSend, &QCommandLinkButton::clicked, this, &TFormORV::ButtonSendClick);
     connect(ButtonStav1, &QPushButton::clicked, this, &TFormORV::ButtonStav1Click);
     connect(ButtonLes, &QCommandLinkButton::clicked, this, &TFormORV::ButtonLesClick);
@@ -426,15 +429,28 @@ void TFormORV::Button1Click() {
                 !MessageBox::question(this,
                                       QString::fromStdString(flokk::OldFlockFileQuestion(age))))
                 return;
-            const flokk::ImportOutcome outcome =
-                flokk::ImportFlockFile(flockFile, flokk::TextToInt(ProdNr),
-                                       {ThisYear, flokk::StartYear()}, registerFile());
+            const flokk::ImportOutcome outcome = flokk::ImportFlockFile(
+                flockFile, flokk::TextToInt(ProdNr), {ThisYear, flokk::StartYear()}, registerFile(),
+                false, m_services.now());
             AntDyr = static_cast<int>(outcome.animals);
             HentetDato = outcome.fileTime;
             FormActivate();
         } catch (const flokk::FlockFileError& error) {
             MessageBox::information(this, QString::fromUtf8(error.what()));
         }
+    });
+}
+
+void TFormORV::ButtonAngreInnlesingClick() {
+    runReported(this, QStringLiteral("Angringen av innlesingen"), [&] {
+        const QString question = QString::fromStdString(flokk::RestoreQuestion(toPath(Heme)));
+        if (!MessageBox::question(this, question))
+            return;
+        const flokk::RestoreOutcome outcome =
+            flokk::RestoreRegister(toPath(Heme), std::string(), m_services.now());
+        AntDyr = static_cast<int>(outcome.animals);
+        MessageBox::information(this, QString::fromStdString(flokk::RestoredMessage(outcome)));
+        FormActivate();
     });
 }
 

@@ -75,6 +75,7 @@ class TFormORV : public QMainWindow {
     void RadioLesClick();
     void ButtonFlokkregClick();
     void Button1Click();
+    void ButtonAngreInnlesingClick();
     void ButtonSendClick();
     void ButtonStav1Click();
     void ButtonLesClick();
@@ -176,6 +177,7 @@ class TFormORV : public QMainWindow {
     QLineEdit* EditDyHo = nullptr;
     QCommandLinkButton* ButtonFlokkreg = nullptr;
     QCommandLinkButton* Button1 = nullptr;
+    QCommandLinkButton* ButtonAngreInnlesing = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QLabel* StatusText = nullptr;
 };

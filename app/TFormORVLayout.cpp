@@ -339,6 +339,10 @@ void TFormORV::buildLayout() {
         Button1 = commandLink(QStringLiteral("Button1"),
                               QStringLiteral("Les fil som er hentet inn fra &webben"), TabStill);
         layout->addWidget(Button1);
+        ButtonAngreInnlesing =
+            commandLink(QStringLiteral("ButtonAngreInnlesing"),
+                        QStringLiteral("&Angre siste innlesing (registeret fra før)"), TabStill);
+        layout->addWidget(ButtonAngreInnlesing);
         layout->addStretch();
         layout->addWidget(label(
             QStringLiteral("LabelHjelpHent"),

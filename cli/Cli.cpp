@@ -8,6 +8,7 @@
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
 #include "register/FlockImport.h"
+#include "register/RegisterRestore.h"
 #include "register/Tdyra.h"
 #include "results/FinishFetch.h"
 #include "results/LastWeighing.h"
@@ -17,6 +18,7 @@
 #include "stick/SendOutcomeMessage.h"
 #include "stick/SortingPreview.h"
 
+#include "common/Archive.h"
 #include "common/FarmNumbers.h"
 #include "common/FolderLock.h"
 #include "common/RunProgram.h"
@@ -40,6 +42,7 @@ namespace fs = std::filesystem;
 const char* const Usage =
     "Bruk:\n"
     "  flokkregorv-cli [VALG] import FLOKKFIL [--yes] [--keep]\n"
+    "  flokkregorv-cli [VALG] restore [ARKIVMAPPE]\n"
     "  flokkregorv-cli [VALG] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]\n"
     "                               [--port1 N] [--port2 N] [--port3 N] [--no-transfer]\n"
     "                               [--preview]\n"
@@ -100,6 +103,8 @@ Options Parse(const std::vector<std::string>& arguments) {
     import->add_option("FLOKKFIL", operand)->required();
     flag(*import, "--yes");
     flag(*import, "--keep");
+    CLI::App* restore = app.add_subcommand("restore");
+    restore->add_option("ARKIVMAPPE", operand);
     CLI::App* send = app.add_subcommand("send");
     send->add_option("JOBB", operand)->required();
     for (const char* name : {"--sort", "--low", "--high", "--port1", "--port2", "--port3"})
@@ -117,7 +122,7 @@ Options Parse(const std::vector<std::string>& arguments) {
     upload->add_option("ARKIVMAPPE", operand);
     text(*upload, "--out");
     app.require_subcommand(0, 1);
-    for (CLI::App* command : {import, send, fetch, list, report, upload})
+    for (CLI::App* command : {import, restore, send, fetch, list, report, upload})
         command->fallthrough(); // the common options may follow the command too
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend()); // as CLI11 takes them
@@ -211,10 +216,18 @@ int Import(const Options& options, const Context& context, std::ostream& out, st
         err << OldFlockFileQuestion(age) << " (svar med --yes)\n";
         return 1;
     }
-    const ImportOutcome outcome =
-        ImportFlockFile(flockFile, TextToInt(context.prodNr), {context.thisYear, StartYear()},
-                        context.data / "Sauer.Data", options.has("--keep"));
+    const ImportOutcome outcome = ImportFlockFile(
+        flockFile, TextToInt(context.prodNr), {context.thisYear, StartYear()},
+        context.data / "Sauer.Data", options.has("--keep"), ValueToDateTime(context.now));
     out << outcome.animals << " dyr lest inn. " << LastImportText(outcome.fileTime) << "\n";
+    return 0;
+}
+
+int Restore(const Options& options, const Context& context, std::ostream& out) {
+    const RestoreOutcome outcome =
+        RestoreRegister(context.data, options.words.size() > 1 ? options.words[1] : "",
+                        ValueToDateTime(context.now));
+    out << RestoredMessage(outcome) << "\n";
     return 0;
 }
 
@@ -391,7 +404,7 @@ int List(const Context& context, std::ostream& out, std::ostream& err) {
 // The archived fetch an operand names, or the last one.
 fs::path ArchivedFetch(const Options& options, const Context& context) {
     if (options.words.size() > 1)
-        return PathFromText(options.words[1]);
+        return ArchivedFolderNamed(context.data, options.words[1]);
     const fs::path last = LastArchivedFetch(context.data);
     if (last.empty())
         throw std::runtime_error(NoArchivedFetchMessage);
@@ -444,6 +457,8 @@ int RunCommand(const std::vector<std::string>& arguments, const std::string& pro
         const std::string& command = options.words[0];
         if (command == "import")
             return Import(options, context, out, err);
+        if (command == "restore")
+            return Restore(options, context, out);
         if (command == "send")
             return Send(options, context, out, err);
         if (command == "fetch")

@@ -91,7 +91,7 @@ fs::path ArchiveFiles(const fs::path& dataFolder, const CalendarDateTime& now,
         throw std::runtime_error("Kunne ikke lage mappa \"" + PathText(unfinished) + "\".");
     try {
         for (const fs::path& file : files)
-            if (fs::exists(file, error))
+            if (fs::is_regular_file(file, error))
                 CopyFileWhole(file, unfinished / file.filename());
         SaveFile(unfinished / OrderFileName, std::to_string(order) + "\r\n");
         // Two in one second get their own folders: the second one is numbered.
@@ -164,6 +164,20 @@ std::vector<fs::path> ArchivedFolders(const fs::path& dataFolder, const std::str
     for (const auto& entry : keyed)
         folders.push_back(entry.second);
     return folders;
+}
+
+fs::path ArchivedFolderNamed(const fs::path& dataFolder, const std::string& named) {
+    const fs::path archive = ArchiveFolderOf(dataFolder);
+    const bool nameAlone = named.find_first_of("/\\") == std::string::npos;
+    const fs::path folder = nameAlone ? archive / PathFromText(named) : PathFromText(named);
+    std::error_code error;
+    const fs::path parent = fs::weakly_canonical(folder, error).parent_path();
+    if (named.empty() || named == "." || named == ".." || fs::is_symlink(folder, error) ||
+        !fs::is_directory(folder, error) || IsUnfinished(folder) ||
+        parent != fs::weakly_canonical(archive, error))
+        throw std::runtime_error("Fant ikke \"" + named + "\" blant mappene i arkivet \"" +
+                                 PathText(archive) + "\".");
+    return folder;
 }
 
 } // namespace flokk

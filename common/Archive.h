@@ -15,7 +15,7 @@ namespace flokk {
 // is ever replaced or deleted by the program, but for what an archive stopped half-way left.
 
 // Makes the new folder whole under a name of its own and then gives it its name, so that a
-// folder under its name is always complete; a file that does not exist is passed over. Gives
+// folder under its name is always complete; what is not a plain file is passed over. Gives
 // the folder. Throws std::runtime_error.
 std::filesystem::path ArchiveFiles(const std::filesystem::path& dataFolder,
                                    const CalendarDateTime& now, const std::string& what,
@@ -37,5 +37,11 @@ bool IsArchivedAs(const std::filesystem::path& folder, const std::string& what);
 // made, whatever the clock said; never one being made or a link.
 std::vector<std::filesystem::path> ArchivedFolders(const std::filesystem::path& dataFolder,
                                                    const std::string& ending);
+
+// The archived folder a farmer names: a name alone is looked up in the data folder's "Arkiv",
+// a path must lead there. Only a folder directly in "Arkiv", never a link. Throws
+// std::runtime_error (Norwegian) naming what was given.
+std::filesystem::path ArchivedFolderNamed(const std::filesystem::path& dataFolder,
+                                          const std::string& named);
 
 } // namespace flokk

@@ -3,6 +3,7 @@
 #include "register/FlockLine.h"
 #include "register/PlainFlockLine.h"
 
+#include "common/Archive.h"
 #include "common/DateText.h"
 #include "common/FileTime.h"
 #include "common/FolderLock.h"
@@ -254,7 +255,7 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
 
 ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64_t producerKey,
                               Season season, const std::filesystem::path& registerFile,
-                              bool keepFlockFile) {
+                              bool keepFlockFile, std::optional<CalendarDateTime> archiveAt) {
     ImportOutcome outcome;
     const FolderLock lock(registerFile.parent_path());
     std::error_code same;
@@ -311,6 +312,9 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
     if (list.Antall() > LargestRegisterAnimals)
         refuse("gir " + std::to_string(list.Antall()) + " dyr, flere enn registeret kan holde (" +
                std::to_string(LargestRegisterAnimals) + ").");
+    if (archiveAt)
+        ArchiveFiles(registerFile.parent_path(), *archiveAt, ImportArchiveName,
+                     {registerFile, flockFile});
     list.Lagre(registerFile);
     outcome.animals = list.Antall();
     if (!keepFlockFile) {

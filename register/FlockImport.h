@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <istream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -72,9 +73,16 @@ struct ImportOutcome {
 // FlockFileRefusedError, FlockLineError,
 // FolderBusyError while another program works in the register's folder,
 // FileWriteError, std::runtime_error for a read failure).
+// With archiveAt, the register it replaces and the flock file go into the archive first
+// ("<moment> Innlesing"), so that the import can be undone (RestoreRegister); an archive that
+// cannot be written stops the import.
 ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64_t producerKey,
                               Season season, const std::filesystem::path& registerFile,
-                              bool keepFlockFile = false);
+                              bool keepFlockFile = false,
+                              std::optional<CalendarDateTime> archiveAt = std::nullopt);
+
+// What an import is archived as.
+constexpr const char* ImportArchiveName = "Innlesing";
 
 // Age in whole days, rounded to nearest with halves to even (6.5 is 6, 7.5 is 8).
 std::int64_t FlockFileAgeDays(DateValue fileTime, DateValue now);

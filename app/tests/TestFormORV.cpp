@@ -111,6 +111,7 @@ class TestFormORV : public QObject {
         QFile::remove(m_dataFolder.filePath(QStringLiteral("DIVaze.exe")));
         QFile::remove(registerPath());
         QDir(dataFile(QStringLiteral("errors.dat"))).removeRecursively();
+        QDir(dataFile(QStringLiteral("Arkiv"))).removeRecursively();
         QDir(m_dataFolder.filePath(QStringLiteral("desktop"))).removeRecursively();
         QDir().mkpath(m_dataFolder.filePath(QStringLiteral("desktop")));
     }
@@ -634,6 +635,35 @@ class TestFormORV : public QObject {
         QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
         QVERIFY(MessageBox::shown().isEmpty()); // 6.5 days: no question
         QCOMPARE(m_window->AntDyr, 4);
+    }
+
+    // The register before the last import comes back after a Ja, and the count with it.
+    void theLastImportCanBeUndone() {
+        useValidNumbers();
+        open();
+        QTest::mouseClick(find<QCommandLinkButton>("ButtonAngreInnlesing"), Qt::LeftButton);
+        QCOMPARE(MessageBox::shown().value(0),
+                 QStringLiteral("Angringen av innlesingen gikk ikke bra.\rArkivet har ingen "
+                                "innlesing å gå tilbake fra."));
+        QFile::remove(registerPath());
+        writeFile(registerPath(), QByteArray(24, '\0'));
+        FileDialog::instance()->setNextFileName(
+            flockFileFrom(QDateTime(QDate(2011, 4, 30), QTime(12, 0))));
+        QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(m_window->AntDyr, 4);
+
+        MessageBox::shown().clear();
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+        QTest::mouseClick(find<QCommandLinkButton>("ButtonAngreInnlesing"), Qt::LeftButton);
+        QVERIFY(MessageBox::shown().value(0).startsWith(
+            QStringLiteral("Vil du sette tilbake registeret slik det var før innlesingen i")));
+        QCOMPARE(QFileInfo(registerPath()).size(), 4 * 24);
+
+        MessageBox::setAnswerAlways(MessageBox::Answer::Yes); // and the message after it
+        QTest::mouseClick(find<QCommandLinkButton>("ButtonAngreInnlesing"), Qt::LeftButton);
+        QCOMPARE(readFile(registerPath()), QByteArray(24, '\0'));
+        QCOMPARE(m_window->AntDyr, 1);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("FlokkregORV versjon 1.4 1"));
     }
 
     // The file named, and why it could not be read.

@@ -95,6 +95,44 @@ TEST_F(CliTest, KeepLeavesTheFlockFile) {
     EXPECT_TRUE(fs::exists(flock));
 }
 
+// The import keeps the register it replaces; restore puts it back, by the last import or by an
+// archive folder's name, and takes no folder from outside the archive.
+TEST_F(CliTest, RestoreUndoesTheLastImport) {
+    const std::vector<std::string> common = {"--data",     PathText(folder),   "--prodnr",
+                                             "1234567890", "--year",           "2011",
+                                             "--now",      daysAfterTheFile(0)};
+    auto import = common;
+    import.insert(import.end(), {"import", PathText(flock), "--keep"});
+    ASSERT_EQ(run(import), 0) << err.str();
+    const std::string first = ReadAll(folder / "Sauer.Data");
+    std::ofstream(flock, std::ios::binary)
+        << "4\t1234567890\t200\t\t\t\t\t\t\t\t01.04.2011\t\t\t\t1\r\n";
+    ASSERT_EQ(run(import), 0) << err.str();
+    EXPECT_EQ(out.str().substr(0, 15), "1 dyr lest inn.");
+
+    auto restore = common;
+    restore.push_back("restore");
+    EXPECT_EQ(run(restore), 0) << err.str();
+    EXPECT_EQ(out.str().rfind("Registeret fra \"", 0), 0u) << out.str();
+    EXPECT_EQ(ReadAll(folder / "Sauer.Data"), first);
+
+    for (const std::string& outside : {PathText(folder), std::string("../../etc")}) {
+        auto named = restore;
+        named.push_back(outside);
+        EXPECT_EQ(run(named), 1) << outside;
+        EXPECT_EQ(err.str().rfind("Fant ikke \"" + outside + "\" blant mappene i arkivet", 0), 0u)
+            << err.str();
+        for (const char* command : {"report", "upload"}) {
+            EXPECT_EQ(run({"--data", PathText(folder), "--herd", "1234567", "--prodnr",
+                           "1234567890", command, outside}),
+                      1)
+                << command;
+            EXPECT_NE(err.str().find("blant mappene i arkivet"), std::string::npos) << err.str();
+        }
+    }
+    EXPECT_EQ(ReadAll(folder / "Sauer.Data"), first);
+}
+
 TEST_F(CliTest, StopsAndUsageErrors) {
     EXPECT_EQ(run({"--data", PathText(folder), "list"}), 1);
     EXPECT_EQ(err.str(), "Du må laste ned å lese inn sauer fra flokkreg først.\n");

@@ -1,5 +1,6 @@
 #include "register/FlockImport.h"
 #include "register/FlockLine.h"
+#include "register/RegisterRestore.h"
 #include "register/Tdyra.h"
 
 #include "common/DateText.h"
@@ -554,6 +555,42 @@ TEST_F(TempFolderTest, AFlockFileSavedAsUnicodeGivesTheSameRegister) {
         EXPECT_EQ(EncodeRegister(read), EncodeRegister(ReadFlockFile(in, Producer, Season2011)))
             << what;
     }
+}
+
+// An import keeps what it replaces, so a wrong one can be undone; undoing keeps the register it
+// replaces too.
+TEST_F(TempFolderTest, AnImportCanBeUndone) {
+    std::istringstream earlier(ReadAll(TestData() / "keep-index-removal" / "flock.txt"));
+    const std::string old = EncodeRegister(ReadFlockFile(earlier, Producer, Season2011));
+    const std::string flock = ReadAll(TestData() / "season-rules" / "flock.txt");
+    std::ofstream(folder / "Sauer.Data", std::ios::binary) << old;
+    std::ofstream(folder / "1234567890S.Dat", std::ios::binary) << flock;
+    ImportFlockFile(folder / "1234567890S.Dat", Producer, Season2011, folder / "Sauer.Data", false,
+                    CalendarDateTime{2011, 5, 1, 12, 0, 0, 0});
+    const std::string imported = ReadAll(folder / "Sauer.Data");
+    const fs::path kept = folder / "Arkiv" / "2011-05-01 12.00.00 Innlesing";
+    EXPECT_EQ(ReadAll(kept / "Sauer.Data"), old);
+    EXPECT_EQ(ReadAll(kept / "1234567890S.Dat"), flock);
+    EXPECT_FALSE(fs::exists(folder / "1234567890S.Dat"));
+
+    const RestoreOutcome back = RestoreRegister(folder, "", {2011, 5, 1, 12, 5, 0, 0});
+    EXPECT_EQ(back.from, kept);
+    EXPECT_EQ(back.animals, old.size() / TsauRecordSize);
+    EXPECT_EQ(ReadAll(folder / "Sauer.Data"), old);
+    EXPECT_EQ(RestoredMessage(back), "Registeret fra \"2011-05-01 12.00.00 Innlesing\" er satt "
+                                     "tilbake, med " +
+                                         std::to_string(back.animals) + " dyr.");
+
+    // By the folder's name, and only from the archive.
+    RestoreRegister(folder, "2011-05-01 12.05.00 Gjenoppretting", {2011, 5, 1, 12, 6, 0, 0});
+    EXPECT_EQ(ReadAll(folder / "Sauer.Data"), imported);
+    for (const std::string& outside :
+         {std::string(".."), std::string("../Arkiv"), PathText(folder), std::string("borte"),
+          PathText(folder / "Arkiv" / ".." / "Arkiv")})
+        EXPECT_THROW(RestoreRegister(folder, outside, {2011, 5, 1, 12, 7, 0, 0}),
+                     std::runtime_error)
+            << outside;
+    EXPECT_EQ(ReadAll(folder / "Sauer.Data"), imported);
 }
 
 // More animals than a register is read with would leave a register no command reads.
