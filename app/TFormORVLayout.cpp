@@ -208,12 +208,12 @@ void TFormORV::buildLayout() {
                                "045,2"),
                 TabVektsort));
             auto* form = new QFormLayout;
-            StavNedre = new QLineEdit(QStringLiteral("045,0"), TabVektsort);
+            StavNedre = new QLineEdit(QString::fromLatin1(flokk::DefaultLowLimit), TabVektsort);
             StavNedre->setObjectName(QStringLiteral("StavNedre"));
             StavNedreLabel = label(QStringLiteral("StavNedreLabel"),
                                    QStringLiteral("A: Dyr &under denne vekt går i port 1"),
                                    TabVektsort, 0, false);
-            StavOvre = new QLineEdit(QStringLiteral("072,0"), TabVektsort);
+            StavOvre = new QLineEdit(QString::fromLatin1(flokk::DefaultHighLimit), TabVektsort);
             StavOvre->setObjectName(QStringLiteral("StavOvre"));
             StavOvreLabel = label(QStringLiteral("StavOvreLabel"),
                                   QStringLiteral("B: Dyr &mellom A ob B port 2, større går port 3"),

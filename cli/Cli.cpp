@@ -210,6 +210,8 @@ int Import(const Options& options, const Context& context, std::ostream& out, st
         throw UsageError("import trenger navnet på flokkfila.");
     if (!options.values.count("--prodnr"))
         throw UsageError("import trenger --prodnr.");
+    if (!ProducerNumberIsPlausible(context.prodNr))
+        throw UsageError(NumbersNotPlausibleMessage);
     const fs::path flockFile = PathFromText(options.words[1]);
     const std::int64_t age = FlockFileAge(flockFile, context.now);
     if (age > OldestFlockFileWithoutQuestion && !options.has("--yes")) {
@@ -304,8 +306,8 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
     SendRequest request;
     request.jobKind = JobOperand(options, "send");
     request.sortingMode = Choice(options, "--sort", 0, 3, 3);
-    request.lowLimit = Utf8ToWin1252(options.value("--low", "045,0"));
-    request.highLimit = Utf8ToWin1252(options.value("--high", "072,0"));
+    request.lowLimit = Utf8ToWin1252(options.value("--low", DefaultLowLimit));
+    request.highLimit = Utf8ToWin1252(options.value("--high", DefaultHighLimit));
     request.portChoice = {Choice(options, "--port1", 0, 4, -1),
                           Choice(options, "--port2", 0, 4, -1),
                           Choice(options, "--port3", 0, 4, -1)};

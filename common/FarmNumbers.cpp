@@ -3,6 +3,7 @@
 #include "common/FieldText.h"
 #include "common/NumberText.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace flokk {
@@ -19,12 +20,22 @@ bool NumbersArePlausible(std::string_view producerNumber, std::string_view herdN
     return HerdNumberIsPlausible(herdNumber) && ProducerNumberIsPlausible(producerNumber);
 }
 
+namespace {
+
+// Digits alone, as many as the box holds: the numbers name the upload file and make the tags.
+bool DigitsForTheBox(std::string_view number, std::size_t longest) {
+    return number.size() <= longest &&
+           std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
 bool ProducerNumberIsPlausible(std::string_view producerNumber) {
-    return TextToInt(producerNumber) >= 100000000;
+    return DigitsForTheBox(producerNumber, 10) && TextToInt(producerNumber) >= 100000000;
 }
 
 bool HerdNumberIsPlausible(std::string_view herdNumber) {
-    return TextToInt(herdNumber) >= 1000000;
+    return DigitsForTheBox(herdNumber, 7) && TextToInt(herdNumber) >= 1000000;
 }
 
 } // namespace flokk

@@ -15,7 +15,8 @@ std::string DeriveProducerPrefix(std::string_view producerNumber, const std::str
 constexpr const char* NumbersNotPlausibleMessage =
     "Det er viktig at både produsentnummer og dyreholdsnummer er rett utfylt.";
 
-// The numbers are plausible enough to leave the settings page.
+// The numbers are plausible enough to leave the settings page, and so to be used by any command:
+// digits alone, no more than their boxes take (10 and 7), read as at least 100000000 and 1000000.
 bool NumbersArePlausible(std::string_view producerNumber, std::string_view herdNumber);
 bool ProducerNumberIsPlausible(std::string_view producerNumber);
 bool HerdNumberIsPlausible(std::string_view herdNumber);

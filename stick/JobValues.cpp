@@ -1,6 +1,9 @@
 #include "stick/JobValues.h"
 
+#include "common/NumberText.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace flokk {
 
@@ -13,6 +16,12 @@ bool IsControl(unsigned char c) {
 std::string Refusal(const std::string& what) {
     return what + " kan ikke ha semikolon, linjeskift eller andre styretegn i seg. Rett det og "
                   "send på nytt.";
+}
+
+// A limit with a digit in it, no minus sign, that reads as more than 0.
+bool IsAWeight(std::string_view limit) {
+    return std::any_of(limit.begin(), limit.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+           limit.find('-') == std::string_view::npos && TextToReal(limit) > 0;
 }
 
 } // namespace
@@ -36,6 +45,17 @@ std::optional<std::string> UnfitJobValue(const SendRequest& request) {
         return Refusal("Vektgrense A");
     if (request.sortingMode == 0 && !FitsInJobField(request.highLimit))
         return Refusal("Vektgrense B");
+    if (request.sortingMode == 0) {
+        // Taken as typed ("45" goes as "0:45"), but it must be a weight, and A the lower one.
+        for (const auto& [name, limit] :
+             {std::pair{"Vektgrense A", &request.lowLimit}, {"Vektgrense B", &request.highLimit}})
+            if (!IsAWeight(*limit))
+                return std::string(name) + " må være en vekt over 0, skrevet som 045,0. Rett det "
+                                           "og send på nytt.";
+        if (TextToReal(request.lowLimit) > TextToReal(request.highLimit))
+            return std::string("Vektgrense A kan ikke være større enn vektgrense B. Rett det og "
+                               "send på nytt.");
+    }
     if (!FitsInJobField(request.dyhold))
         return Refusal("Dyreholdsnummeret");
     if (request.tagScheme == 1 && !FitsInJobField(request.prodNr8))

@@ -14,12 +14,16 @@
 
 namespace flokk {
 
+// The weight limits the sending page shows at start.
+constexpr const char* DefaultLowLimit = "045,0";
+constexpr const char* DefaultHighLimit = "072,0";
+
 // What the sending page asks for: one job for the stick.
 struct SendRequest {
-    int jobKind = -1;      // 0 to 4
-    int sortingMode = 3;   // 0 by weight, 1 own choice per port, 2 by sex, 3 none
-    std::string lowLimit;  // "045,0" as typed, Windows-1252
-    std::string highLimit; // "072,0"
+    int jobKind = -1;                       // 0 to 4
+    int sortingMode = 3;                    // 0 by weight, 1 own choice per port, 2 by sex, 3 none
+    std::string lowLimit = DefaultLowLimit; // as typed, Windows-1252
+    std::string highLimit = DefaultHighLimit;
     std::array<int, 3> portChoice{-1, -1, -1}; // Port1..Port3: item 0 to 4, -1 none
     int tagScheme = -1;                        // -1 none, 0 to 2
     std::string prodNr8;                       // Windows-1252

@@ -11,6 +11,7 @@
 #include "WindowPlacement.h"
 
 #include "common/DateText.h"
+#include "common/FarmNumbers.h"
 #include "common/ShellFolder.h"
 #include "register/FlockImport.h"
 
@@ -951,20 +952,17 @@ class TestFormORV : public QObject {
         QFile::remove(desktopFile(QStringLiteral("Dozozez1234567890.Txt")));
     }
 
-    void aProducerNumberThatCannotNameAFile() {
+    // A number the boxes would not take, stored by hand: the page guard keeps it from naming
+    // the upload file or the tags.
+    void aProducerNumberThatCannotNameAFileIsStoppedByThePageGuard() {
         m_settings.values[QStringLiteral("Prod")] = QStringLiteral("1234/5678901");
         m_settings.values[QStringLiteral("Dyh")] = QStringLiteral("1234567");
         open();
-        m_window->FormActivate();
-        fetch(4); // the page guard lets this number pass
-        writeFile(dataFile(QStringLiteral("Resultat.Txt")), "123456700042;2;12/02/2011;\r\n");
-        m_launcher.finish();
-        QCOMPARE(MessageBox::shown().size(), 1);
-        QVERIFY2(MessageBox::shown()[0].contains(QStringLiteral("kan ikke brukes i et filnavn")),
-                 qPrintable(MessageBox::shown()[0]));
-        QVERIFY(QDir(m_dataFolder.filePath(QStringLiteral("desktop"))).isEmpty());
-        QCOMPARE(m_launcher.starts.size(), 1);
-        QFile::remove(dataFile(QStringLiteral("Resultat.Txt")));
+        clickTab(pages(), 0);
+        QCOMPARE(pages()->currentIndex(), 2);
+        QCOMPARE(MessageBox::shown().value(0),
+                 QString::fromUtf8(flokk::NumbersNotPlausibleMessage));
+        QVERIFY(m_launcher.starts.isEmpty());
     }
 
     // Written in one regional form, read after the farmer changed it (or after a first start

@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "common/FarmNumbers.h"
 #include "common/LocalTime.h"
 #include "common/RunProgram.h"
 #include "common/SaveFile.h"
@@ -136,9 +137,12 @@ TEST_F(CliTest, RestoreUndoesTheLastImport) {
 TEST_F(CliTest, StopsAndUsageErrors) {
     EXPECT_EQ(run({"--data", PathText(folder), "list"}), 1);
     EXPECT_EQ(err.str(), "Du må laste ned å lese inn sauer fra flokkreg først.\n");
-    EXPECT_EQ(run({"--data", PathText(folder), "--prodnr", "1", "import", "borte.Dat"}), 1);
-    EXPECT_NE(err.str().find("Kunne ikke åpne arkivert innhold i \"borte.Dat\""),
+    EXPECT_EQ(run({"--data", PathText(folder), "--prodnr", "1234567890", "import", "borte.Dat"}),
+              1);
+    EXPECT_NE(err.str().find("Kunne ikke åpne arkivert innhold i \"borte.Dat\": fila finnes ikke."),
               std::string::npos);
+    EXPECT_EQ(run({"--data", PathText(folder), "--prodnr", "1234567890 ", "import", "x.Dat"}), 2);
+    EXPECT_NE(err.str().find(NumbersNotPlausibleMessage), std::string::npos);
 
     for (const auto& arguments : std::vector<std::vector<std::string>>{
              {},
@@ -204,14 +208,20 @@ TEST_F(CliTest, SendWritesTheSameJobAsTheWindowAndStartsTheUtility) {
 
     // A pasted line break in a limit or the herd number never reaches the stick's files.
     const std::string sent = ReadAll(folder / "Prog.Txt");
-    for (const std::vector<std::string>& pasted :
-         {std::vector<std::string>{"--low", "045,0\r\nEND\r\nMACRO"},
-          std::vector<std::string>{"--herd", "1234567;9;9\r\nX"}}) {
+    struct Pasted {
+        std::vector<std::string> option;
+        int exitCode;
+        const char* message;
+    };
+    for (const Pasted& pasted :
+         {Pasted{{"--low", "045,0\r\nEND\r\nMACRO"}, 1, "kan ikke ha semikolon, linjeskift"},
+          Pasted{{"--low", "abc"}, 1, "Vektgrense A må være en vekt over 0"},
+          Pasted{{"--herd", "1234567;9;9\r\nX"}, 2, NumbersNotPlausibleMessage}}) {
         auto refused = base;
         refused.insert(refused.end(), {"send", "1", "--sort", "0"});
-        refused.insert(refused.end(), pasted.begin(), pasted.end());
-        EXPECT_EQ(run(refused), 1) << pasted[0];
-        EXPECT_NE(err.str().find("kan ikke ha semikolon, linjeskift"), std::string::npos);
+        refused.insert(refused.end(), pasted.option.begin(), pasted.option.end());
+        EXPECT_EQ(run(refused), pasted.exitCode) << pasted.option[1];
+        EXPECT_NE(err.str().find(pasted.message), std::string::npos) << err.str();
         EXPECT_EQ(ReadAll(folder / "Prog.Txt"), sent);
     }
 

@@ -26,3 +26,14 @@ TEST(NumbersArePlausible, TheLimitsOfThePageGuard) {
     EXPECT_FALSE(NumbersArePlausible("0000000000", "00000000000000"));
     EXPECT_TRUE(NumbersArePlausible("1234567890", "1234567"));
 }
+
+// What the boxes would not have let through, typed on the command line or stored by hand: the
+// numbers go into file names, tags and the stick's files.
+TEST(NumbersArePlausible, NothingTheBoxesWouldRefuse) {
+    for (const char* producer : {"1234567890 ", "0x12345678", "12345/7890", "1234\\67890",
+                                 "123456789\t", "12345678901", "12:4567890"})
+        EXPECT_FALSE(ProducerNumberIsPlausible(producer)) << producer;
+    for (const std::string& herd : {std::string("../1234567"), std::string("1234567 "),
+                                    std::string("123456\n"), std::string(5000, '1')})
+        EXPECT_FALSE(HerdNumberIsPlausible(herd)) << herd;
+}

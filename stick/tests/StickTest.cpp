@@ -259,6 +259,15 @@ TEST_F(SendTest, ValuesThatWouldBreakTheJobFilesAreRefusedBeforeAnyFileIsTouched
         {"limits unused without weight sorting", 1, 3, 1, "045,0\n", "1234567", "23456789",
          nullptr},
         {"matings write no values", 3, 3, 1, "x", "1234567;\n", "23456789", nullptr},
+        {"limit A no weight", 1, 0, 1, "abc", "1234567", "23456789",
+         "Vektgrense A må være en vekt"},
+        {"limit A empty", 1, 0, 1, "", "1234567", "23456789", "Vektgrense A må være en vekt"},
+        {"limit A negative", 2, 0, 1, "-45,0", "1234567", "23456789",
+         "Vektgrense A må være en vekt"},
+        {"limit A zero", 2, 0, 1, "000,0", "1234567", "23456789", "Vektgrense A må være en vekt"},
+        {"limit A above B", 1, 0, 1, "080,0", "1234567", "23456789",
+         "Vektgrense A kan ikke være større"},
+        {"limit A as typed, without its form", 1, 0, 1, "45", "1234567", "23456789", nullptr},
     };
     for (const Row& row : rows) {
         std::ofstream(folder / "Prog.Txt") << "old";
