@@ -261,13 +261,12 @@ int Transfer(const Command& command, const char* jobName, TransferKind kind, int
     return 0;
 }
 
-// A utility that ended by itself with a code other than 0: the window carries on as if it were 0;
-// a script should know.
-int ReportExitCode(int exitCode, std::ostream& err) {
-    if (exitCode == 0)
-        return 0;
-    err << "DIVaze.exe sluttet med kode " << exitCode << ".\n";
-    return 1;
+// The utility tells of a failure by errors.dat alone (and a crash is one); the code it ends with
+// means nothing by that agreement, so the job went as its messages and files say. A script is
+// still told of it.
+void NoteExitCode(int exitCode, std::ostream& err) {
+    if (exitCode != 0)
+        err << "Merk: DIVaze.exe sluttet med kode " << exitCode << ".\n";
 }
 
 // The job kind a send or fetch names, with the numbers those commands need.
@@ -347,11 +346,11 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
             Transfer(outcome.transfer, "Sending av jobb til staven", TransferKind::Send,
                      request.jobKind, context, out, err, exitCode))
         return status;
-    if (exitCode == 0)
-        if (const auto problem =
-                ArchiveSend(context.data, request.jobKind, ValueToDateTime(context.now)))
-            err << ForTerminal(*problem) << "\n";
-    return ReportExitCode(exitCode, err);
+    NoteExitCode(exitCode, err);
+    if (const auto problem =
+            ArchiveSend(context.data, request.jobKind, ValueToDateTime(context.now)))
+        err << ForTerminal(*problem) << "\n";
+    return 0;
 }
 
 int Fetch(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
@@ -378,8 +377,8 @@ int Fetch(const Options& options, const Context& context, std::ostream& out, std
         (report.uploaded > 0 ? out : err) << ForTerminal(message) << "\n";
     if (!report.summary.empty())
         out << report.summary << "\n";
-    const int reported = ReportExitCode(exitCode, err);
-    return report.uploaded > 0 ? reported : 1;
+    NoteExitCode(exitCode, err);
+    return report.uploaded > 0 ? 0 : 1;
 }
 
 int List(const Context& context, std::ostream& out, std::ostream& err) {
@@ -433,6 +432,8 @@ int RunCommand(const std::vector<std::string>& arguments, const std::string& pro
                std::ostream& out, std::ostream& err) {
     try {
         const Options options = Parse(arguments);
+        if ((options.has("--help") || options.has("--version")) && !options.words.empty())
+            throw UsageError("--help og --version tas uten kommando.");
         if (options.has("--help")) {
             out << Usage;
             return 0;

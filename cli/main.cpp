@@ -5,9 +5,14 @@
 #include "common/ProgramFolder.h"
 #include "common/SaveFile.h"
 
+#include <csignal>
 #include <iostream>
 
 int main(int argc, char* argv[]) {
+#ifdef SIGPIPE
+    // A reader that went away is a write that failed (exit 1 with a message), not a silent end.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     const flokk::ConsoleText console;
     return flokk::RunCli(flokk::CommandLineArguments(argc, argv),
                          flokk::PathText(flokk::ProgramFolder(argv[0])), std::cout, std::cerr);

@@ -5,6 +5,7 @@
 //   DIVaze.exe --frakoblet            the next transfer finds no stick
 //   DIVaze.exe --treg SEKUNDER        every later transfer takes that long (0: quick again)
 //   DIVaze.exe --krasj                the next transfer crashes part way (a fetch after 2 records)
+//   DIVaze.exe --kode N               the next transfer does its work and ends with exit code N
 // A failed transfer leaves errors.dat beside the program, as the real utility does.
 
 #include "SimulatedStick.h"
@@ -71,7 +72,7 @@ int main(int argc, char* argv[]) {
     if (args.empty()) {
         std::cerr
             << "Bruk: DIVaze.exe -s PROG [DYR] /nw | -g RESULTAT /nw | --arbeid | --frakoblet | "
-               "--treg SEKUNDER | --krasj\n";
+               "--treg SEKUNDER | --krasj | --kode N\n";
         return 2;
     }
     try {
@@ -88,8 +89,10 @@ int main(int argc, char* argv[]) {
             if (args.size() >= 3 && args[2] != "/nw")
                 animals = Argument(args[2]);
             stick.load(Argument(args[1]), animals);
+            return stick.takeExitCode();
         } else if (args[0] == "-g" && args.size() >= 2) {
             stick.fetch(Argument(args[1]));
+            return stick.takeExitCode();
         } else if (args[0] == "--arbeid") {
             std::size_t count = 0;
             unsigned seed = 1;
@@ -107,6 +110,8 @@ int main(int argc, char* argv[]) {
             stick.disconnect();
         } else if (args[0] == "--krasj") {
             stick.requestCrash();
+        } else if (args[0] == "--kode" && args.size() >= 2) {
+            stick.requestExitCode(std::atoi(args[1].c_str()));
         } else if (args[0] == "--treg" && args.size() >= 2) {
             stick.setTransferSeconds(
                 static_cast<unsigned>(std::strtoul(args[1].c_str(), nullptr, 10)));

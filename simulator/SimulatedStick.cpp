@@ -123,6 +123,19 @@ bool SimulatedStick::takeCrashRequest() {
     return fs::remove(m_folder / "krasj", error);
 }
 
+void SimulatedStick::requestExitCode(int code) {
+    fs::create_directories(m_folder);
+    std::ofstream(m_folder / "kode") << code;
+}
+
+int SimulatedStick::takeExitCode() {
+    int code = 0;
+    std::ifstream(m_folder / "kode") >> code;
+    std::error_code error;
+    fs::remove(m_folder / "kode", error);
+    return code;
+}
+
 void SimulatedStick::fetchPartly(const fs::path& resultFile, std::size_t records) const {
     const auto lines = ReadLines(m_folder / "records.txt");
     std::ofstream out(resultFile, std::ios::binary | std::ios::trunc);

@@ -39,6 +39,10 @@ class SimulatedStick {
     // request clears it.
     void requestCrash();
     bool takeCrashRequest();
+    // The next transfer does its work and then ends with this exit code; taking it clears it
+    // (0 when none was asked for).
+    void requestExitCode(int code);
+    int takeExitCode();
     // What a fetch that crashed leaves: the first records and half of the next, unfinished.
     void fetchPartly(const std::filesystem::path& resultFile, std::size_t records) const;
 

@@ -165,6 +165,7 @@ TEST_F(CliTest, StopsAndUsageErrors) {
     EXPECT_FALSE(fs::exists(folder / "Prog.Txt")); // the mistyped option stopped the send
     EXPECT_EQ(run({"--help"}), 0);
     EXPECT_EQ(run({"--version"}), 0);
+    EXPECT_EQ(run({"--version", "list"}), 2); // never a command left undone unnoticed
 
     // Standard output that cannot be written (a full disk): a failure, not a success.
     std::ostream nowhere(nullptr);
@@ -205,6 +206,13 @@ TEST_F(CliTest, SendWritesTheSameJobAsTheWindowAndStartsTheUtility) {
     EXPECT_EQ(out.str(), "Staven er nå klar til Andre veginger (hver veiing må leses før neste)\n"
                          "Les tilbake data når du er ferdig.\n");
     EXPECT_EQ(ReadAll(folder / "stick" / "Prog.Txt"), ReadAll(folder / "Prog.Txt"));
+
+    // The utility fails by errors.dat alone: a code it ends with after doing the work changes
+    // neither the message nor the exit status, and is noted.
+    ASSERT_EQ(RunProgram({folder / "DIVaze.exe", {"--kode", "3"}}).exitCode, 0);
+    EXPECT_EQ(run(send), 0) << err.str();
+    EXPECT_EQ(out.str().rfind("Staven er nå klar til Andre veginger", 0), 0u);
+    EXPECT_EQ(err.str(), "Merk: DIVaze.exe sluttet med kode 3.\n");
 
     // A pasted line break in a limit or the herd number never reaches the stick's files.
     const std::string sent = ReadAll(folder / "Prog.Txt");
