@@ -72,16 +72,41 @@ std::vector<std::string> ReadTextLines(std::istream& in) {
     return lines;
 }
 
-std::optional<std::vector<std::string>> ReadTextFileLines(const std::filesystem::path& file) {
+namespace {
+
+void RefuseAllButAPlainFile(const std::filesystem::path& file) {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         throw std::runtime_error("\"" + PathText(file) +
                                  "\" er ikke en vanlig fil og kan ikke leses.");
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> ReadTextFileLines(const std::filesystem::path& file) {
+    RefuseAllButAPlainFile(file);
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return std::nullopt;
     return ReadTextLines(in);
+}
+
+std::optional<TextFileStart> ReadTextFileStart(const std::filesystem::path& file,
+                                               std::size_t maxBytes) {
+    RefuseAllButAPlainFile(file);
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string start(maxBytes + 1, '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(in.gcount()));
+    TextFileStart read;
+    read.cut = start.size() > maxBytes;
+    start.resize(std::min(start.size(), maxBytes));
+    std::istringstream text(start);
+    read.lines = ReadTextLines(text);
+    return read;
 }
 
 } // namespace flokk

@@ -21,6 +21,14 @@ std::vector<std::string> ReadTextLines(std::istream& in);
 // (a pipe would hang the reader).
 std::optional<std::vector<std::string>> ReadTextFileLines(const std::filesystem::path& file);
 
+// The same for the first maxBytes of the file at most; cut tells that there was more.
+struct TextFileStart {
+    std::vector<std::string> lines;
+    bool cut = false;
+};
+std::optional<TextFileStart> ReadTextFileStart(const std::filesystem::path& file,
+                                               std::size_t maxBytes);
+
 } // namespace flokk
 
 #include "common/ForEachTextLine.h"

@@ -5,9 +5,37 @@
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
 
+#include <string_view>
 #include <system_error>
 
 namespace flokk {
+
+namespace {
+
+// A screenful at most: a runaway utility can leave megabytes of anything.
+constexpr std::size_t ShownLines = 20;
+constexpr std::size_t ShownLineLength = 200;
+constexpr std::size_t ReadBytes = 64 * 1024;
+
+// Control characters shown as ^A .. ^_ and ^?, so that nothing reaches a terminal or a message
+// box as a command.
+std::string Visible(std::string_view line) {
+    std::string shown;
+    for (const char c : line.substr(0, ShownLineLength)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20)
+            shown += {'^', static_cast<char>('@' + byte)};
+        else if (byte == 0x7F)
+            shown += "^?";
+        else
+            shown += c;
+    }
+    if (line.size() > ShownLineLength)
+        shown += "…";
+    return Win1252ToUtf8(shown);
+}
+
+} // namespace
 
 std::optional<std::string> TakeUtilityError(const std::filesystem::path& dataFolder) {
     const auto file = dataFolder / "errors.dat";
@@ -15,9 +43,13 @@ std::optional<std::string> TakeUtilityError(const std::filesystem::path& dataFol
     if (!std::filesystem::exists(file, error))
         return std::nullopt;
     std::string text;
-    if (const auto lines = ReadTextFileLines(file))
-        for (const auto& line : *lines)
-            text += Win1252ToUtf8(line) + "\r\n";
+    if (const auto start = ReadTextFileStart(file, ReadBytes)) {
+        const std::vector<std::string>& lines = start->lines;
+        for (std::size_t i = 0; i < lines.size() && i < ShownLines; ++i)
+            text += Visible(lines[i]) + "\r\n";
+        if (lines.size() > ShownLines || start->cut)
+            text += "(resten av feilmeldinga er ikke vist)\r\n";
+    }
     std::filesystem::remove(file, error);
     return text;
 }

@@ -10,7 +10,8 @@ namespace flokk {
 enum class TransferKind { Send, Fetch };
 
 // The transfer utility's own error: the text of errors.dat (its lines, each followed by CR LF,
-// UTF-8), which is then deleted. Empty when the utility left no error.
+// UTF-8; a screenful at most, control characters shown as ^A), which is then deleted. Empty when
+// the utility left no error.
 std::optional<std::string> TakeUtilityError(const std::filesystem::path& dataFolder);
 
 // The message of a failed transfer, from the utility's error text.

@@ -361,6 +361,19 @@ TEST(SendOutcomeMessage, TheUtilitysErrorAndTheReadyMessages) {
     EXPECT_EQ(*text, "Staven svarer ikke\r\nlinje 2\r\n");
     EXPECT_FALSE(fs::exists(folder / "errors.dat"));
     EXPECT_FALSE(TakeUtilityError(folder));
+    // Megabytes of a runaway utility, control bytes among them: a screenful, made visible.
+    {
+        std::ofstream huge(folder / "errors.dat", std::ios::binary);
+        huge << "Feil\x1b[2J\x07 her\r\n";
+        for (int i = 0; i < 200000; ++i)
+            huge << "linje " << i << "\r\n";
+    }
+    const auto shown = TakeUtilityError(folder);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->substr(0, 20), "Feil^[[2J^G her\r\nlin");
+    EXPECT_EQ(std::count(shown->begin(), shown->end(), '\n'), 21);
+    EXPECT_TRUE(shown->ends_with("(resten av feilmeldinga er ikke vist)\r\n"));
+    EXPECT_FALSE(fs::exists(folder / "errors.dat"));
 #ifndef _WIN32
     ASSERT_EQ(mkfifo((folder / "errors.dat").c_str(), 0600), 0); // would hang a reader
     EXPECT_THROW(TakeUtilityError(folder), std::runtime_error);
