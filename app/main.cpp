@@ -10,7 +10,12 @@
 #include <QCommandLineParser>
 #include <QDir>
 
+#include <csignal>
+
 int main(int argc, char* argv[]) {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN); // a file-size limit is a write that failed, with its message
+#endif
     flokk::RecordStartYear();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("FlokkregORV"));

@@ -10,8 +10,10 @@
 
 int main(int argc, char* argv[]) {
 #ifdef SIGPIPE
-    // A reader that went away is a write that failed (exit 1 with a message), not a silent end.
+    // A reader that went away, or a file-size limit reached, is a write that failed (exit 1 with
+    // a message), not a silent end.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 #endif
     const flokk::ConsoleText console;
     return flokk::RunCli(flokk::CommandLineArguments(argc, argv),

@@ -1,5 +1,6 @@
 #include "common/SaveFile.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -107,6 +108,35 @@ void RemoveLeftovers(const std::filesystem::path& file) {
 
 } // namespace
 
+std::string WriteFailureReason(std::errc code) {
+    switch (code) {
+    case std::errc::permission_denied:
+    case std::errc::operation_not_permitted:
+    case std::errc::read_only_file_system:
+        return "Mappa eller fila er skrivebeskyttet, eller du har ikke lov til å skrive der.";
+    case std::errc::no_space_on_device:
+        return "Det er ikke mer plass på disken.";
+    case std::errc::filename_too_long:
+        return "Navnet er for langt.";
+    case std::errc::no_such_file_or_directory:
+        return "Mappa finnes ikke.";
+    case std::errc::file_too_large:
+        return "Fila blir større enn systemet tillater.";
+    case std::errc::is_a_directory:
+        return "Det er en mappe med det navnet.";
+    default:
+        return "";
+    }
+}
+
+namespace {
+
+std::string LastWriteFailure() {
+    return WriteFailureReason(static_cast<std::errc>(errno));
+}
+
+} // namespace
+
 FileWriteError::FileWriteError(const std::filesystem::path& file, const std::string& reason)
     : std::runtime_error("Kunne ikke skrive fila \"" + PathText(file) + "\"." +
                          (reason.empty() ? "" : " " + reason)),
@@ -120,7 +150,7 @@ SaveFileWriter::SaveFileWriter(std::filesystem::path file) : m_file(std::move(fi
         m_out = OpenForWriting(m_temporary);
     }
     if (!m_out)
-        throw FileWriteError(m_file);
+        throw FileWriteError(m_file, LastWriteFailure());
 #ifdef _WIN32
     m_descriptor = _fileno(m_out);
 #else
@@ -136,8 +166,9 @@ void SaveFileWriter::write(std::string_view content) {
     if (!m_out)
         throw FileWriteError(m_file);
     if (std::fwrite(content.data(), 1, content.size(), m_out) != content.size()) {
+        const std::string reason = LastWriteFailure();
         discard();
-        throw FileWriteError(m_file);
+        throw FileWriteError(m_file, reason);
     }
 }
 
@@ -152,8 +183,10 @@ bool SaveFileWriter::syncHandedOver() const noexcept {
 void SaveFileWriter::commit() {
     if (!m_out)
         throw FileWriteError(m_file);
+    errno = 0;
     const bool written = FlushToDisk(m_out);
     const bool closed = std::fclose(m_out) == 0;
+    const std::string reason = written && closed ? std::string() : LastWriteFailure();
     m_out = nullptr;
     const ReplaceResult replaced =
         written && closed ? Replace(m_temporary, m_file) : ReplaceResult::Failed;
@@ -163,7 +196,7 @@ void SaveFileWriter::commit() {
         if (replaced == ReplaceResult::FileInUse)
             throw FileWriteError(m_file,
                                  "Den er åpen i et annet program; lukk den der og prøv igjen.");
-        throw FileWriteError(m_file);
+        throw FileWriteError(m_file, reason);
     }
     RemoveLeftovers(m_file);
 }

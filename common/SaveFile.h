@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace flokk {
 
@@ -17,6 +18,10 @@ class FileWriteError : public std::runtime_error {
   private:
     std::filesystem::path m_file;
 };
+
+// Why a write failed, in the farmer's words, from the system's error code; empty for a code
+// without one.
+std::string WriteFailureReason(std::errc code);
 
 // Writes a file in pieces to a temporary file in the same folder; commit() moves it over the old
 // file once it is complete and on disk. A writer destroyed without commit leaves the old file as

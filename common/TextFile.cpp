@@ -4,6 +4,7 @@
 
 #include "common/TextCodec.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>

@@ -22,6 +22,33 @@ using namespace flokk;
 using namespace flokk::testing;
 namespace fs = std::filesystem;
 
+// A write that fails says why, in Norwegian, from the system's code.
+TEST_F(TempFolderTest, AFailedWriteNamesTheFileAndTheReason) {
+    EXPECT_EQ(WriteFailureReason(std::errc::no_space_on_device),
+              "Det er ikke mer plass på disken.");
+    EXPECT_EQ(WriteFailureReason(std::errc::read_only_file_system),
+              "Mappa eller fila er skrivebeskyttet, eller du har ikke lov til å skrive der.");
+    EXPECT_EQ(WriteFailureReason(std::errc::file_too_large),
+              "Fila blir større enn systemet tillater.");
+    EXPECT_EQ(WriteFailureReason(std::errc::interrupted), "");
+    const fs::path tooLong = folder / std::string(300, 'x');
+    try {
+        SaveFile(tooLong, "x");
+        ADD_FAILURE() << "written";
+    } catch (const FileWriteError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Kunne ikke skrive fila \"" + PathText(tooLong) + "\". Navnet er for langt.");
+    }
+    const fs::path missing = folder / "borte" / "Prog.Txt";
+    try {
+        SaveFile(missing, "x");
+        ADD_FAILURE() << "written";
+    } catch (const FileWriteError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Kunne ikke skrive fila \"" + PathText(missing) + "\". Mappa finnes ikke.");
+    }
+}
+
 // A write killed half-way leaves its temporary file; the next write of the same file clears
 // those, and only those.
 TEST_F(TempFolderTest, TheNextWriteRemovesLeftoversOfItsOwn) {
