@@ -30,8 +30,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <iomanip>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <sstream>
 
 namespace flokk {
 
@@ -130,8 +132,14 @@ Options Parse(const std::vector<std::string>& arguments) {
         app.parse(reversed);
     } catch (const CLI::ExtrasError& error) {
         // A mistyped option must not let a command run as if it were not there.
+        // Named in the order typed: CLI11 was handed them back to front.
         const std::string what = error.what();
-        throw UsageError("Ukjent valg eller ord: " + what.substr(what.find(": ") + 2));
+        std::istringstream listed(what.substr(what.find(": ") + 2));
+        std::vector<std::string> words{std::istream_iterator<std::string>(listed), {}};
+        std::string typed;
+        for (auto word = words.rbegin(); word != words.rend(); ++word)
+            typed += (typed.empty() ? "" : " ") + *word;
+        throw UsageError("Ukjent valg eller ord: " + typed);
     } catch (const CLI::ArgumentMismatch& error) {
         throw UsageError("Valget " + Named(error) + " mangler en verdi.");
     } catch (const CLI::RequiredError& error) {
@@ -241,8 +249,8 @@ int Transfer(const Command& command, const char* jobName, TransferKind kind, int
     ProgramEnd end;
     try {
         end = RunProgram(command);
-    } catch (const ProgramStartError&) {
-        err << jobName << " gikk ikke bra.\n";
+    } catch (const ProgramStartError& error) {
+        err << jobName << " gikk ikke bra.\n" << ForTerminal(error.what()) << "\n";
         return 1;
     }
     exitCode = end.exitCode;
@@ -362,6 +370,7 @@ int Fetch(const Options& options, const Context& context, std::ostream& out, std
     request.dyhold = context.herd;
     request.thisYear = context.thisYear;
     request.uploadFolder = options.value("--out", DesktopFolder());
+    request.uploadFolderIsDesktop = !options.values.count("--out");
     request.now = ValueToDateTime(context.now);
     int exitCode = 0;
     const FolderLock lock(context.data); // until the records are read and uploaded

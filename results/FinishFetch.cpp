@@ -70,7 +70,9 @@ FetchReport FinishFetch(const FinishFetchRequest& request) {
     if (report.uploaded == 0) {
         report.messages.push_back(NothingToSendMessage);
     } else {
-        report.messages.push_back(UploadMessage(report.uploaded, request.prodNr));
+        report.messages.push_back(
+            UploadMessage(report.uploaded, request.prodNr,
+                          request.uploadFolderIsDesktop ? std::string() : request.uploadFolder));
         report.openPortal = true;
     }
     KeepInArchive(request, adults, report);

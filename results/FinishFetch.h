@@ -20,6 +20,7 @@ struct FinishFetchRequest {
     std::string dyhold;     // Windows-1252
     int thisYear = 0;
     std::string uploadFolder;          // UTF-8: the desktop
+    bool uploadFolderIsDesktop = true; // else the messages name the folder
     CalendarDateTime now = LocalNow(); // names the archive's folder
 };
 

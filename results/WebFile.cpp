@@ -141,13 +141,17 @@ std::filesystem::path UploadFilePath(const std::string& folder, const std::strin
     return PathFromText(RemoveDoubleSeparators(path, separator));
 }
 
-std::string UploadMessage(std::size_t lines, const std::string& prodNr) {
+std::string UploadMessage(std::size_t lines, const std::string& prodNr,
+                          const std::string& otherFolder) {
+    const std::string where =
+        otherFolder.empty() ? "på skrivebordet" : "i mappa \"" + otherFolder + "\"";
     return "Det er lest inn " + std::to_string(lines) +
            " endringer/registreringer som må hentes inn i webben.\rFila til flokkreg vil nå "
-           "legges på skrivebordet, og du må importere fra min side.\rDu overføres nå til "
-           "flokkreg. Der går du til registrering- lesestav. \rFila du skal hente ligger på "
-           "skrivebordet, og heter:Dozozez" +
-           Win1252ToUtf8(prodNr) + ".Txt";
+           "legges " +
+           where +
+           ", og du må importere fra min side.\rDu overføres nå til "
+           "flokkreg. Der går du til registrering- lesestav. \rFila du skal hente ligger " +
+           where + ", og heter:Dozozez" + Win1252ToUtf8(prodNr) + ".Txt";
 }
 
 } // namespace flokk

@@ -31,6 +31,8 @@ class ProducerNumberNameError : public std::runtime_error {
 std::filesystem::path UploadFilePath(const std::string& folder, const std::string& prodNr);
 
 // What the user is told when the upload file lies ready (UTF-8, a CR is a line break).
-std::string UploadMessage(std::size_t lines, const std::string& prodNr);
+// otherFolder: where the file went when not on the desktop (UTF-8); empty for the desktop.
+std::string UploadMessage(std::size_t lines, const std::string& prodNr,
+                          const std::string& otherFolder = {});
 
 } // namespace flokk

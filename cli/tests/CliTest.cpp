@@ -275,9 +275,11 @@ TEST_F(CliTest, FetchWritesTheUploadFileAndTellsWhereItIs) {
     EXPECT_EQ(run(fetch), 0) << err.str();
     // Without a register every animal counts as adult, and the user is warned.
     EXPECT_NE(out.str().find("Det er lest inn 1 endringer/registreringer"), std::string::npos);
-    EXPECT_NE(out.str().find(
-                  "\nFila du skal hente ligger på skrivebordet, og heter:Dozozez1234567890.Txt\n"),
-              std::string::npos);
+    // --out put it elsewhere than the desktop: the message says where.
+    EXPECT_NE(out.str().find("\nFila du skal hente ligger i mappa \"" + PathText(folder) +
+                             "\", og heter:Dozozez1234567890.Txt\n"),
+              std::string::npos)
+        << out.str();
     EXPECT_NE(out.str().find("Siden du mangler dyr"), std::string::npos);
     EXPECT_EQ(ReadAll(folder / "Dozozez1234567890.Txt"),
               "123456700100;;;;;;;;;750;12/05/2011;;;;;;;;;;;;;;;;;;;;;;;;;;;;;\r\n");

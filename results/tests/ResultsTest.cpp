@@ -244,6 +244,9 @@ TEST(WebFile, UploadPathAndMessage) {
          {"12/34", "12\\34", "..\\..\\x", "12:34", "a*b", "1\n2", "x?", "<>", "|", "\"q\""})
         EXPECT_THROW(UploadFilePath("/home/ola", bad), ProducerNumberNameError) << bad;
     EXPECT_THROW(UploadFilePath("", "1234567890"), std::runtime_error);
+    EXPECT_NE(UploadMessage(1, "1234567890", "/tmp/ut")
+                  .find("legges i mappa \"/tmp/ut\", og du må importere fra min side."),
+              std::string::npos);
     EXPECT_EQ(UploadMessage(1, "1234567890"),
               "Det er lest inn 1 endringer/registreringer som må hentes inn i webben.\rFila til "
               "flokkreg vil nå legges på skrivebordet, og du må importere fra min side.\rDu "
