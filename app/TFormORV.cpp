@@ -507,6 +507,9 @@ void TFormORV::ButtonStav1Click() {
 
 void TFormORV::ButtonLesClick() {
     runReported(this, QStringLiteral("Hentingen fra staven"), [this] {
+        if (const auto question = flokk::OtherJobThanSentQuestion(toPath(Heme), jobKindToRead()))
+            if (!MessageBox::question(this, QString::fromStdString(*question)))
+                return;
         m_folderLock = std::make_unique<flokk::FolderLock>(toPath(Heme));
         Jobbnavn = QStringLiteral("Henting fra staven");
         m_transfer = Transfer::Fetch;

@@ -48,7 +48,7 @@ const char* const Usage =
     "  flokkregorv-cli [VALG] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]\n"
     "                               [--port1 N] [--port2 N] [--port3 N] [--no-transfer]\n"
     "                               [--preview]\n"
-    "  flokkregorv-cli [VALG] fetch JOBB [--no-transfer] [--out MAPPE]\n"
+    "  flokkregorv-cli [VALG] fetch JOBB [--no-transfer] [--out MAPPE] [--yes]\n"
     "  flokkregorv-cli [VALG] list\n"
     "  flokkregorv-cli [VALG] report [ARKIVMAPPE]\n"
     "  flokkregorv-cli [VALG] upload [ARKIVMAPPE] [--out MAPPE]\n"
@@ -117,6 +117,7 @@ Options Parse(const std::vector<std::string>& arguments) {
     fetch->add_option("JOBB", operand)->required();
     text(*fetch, "--out");
     flag(*fetch, "--no-transfer");
+    flag(*fetch, "--yes");
     CLI::App* list = app.add_subcommand("list");
     CLI::App* report = app.add_subcommand("report");
     report->add_option("ARKIVMAPPE", operand);
@@ -372,6 +373,11 @@ int Fetch(const Options& options, const Context& context, std::ostream& out, std
     request.uploadFolder = options.value("--out", DesktopFolder());
     request.uploadFolderIsDesktop = !options.values.count("--out");
     request.now = ValueToDateTime(context.now);
+    if (!options.has("--yes"))
+        if (const auto question = OtherJobThanSentQuestion(context.data, request.jobKind)) {
+            err << *question << " (svar med --yes)\n";
+            return 1;
+        }
     int exitCode = 0;
     const FolderLock lock(context.data); // until the records are read and uploaded
     if (!options.has("--no-transfer")) {

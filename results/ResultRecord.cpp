@@ -48,6 +48,22 @@ namespace {
     return field;
 }
 
+// The shapes of the stick's fields, so that a file of another job (a mating fetched as a
+// weighing: a date where the weight stands, a ram's number where the date stands) or bytes that
+// are no records at all give no upload line. The tolerant readers would take nearly anything.
+bool OnlyOf(std::string_view field, std::string_view allowed) {
+    return field.find_first_not_of(allowed) == std::string_view::npos;
+}
+bool IsWeightShaped(std::string_view field) {
+    return OnlyOf(field, "0123456789,. ");
+}
+bool IsDateShaped(std::string_view field) {
+    return OnlyOf(field, "0123456789/.- ") && field.find_first_of("/.-") != std::string_view::npos;
+}
+bool IsNumberShaped(std::string_view field) {
+    return OnlyOf(field, "0123456789 ");
+}
+
 // What a record is read for. The upload file and the last weighing need only whether the animal
 // is adult, which the test answers from a table that stays in the cache; the report shows the
 // birth year. The upload file needs only the figure it shows, found in whole numbers when it can.
@@ -82,6 +98,10 @@ RecordCheck Check(int jobKind, std::string_view line, const AdultTest& adults,
             check.skipped = "vekt mangler eller er ikke over 0,5 kg";
         else if (record.date.size() < 8)
             check.skipped = "dato mangler";
+        else if (!IsWeightShaped(check.weightText))
+            check.skipped = "vekta er ikke et tall (en annen jobb?)";
+        else if (!IsDateShaped(record.date))
+            check.skipped = "datoen er ikke en dato (en annen jobb?)";
         else {
             bool adult = false;
             if constexpr (Purpose == ReadFor::Report) {
@@ -110,6 +130,10 @@ RecordCheck Check(int jobKind, std::string_view line, const AdultTest& adults,
             check.skipped = "væren mangler";
         else if (record.date.size() < 9)
             check.skipped = "dato mangler";
+        else if (!IsNumberShaped(record.tag) || !IsNumberShaped(record.ram))
+            check.skipped = "øremerket eller væren er ikke et nummer (en annen jobb?)";
+        else if (!IsDateShaped(record.date))
+            check.skipped = "datoen er ikke en dato (en annen jobb?)";
         return check;
     case 4:
         record.litterSize = CutField(line);
@@ -118,6 +142,10 @@ RecordCheck Check(int jobKind, std::string_view line, const AdultTest& adults,
             check.skipped = "øremerket er ikke et nummer";
         else if (record.date.size() < 9)
             check.skipped = "dato mangler";
+        else if (!IsNumberShaped(record.tag) || !IsNumberShaped(record.litterSize))
+            check.skipped = "øremerket eller kullstørrelsen er ikke et tall (en annen jobb?)";
+        else if (!IsDateShaped(record.date))
+            check.skipped = "datoen er ikke en dato (en annen jobb?)";
         return check;
     default:
         check.skipped = "ukjent jobb";

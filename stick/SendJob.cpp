@@ -177,6 +177,17 @@ SendOutcome PrepareSend(const SendRequest& request) {
     return outcome;
 }
 
+namespace {
+
+std::string TrimmedCaption(int jobKind) {
+    std::string caption = JobCaptions()[static_cast<std::size_t>(jobKind)];
+    while (!caption.empty() && (caption.back() == ' ' || caption.back() == '.'))
+        caption.pop_back();
+    return caption;
+}
+
+} // namespace
+
 std::string UtilityMissingMessage(const std::filesystem::path& dataFolder) {
     return "Fant ikke overføringsprogrammet \"" + PathText(dataFolder / "DIVaze.exe") +
            "\". Ingenting er sendt til staven.";
@@ -196,6 +207,22 @@ Command UpdateCommand(const std::filesystem::path& dataFolder) {
 
 Command FetchCommand(const std::filesystem::path& dataFolder) {
     return {dataFolder / "DIVaze.exe", {"-g", PathText(dataFolder / "Resultat.Txt"), "/nw"}};
+}
+
+std::optional<std::string> OtherJobThanSentQuestion(const std::filesystem::path& dataFolder,
+                                                    int fetchKind) {
+    const std::vector<std::filesystem::path> sends = ArchivedFolders(dataFolder, " sendt");
+    if (sends.empty() || fetchKind < 0 || fetchKind > 4)
+        return std::nullopt;
+    for (int sent = 0; sent <= 4; ++sent)
+        if (IsArchivedAs(sends.back(), JobArchiveName(sent, false)))
+            return sent == fetchKind
+                       ? std::nullopt
+                       : std::optional<std::string>(
+                             "Siste jobb sendt til staven var \"" + TrimmedCaption(sent) +
+                             "\", men du leser inn \"" + TrimmedCaption(fetchKind) +
+                             "\". Vil du lese inn likevel?");
+    return std::nullopt;
 }
 
 } // namespace flokk

@@ -88,4 +88,10 @@ Command UpdateCommand(const std::filesystem::path& dataFolder);
 // The transfer utility fetching the stick's records into Resultat.Txt.
 Command FetchCommand(const std::filesystem::path& dataFolder);
 
+// The question before a fetch when the archive's last send was of another job kind (the farmer
+// picked the wrong job on the reading page, and its records would be read by the wrong rules);
+// none when they agree or nothing was sent. UTF-8.
+std::optional<std::string> OtherJobThanSentQuestion(const std::filesystem::path& dataFolder,
+                                                    int fetchKind);
+
 } // namespace flokk

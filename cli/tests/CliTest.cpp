@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "common/Archive.h"
 #include "common/FarmNumbers.h"
 #include "common/LocalTime.h"
 #include "common/RunProgram.h"
@@ -132,6 +133,29 @@ TEST_F(CliTest, RestoreUndoesTheLastImport) {
         }
     }
     EXPECT_EQ(ReadAll(folder / "Sauer.Data"), first);
+}
+
+// A fetch of another job than the one last sent would read the records by the wrong rules: the
+// question, unless --yes.
+TEST_F(CliTest, AFetchOfAnotherJobThanTheOneSentAsksFirst) {
+    ArchiveFiles(folder, {2011, 5, 1, 12, 0, 0, 0}, "Paringer sendt", {});
+    std::ofstream(folder / "Resultat.Txt", std::ios::binary)
+        << "123456700044;12/11/2011;123456700099;;\r\n";
+    std::vector<std::string> fetch = {
+        "--data",        PathText(folder), "--prodnr",      "1234567890", "--herd",
+        "1234567",       "--year",         "2011",          "fetch",      "2",
+        "--no-transfer", "--out",          PathText(folder)};
+    EXPECT_EQ(run(fetch), 1);
+    EXPECT_EQ(err.str(), "Siste jobb sendt til staven var \"Paringer (ikke semin)\", men du leser "
+                         "inn \"Høstvekt med disponering\". Vil du lese inn likevel? (svar med "
+                         "--yes)\n");
+    fetch.push_back("--yes");
+    EXPECT_EQ(run(fetch), 1); // and the mating's record is no weighing
+    EXPECT_TRUE(err.str().ends_with("Det var ingen dyr å sende her.\n")) << err.str();
+    EXPECT_FALSE(fs::exists(folder / "Dozozez1234567890.Txt"));
+    fetch[9] = "3";
+    fetch.pop_back();
+    EXPECT_EQ(run(fetch), 0) << err.str();
 }
 
 TEST_F(CliTest, StopsAndUsageErrors) {

@@ -189,6 +189,34 @@ TEST(ResultRecord, MatingsAndScanning) {
     EXPECT_FALSE(ReadResultRecord(4, "no semicolon", Adults()));
 }
 
+// The stick's records of one job read as another (the farmer picked the wrong job on the reading
+// page), or bytes that are no records: no field in the wrong place reaches the upload file.
+TEST(ResultRecord, ARecordOfAnotherJobIsSkippedAndSaysWhy) {
+    const struct {
+        int job;
+        const char* line;
+        const char* skipped;
+    } rows[] = {
+        {2, "123456700044;12/11/2011;123456700099;;", "vekta er ikke et tall (en annen jobb?)"},
+        {0, "123456700044;171,2;1234567000421;", "datoen er ikke en dato (en annen jobb?)"},
+        {1, "\x01\x7f\xff;4,5\x02;12/05/2011;", "vekta er ikke et tall (en annen jobb?)"},
+        {3, "123456700044;12/11/2011;12ab;;",
+         "øremerket eller væren er ikke et nummer (en annen "
+         "jobb?)"},
+        {3, "123456700044;12345678901;77;", "datoen er ikke en dato (en annen jobb?)"},
+        {4, "123456700044;045,2;12/05/2011;",
+         "øremerket eller kullstørrelsen er ikke et tall (en "
+         "annen jobb?)"},
+        {4, "123456700044;2;123456789012;", "datoen er ikke en dato (en annen jobb?)"},
+    };
+    for (const auto& row : rows) {
+        AcceptedRecord record;
+        EXPECT_EQ(CheckResultRecord(row.job, row.line, Adults(), record).skipped, row.skipped)
+            << row.line;
+        EXPECT_FALSE(ReadResultRecord(row.job, row.line, Adults())) << row.line;
+    }
+}
+
 TEST(WebFile, LinesHaveTheirFieldsInPlace) {
     AcceptedRecord record{"123456700042", "12/05/2011", 45.2L, "765432100007", "2", {}};
     const std::string weighing = LagWebLinje(0, record);
