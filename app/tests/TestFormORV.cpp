@@ -5,11 +5,13 @@
 #include "Launcher.h"
 #include "MessageBox.h"
 #include "NorwegianQt.h"
+#include "PathConvert.h"
 #include "SingleInstance.h"
 #include "TFormORV.h"
 #include "TypingLimit.h"
 #include "WindowPlacement.h"
 
+#include "common/Archive.h"
 #include "common/DateText.h"
 #include "common/FarmNumbers.h"
 #include "common/ShellFolder.h"
@@ -846,6 +848,23 @@ class TestFormORV : public QObject {
         }
         QFile::remove(utility);
         QDir(dataFile(QStringLiteral("stick"))).removeRecursively();
+    }
+
+    // Another job than the one last sent: the farmer is asked before the stick is read.
+    void aFetchOfAnotherJobThanTheOneSentAsks() {
+        useValidNumbers();
+        open();
+        flokk::ArchiveFiles(toPath(m_dataFolder.path()), {2011, 5, 1, 12, 0, 0, 0},
+                            "Paringer sendt", {});
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+        fetch(2);
+        QVERIFY(MessageBox::shown().value(0).startsWith(
+            QStringLiteral("Siste jobb sendt til staven var \"Paringer (ikke semin)\"")));
+        QVERIFY(m_launcher.starts.isEmpty());
+        MessageBox::setAnswerAlways(MessageBox::Answer::Yes);
+        fetch(2);
+        QCOMPARE(m_launcher.starts.size(), 1);
+        m_launcher.finish();
     }
 
     void fetchErrorWinsOverTheResultFile() {
