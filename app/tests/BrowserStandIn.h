@@ -9,33 +9,40 @@
 #endif
 
 // Stands in for the system's browser while it lives, so that a test sees what the window opened
-// without a real browser starting. Linux: an xdg-open first on the PATH. Windows under Wine: the
-// program Wine's browser handler runs for the shell's open action, which is what the window
-// starts; on Windows itself there is none (available() is false).
+// without a real browser starting: a small program (FLOKK_BROWSER_STAND_IN) copied into the
+// folder, which notes the address there. Linux: as xdg-open, first on the PATH. Windows under
+// Wine: as the user's handler of http and https addresses, which the shell's open action asks;
+// on Windows itself the user's own handlers are left alone (available() is false).
 class BrowserStandIn {
   public:
     explicit BrowserStandIn(const QString& folder) : m_folder(folder) {
         QDir().mkpath(folder);
-        const QString script = folder + QStringLiteral("/xdg-open");
-        QFile file(script);
-        file.open(QIODevice::WriteOnly);
-        file.write("#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/opened\"\n");
-        file.close();
-        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 #ifdef Q_OS_WIN
-        const QString unixScript = unixPath(script);
-        if (unixScript.isEmpty())
+        if (!GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
             return;
-        HKEY key = nullptr;
-        if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Wine\\WineBrowser", 0, nullptr, 0,
-                            KEY_ALL_ACCESS, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        const QString program = QDir(folder).filePath(QStringLiteral("nettleser.exe"));
+        QFile::remove(program);
+        if (!QFile::copy(QStringLiteral(FLOKK_BROWSER_STAND_IN), program))
             return;
-        const std::wstring value = unixScript.toStdWString();
-        RegSetValueExW(key, L"Browsers", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                       static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-        RegCloseKey(key);
+        const std::wstring command =
+            L"\"" + QDir::toNativeSeparators(program).toStdWString() + L"\" \"%1\"";
+        for (const wchar_t* key : {L"Software\\Classes\\http\\shell\\open\\command",
+                                   L"Software\\Classes\\https\\shell\\open\\command"}) {
+            HKEY handle = nullptr;
+            if (RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                &handle, nullptr) != ERROR_SUCCESS)
+                return;
+            RegSetValueExW(handle, nullptr, 0, REG_SZ,
+                           reinterpret_cast<const BYTE*>(command.c_str()),
+                           static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+            RegCloseKey(handle);
+        }
         m_available = true;
 #else
+        const QString program = QDir(folder).filePath(QStringLiteral("xdg-open"));
+        QFile::remove(program);
+        QFile::copy(QStringLiteral(FLOKK_BROWSER_STAND_IN), program);
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         m_path = qgetenv("PATH");
         qputenv("PATH", QDir::toNativeSeparators(folder).toLocal8Bit() + ':' + m_path);
         m_available = true;
@@ -43,8 +50,10 @@ class BrowserStandIn {
     }
     ~BrowserStandIn() {
 #ifdef Q_OS_WIN
-        if (m_available)
-            RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Wine\\WineBrowser");
+        if (m_available) {
+            RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Classes\\http");
+            RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Classes\\https");
+        }
 #else
         qputenv("PATH", m_path);
 #endif
@@ -53,27 +62,20 @@ class BrowserStandIn {
     bool available() const {
         return m_available;
     }
-    // The address the browser was given; empty until it ran.
+    // The address the browser was given last; empty until it ran.
     QByteArray opened() const {
-        QFile file(m_folder + QStringLiteral("/opened"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+        QFile file(QDir(m_folder).filePath(QStringLiteral("opened")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+        return lines.last().trimmed();
+    }
+    // Where the browser notes what it opened.
+    QString log() const {
+        return QDir(m_folder).filePath(QStringLiteral("opened"));
     }
 
   private:
-#ifdef Q_OS_WIN
-    // The file's name on the Unix side of Wine; empty on Windows itself.
-    static QString unixPath(const QString& file) {
-        using ToUnix = char*(__cdecl*)(LPCWSTR);
-        const auto toUnix = reinterpret_cast<ToUnix>(reinterpret_cast<void*>(
-            GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-        if (!toUnix)
-            return {};
-        char* name = toUnix(QDir::toNativeSeparators(file).toStdWString().c_str());
-        const QString result = name ? QString::fromUtf8(name) : QString();
-        HeapFree(GetProcessHeap(), 0, name);
-        return result;
-    }
-#endif
     QString m_folder;
     QByteArray m_path;
     bool m_available = false;

@@ -59,8 +59,7 @@ int main(int argc, char* argv[]) {
     // The browser's stand-in before the real one, set before any thread starts.
     QTemporaryDir browserFolder;
     const BrowserStandIn browser(browserFolder.path());
-    qputenv("FLOKK_E2E_OPENED",
-            QDir(browserFolder.path()).filePath(QStringLiteral("opened")).toLocal8Bit());
+    qputenv("FLOKK_E2E_OPENED", browser.log().toLocal8Bit());
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false); // scenarios close and open windows
     InstallNorwegianQtTexts(app);
