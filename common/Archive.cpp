@@ -93,7 +93,7 @@ fs::path ArchiveFiles(const fs::path& dataFolder, const CalendarDateTime& now,
         for (const fs::path& file : files)
             if (fs::is_regular_file(file, error))
                 CopyFileWhole(file, unfinished / file.filename());
-        SaveFile(unfinished / OrderFileName, std::to_string(order) + "\r\n");
+        SaveFile(unfinished / PathFromText(OrderFileName), std::to_string(order) + "\r\n");
         // Two in one second get their own folders: the second one is numbered.
         for (int number = 1;; ++number) {
             std::string name = std::string(stamp) + " " + what;

@@ -132,6 +132,21 @@ std::string WriteFailureReason(std::errc code) {
 namespace {
 
 std::string LastWriteFailure() {
+#ifdef _WIN32
+    // The C library folds several of Windows' own codes into ENOENT.
+    switch (GetLastError()) {
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_INVALID_NAME:
+        return WriteFailureReason(std::errc::filename_too_long);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return WriteFailureReason(std::errc::no_space_on_device);
+    case ERROR_WRITE_PROTECT:
+        return WriteFailureReason(std::errc::read_only_file_system);
+    default:
+        break;
+    }
+#endif
     return WriteFailureReason(static_cast<std::errc>(errno));
 }
 

@@ -6,6 +6,7 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#undef MessageBox // the window's own MessageBox, not Windows' macro
 #endif
 
 // Stands in for the system's browser while it lives, so that a test sees what the window opened

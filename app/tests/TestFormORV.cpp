@@ -46,6 +46,7 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#undef MessageBox // the window's own MessageBox, not Windows' macro
 #endif
 
 #include <memory>

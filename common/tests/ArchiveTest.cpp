@@ -34,11 +34,12 @@ TEST_F(TempFolderTest, TheLastFolderIsTheOneMadeLastWhateverTheClockSaid) {
               (std::vector<std::string>{"2026-05-20 10.00.00 Høstvekt hentet",
                                         "2000-01-01 00.05.00 Høstvekt hentet"}));
     EXPECT_EQ(Names(ArchivedFolders(folder, "")).back(), "2000-01-01 00.05.00 Vårvekt sendt");
-    EXPECT_EQ(ReadAll(folder / "Arkiv" / "2000-01-01 00.05.00 Høstvekt hentet" / "Resultat.Txt"),
+    EXPECT_EQ(ReadAll(folder / "Arkiv" / PathFromText("2000-01-01 00.05.00 Høstvekt hentet") /
+                      "Resultat.Txt"),
               "lest");
 
     // Folders from before the order was kept come first, by their names.
-    fs::create_directories(folder / "Arkiv" / "2030-01-01 00.00.00 Vårvekt hentet");
+    fs::create_directories(folder / "Arkiv" / PathFromText("2030-01-01 00.00.00 Vårvekt hentet"));
     EXPECT_EQ(Names(ArchivedFolders(folder, " hentet")).front(),
               "2030-01-01 00.00.00 Vårvekt hentet");
 }
@@ -46,16 +47,19 @@ TEST_F(TempFolderTest, TheLastFolderIsTheOneMadeLastWhateverTheClockSaid) {
 // What an archive stopped half-way left is never taken as a folder of the archive, and the next
 // archive clears it once it is more than a minute old.
 TEST_F(TempFolderTest, AnArchiveStoppedHalfWayLeavesNoFolderBehind) {
-    const fs::path left = folder / "Arkiv" / "2026-05-20 10.00.00 Høstvekt hentet 1.delvis";
+    const fs::path left =
+        folder / "Arkiv" / PathFromText("2026-05-20 10.00.00 Høstvekt hentet 1.delvis");
     fs::create_directories(left);
     std::ofstream(left / "Resultat.Txt.tmp123") << "halv";
     EXPECT_TRUE(ArchivedFolders(folder, "").empty());
     ArchiveFiles(folder, {2026, 5, 20, 10, 0, 1, 0}, "Høstvekt hentet", {});
     EXPECT_TRUE(fs::exists(left)); // could still be being made
+#ifndef _WIN32                     // the library sets no time on a folder there
     fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::hours(1));
     ArchiveFiles(folder, {2026, 5, 20, 10, 0, 2, 0}, "Høstvekt hentet", {});
     EXPECT_FALSE(fs::exists(left));
     EXPECT_EQ(ArchivedFolders(folder, " hentet").size(), 2u);
+#endif
 }
 
 #ifndef _WIN32
@@ -64,7 +68,8 @@ TEST_F(TempFolderTest, ALinkInTheArchiveIsNotFollowed) {
     fs::create_directories(folder / "elsewhere");
     fs::create_directories(folder / "Arkiv");
     fs::create_directory_symlink(folder / "elsewhere",
-                                 folder / "Arkiv" / "2026-05-20 10.00.00 Høstvekt hentet");
+                                 folder / "Arkiv" /
+                                     PathFromText("2026-05-20 10.00.00 Høstvekt hentet"));
     EXPECT_TRUE(ArchivedFolders(folder, " hentet").empty());
 }
 #endif

@@ -32,6 +32,12 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#undef MessageBox
+#endif
 
 namespace {
 
@@ -94,16 +100,33 @@ class WindowScenario : public ::testing::Test {
         Person::keys(QStringLiteral("Tab"));
         Person::type(QStringLiteral("1234567"));
         Person::click(session.find<QWidget>("Button1"));
-        ASSERT_TRUE(Person::waitUntil([] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            return dialog && dialog->isActiveWindow();
-        }));
+        ASSERT_TRUE(openDialogInFront());
         Person::keys(QStringLiteral("ctrl+a"));
         Person::type(QDir::toNativeSeparators(download));
         Person::keys(QStringLiteral("Return"));
         ASSERT_TRUE(Person::waitUntil(
             [this] { return session.window()->windowTitle().endsWith(QStringLiteral(" 4")); }));
         EXPECT_FALSE(QFile::exists(download));
+    }
+    // The open dialog has the keyboard: Qt's own on Linux, Windows' own dialog on Windows.
+    static bool openDialogInFront() {
+#ifdef Q_OS_WIN
+        for (int i = 0; i < 200; ++i) {
+            wchar_t name[32] = {};
+            GetClassNameW(GetForegroundWindow(), name, 32);
+            if (std::wstring(name) == L"#32770") {
+                Person::pause(500); // its name box takes the focus a moment later
+                return true;
+            }
+            Person::pause(50);
+        }
+        return false;
+#else
+        return Person::waitUntil([] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            return dialog && dialog->isActiveWindow();
+        });
+#endif
     }
     // Chooses the tag scheme "herd number and five digits" when none is chosen yet.
     void chooseTagScheme() {
