@@ -101,7 +101,8 @@ class WindowScenario : public ::testing::Test {
         Person::type(QStringLiteral("1234567"));
         Person::click(session.find<QWidget>("Button1"));
         ASSERT_TRUE(openDialogInFront());
-        Person::keys(QStringLiteral("ctrl+a"));
+        // The proposed name selected as both dialogs take it (Windows' name box has no ctrl+a).
+        Person::keys(QStringLiteral("End shift+Home"));
         Person::type(QDir::toNativeSeparators(download));
         Person::keys(QStringLiteral("Return"));
         ASSERT_TRUE(Person::waitUntil(
