@@ -430,6 +430,9 @@ TEST_F(WindowScenario, TheAutumnWeighingFromTheFirstStart) {
         QFile::remove(copy);
         EXPECT_TRUE(QFile::copy(upload, copy));
     }
+    // The browser's end starts the window's pause of two seconds; the session must not close
+    // the window inside it.
+    Person::pause(3000);
 }
 
 TEST_F(WindowScenario, PastingIsCutToTheLimitAndLosesLineBreaks) {
