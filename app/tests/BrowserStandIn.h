@@ -5,6 +5,9 @@
 #include <QString>
 
 #ifdef Q_OS_WIN
+#include <string>
+#include <utility>
+#include <vector>
 #include <windows.h>
 #undef MessageBox // the window's own MessageBox, not Windows' macro
 #endif
@@ -12,8 +15,9 @@
 // Stands in for the system's browser while it lives, so that a test sees what the window opened
 // without a real browser starting: a small program (FLOKK_BROWSER_STAND_IN) copied into the
 // folder, which notes the address there. Linux: as xdg-open, first on the PATH. Windows under
-// Wine: as the user's handler of http and https addresses, which the shell's open action asks;
-// on Windows itself the user's own handlers are left alone (available() is false).
+// Wine: as the handler of http and https addresses in the classes root, the one place Wine's
+// shell looks (it does not merge the user's classes in); the prefix's own handlers come back
+// after. On Windows itself the machine's handlers are left alone (available() is false).
 class BrowserStandIn {
   public:
     explicit BrowserStandIn(const QString& folder) : m_folder(folder) {
@@ -27,12 +31,19 @@ class BrowserStandIn {
             return;
         const std::wstring command =
             L"\"" + QDir::toNativeSeparators(program).toStdWString() + L"\" \"%1\"";
-        for (const wchar_t* key : {L"Software\\Classes\\http\\shell\\open\\command",
-                                   L"Software\\Classes\\https\\shell\\open\\command"}) {
+        for (const wchar_t* scheme : {L"http", L"https"}) {
+            const std::wstring key = std::wstring(scheme) + L"\\shell\\open\\command";
             HKEY handle = nullptr;
-            if (RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                                &handle, nullptr) != ERROR_SUCCESS)
+            if (RegCreateKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                                nullptr, &handle, nullptr) != ERROR_SUCCESS)
                 return;
+            wchar_t former[1024] = {};
+            DWORD size = sizeof(former) - sizeof(wchar_t);
+            if (RegQueryValueExW(handle, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(former),
+                                 &size) == ERROR_SUCCESS)
+                m_former.push_back({key, former});
+            else
+                m_former.push_back({key, {}});
             RegSetValueExW(handle, nullptr, 0, REG_SZ,
                            reinterpret_cast<const BYTE*>(command.c_str()),
                            static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
@@ -51,10 +62,9 @@ class BrowserStandIn {
     }
     ~BrowserStandIn() {
 #ifdef Q_OS_WIN
-        if (m_available) {
-            RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Classes\\http");
-            RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Classes\\https");
-        }
+        for (const auto& [key, former] : m_former)
+            RegSetKeyValueW(HKEY_CLASSES_ROOT, key.c_str(), nullptr, REG_SZ, former.c_str(),
+                            static_cast<DWORD>((former.size() + 1) * sizeof(wchar_t)));
 #else
         qputenv("PATH", m_path);
 #endif
@@ -79,5 +89,8 @@ class BrowserStandIn {
   private:
     QString m_folder;
     QByteArray m_path;
+#ifdef Q_OS_WIN
+    std::vector<std::pair<std::wstring, std::wstring>> m_former; // the prefix's own handlers
+#endif
     bool m_available = false;
 };

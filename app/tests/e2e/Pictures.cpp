@@ -12,7 +12,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFont>
 #include <QLabel>
 #include <QMessageBox>
@@ -81,11 +80,12 @@ TEST(Pictures, OneWholeCycleWithTheSampleFarm) {
     Person::type(QStringLiteral("1234567"));
     ASSERT_TRUE(Save(window, QStringLiteral("1-innstillinger")));
     Person::click(session.find<QWidget>("Button1"));
-    ASSERT_TRUE(Person::waitUntil(
-        [] { return qobject_cast<QFileDialog*>(ActiveDialogHere()) != nullptr; }));
-    Person::keys(QStringLiteral("ctrl+a"));
-    Person::type(download);
+    ASSERT_TRUE(fileDialogInFront());
+    Person::keys(QStringLiteral("End shift+Home"));
+    Person::type(QDir::toNativeSeparators(download));
+#ifndef Q_OS_WIN // Windows' own dialog is no window of the program's to picture
     ASSERT_TRUE(Save(ActiveDialog(), QStringLiteral("2-velg-dyrelista")));
+#endif
     Person::keys(QStringLiteral("Return"));
     ASSERT_TRUE(Person::waitUntil([window] { return !window->windowTitle().endsWith(u' '); }));
     ASSERT_TRUE(Person::waitUntil([] { return ActiveDialogHere() == nullptr; }));
@@ -101,6 +101,9 @@ TEST(Pictures, OneWholeCycleWithTheSampleFarm) {
     Person::clickTab(sorting, 0);
     ASSERT_TRUE(Person::waitUntil([sorting] { return sorting->currentIndex() == 0; }));
     ASSERT_TRUE(Save(window, QStringLiteral("4-send-til-staven")));
+#ifdef Q_OS_WIN
+    return; // the README shows the Windows window at this step only
+#endif
     Person::click(session.find<QWidget>("ButtonSend"));
     ASSERT_FALSE(session.waitForMessage().isEmpty());
     ASSERT_TRUE(Save(ActiveDialog(), QStringLiteral("5-staven-er-klar")));

@@ -34,11 +34,6 @@
 #include <map>
 #include <string>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#undef MessageBox
-#endif
-
 namespace {
 
 const QString SendReady = QStringLiteral("Staven er nå klar til Paringer (ikke semin)\n"
@@ -100,7 +95,7 @@ class WindowScenario : public ::testing::Test {
         Person::keys(QStringLiteral("Tab"));
         Person::type(QStringLiteral("1234567"));
         Person::click(session.find<QWidget>("Button1"));
-        ASSERT_TRUE(openDialogInFront());
+        ASSERT_TRUE(fileDialogInFront());
         // The proposed name selected as both dialogs take it (Windows' name box has no ctrl+a).
         Person::keys(QStringLiteral("End shift+Home"));
         Person::type(QDir::toNativeSeparators(download));
@@ -108,26 +103,6 @@ class WindowScenario : public ::testing::Test {
         ASSERT_TRUE(Person::waitUntil(
             [this] { return session.window()->windowTitle().endsWith(QStringLiteral(" 4")); }));
         EXPECT_FALSE(QFile::exists(download));
-    }
-    // The open dialog has the keyboard: Qt's own on Linux, Windows' own dialog on Windows.
-    static bool openDialogInFront() {
-#ifdef Q_OS_WIN
-        for (int i = 0; i < 200; ++i) {
-            wchar_t name[32] = {};
-            GetClassNameW(GetForegroundWindow(), name, 32);
-            if (std::wstring(name) == L"#32770") {
-                Person::pause(500); // its name box takes the focus a moment later
-                return true;
-            }
-            Person::pause(50);
-        }
-        return false;
-#else
-        return Person::waitUntil([] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            return dialog && dialog->isActiveWindow();
-        });
-#endif
     }
     // Chooses the tag scheme "herd number and five digits" when none is chosen yet.
     void chooseTagScheme() {
@@ -416,12 +391,23 @@ TEST_F(WindowScenario, TheAutumnWeighingFromTheFirstStart) {
     ASSERT_TRUE(Person::waitUntil([opened] { return QFile::exists(opened); }));
 
     showPage(0); // a message brings the settings page forward
-    Person::click(session.find<QWidget>("ButtonVisLesing"));
+    // The window ignores clicks in its pause after the browser's end, which under Wine can
+    // end later than the browser noted its address: a person clicks again.
     QWidget* report = nullptr;
-    ASSERT_TRUE(Person::waitUntil([&report] {
-        report = QApplication::activeWindow();
-        return report && report->objectName() == QStringLiteral("ReportWindow");
-    }));
+    const auto reportInFront = [&report] {
+        return Person::waitUntil(
+            [&report] {
+                report = QApplication::activeWindow();
+                return report && report->objectName() == QStringLiteral("ReportWindow");
+            },
+            3000);
+    };
+    bool shown = false;
+    for (int click = 0; click < 3 && !shown; ++click) {
+        Person::click(session.find<QWidget>("ButtonVisLesing"));
+        shown = reportInFront();
+    }
+    ASSERT_TRUE(shown);
     EXPECT_EQ(
         onGui([report] { return report->findChild<QTableWidget*>("ReportTable")->rowCount(); }), 4);
 
@@ -472,7 +458,13 @@ TEST_F(WindowScenario, TheReportOfTheLastReadBackShowsWhatWasCorrected) {
     ASSERT_TRUE(Person::waitUntil([&report] {
         report = QApplication::activeWindow();
         return report && report->objectName() == QStringLiteral("ReportWindow");
-    }));
+    })) << onGui([] {
+               QString s;
+               for (QWidget* w : QApplication::topLevelWidgets())
+                   s += w->objectName() + (w->isVisible() ? "+" : "-") + " ";
+               return s + (QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                        : "none");
+           }).toStdString();
     EXPECT_EQ(onGui([report] { return report->findChild<QLabel*>("ReportCounts")->text(); }),
               QString::fromStdString(fetched.summary));
 

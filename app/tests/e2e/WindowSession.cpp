@@ -14,12 +14,20 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTest>
+
+#include <string>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#undef MessageBox
+#endif
 
 namespace {
 
@@ -209,4 +217,24 @@ QString activeWindowClass() {
         QWidget* active = QApplication::activeWindow();
         return active ? QString::fromLatin1(active->metaObject()->className()) : QString();
     });
+}
+
+bool fileDialogInFront() {
+#ifdef Q_OS_WIN
+    for (int i = 0; i < 200; ++i) {
+        wchar_t name[32] = {};
+        GetClassNameW(GetForegroundWindow(), name, 32);
+        if (std::wstring(name) == L"#32770") {
+            Person::pause(500); // its name box takes the focus a moment later
+            return true;
+        }
+        Person::pause(50);
+    }
+    return false;
+#else
+    return Person::waitUntil([] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        return dialog && dialog->isActiveWindow();
+    });
+#endif
 }

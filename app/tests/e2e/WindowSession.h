@@ -65,3 +65,5 @@ class WindowSession {
 
 // The top-level window of this program that has the focus, by class name; empty when none.
 QString activeWindowClass();
+// Waits until the open dialog has the keyboard: Qt's own on Linux, Windows' own on Windows.
+bool fileDialogInFront();
