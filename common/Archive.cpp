@@ -1,5 +1,6 @@
 #include "common/Archive.h"
 
+#include "common/InputFile.h"
 #include "common/SaveFile.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include <compare>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -34,12 +34,13 @@ bool IsUnfinished(const fs::path& folder) {
 // 0 for a folder made before the order was kept, or whose number cannot be read.
 std::uint64_t OrderNumberOf(const fs::path& folder) {
     const fs::path file = folder / PathFromText(OrderFileName);
-    std::error_code error;
-    if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > 32)
+    try {
+        InputFile in(file, 32);
+        std::uint64_t number = 0;
+        return in >> number ? number : 0;
+    } catch (const std::runtime_error&) {
         return 0;
-    std::ifstream in(file, std::ios::binary);
-    std::uint64_t number = 0;
-    return in >> number ? number : 0;
+    }
 }
 
 std::uint64_t NextOrderNumber(const fs::path& archive) {

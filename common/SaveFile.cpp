@@ -1,9 +1,10 @@
 #include "common/SaveFile.h"
 
+#include "common/InputFile.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <system_error>
 #include <vector>
@@ -12,6 +13,7 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -216,6 +218,16 @@ void SaveFileWriter::commit() {
     RemoveLeftovers(m_file);
 }
 
+void SaveFileWriter::narrowPermissionsTo(std::filesystem::perms allowed) {
+#ifdef _WIN32
+    (void)allowed;
+#else
+    struct stat status {};
+    if (m_out && fstat(m_descriptor, &status) == 0)
+        fchmod(m_descriptor, status.st_mode & static_cast<mode_t>(allowed) & 07777);
+#endif
+}
+
 void SaveFileWriter::discard() {
     if (!m_out)
         return;
@@ -232,13 +244,14 @@ void SaveFile(const std::filesystem::path& file, std::string_view content) {
 }
 
 void CopyFileWhole(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::error_code error;
-    std::ifstream in(from, std::ios::binary);
-    // Only a plain file: a pipe in its place would hang the reader.
-    if (!std::filesystem::is_regular_file(from, error) || !in)
+    InputFile in(from);
+    if (!in)
         throw std::runtime_error("Kunne ikke lese fila \"" + PathText(from) + "\".");
     // In pieces: a read-back's files run to tens of megabytes.
     SaveFileWriter writer(to);
+    std::error_code error;
+    if (const auto status = std::filesystem::status(from, error); !error)
+        writer.narrowPermissionsTo(status.permissions());
     std::vector<char> piece(1 << 20);
     while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0)
         writer.write(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount())));

@@ -39,6 +39,9 @@ class SaveFileWriter {
     bool syncHandedOver() const noexcept;
     void commit(); // throws FileWriteError
     void discard();
+    // Takes away what `allowed` does not grant, so that a copy is never readable by more people
+    // than its source (POSIX only; Windows gives the folder's rights).
+    void narrowPermissionsTo(std::filesystem::perms allowed);
 
   private:
     std::filesystem::path m_file;
@@ -51,7 +54,7 @@ class SaveFileWriter {
 // only when it is complete and on disk, so a failure leaves the old file whole.
 void SaveFile(const std::filesystem::path& file, std::string_view content);
 
-// Copies a plain file to another place with SaveFile. Throws std::runtime_error (Norwegian) when
+// Copies a plain file to another place with SaveFile, with no wider permissions. Throws std::runtime_error (Norwegian) when
 // it cannot be read, FileWriteError when the copy cannot be written.
 void CopyFileWhole(const std::filesystem::path& from, const std::filesystem::path& to);
 

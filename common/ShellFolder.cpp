@@ -1,5 +1,6 @@
 #include "common/ShellFolder.h"
 
+#include "common/InputFile.h"
 #include "common/PathText.h"
 
 #ifdef _WIN32
@@ -80,9 +81,9 @@ std::string DesktopFolder() {
 #else
 
 #include <cstdlib>
-#include <fstream>
 #include <pwd.h>
 #include <sstream>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace flokk {
@@ -106,10 +107,13 @@ std::string ShellFolder(int kind) {
         configHome = config;
     else
         configHome = home + "/.config";
-    std::ifstream file(configHome + "/user-dirs.dirs", std::ios::binary);
     std::ostringstream text;
-    if (file)
-        text << file.rdbuf();
+    try {
+        InputFile file(configHome + "/user-dirs.dirs", 1 << 20);
+        if (file)
+            text << file.rdbuf();
+    } catch (const std::runtime_error&) { // not a plain file: as if there were none
+    }
     return XdgShellFolder(kind, text.str(), home);
 }
 

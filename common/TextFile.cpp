@@ -1,11 +1,11 @@
 #include "common/TextFile.h"
 
+#include "common/InputFile.h"
 #include "common/SaveFile.h"
 
 #include "common/TextCodec.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
@@ -73,21 +73,8 @@ std::vector<std::string> ReadTextLines(std::istream& in) {
     return lines;
 }
 
-namespace {
-
-void RefuseAllButAPlainFile(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        throw std::runtime_error("\"" + PathText(file) +
-                                 "\" er ikke en vanlig fil og kan ikke leses.");
-}
-
-} // namespace
-
 std::optional<std::vector<std::string>> ReadTextFileLines(const std::filesystem::path& file) {
-    RefuseAllButAPlainFile(file);
-    std::ifstream in(file, std::ios::binary);
+    InputFile in(file);
     if (!in)
         return std::nullopt;
     return ReadTextLines(in);
@@ -95,8 +82,7 @@ std::optional<std::vector<std::string>> ReadTextFileLines(const std::filesystem:
 
 std::optional<TextFileStart> ReadTextFileStart(const std::filesystem::path& file,
                                                std::size_t maxBytes) {
-    RefuseAllButAPlainFile(file);
-    std::ifstream in(file, std::ios::binary);
+    InputFile in(file);
     if (!in)
         return std::nullopt;
     std::string start(maxBytes + 1, '\0');

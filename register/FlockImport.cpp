@@ -7,6 +7,7 @@
 #include "common/DateText.h"
 #include "common/FileTime.h"
 #include "common/FolderLock.h"
+#include "common/InputFile.h"
 #include "common/NumberText.h"
 #include "common/SaveFile.h"
 #include "common/TextFile.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <new>
 #include <sstream>
 #include <unordered_map>
@@ -265,7 +265,7 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
                                     "Flokkreg. Ingenting er endret.");
     if (!std::filesystem::is_regular_file(flockFile, same))
         throw FlockFileOpenError(flockFile);
-    std::ifstream in(flockFile, std::ios::binary);
+    InputFile in(flockFile);
     if (!in)
         throw FlockFileOpenError(flockFile);
     outcome.fileTime = FileModificationTime(flockFile);

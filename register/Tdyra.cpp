@@ -2,12 +2,12 @@
 
 #include "register/FlockLine.h"
 
+#include "common/InputFile.h"
 #include "common/NumberText.h"
 #include "common/ReadChunk.h"
 #include "common/SaveFile.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace flokk {
 
@@ -29,7 +29,7 @@ bool ForEachRegisterAnimal(const std::filesystem::path& file,
                                 "\" er større enn det største en flokk kan ha (en million dyr), og "
                                 "blir ikke lest. Les inn flokkfila fra Flokkreg på nytt.");
     // Read only: a write-protected register is still a register.
-    std::ifstream in(file, std::ios::binary);
+    InputFile in(file, LargestRegisterBytes);
     if (!in)
         return false;
     try {

@@ -8,9 +8,9 @@
 
 #include "common/Archive.h"
 #include "common/FolderLock.h"
+#include "common/InputFile.h"
 #include "common/SaveFile.h"
 
-#include <fstream>
 
 namespace flokk {
 
@@ -48,7 +48,7 @@ FetchReport FinishFetch(const FinishFetchRequest& request) {
         report.messages.push_back(NothingToSendMessage);
         return report;
     }
-    std::ifstream results(resultFile, std::ios::binary);
+    InputFile results(resultFile);
     if (!results) {
         report.messages.push_back(NothingToSendMessage);
         return report;

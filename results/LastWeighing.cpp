@@ -8,10 +8,10 @@
 #include "stick/SendJob.h"
 
 #include "common/Archive.h"
+#include "common/InputFile.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 
-#include <fstream>
 #include <unordered_map>
 
 namespace flokk {
@@ -26,7 +26,7 @@ std::optional<LastWeighing> LastWeighingOf(const fs::path& dataFolder,
         const int jobKind = ArchivedJobKind(*folder, true);
         if (!IsWeighingJob(jobKind))
             continue;
-        std::ifstream results(*folder / "Resultat.Txt", std::ios::binary);
+        InputFile results(*folder / "Resultat.Txt");
         if (!results)
             continue;
         std::unordered_map<std::string, double> byTag;

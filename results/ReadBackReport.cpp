@@ -9,6 +9,7 @@
 #include "stick/JobKinds.h"
 
 #include "common/Archive.h"
+#include "common/InputFile.h"
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
@@ -17,7 +18,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <future>
 #include <set>
@@ -187,7 +187,7 @@ ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolde
     fs::path lastSend;
     for (auto folder = archived.begin(); folder != self; ++folder) {
         if (const int kind = ArchivedJobKind(*folder, true); kind >= 0) {
-            std::ifstream earlier(*folder / "Resultat.Txt", std::ios::binary);
+            InputFile earlier(*folder / "Resultat.Txt");
             if (earlier)
                 AddToHistory(context.history, kind, earlier, adults);
         } else if (ArchivedJobKind(*folder, false) == context.jobKind) {
@@ -195,7 +195,7 @@ ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolde
         }
     }
     if (!lastSend.empty()) {
-        std::ifstream animals(lastSend / "Dyr.txt", std::ios::binary);
+        InputFile animals(lastSend / "Dyr.txt");
         if (animals)
             context.sent = SentTags(animals);
     }
@@ -207,7 +207,7 @@ ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolde
 ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path& fetchFolder,
                                      const AdultTest& adults, int thisYear) {
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
-    std::ifstream results(fetchFolder / "Resultat.Txt", std::ios::binary);
+    InputFile results(fetchFolder / "Resultat.Txt");
     return BuildReadBackReport(context.jobKind, results, adults, thisYear, context.sent,
                                context.history);
 }
@@ -225,7 +225,7 @@ ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path&
 void WriteArchivedReport(const fs::path& dataFolder, const fs::path& fetchFolder,
                          const AdultTest& adults, int thisYear, ReadBackReport& counts) {
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
-    std::ifstream results(fetchFolder / "Resultat.Txt", std::ios::binary);
+    InputFile results(fetchFolder / "Resultat.Txt");
     WriteReportFile(fetchFolder / ReportFileName, context.jobKind, results, adults, thisYear,
                     context.sent, context.history, counts);
 }

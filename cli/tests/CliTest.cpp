@@ -378,4 +378,50 @@ TEST_F(CliTest, PipesDevicesAndHugeFilesAreNotRead) {
     EXPECT_NE(err.str().find("er større enn det største en flokk kan ha"), std::string::npos)
         << err.str();
 }
+
+// What lies in the archive is read the same one way: a pipe or a device put in place of an
+// archived file is refused with its name, never waited on or read without end.
+TEST_F(CliTest, PipesAndDevicesInTheArchiveAreNotRead) {
+    const std::vector<std::string> base = {"--data", PathText(folder), "--prodnr", "1234567890",
+                                           "--herd", "1234567",        "--year",   "2011"};
+    const auto with = [&base](std::vector<std::string> words) {
+        auto arguments = base;
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        return arguments;
+    };
+    ASSERT_EQ(run(with({"import", PathText(flock), "--yes"})), 0) << err.str();
+    fs::copy_file(FLOKK_SIMULATOR, folder / "DIVaze.exe");
+    ASSERT_EQ(run(with({"send", "2", "--sort", "0"})), 0) << err.str();
+    ASSERT_EQ(RunProgram({folder / "DIVaze.exe", {"--arbeid"}}).exitCode, 0);
+    ASSERT_EQ(run(with({"fetch", "2", "--out", PathText(folder)})), 0) << err.str();
+    const fs::path fetched = ArchivedFolders(folder, " hentet").back();
+    const fs::path sent = ArchivedFolders(folder, " sendt").back();
+
+    struct Case {
+        fs::path file;
+        bool device; // a link to /dev/zero, else a pipe
+        std::vector<std::string> command;
+        std::string said;
+    };
+    const std::string notPlain = "er ikke en vanlig fil";
+    const std::vector<Case> cases = {
+        {fetched / "Dozozez1234567890.Txt", false, {"upload", "--out", PathText(folder)}, notPlain},
+        {fetched / "Resultat.Txt", false, {"report"}, "er ikke en henting i arkivet"},
+        {fetched / "Resultat.Txt", false, {"send", "2", "--sort", "0", "--preview"}, notPlain},
+        {fetched / "Resultat.Txt", true, {"send", "2", "--sort", "0", "--preview"}, notPlain},
+        {sent / "Dyr.txt", false, {"report"}, notPlain},
+    };
+    for (const Case& c : cases) {
+        const fs::path kept = folder / "kept";
+        fs::rename(c.file, kept);
+        if (c.device)
+            fs::create_symlink("/dev/zero", c.file);
+        else
+            ASSERT_EQ(mkfifo(c.file.c_str(), 0600), 0);
+        EXPECT_EQ(run(with(c.command)), 1) << c.command[0] << ' ' << c.file;
+        EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
+        fs::remove(c.file);
+        fs::rename(kept, c.file);
+    }
+}
 #endif

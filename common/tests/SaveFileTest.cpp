@@ -85,6 +85,16 @@ TEST_F(TempFolderTest, ACopyOfManyPiecesIsWholeOrNothing) {
 }
 
 #ifndef _WIN32
+// A file only its owner may read stays so when the archive copies it out.
+TEST_F(TempFolderTest, ACopyIsNeverReadableByMoreThanItsSource) {
+    namespace fs = std::filesystem;
+    std::ofstream(folder / "Resultat.Txt", std::ios::binary) << "1;2\r\n";
+    fs::permissions(folder / "Resultat.Txt", fs::perms::owner_read | fs::perms::owner_write);
+    CopyFileWhole(folder / "Resultat.Txt", folder / "copy.txt");
+    EXPECT_EQ(fs::status(folder / "copy.txt").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(TempFolderTest, AFileTimeBeyondTheLibrarysRangeIsANorwegianError) {
     std::ofstream(folder / "1234567890S.Dat") << "4\t1234567890\n";
     const timespec times[2] = {{10'000'000'000, 0}, {10'000'000'000, 0}}; // in the year 2286

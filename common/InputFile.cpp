@@ -1,0 +1,205 @@
+#include "common/InputFile.h"
+
+#include "common/ReadChunk.h"
+#include "common/SaveFile.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace flokk {
+
+namespace {
+
+[[noreturn]] void RefuseNotPlain(const std::filesystem::path& file) {
+    throw std::runtime_error("\"" + PathText(file) + "\" er ikke en vanlig fil og kan ikke leses.");
+}
+
+[[noreturn]] void RefuseTooLarge(const std::filesystem::path& file, std::uint64_t maxBytes) {
+    throw std::runtime_error(
+        "Fila \"" + PathText(file) + "\" er større enn " +
+        std::to_string(maxBytes / (1024 * 1024)) +
+        " MB, og det kan ingen fil programmet leser være. Den blir ikke lest.");
+}
+
+} // namespace
+
+// Reads through the system's own handle, so that what was checked is what is read.
+class InputFile::Buffer : public std::streambuf {
+  public:
+    Buffer(const std::filesystem::path& file, std::uint64_t maxBytes)
+        : m_file(file), m_maxBytes(maxBytes), m_piece(ReadChunkBytes) {
+#ifdef _WIN32
+        m_handle = CreateFileW(file.c_str(), GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (m_handle == INVALID_HANDLE_VALUE) {
+            if (GetLastError() == ERROR_ACCESS_DENIED && std::filesystem::is_directory(file))
+                RefuseNotPlain(file);
+            return;
+        }
+        BY_HANDLE_FILE_INFORMATION information{};
+        LARGE_INTEGER size{};
+        if (GetFileType(m_handle) != FILE_TYPE_DISK ||
+            !GetFileInformationByHandle(m_handle, &information) ||
+            (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+            !GetFileSizeEx(m_handle, &size)) {
+            close();
+            RefuseNotPlain(file);
+        }
+        m_size = static_cast<std::uint64_t>(size.QuadPart);
+#else
+        // Not blocking: opening a pipe for reading would wait for a writer.
+        m_handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (m_handle < 0) {
+            if (errno == ENXIO) // a socket
+                RefuseNotPlain(file);
+            return;
+        }
+        struct stat status {};
+        if (::fstat(m_handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+            close();
+            RefuseNotPlain(file);
+        }
+        m_size = static_cast<std::uint64_t>(status.st_size);
+#endif
+        if (m_size > m_maxBytes) {
+            close();
+            RefuseTooLarge(file, m_maxBytes);
+        }
+    }
+    ~Buffer() override {
+        close();
+    }
+
+    bool isOpen() const {
+        return m_handle != Closed;
+    }
+
+    void close() {
+        if (!isOpen())
+            return;
+#ifdef _WIN32
+        CloseHandle(m_handle);
+#else
+        ::close(m_handle);
+#endif
+        m_handle = Closed;
+        setg(nullptr, nullptr, nullptr);
+    }
+    std::uint64_t size() const {
+        return m_size;
+    }
+
+  protected:
+    int_type underflow() override {
+        if (gptr() < egptr())
+            return traits_type::to_int_type(*gptr());
+        if (!isOpen())
+            return traits_type::eof();
+        const std::size_t got = readPiece();
+        if (got == 0)
+            return traits_type::eof();
+        // A file that grew past the bound while it was read is refused as a larger one is.
+        if ((m_position += got) > m_maxBytes)
+            RefuseTooLarge(m_file, m_maxBytes);
+        setg(m_piece.data(), m_piece.data(), m_piece.data() + got);
+        return traits_type::to_int_type(*gptr());
+    }
+
+    pos_type seekoff(off_type offset, std::ios_base::seekdir direction,
+                     std::ios_base::openmode) override {
+        const auto buffered = static_cast<off_type>(egptr() - gptr());
+        const auto here = static_cast<off_type>(m_position) - buffered;
+        off_type target = offset;
+        if (direction == std::ios_base::cur)
+            target += here;
+        else if (direction == std::ios_base::end)
+            target += static_cast<off_type>(m_size);
+        return seekpos(pos_type(target), std::ios_base::in);
+    }
+
+    pos_type seekpos(pos_type position, std::ios_base::openmode) override {
+        const auto target = static_cast<off_type>(position);
+        if (!isOpen() || target < 0 || !moveTo(static_cast<std::uint64_t>(target)))
+            return pos_type(off_type(-1));
+        m_position = static_cast<std::uint64_t>(target);
+        setg(m_piece.data(), m_piece.data(), m_piece.data());
+        return position;
+    }
+
+  private:
+#ifdef _WIN32
+    using Handle = HANDLE;
+    static inline const Handle Closed = INVALID_HANDLE_VALUE;
+#else
+    using Handle = int;
+    static constexpr Handle Closed = -1;
+#endif
+
+    std::size_t readPiece() {
+#ifdef _WIN32
+        DWORD got = 0;
+        if (!ReadFile(m_handle, m_piece.data(), static_cast<DWORD>(m_piece.size()), &got, nullptr))
+            throw std::runtime_error("Kunne ikke lese fila \"" + PathText(m_file) + "\".");
+        return got;
+#else
+        for (;;) {
+            const ssize_t got = ::read(m_handle, m_piece.data(), m_piece.size());
+            if (got >= 0)
+                return static_cast<std::size_t>(got);
+            if (errno != EINTR)
+                throw std::runtime_error("Kunne ikke lese fila \"" + PathText(m_file) + "\".");
+        }
+#endif
+    }
+
+    bool moveTo(std::uint64_t position) {
+#ifdef _WIN32
+        LARGE_INTEGER to{};
+        to.QuadPart = static_cast<LONGLONG>(position);
+        return SetFilePointerEx(m_handle, to, nullptr, FILE_BEGIN) != 0;
+#else
+        return ::lseek(m_handle, static_cast<off_t>(position), SEEK_SET) >= 0;
+#endif
+    }
+
+    std::filesystem::path m_file;
+    std::uint64_t m_maxBytes;
+    std::uint64_t m_size = 0;
+    std::uint64_t m_position = 0; // of the end of what is buffered
+    std::vector<char> m_piece;
+    Handle m_handle = Closed;
+};
+
+InputFile::InputFile(const std::filesystem::path& file, std::uint64_t maxBytes)
+    : std::istream(nullptr), m_buffer(std::make_unique<Buffer>(file, maxBytes)) {
+    init(m_buffer.get());
+    if (!m_buffer->isOpen())
+        setstate(std::ios_base::failbit);
+}
+
+InputFile::~InputFile() = default;
+
+bool InputFile::is_open() const {
+    return m_buffer->isOpen();
+}
+
+std::uint64_t InputFile::size() const {
+    return m_buffer->size();
+}
+
+void InputFile::close() {
+    m_buffer->close();
+}
+
+} // namespace flokk
