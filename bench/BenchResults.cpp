@@ -59,7 +59,7 @@ struct ReportInputs {
     flokk::WeightHistory history;
     ReportInputs() {
         for (const auto& sheep : animals.DyrLi) {
-            const std::string tag = "1234567" + sheep->Nummer().substr(1);
+            const std::string tag = "1234567" + sheep.Nummer().substr(1);
             sent.push_back(tag);
             history[tag] = {40600, 30.0};
         }

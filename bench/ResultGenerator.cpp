@@ -10,11 +10,11 @@ Tdyra GenerateRegister(std::size_t animals, std::size_t firstNumber) {
     Tdyra list;
     char number[16];
     for (std::size_t i = 1; i <= animals; ++i) {
-        auto sheep = std::make_unique<TsauO>();
+        TsauO sheep;
         std::snprintf(number, sizeof number, "%06zu", (firstNumber + i - 1) % 1000000);
-        sheep->Sau.setNum6(number);
-        sheep->Sau.FodAr = i % 5 == 0 ? 2011 : 2005 + static_cast<int>(i % 6);
-        sheep->Sau.Kjonn = 2;
+        sheep.Sau.setNum6(number);
+        sheep.Sau.FodAr = i % 5 == 0 ? 2011 : 2005 + static_cast<int>(i % 6);
+        sheep.Sau.Kjonn = 2;
         list.append(std::move(sheep));
     }
     return list;

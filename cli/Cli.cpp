@@ -429,10 +429,9 @@ fs::path ArchivedFetch(const Options& options, const Context& context) {
 
 int Report(const Options& options, const Context& context, std::ostream& out) {
     const fs::path folder = ArchivedFetch(options, context);
-    out << PathText(folder.filename()) << "\n"
-        << ReportText(ReportOfArchivedFetch(context.data, folder, context.herd,
-                                            DeriveProducerPrefix(context.prodNr, ""),
-                                            context.thisYear));
+    out << PathText(folder.filename()) << "\n";
+    WriteReportTextOfArchivedFetch(out, context.data, folder, context.herd,
+                                   DeriveProducerPrefix(context.prodNr, ""), context.thisYear);
     return 0;
 }
 

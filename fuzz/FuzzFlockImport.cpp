@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const flokk::Tdyra list = flokk::ReadFlockFile(in, Producer, Season2011);
         for (const auto& sheep : list.DyrLi)
-            if (!sheep || sheep->Nummer().size() != 6)
+            if (sheep.Nummer().size() != 6)
                 std::abort();
         imported = flokk::EncodeRegister(list);
     } catch (const flokk::FlockLineError&) {

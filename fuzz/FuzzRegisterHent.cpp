@@ -8,9 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     flokk::Tdyra list;
-    flokk::ForEachRegisterAnimal(in, [&list](const flokk::TsauO& sheep) {
-        list.append(std::make_unique<flokk::TsauO>(sheep));
-    });
+    flokk::ForEachRegisterAnimal(in, [&list](const flokk::TsauO& sheep) { list.append(sheep); });
     if (list.Antall() != size / flokk::TsauRecordSize)
         std::abort();
     const std::string bytes = flokk::EncodeRegister(list);

@@ -11,9 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const flokk::Tdyra animals = [] {
         flokk::Tdyra list;
         for (const char* number : {"000042", "000043", "142000"}) {
-            auto sheep = std::make_unique<flokk::TsauO>();
-            sheep->Sau.setNum6(number);
-            sheep->Sau.FodAr = number[5] == '2' ? 2011 : 2010;
+            flokk::TsauO sheep;
+            sheep.Sau.setNum6(number);
+            sheep.Sau.FodAr = number[5] == '2' ? 2011 : 2010;
             list.append(std::move(sheep));
         }
         return list;

@@ -61,11 +61,15 @@ class IndexedList {
             queue.last = None;
     }
 
+    // The animals still in the list, in order; the index is spent.
     Tdyra finish() {
-        Tdyra list;
+        std::size_t kept = 0;
         for (std::size_t i = 0; i < m_animals.size(); ++i)
             if (m_alive[i])
-                list.DyrLi.push_back(std::make_unique<TsauO>(m_animals[i]));
+                m_animals[kept++] = m_animals[i];
+        m_animals.resize(kept);
+        Tdyra list;
+        list.DyrLi = std::move(m_animals);
         return list;
     }
 

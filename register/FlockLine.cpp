@@ -109,8 +109,4 @@ TsauO SheepOf(const FlockLine& animal) {
     return sheep;
 }
 
-std::unique_ptr<TsauO> NewSheep(const FlockLine& animal) {
-    return std::make_unique<TsauO>(SheepOf(animal));
-}
-
 } // namespace flokk

@@ -130,6 +130,5 @@ FlockLine ReadFlockLine(std::int64_t type, FlockColumns& columns, int thisYear, 
 
 // The sheep an animal record adds: its number filled to six characters.
 TsauO SheepOf(const FlockLine& animal);
-std::unique_ptr<TsauO> NewSheep(const FlockLine& animal);
 
 } // namespace flokk

@@ -11,11 +11,10 @@
 
 namespace flokk {
 
-TsauO* Tdyra::Sau() const {
+TsauO* Tdyra::Sau() {
     if (DyrLi.empty())
         return nullptr;
-    const auto at = std::min<std::size_t>(static_cast<std::size_t>(Index), DyrLi.size() - 1);
-    return DyrLi[at].get();
+    return &DyrLi[std::min<std::size_t>(static_cast<std::size_t>(Index), DyrLi.size() - 1)];
 }
 
 bool ForEachRegisterAnimal(const std::filesystem::path& file,
@@ -62,22 +61,33 @@ void ForEachRegisterAnimal(std::istream& in, const std::function<void(const Tsau
 }
 
 bool Tdyra::Hent(const std::filesystem::path& filnavn) {
-    return ForEachRegisterAnimal(
-        filnavn, [this](const TsauO& sheep) { DyrLi.push_back(std::make_unique<TsauO>(sheep)); });
+    return ForEachRegisterAnimal(filnavn, [this](const TsauO& sheep) { DyrLi.push_back(sheep); });
 }
 
-std::string EncodeRegister(const Tdyra& list) {
-    std::string bytes(list.DyrLi.size() * TsauRecordSize, '\0');
+namespace {
+
+// The records of animals [from, to) as the file holds them.
+std::string EncodeAnimals(const Tdyra& list, std::size_t from, std::size_t to) {
+    std::string bytes((to - from) * TsauRecordSize, '\0');
     auto* out = reinterpret_cast<unsigned char*>(bytes.data());
-    for (const auto& sheep : list.DyrLi) {
-        EncodeTsau(sheep->Sau, out);
-        out += TsauRecordSize;
-    }
+    for (std::size_t i = from; i < to; ++i, out += TsauRecordSize)
+        EncodeTsau(list.DyrLi[i].Sau, out);
     return bytes;
 }
 
+} // namespace
+
+std::string EncodeRegister(const Tdyra& list) {
+    return EncodeAnimals(list, 0, list.DyrLi.size());
+}
+
 void Tdyra::Lagre(const std::filesystem::path& filnavn) {
-    SaveFile(filnavn, EncodeRegister(*this));
+    // In pieces, so that saving takes no second copy of the register.
+    constexpr std::size_t PieceAnimals = 4096;
+    SaveFileWriter writer(filnavn);
+    for (std::size_t from = 0; from < DyrLi.size(); from += PieceAnimals)
+        writer.write(EncodeAnimals(*this, from, std::min(DyrLi.size(), from + PieceAnimals)));
+    writer.commit();
     Index = static_cast<std::int32_t>(DyrLi.size());
 }
 
@@ -85,7 +95,7 @@ bool Tdyra::FinnNr(std::int64_t number) {
     if (DyrLi.empty())
         return false;
     for (fyst(); !Eof(); Neste())
-        if (TextToInt(DyrLi[static_cast<std::size_t>(Index)]->Nummer()) == number)
+        if (TextToInt(DyrLi[static_cast<std::size_t>(Index)].Nummer()) == number)
             return true;
     return false;
 }
@@ -95,7 +105,7 @@ bool Tdyra::FinnDelNr(std::string_view part) {
         return false;
     for (fyst(); !Eof(); Neste())
         if (!part.empty() &&
-            DyrLi[static_cast<std::size_t>(Index)]->Nummer().find(part) != std::string::npos)
+            DyrLi[static_cast<std::size_t>(Index)].Nummer().find(part) != std::string::npos)
             return true;
     return false;
 }
@@ -105,15 +115,15 @@ void Tdyra::Prosess(std::string_view line, int thisYear, int startYear) {
     switch (read.kind) {
     case FlockLine::Kind::Animal:
         if (read.passesAgeAndSex && !FinnNr(read.number))
-            append(NewSheep(read));
+            append(SheepOf(read));
         break;
     case FlockLine::Kind::Keep:
         if (FinnNr(read.number))
-            DyrLi[static_cast<std::size_t>(Index)]->Sau.Liv = read.keepMark;
+            DyrLi[static_cast<std::size_t>(Index)].Sau.Liv = read.keepMark;
         break;
     case FlockLine::Kind::IndexValue:
         if (FinnNr(read.number))
-            DyrLi[static_cast<std::size_t>(Index)]->Sau.Oind = read.indexValue;
+            DyrLi[static_cast<std::size_t>(Index)].Sau.Oind = read.indexValue;
         break;
     case FlockLine::Kind::Removal:
         if (read.removes && FinnNr(read.number))

@@ -28,7 +28,7 @@ constexpr std::size_t LargestRegisterAnimals = LargestRegisterBytes / TsauRecord
 class Tdyra {
   public:
     std::int32_t Index = 0;
-    std::vector<std::unique_ptr<TsauO>> DyrLi;
+    std::vector<TsauO> DyrLi;
 
     Tdyra() = default;
     Tdyra(Tdyra&&) = default;
@@ -38,7 +38,7 @@ class Tdyra {
     void Neste() { ++Index; }
     bool Eof() const { return static_cast<std::size_t>(Index) == DyrLi.size(); }
     // The animal at the cursor; past the end the last one; none in an empty list.
-    TsauO* Sau() const;
+    TsauO* Sau();
     std::size_t Antall() const { return DyrLi.size(); }
 
     // Appends the records of a register file; false when it cannot be opened for reading.
@@ -57,7 +57,7 @@ class Tdyra {
     // Throws InvalidDateError for an impossible birth date.
     void Prosess(std::string_view line, int thisYear, int startYear);
 
-    void append(std::unique_ptr<TsauO> sheep) { DyrLi.push_back(std::move(sheep)); }
+    void append(TsauO sheep) { DyrLi.push_back(std::move(sheep)); }
 };
 
 // The register file's bytes for a list, and the list of a register file's bytes.

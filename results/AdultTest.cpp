@@ -38,7 +38,7 @@ AdultTest::AdultTest(const Tdyra& register_, std::string dyhold, std::string pro
                      std::size_t tablesFrom)
     : AdultTest(register_.Antall(), std::move(dyhold), std::move(prodNr8), thisYear, tablesFrom) {
     for (const auto& sheep : register_.DyrLi)
-        addAnimal(*sheep);
+        addAnimal(sheep);
 }
 
 AdultTest::AdultTest(std::size_t animals, std::string dyhold, std::string prodNr8, int thisYear,

@@ -172,6 +172,13 @@ struct ArchivedContext {
     WeightHistory history;
 };
 
+AdultTest AdultsOfRegister(const fs::path& dataFolder, const std::string& dyhold,
+                           const std::string& prodNr8, int thisYear) {
+    bool found = false;
+    std::size_t animals = 0;
+    return RegisterAdultTest(dataFolder / "Sauer.Data", dyhold, prodNr8, thisYear, found, animals);
+}
+
 ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolder,
                           const AdultTest& adults) {
     ArchivedContext context;
@@ -215,11 +222,8 @@ ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path&
 ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path& fetchFolder,
                                      const std::string& dyhold, const std::string& prodNr8,
                                      int thisYear) {
-    bool found = false;
-    std::size_t animals = 0;
-    const AdultTest adults =
-        RegisterAdultTest(dataFolder / "Sauer.Data", dyhold, prodNr8, thisYear, found, animals);
-    return ReportOfArchivedFetch(dataFolder, fetchFolder, adults, thisYear);
+    return ReportOfArchivedFetch(dataFolder, fetchFolder,
+                                 AdultsOfRegister(dataFolder, dyhold, prodNr8, thisYear), thisYear);
 }
 
 void WriteArchivedReport(const fs::path& dataFolder, const fs::path& fetchFolder,
@@ -460,30 +464,43 @@ std::string ReportSummary(const ReadBackReport& report) {
            ", ukjente: " + std::to_string(report.unknown.size()) + ".";
 }
 
-std::string ReportText(const ReadBackReport& report) {
-    std::string text = ReportSummary(report) + "\n";
-    if (IsWeighingJob(report.jobKind)) {
-        text += FiguresText("Lam", report.lambs);
-        text += FiguresText("Voksne", report.adults);
-    }
-    for (const ReportRecord& record : report.records)
-        if (record.corrected || !record.skipped.empty() || !record.doubt.empty())
-            text += Win1252ToUtf8(record.tag) + ": " + OutcomeText(record) +
-                    (record.doubt.empty() ? "" : " (" + record.doubt + ")") + "\n";
-    const auto list = [&text](const char* heading, const std::vector<std::string>& tags) {
+void WriteReportTextOfArchivedFetch(std::ostream& out, const fs::path& dataFolder,
+                                    const fs::path& fetchFolder, const std::string& dyhold,
+                                    const std::string& prodNr8, int thisYear) {
+    const AdultTest adults = AdultsOfRegister(dataFolder, dyhold, prodNr8, thisYear);
+    const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
+    const auto pass = [&](ReadBackReport& report,
+                          const std::function<void(const ReportRecordView&)>& onRecord) {
+        InputFile results(fetchFolder / "Resultat.Txt");
+        ForEachReportRecord(context.jobKind, results, adults, thisYear, context.sent,
+                            context.history, report, onRecord);
+    };
+    // Two passes, the counts first, so that a large read-back is never held whole.
+    ReadBackReport report;
+    pass(report, [](const ReportRecordView&) {});
+    out << ReportSummary(report) << "\n";
+    if (IsWeighingJob(report.jobKind))
+        out << FiguresText("Lam", report.lambs) << FiguresText("Voksne", report.adults);
+    ReadBackReport again;
+    pass(again, [&out](const ReportRecordView& record) {
+        if (!record.corrected && record.skipped.empty() && record.doubt.empty())
+            return;
+        out << Win1252ToUtf8(record.tag) << ": " << OutcomeText(record);
+        if (!record.doubt.empty())
+            out << " (" << record.doubt << ")";
+        out << "\n";
+    });
+    const auto list = [&out](const char* heading, const std::vector<std::string>& tags) {
         if (tags.empty())
             return;
-        text += heading;
-        for (const std::string& tag : tags) {
-            text += ' ';
-            text += Win1252ToUtf8(tag);
-        }
-        text += "\n";
+        out << heading;
+        for (const std::string& tag : tags)
+            out << ' ' << Win1252ToUtf8(tag);
+        out << "\n";
     };
     list("Ikke lest tilbake:", report.notReadBack);
     list("Lest flere ganger:", report.readTwice);
     list("Ukjente øremerker:", report.unknown);
-    return text;
 }
 
 } // namespace flokk

@@ -7,6 +7,7 @@
 #include <functional>
 #include <istream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -151,8 +152,12 @@ void WriteReportFile(const std::filesystem::path& file, int jobKind, std::istrea
                      const std::vector<std::string>& sentTags, const WeightHistory& history,
                      ReadBackReport& counts);
 
-// The report as text for a terminal (UTF-8), and its one-line summary.
-std::string ReportText(const ReadBackReport& report);
+// The report of an archived fetch as text for a terminal (UTF-8), against the data folder's
+// register, written as it is read; and a report's one-line summary.
+void WriteReportTextOfArchivedFetch(std::ostream& out, const std::filesystem::path& dataFolder,
+                                    const std::filesystem::path& fetchFolder,
+                                    const std::string& dyhold, const std::string& prodNr8,
+                                    int thisYear);
 std::string ReportSummary(const ReadBackReport& report);
 
 } // namespace flokk

@@ -711,10 +711,10 @@ class TestFormORV : public QObject {
         {
             flokk::Tdyra list;
             for (const char* number : {"000101", "000102"}) {
-                auto sheep = std::make_unique<flokk::TsauO>();
-                sheep->Sau.setNum6(number);
-                sheep->Sau.FodAr = 2010;
-                sheep->Sau.Kjonn = 2;
+                flokk::TsauO sheep;
+                sheep.Sau.setNum6(number);
+                sheep.Sau.FodAr = 2010;
+                sheep.Sau.Kjonn = 2;
                 list.append(std::move(sheep));
             }
             list.Lagre(registerPath().toStdString());

@@ -42,10 +42,10 @@ constexpr std::int64_t Producer = 1234567890;
 std::string Describe(const Tdyra& list) {
     std::string text;
     for (const auto& sheep : list.DyrLi) {
-        const char liv = sheep->Liv();
-        text += sheep->Nummer() + " " + std::to_string(sheep->Sau.FodAr) + " " +
-                (liv == 0 ? '-' : liv) + " " + std::to_string(sheep->Sau.Kjonn) + " " +
-                sheep->Oind() + "\n";
+        const char liv = sheep.Liv();
+        text += sheep.Nummer() + " " + std::to_string(sheep.Sau.FodAr) + " " +
+                (liv == 0 ? '-' : liv) + " " + std::to_string(sheep.Sau.Kjonn) + " " +
+                sheep.Oind() + "\n";
     }
     return text;
 }
@@ -60,10 +60,10 @@ Tdyra ReadLiterally(const std::string& text, Season season) {
     return list;
 }
 
-TsauO* Sheep(const std::string& number, int year = 2010) {
-    auto* sheep = new TsauO;
-    sheep->Sau.setNum6(number);
-    sheep->Sau.FodAr = year;
+TsauO Sheep(const std::string& number, int year = 2010) {
+    TsauO sheep;
+    sheep.Sau.setNum6(number);
+    sheep.Sau.FodAr = year;
     return sheep;
 }
 
@@ -84,7 +84,7 @@ TEST(Tdyra, EmptyListHasNoAnimalAndSearchesLeaveTheCursor) {
 TEST(Tdyra, SearchesFindTheFirstMatchAndMissesEndAtEof) {
     Tdyra list;
     for (const char* number : {"012345", "912345", "012345"})
-        list.append(std::unique_ptr<TsauO>(Sheep(number)));
+        list.append(Sheep(number));
     EXPECT_TRUE(list.FinnNr(12345));
     EXPECT_EQ(list.Index, 0);
     EXPECT_TRUE(list.FinnDelNr("912"));
@@ -93,7 +93,7 @@ TEST(Tdyra, SearchesFindTheFirstMatchAndMissesEndAtEof) {
     EXPECT_EQ(list.Index, 0);
     EXPECT_FALSE(list.FinnDelNr(""));
     EXPECT_TRUE(list.Eof());
-    EXPECT_EQ(list.Sau(), list.DyrLi.back().get()); // past the end: the last animal
+    EXPECT_EQ(list.Sau(), &list.DyrLi.back()); // past the end: the last animal
     EXPECT_FALSE(list.FinnNr(54321));
     EXPECT_TRUE(list.Eof());
 }
@@ -131,12 +131,12 @@ TEST(TsauO, AnImportedNumberIsFilledToSixCharactersAndCut) {
 
 TEST_F(TempFolderTest, RecordLayoutIsTwentyFourLittleEndianBytes) {
     Tdyra list;
-    auto sheep = std::make_unique<TsauO>();
-    sheep->Sau.setNum6("012345");
-    sheep->Sau.FodAr = 2010;
-    sheep->Sau.Liv = 'J';
-    sheep->Sau.Kjonn = 2;
-    sheep->Sau.Oind = -2;
+    TsauO sheep;
+    sheep.Sau.setNum6("012345");
+    sheep.Sau.FodAr = 2010;
+    sheep.Sau.Liv = 'J';
+    sheep.Sau.Kjonn = 2;
+    sheep.Sau.Oind = -2;
     list.append(std::move(sheep));
     list.Lagre(folder / "Sauer.Data");
     EXPECT_TRUE(list.Eof());
@@ -153,16 +153,16 @@ TEST_F(TempFolderTest, RecordLayoutIsTwentyFourLittleEndianBytes) {
 TEST_F(TempFolderTest, HentAppendsWholeRecordsAndRoundTrips) {
     Tdyra saved;
     for (int i = 0; i < 3; ++i) {
-        auto sheep = std::unique_ptr<TsauO>(Sheep("00000" + std::to_string(i), 2000 + i));
-        sheep->Sau.Liv = i == 0 ? 0 : 'N';
-        sheep->Sau.Kjonn = i;
-        sheep->Sau.Oind = 100 * i;
+        TsauO sheep = Sheep("00000" + std::to_string(i), 2000 + i);
+        sheep.Sau.Liv = i == 0 ? 0 : 'N';
+        sheep.Sau.Kjonn = i;
+        sheep.Sau.Oind = 100 * i;
         saved.append(std::move(sheep));
     }
     saved.Lagre(folder / "Sauer.Data");
 
     Tdyra loaded;
-    loaded.append(std::unique_ptr<TsauO>(Sheep("999999")));
+    loaded.append(Sheep("999999"));
     loaded.Neste();
     ASSERT_TRUE(loaded.Hent(folder / "Sauer.Data"));
     EXPECT_EQ(loaded.Index, 1); // the cursor stays
@@ -188,18 +188,17 @@ TEST_F(TempFolderTest, HentAppendsWholeRecordsAndRoundTrips) {
 TEST_F(TempFolderTest, WalkingTheRegisterGivesWhatHentHolds) {
     Tdyra written;
     for (int i = 0; i < 5000; ++i) {
-        auto sheep = std::make_unique<TsauO>();
-        sheep->Sau.setNum6(PadLeft(std::to_string(i), '0', 6));
-        sheep->Sau.FodAr = 2000 + i % 12;
-        sheep->Sau.Oind = i;
+        TsauO sheep;
+        sheep.Sau.setNum6(PadLeft(std::to_string(i), '0', 6));
+        sheep.Sau.FodAr = 2000 + i % 12;
+        sheep.Sau.Oind = i;
         written.append(std::move(sheep));
     }
     written.Lagre(folder / "Sauer.Data");
     std::ofstream(folder / "Sauer.Data", std::ios::binary | std::ios::app) << "cut off";
     Tdyra walked;
-    ASSERT_TRUE(ForEachRegisterAnimal(folder / "Sauer.Data", [&walked](const TsauO& sheep) {
-        walked.append(std::make_unique<TsauO>(sheep));
-    }));
+    ASSERT_TRUE(ForEachRegisterAnimal(folder / "Sauer.Data",
+                                      [&walked](const TsauO& sheep) { walked.append(sheep); }));
     EXPECT_EQ(EncodeRegister(walked), EncodeRegister(written));
     EXPECT_FALSE(ForEachRegisterAnimal(folder / "missing", [](const TsauO&) {}));
 }
@@ -239,13 +238,13 @@ TEST(FlockImport, LineLengthsAndLineEnds) {
         std::istringstream in(animal + lines);
         const Tdyra list = ReadFlockFile(in, Producer, Season2011);
         ASSERT_EQ(list.Antall(), 1u);
-        EXPECT_EQ(list.DyrLi[0]->Liv(), mark) << lines.size();
+        EXPECT_EQ(list.DyrLi[0].Liv(), mark) << lines.size();
     }
     // A CR alone is dropped, not a line end: the keep record joins the lamb's line.
     std::istringstream crOnly("4\t1234567890\t7\t\t\t\t\t\t\t\t1.1.2011\t\t\t\t2\r" + keep21);
     const Tdyra joined = ReadFlockFile(crOnly, Producer, Season2011);
     ASSERT_EQ(joined.Antall(), 1u);
-    EXPECT_EQ(joined.DyrLi[0]->Liv(), '\0');
+    EXPECT_EQ(joined.DyrLi[0].Liv(), '\0');
 }
 
 // Line ends as editors leave them: every CR is dropped, a CR LF ends a line, and a CR LF split

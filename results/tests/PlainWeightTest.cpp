@@ -75,9 +75,9 @@ TEST(PlainWeight, TakesOnlyPlainFieldsOfTwelveDigits) {
 TEST(PlainWeight, UploadLinesAreThoseOfTheExtendedWay) {
     Tdyra animals;
     for (const auto& [number, year] : {std::pair{"000042", 2011}, {"000043", 2010}}) {
-        auto sheep = std::make_unique<TsauO>();
-        sheep->Sau.setNum6(number);
-        sheep->Sau.FodAr = year;
+        TsauO sheep;
+        sheep.Sau.setNum6(number);
+        sheep.Sau.FodAr = year;
         animals.append(std::move(sheep));
     }
     const AdultTest adults(animals, "1234567", "23456789", 2011);

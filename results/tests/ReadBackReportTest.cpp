@@ -211,9 +211,9 @@ class ArchiveTest : public TempFolderTest {
         Tdyra list;
         for (auto [number, year] :
              {std::pair{"000042", 2011}, {"000043", 2008}, {"000044", 2009}}) {
-            auto sheep = std::make_unique<TsauO>();
-            sheep->Sau.setNum6(number);
-            sheep->Sau.FodAr = year;
+            TsauO sheep;
+            sheep.Sau.setNum6(number);
+            sheep.Sau.FodAr = year;
             list.append(std::move(sheep));
         }
         list.Lagre(folder / "Sauer.Data");

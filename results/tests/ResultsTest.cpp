@@ -31,9 +31,9 @@ constexpr int ThisYear = 2011;
 Tdyra RegisterOf(std::initializer_list<std::pair<const char*, int>> animals) {
     Tdyra list;
     for (auto [number, year] : animals) {
-        auto sheep = std::make_unique<TsauO>();
-        sheep->Sau.setNum6(number);
-        sheep->Sau.FodAr = year;
+        TsauO sheep;
+        sheep.Sau.setNum6(number);
+        sheep.Sau.FodAr = year;
         list.append(std::move(sheep));
     }
     return list;
@@ -116,12 +116,12 @@ TEST(AdultTest, TablesAndMapAgree) {
     std::mt19937 random(6);
     Tdyra animals;
     for (int i = 0; i < 3000; ++i) {
-        auto sheep = std::make_unique<TsauO>();
+        TsauO sheep;
         std::string number = std::to_string(random() % 1000000);
         if (random() % 50 == 0)
             number[random() % number.size()] = 'x';
-        sheep->Sau.setNum6(PadLeft(number, '0', 6));
-        sheep->Sau.FodAr = 2009 + static_cast<int>(random() % 3);
+        sheep.Sau.setNum6(PadLeft(number, '0', 6));
+        sheep.Sau.FodAr = 2009 + static_cast<int>(random() % 3);
         animals.append(std::move(sheep));
     }
     const AdultTest tables(animals, "1234567", "23456789", ThisYear, 0);

@@ -30,10 +30,10 @@ class StickTest : public TempFolderTest {
         request.thisYear = 2011;
         Tdyra list;
         for (int i = 0; i < 3; ++i) {
-            auto sheep = std::make_unique<TsauO>();
-            sheep->Sau.setNum6("00010" + std::to_string(i));
-            sheep->Sau.FodAr = 2009 + i;
-            sheep->Sau.Kjonn = 2;
+            TsauO sheep;
+            sheep.Sau.setNum6("00010" + std::to_string(i));
+            sheep.Sau.FodAr = 2009 + i;
+            sheep.Sau.Kjonn = 2;
             list.append(std::move(sheep));
         }
         list.Lagre(folder / "Sauer.Data");

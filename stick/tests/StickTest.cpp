@@ -42,12 +42,12 @@ const Animal Flock[] = {
 Tdyra FlockList() {
     Tdyra list;
     for (const auto& animal : Flock) {
-        auto sheep = std::make_unique<TsauO>();
-        sheep->Sau.setNum6(animal.number);
-        sheep->Sau.FodAr = animal.year;
-        sheep->Sau.Kjonn = animal.sex;
-        sheep->Sau.Liv = static_cast<std::uint8_t>(animal.liv);
-        sheep->Sau.Oind = animal.index;
+        TsauO sheep;
+        sheep.Sau.setNum6(animal.number);
+        sheep.Sau.FodAr = animal.year;
+        sheep.Sau.Kjonn = animal.sex;
+        sheep.Sau.Liv = static_cast<std::uint8_t>(animal.liv);
+        sheep.Sau.Oind = animal.index;
         list.append(std::move(sheep));
     }
     return list;
@@ -297,9 +297,9 @@ TEST_F(SendTest, WithoutAnimalLinesNoAnimalFileIsNamed) {
     request.sortingMode = 3;
     request.tagScheme = 0;
     Tdyra old;
-    auto sheep = std::make_unique<TsauO>();
-    sheep->Sau.setNum6("000105");
-    sheep->Sau.FodAr = 2007;
+    TsauO sheep;
+    sheep.Sau.setNum6("000105");
+    sheep.Sau.FodAr = 2007;
     old.append(std::move(sheep));
     old.Lagre(folder / "Sauer.Data");
     const SendOutcome outcome = PrepareSend(request);
