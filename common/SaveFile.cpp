@@ -168,11 +168,6 @@ SaveFileWriter::SaveFileWriter(std::filesystem::path file) : m_file(std::move(fi
     }
     if (!m_out)
         throw FileWriteError(m_file, LastWriteFailure());
-#ifdef _WIN32
-    m_descriptor = _fileno(m_out);
-#else
-    m_descriptor = fileno(m_out);
-#endif
 }
 
 SaveFileWriter::~SaveFileWriter() {
@@ -187,14 +182,6 @@ void SaveFileWriter::write(std::string_view content) {
         discard();
         throw FileWriteError(m_file, reason);
     }
-}
-
-bool SaveFileWriter::syncHandedOver() const noexcept {
-#ifdef _WIN32
-    return _commit(m_descriptor) == 0;
-#else
-    return fsync(m_descriptor) == 0;
-#endif
 }
 
 void SaveFileWriter::commit() {
@@ -223,8 +210,8 @@ void SaveFileWriter::narrowPermissionsTo(std::filesystem::perms allowed) {
     (void)allowed;
 #else
     struct stat status {};
-    if (m_out && fstat(m_descriptor, &status) == 0)
-        fchmod(m_descriptor, status.st_mode & static_cast<mode_t>(allowed) & 07777);
+    if (m_out && fstat(fileno(m_out), &status) == 0)
+        fchmod(fileno(m_out), status.st_mode & static_cast<mode_t>(allowed) & 07777);
 #endif
 }
 

@@ -34,10 +34,7 @@ class SaveFileWriter {
     SaveFileWriter& operator=(const SaveFileWriter&) = delete;
 
     void write(std::string_view content); // throws FileWriteError
-    // Puts on disk what write() has handed to the system so far, so that commit() waits only for
-    // the rest. May run on another thread while write() goes on; false when it failed.
-    bool syncHandedOver() const noexcept;
-    void commit(); // throws FileWriteError
+    void commit();                        // throws FileWriteError
     void discard();
     // Takes away what `allowed` does not grant, so that a copy is never readable by more people
     // than its source (POSIX only; Windows gives the folder's rights).
@@ -47,15 +44,15 @@ class SaveFileWriter {
     std::filesystem::path m_file;
     std::filesystem::path m_temporary;
     std::FILE* m_out = nullptr;
-    int m_descriptor = -1; // m_out's, for syncHandedOver() on another thread
 };
 
 // Writes the whole content to a temporary file in the same folder and moves it over the old file
 // only when it is complete and on disk, so a failure leaves the old file whole.
 void SaveFile(const std::filesystem::path& file, std::string_view content);
 
-// Copies a plain file to another place with SaveFile, with no wider permissions. Throws std::runtime_error (Norwegian) when
-// it cannot be read, FileWriteError when the copy cannot be written.
+// Copies a plain file to another place with SaveFile, with no wider permissions. Throws
+// std::runtime_error (Norwegian) when it cannot be read, FileWriteError when the copy cannot be
+// written.
 void CopyFileWhole(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The path as UTF-8 text in the platform's own form (backslashes on Windows), for messages and

@@ -11,7 +11,6 @@
 #include "common/InputFile.h"
 #include "common/SaveFile.h"
 
-
 namespace flokk {
 
 namespace {

@@ -1,9 +1,7 @@
 #include "results/ReadBackReport.h"
 
 #include "results/AdultTest.h"
-#include "results/RecordBlock.h"
 #include "results/ReportNumbers.h"
-#include "results/ReportPass.h"
 #include "results/ResultRecord.h"
 
 #include "stick/JobKinds.h"
@@ -19,7 +17,6 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <future>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
@@ -110,15 +107,6 @@ std::string FiguresText(const char* who, const WeightFigures& figures) {
 }
 
 } // namespace
-
-void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& adults, int thisYear,
-                         const std::vector<std::string>& sentTags, const WeightHistory& history,
-                         ReadBackReport& report,
-                         const std::function<void(const ReportRecordView&)>& onRecord) {
-    RecordCompleter complete;
-    ForEachReadRecord(jobKind, results, adults, thisYear, sentTags, history, report,
-                      [&](std::string_view, const ReadRecord& read) { onRecord(complete(read)); });
-}
 
 ReadBackReport BuildReadBackReport(int jobKind, std::istream& results, const AdultTest& adults,
                                    int thisYear, const std::vector<std::string>& sentTags,
@@ -384,42 +372,16 @@ std::string ReportCsv(const ReadBackReport& report) {
 void WriteReportCsv(int jobKind, std::istream& results, const AdultTest& adults, int thisYear,
                     const std::vector<std::string>& sentTags, const WeightHistory& history,
                     ReadBackReport& counts, const std::function<void(std::string_view)>& write) {
-    // What depends on the order of the records is done while reading, the rest of each record
-    // and its row on a thread of its own, a block of records behind: on two cores the report then
-    // takes little longer than its one pass.
-    constexpr std::size_t BlockRecords = 8192;
-    constexpr std::size_t BlockTextBytes = 1 << 20;
     CsvText csv;
     csv.header();
-    RecordCompleter complete;
-    RecordBlock blocks[2] = {RecordBlock(BlockRecords, BlockTextBytes),
-                             RecordBlock(BlockRecords, BlockTextBytes)};
-    RecordBlock* filling = &blocks[0];
-    std::future<void> writing; // last, so that it is waited for before the rest goes
-    const auto handOver = [&] {
-        if (writing.valid())
-            writing.get(); // a write error stops the reading here
-        RecordBlock& full = *filling;
-        filling = filling == &blocks[0] ? &blocks[1] : &blocks[0];
-        filling->clear();
-        writing = std::async(std::launch::async, [&csv, &complete, &full, &write] {
-            for (const ReadRecord& read : full.records()) {
-                csv.row(complete(read));
-                if (csv.written().size() > (1 << 16)) { // written in large pieces
-                    write(csv.written());
-                    csv.clear();
-                }
-            }
-        });
-    };
-    ForEachReadRecord(jobKind, results, adults, thisYear, sentTags, history, counts,
-                      [&](std::string_view line, const ReadRecord& record) {
-                          if (filling->full() || !filling->fits(line))
-                              handOver();
-                          filling->add(line, record);
-                      });
-    handOver();
-    writing.get();
+    ForEachReportRecord(jobKind, results, adults, thisYear, sentTags, history, counts,
+                        [&](const ReportRecordView& record) {
+                            csv.row(record);
+                            if (csv.written().size() > (1 << 16)) { // written in large pieces
+                                write(csv.written());
+                                csv.clear();
+                            }
+                        });
     csv.lists(counts);
     write(csv.written());
 }
@@ -428,30 +390,9 @@ void WriteReportFile(const fs::path& file, int jobKind, std::istream& results,
                      const AdultTest& adults, int thisYear,
                      const std::vector<std::string>& sentTags, const WeightHistory& history,
                      ReadBackReport& counts) {
-    // Put on disk every so often, or a table of a million rows waits at its end for all of it;
-    // on a thread of its own, or the writing waits for the disk instead.
-    constexpr std::size_t SyncEvery = 16 << 20;
     SaveFileWriter writer(file);
-    std::future<bool> syncing; // after the writer, so that it is waited for before the file goes
-    const auto stillSyncing = [&syncing] {
-        return syncing.valid() &&
-               syncing.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-    };
-    const auto synced = [&syncing] { return !syncing.valid() || syncing.get(); };
-    std::size_t unsynced = 0;
-    WriteReportCsv(
-        jobKind, results, adults, thisYear, sentTags, history, counts, [&](std::string_view piece) {
-            writer.write(piece);
-            unsynced += piece.size();
-            if (unsynced < SyncEvery || stillSyncing())
-                return;
-            if (!synced())
-                throw FileWriteError(file);
-            syncing = std::async(std::launch::async, [&writer] { return writer.syncHandedOver(); });
-            unsynced = 0;
-        });
-    if (!synced())
-        throw FileWriteError(file);
+    WriteReportCsv(jobKind, results, adults, thisYear, sentTags, history, counts,
+                   [&writer](std::string_view piece) { writer.write(piece); });
     writer.commit();
 }
 

@@ -139,14 +139,13 @@ std::string UploadWrittenAgainMessage(const std::filesystem::path& file);
 
 // The report as a table for a spreadsheet: semicolons, Windows-1252, CR LF.
 std::string ReportCsv(const ReadBackReport& report);
-// The same table from a result file in one pass, handed to write in large pieces from a thread of
-// its own, one piece at a time (counts as for ForEachReportRecord).
+// The same table from a result file in one pass, handed to write in large pieces (counts as for
+// ForEachReportRecord).
 void WriteReportCsv(int jobKind, std::istream& results, const AdultTest& adults, int thisYear,
                     const std::vector<std::string>& sentTags, const WeightHistory& history,
                     ReadBackReport& counts, const std::function<void(std::string_view)>& write);
 
-// The same table written whole to a file, put on disk as it goes from the thread that writes it,
-// so that the file's end waits only for the last of it. Throws FileWriteError.
+// The same table written whole to a file, or not at all. Throws FileWriteError.
 void WriteReportFile(const std::filesystem::path& file, int jobKind, std::istream& results,
                      const AdultTest& adults, int thisYear,
                      const std::vector<std::string>& sentTags, const WeightHistory& history,

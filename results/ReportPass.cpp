@@ -1,9 +1,8 @@
-#include "results/ReportPass.h"
+#include "results/ReadBackReport.h"
 
 #include "results/AdultTest.h"
 #include "results/ReportNumbers.h"
 #include "results/ResultRecord.h"
-#include "results/TagTable.h"
 
 #include "stick/JobKinds.h"
 
@@ -12,6 +11,8 @@
 #include "common/TextFile.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 
 namespace flokk {
 
@@ -29,45 +30,95 @@ void Add(WeightFigures& figures, double weight) {
     ++figures.count;
 }
 
+// The day of the stick's dates; nearly all records of a read-back carry the same one.
+class StickDays {
+  public:
+    std::optional<std::int64_t> of(std::string_view date) {
+        if (!m_known || date != m_text) {
+            m_text.assign(date);
+            m_day = StickDay(date);
+            m_known = true;
+        }
+        return m_day;
+    }
+
+  private:
+    bool m_known = false;
+    std::string m_text;
+    std::optional<std::int64_t> m_day;
+};
+
+// The days and the gain since the earlier weighing, and a weight that does not fit it; the
+// doubt's text lives in doubt.
+void CompareWithEarlier(ReportRecordView& record, const EarlierWeight& earlier,
+                        std::optional<std::int64_t> today, std::string& doubt) {
+    record.previous = earlier;
+    if (today) {
+        record.daysSince = *today - earlier.day;
+        if (*record.daysSince > 0)
+            record.gramsPerDay = (*record.weightSent - earlier.kilograms) * 1000 /
+                                 static_cast<double>(*record.daysSince);
+    }
+    doubt.clear();
+    if (*record.weightSent < earlier.kilograms * FarBelowShare) {
+        doubt = "mye lettere enn sist (";
+        AppendNumber(doubt, earlier.kilograms, 1);
+        doubt += " kg)";
+    } else if (record.lamb && record.gramsPerDay && *record.gramsPerDay > MostGramsPerDay) {
+        doubt = "tilvekst over ";
+        AppendNumber(doubt, MostGramsPerDay, 0);
+        doubt += " g per dag";
+    }
+    record.doubt = doubt;
+}
+
+// Lets the table find a tag by its view, without a copy.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+
 } // namespace
 
-void ForEachReadRecord(int jobKind, std::istream& results, const AdultTest& adults, int thisYear,
-                       const std::vector<std::string>& sentTags, const WeightHistory& history,
-                       ReadBackReport& report,
-                       const std::function<void(std::string_view, const ReadRecord&)>& onRead) {
+void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& adults, int thisYear,
+                         const std::vector<std::string>& sentTags, const WeightHistory& history,
+                         ReadBackReport& report,
+                         const std::function<void(const ReportRecordView&)>& onRecord) {
     report.jobKind = jobKind;
-    // Everything known of a tag in one slot, so that each record waits on memory once.
     struct TagState {
         std::uint32_t timesRead = 0;
-        std::int32_t previousDay = 0; // days since 30.12.1899; 0: no earlier weighing
-        double previousKilograms = 0;
+        std::optional<EarlierWeight> previous;
     };
-    TagTable<TagState> tags(std::max(history.size(), sentTags.size()));
-    for (const auto& [tag, weight] : history) {
-        TagState& state = tags[tag];
-        state.previousDay = static_cast<std::int32_t>(weight.day);
-        state.previousKilograms = weight.kilograms;
-    }
+    std::unordered_map<std::string, TagState, TextHash, std::equal_to<>> tags;
+    tags.reserve(std::max(history.size(), sentTags.size()));
+    for (const auto& [tag, weight] : history)
+        tags[tag].previous = weight;
     AcceptedRecord accepted;
+    StickDays days;
+    std::string doubt;
     ForEachTextLine(results, [&](std::string_view line) {
-        tags.prefetch(line.substr(0, line.find(';'))); // waited for after the checks
         const RecordCheck check = CheckResultRecord(jobKind, line, adults, accepted);
         ++report.read;
-        ReadRecord record;
+        ReportRecordView record;
         record.tag = accepted.tag;
         record.date = accepted.date;
         record.birthYear = check.birthYearLooked ? check.birthYear : adults.BirthYear(record.tag);
         record.lamb = record.birthYear && *record.birthYear >= thisYear;
         record.skipped = check.skipped;
-        TagState& state = tags[record.tag];
+        auto found = tags.find(record.tag);
+        if (found == tags.end())
+            found = tags.emplace(std::string(record.tag), TagState{}).first;
+        TagState& state = found->second;
         if (IsWeighingJob(jobKind)) {
             record.weightRead = check.weightText;
             if (record.skipped.empty()) {
                 record.weightSent = static_cast<double>(accepted.weight);
                 record.corrected = accepted.weight != check.weightRead;
                 Add(record.lamb ? report.lambs : report.adults, *record.weightSent);
-                record.previousDay = state.previousDay;
-                record.previousKilograms = state.previousKilograms;
+                if (state.previous)
+                    CompareWithEarlier(record, *state.previous, days.of(record.date), doubt);
             }
         }
         if (record.skipped.empty()) {
@@ -82,10 +133,10 @@ void ForEachReadRecord(int jobKind, std::istream& results, const AdultTest& adul
             if (!record.birthYear && state.timesRead == 1)
                 report.unknown.emplace_back(record.tag);
         }
-        onRead(line, record);
+        onRecord(record);
     });
     for (const std::string& tag : sentTags)
-        if (const auto* found = tags.find(tag); !found || found->timesRead == 0)
+        if (const auto found = tags.find(tag); found == tags.end() || found->second.timesRead == 0)
             report.notReadBack.push_back(tag);
 }
 
@@ -97,49 +148,6 @@ std::optional<std::int64_t> StickDay(std::string_view text) {
     } catch (const InvalidDateError&) {
         return std::nullopt;
     }
-}
-
-std::optional<std::int64_t> RecordCompleter::day(std::string_view date) {
-    if (!m_dayKnown || date != m_dayText) {
-        m_dayText.assign(date);
-        m_day = StickDay(date);
-        m_dayKnown = true;
-    }
-    return m_day;
-}
-
-ReportRecordView RecordCompleter::operator()(const ReadRecord& read) {
-    ReportRecordView record;
-    record.tag = read.tag;
-    record.date = read.date;
-    record.birthYear = read.birthYear;
-    record.lamb = read.lamb;
-    record.weightRead = read.weightRead;
-    record.weightSent = read.weightSent;
-    record.corrected = read.corrected;
-    record.skipped = read.skipped;
-    if (read.previousDay == 0 || !read.weightSent)
-        return record;
-    const EarlierWeight earlier{read.previousDay, read.previousKilograms};
-    record.previous = earlier;
-    if (const auto today = day(record.date)) {
-        record.daysSince = *today - earlier.day;
-        if (*record.daysSince > 0)
-            record.gramsPerDay = (*record.weightSent - earlier.kilograms) * 1000 /
-                                 static_cast<double>(*record.daysSince);
-    }
-    m_doubt.clear();
-    if (*record.weightSent < earlier.kilograms * FarBelowShare) {
-        m_doubt = "mye lettere enn sist (";
-        AppendNumber(m_doubt, earlier.kilograms, 1);
-        m_doubt += " kg)";
-    } else if (record.lamb && record.gramsPerDay && *record.gramsPerDay > MostGramsPerDay) {
-        m_doubt = "tilvekst over ";
-        AppendNumber(m_doubt, MostGramsPerDay, 0);
-        m_doubt += " g per dag";
-    }
-    record.doubt = m_doubt;
-    return record;
 }
 
 } // namespace flokk

@@ -45,6 +45,10 @@ struct RecordCheck {
 RecordCheck CheckResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
                               AcceptedRecord& record);
 
+// The day of a date as the stick writes it ("20/05/2026"), in days since 30.12.1899; none for a
+// text that is no date.
+std::optional<std::int64_t> StickDay(std::string_view text);
+
 // The record of one line of Resultat.Txt for a job kind, or none when it fails a test.
 std::optional<AcceptedRecord> ReadResultRecord(int jobKind, std::string_view line,
                                                const AdultTest& adults);
