@@ -18,7 +18,7 @@ std::string LineByLine(const std::string& text) {
     flokk::Tdyra list;
     std::istringstream in(text);
     try {
-        flokk::ForEachLine(in, [&list](std::string_view line) {
+        flokk::ForEachFlockFileLine(in, [&list](std::string_view line) {
             if (line.size() > flokk::ShortestFlockLine &&
                 flokk::TextToInt(flokk::TabField(1, line)) == Producer)
                 list.Prosess(line, Season2011.thisYear, Season2011.startYear);

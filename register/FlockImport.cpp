@@ -1,7 +1,6 @@
 #include "register/FlockImport.h"
 
 #include "register/FlockLine.h"
-#include "register/PlainFlockLine.h"
 
 #include "common/Archive.h"
 #include "common/DateText.h"
@@ -200,7 +199,6 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
                     std::size_t* producerLines) {
     IndexedList list;
     std::size_t matched = 0;
-    const ProducerText producerText(producerKey);
 
     auto apply = [&list](const FlockLine& read) {
         switch (read.kind) {
@@ -226,7 +224,7 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
     };
 
     std::size_t lineNumber = 0;
-    ForEachLine(in, [&](std::string_view line, const LineTabs& tabs) {
+    ForEachFlockFileLine(in, [&](std::string_view line) {
         ++lineNumber;
         // The type is checked before the producer: lines of other types change nothing anyway.
         if (line.size() <= ShortestFlockLine)
@@ -234,22 +232,14 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
         const std::int64_t type = FlockLineType(line);
         if (!IsImportedType(type))
             return;
-        FlockLine read;
-        const PlainLine plain =
-            ReadPlainFlockLine(line, tabs, type, producerText, season.thisYear, read);
-        if (plain == PlainLine::OtherProducer)
+        FlockColumns columns(line);
+        if (TextToInt(columns[1]) != producerKey)
             return;
-        if (plain == PlainLine::Unusual) {
-            FlockColumns columns(line);
-            if (TextToInt(columns[1]) != producerKey)
-                return;
-            try {
-                read = ReadFlockLine(type, columns, season.thisYear, season.startYear);
-            } catch (const InvalidDateError& error) {
-                throw FlockLineError(lineNumber, error.text());
-            }
+        try {
+            apply(ReadFlockLine(type, columns, season.thisYear, season.startYear));
+        } catch (const InvalidDateError& error) {
+            throw FlockLineError(lineNumber, error.text());
         }
-        apply(read);
         ++matched;
     });
     if (producerLines)

@@ -49,11 +49,10 @@ struct Season {
     int startYear; // given to dates written without a year
 };
 
-// Calls back with each line of 8-bit text: a line ends at LF; a CR is never part of a line; a
-// UTF-8 byte-order mark before the first line is not part of it. onLine(line), or
-// onLine(line, tabs) where it takes the line's LineTabs as well.
+// Calls onLine(line) with each line of 8-bit text: a line ends at LF; a CR is never part of a
+// line; a UTF-8 byte-order mark before the first line is not part of it.
 // Throws std::runtime_error when reading fails part way.
-template <typename OnLine> void ForEachLine(std::istream& in, OnLine&& onLine);
+template <typename OnLine> void ForEachFlockFileLine(std::istream& in, OnLine&& onLine);
 
 // Builds the animal list of the producer's lines, in one pass with an index by number (the same
 // list as Tdyra::Prosess line by line would give). producerLines, when given, counts the lines of
@@ -96,4 +95,4 @@ std::string OldFlockFileQuestion(std::int64_t ageDays);
 
 } // namespace flokk
 
-#include "register/ForEachLine.h"
+#include "register/FlockFileLines.h"

@@ -1,40 +1,16 @@
 #include "register/FlockLine.h"
 
-#include <bit>
-#include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "common/DateText.h"
 #include "common/FieldText.h"
 #include "common/NumberText.h"
 
 namespace flokk {
 
-// Columns are short, so a library search call per column costs more than the search: sixteen
-// bytes are compared at once, and each tab is then a bit.
 void FlockColumns::findTabs() {
     m_searched = true;
-    const char* const data = m_line.data();
-    const std::size_t size = m_line.size();
-    const auto take = [this](std::uint32_t bits, std::size_t at) {
-        for (; bits != 0 && m_tabs <= Count; bits &= bits - 1)
-            m_tab[static_cast<std::size_t>(m_tabs++)] =
-                at + static_cast<std::size_t>(std::countr_zero(bits));
-    };
-    std::size_t at = 0;
-#if defined(__SSE2__)
-    const __m128i tab = _mm_set1_epi8('\t');
-    for (; at + 16 <= size && m_tabs <= Count; at += 16) {
-        const __m128i piece = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        take(static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(piece, tab))), at);
-    }
-#endif
-    for (; at < size && m_tabs <= Count; ++at) // never read past the line
-        if (data[at] == '\t')
-            m_tab[static_cast<std::size_t>(m_tabs++)] = at;
+    for (std::size_t at = m_line.find('\t'); at != std::string_view::npos && m_tabs <= Count;
+         at = m_line.find('\t', at + 1))
+        m_tab[static_cast<std::size_t>(m_tabs++)] = at;
 }
 
 std::string_view FlockColumns::operator[](int n) {
@@ -48,8 +24,6 @@ std::string_view FlockColumns::operator[](int n) {
 }
 
 int FlockBirthYear(std::string_view text, int startYear) {
-    if (const int year = PlainBirthYear(text); year != 0)
-        return year;
     const DateValue birth = TextToDate(text, startYear);
     return birth == 0 ? 1899 : ValueToDateTime(birth).year;
 }
@@ -94,16 +68,7 @@ FlockLine ReadFlockLine(std::int64_t type, FlockColumns& columns, int thisYear, 
 
 TsauO SheepOf(const FlockLine& animal) {
     TsauO sheep;
-    if (animal.number >= 0 && animal.number <= 999999) {
-        // Nearly every number: its six digits written in place, a hundred thousand of them
-        // without a text made for each.
-        std::int64_t rest = animal.number;
-        for (std::size_t i = 6; i-- > 0; rest /= 10)
-            sheep.Sau.Num6Chars[i] = static_cast<char>('0' + rest % 10);
-        sheep.Sau.Num6Length = 6;
-    } else {
-        sheep.Sau.setNum6(PadLeft(std::to_string(animal.number), '0', 6));
-    }
+    sheep.Sau.setNum6(PadLeft(std::to_string(animal.number), '0', 6));
     sheep.Sau.Kjonn = animal.sex;
     sheep.Sau.FodAr = animal.birthYear;
     return sheep;

@@ -66,7 +66,7 @@ inline int LastColumnRead(std::int64_t type) {
 }
 
 // The tab-separated columns of a line: column n (at most Count) is the text after the n-th tab up
-// to the next, empty past the last tab. The tabs are found at the first question, all at once.
+// to the next, empty past the last tab. The tabs are found at the first question.
 class FlockColumns {
   public:
     static constexpr int Count = 15;
@@ -85,44 +85,6 @@ class FlockColumns {
 // The year of a birth date (1899 for none); throws InvalidDateError for one that is no calendar
 // date.
 int FlockBirthYear(std::string_view text, int startYear);
-
-// The year of a birth date as the file writes it, d.m.yyyy with one or two digits for the day and
-// the month, of a year from 1980 that exists; 0 for any other text. The general date reader gives
-// the same year for such a date.
-inline int PlainBirthYear(std::string_view text) {
-    const std::size_t size = text.size();
-    if (size < 8 || size > 10 || text[size - 5] != '.')
-        return 0;
-    const auto digit = [&text](std::size_t at) { return static_cast<unsigned>(text[at] - '0'); };
-    const unsigned y[4] = {digit(size - 4), digit(size - 3), digit(size - 2), digit(size - 1)};
-    if (y[0] > 9 || y[1] > 9 || y[2] > 9 || y[3] > 9) // a byte below '0' wraps to a large one
-        return 0;
-    const auto year = static_cast<int>(y[0] * 1000 + y[1] * 100 + y[2] * 10 + y[3]);
-    // Before the year's point: "d.m", "dd.m", "d.mm" or "dd.mm".
-    const std::size_t dayDigits = text[1] == '.' ? 1 : text[2] == '.' ? 2 : 0;
-    const std::size_t monthDigits = size - 5 - dayDigits - 1;
-    if (dayDigits == 0 || monthDigits < 1 || monthDigits > 2)
-        return 0;
-    unsigned day = digit(0);
-    unsigned month = digit(dayDigits + 1);
-    if (day > 9 || month > 9)
-        return 0;
-    if (dayDigits == 2) {
-        if (digit(1) > 9)
-            return 0;
-        day = day * 10 + digit(1);
-    }
-    if (monthDigits == 2) {
-        if (digit(dayDigits + 2) > 9)
-            return 0;
-        month = month * 10 + digit(dayDigits + 2);
-    }
-    constexpr unsigned char DaysIn[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    const bool exists = month >= 1 && month <= 12 && day >= 1 &&
-                        (day <= DaysIn[month - 1] || (month == 2 && day == 29 && leap));
-    return year >= 1980 && exists ? year : 0;
-}
 
 // Throws InvalidDateError for a birth date that is no calendar date.
 FlockLine ReadFlockLine(std::string_view line, int thisYear, int startYear);

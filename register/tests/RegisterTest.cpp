@@ -53,7 +53,7 @@ std::string Describe(const Tdyra& list) {
 Tdyra ReadLiterally(const std::string& text, Season season) {
     Tdyra list;
     std::istringstream in(text);
-    ForEachLine(in, [&](std::string_view line) {
+    ForEachFlockFileLine(in, [&](std::string_view line) {
         if (line.size() > 20 && TextToInt(TabField(1, line)) == Producer)
             list.Prosess(line, season.thisYear, season.startYear);
     });
@@ -265,7 +265,7 @@ TEST(FlockImport, LinesLoseEveryCarriageReturn) {
     for (const auto& [text, expected] : cases) {
         std::istringstream in(text);
         std::vector<std::string> lines;
-        ForEachLine(in, [&lines](std::string_view line) { lines.emplace_back(line); });
+        ForEachFlockFileLine(in, [&lines](std::string_view line) { lines.emplace_back(line); });
         EXPECT_EQ(lines, expected) << text.substr(0, 20);
     }
 }
@@ -383,59 +383,6 @@ TEST(FlockImport, ColumnsAsTabFieldReadsThem) {
         for (int n : {3, 1, 14, 0, 2, 15, 9})
             ASSERT_EQ(columns[n], TabField(n, line)) << n << " of " << line;
     }
-}
-
-// The year the general date reader gives, or "throws".
-std::string YearByTheDateReader(const std::string& text) {
-    try {
-        const DateValue birth = TextToDate(text, 2011);
-        return std::to_string(birth == 0 ? 1899 : ValueToDateTime(birth).year);
-    } catch (const InvalidDateError&) {
-        return "throws";
-    }
-}
-
-std::string YearOfTheImport(const std::string& text) {
-    try {
-        return std::to_string(FlockBirthYear(text, 2011));
-    } catch (const InvalidDateError&) {
-        return "throws";
-    }
-}
-
-TEST(FlockImport, BirthYearsAreTheDateReadersOnEveryDate) {
-    std::vector<std::string> texts{"27.7.2006", "07.07.2006", "29.2.2008", "29.2.2009", "31.4.2010",
-                                   "1.1.1980",  "31.12.1979", "1.1.79",    "1.1.0079",  "",
-                                   "1.1",       "1.13.2006",  "0.1.2006",  "32.1.2006", "1.1.20061",
-                                   "1..2006",   "1.1.2006.",  "001.1.2006"};
-    // Every day and month of some years, and random texts of digits and points.
-    for (const char* year : {"1980", "2000", "2011", "2100", "1979"})
-        for (int month = 0; month <= 13; ++month)
-            for (int day = 0; day <= 32; ++day)
-                texts.push_back(std::to_string(day) + "." + std::to_string(month) + "." + year);
-    std::mt19937 random(16);
-    for (int i = 0; i < 20000; ++i) {
-        std::string text(random() % 12, '0');
-        for (char& c : text)
-            c = random() % 4 == 0 ? '.' : static_cast<char>('0' + random() % 10);
-        texts.push_back(text);
-    }
-    for (const std::string& text : texts)
-        ASSERT_EQ(YearOfTheImport(text), YearByTheDateReader(text)) << text;
-    // The file's own form, with and without leading zeros, never needs the general reader.
-    for (int year = 1980; year <= 2030; ++year)
-        for (int month = 1; month <= 12; ++month)
-            for (int day = 1; day <= 31; ++day) {
-                const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-                for (const std::string& text :
-                     {std::to_string(day) + "." + std::to_string(month) + "." +
-                          std::to_string(year),
-                      two(day) + "." + two(month) + "." + std::to_string(year)})
-                    if (IsValidDate(year, static_cast<unsigned>(month), static_cast<unsigned>(day)))
-                        ASSERT_EQ(PlainBirthYear(text), year) << text;
-                    else
-                        ASSERT_EQ(PlainBirthYear(text), 0) << text;
-            }
 }
 
 TEST(FlockImport, AgeRoundsHalvesToEven) {

@@ -1,0 +1,59 @@
+#pragma once
+
+// The line reader of the flock file, a template so that the work done per line inlines.
+
+#include "common/ReadChunk.h"
+
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace flokk {
+
+template <typename OnLine> void ForEachFlockFileLine(std::istream& in, OnLine&& onLine) {
+    std::string cleaned;
+    // The CR of a CR LF goes; a line with a CR anywhere else loses every CR.
+    const auto deliver = [&](std::string_view line) {
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.find('\r') == std::string_view::npos) {
+            onLine(line);
+            return;
+        }
+        cleaned.clear();
+        for (const char c : line)
+            if (c != '\r')
+                cleaned += c;
+        onLine(std::string_view(cleaned));
+    };
+
+    std::vector<char> buffer(ReadChunkBytes);
+    std::string carried; // the start of a line that runs past the end of the buffer
+    bool first = true;
+    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+        std::string_view chunk(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        if (first && chunk.starts_with("\xEF\xBB\xBF"))
+            chunk.remove_prefix(3);
+        first = false;
+        for (std::size_t lf = chunk.find('\n'); lf != std::string_view::npos;
+             lf = chunk.find('\n')) {
+            if (carried.empty()) {
+                deliver(chunk.substr(0, lf));
+            } else {
+                carried.append(chunk.substr(0, lf));
+                deliver(carried);
+                carried.clear();
+            }
+            chunk.remove_prefix(lf + 1);
+        }
+        carried.append(chunk);
+    }
+    if (in.bad())
+        throw std::runtime_error("Kunne ikke lese flokkfila til endes.");
+    if (!carried.empty())
+        deliver(carried);
+}
+
+} // namespace flokk
