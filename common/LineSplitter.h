@@ -1,37 +1,15 @@
 #pragma once
 
-// The splitting of text into lines, a template so that the work done per line inlines: a
-// read-back of a million records calls it a million times.
+// The splitting of text into lines, a template so that the work done per line inlines.
 
 #include <string>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace flokk {
 
-// The first CR or LF from start, or npos: both are looked for in one pass, sixteen bytes at a
-// time where the processor allows it.
+// The first CR or LF from start, or npos.
 inline std::size_t FindLineEnd(std::string_view text, std::size_t start) {
-    const char* const data = text.data();
-    const std::size_t size = text.size();
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (; start + 16 <= size; start += 16) {
-        const __m128i piece = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + start));
-        const auto ends = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(piece, cr), _mm_cmpeq_epi8(piece, lf))));
-        if (ends != 0)
-            return start + static_cast<std::size_t>(__builtin_ctz(ends));
-    }
-#endif
-    for (; start < size; ++start) // never read past the text
-        if (data[start] == '\r' || data[start] == '\n')
-            return start;
-    return std::string_view::npos;
+    return text.find_first_of("\r\n", start);
 }
 
 // Splits text arriving in pieces into lines at CR LF, CR or LF.

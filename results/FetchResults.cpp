@@ -9,9 +9,7 @@
 #include "common/SaveFile.h"
 #include "common/TextFile.h"
 
-#include <algorithm>
 #include <system_error>
-#include <vector>
 
 namespace flokk {
 
@@ -46,54 +44,13 @@ std::size_t ForEachAcceptedRecord(std::istream& results, const FetchRequest& req
     AcceptedRecord record;
     std::size_t accepted = 0;
     ForEachTextLine(results, [&](std::string_view resultLine) {
-        if (!ReadUploadRecord(request.jobKind, resultLine, adults, record))
+        if (!ReadResultRecord(request.jobKind, resultLine, adults, record))
             return;
         onRecord(record);
         ++accepted;
     });
     return accepted;
 }
-
-// The upload file's bytes gather in a block that is written when full; each line is made where
-// it is to be written.
-class UploadFileBlocks {
-  public:
-    explicit UploadFileBlocks(const std::filesystem::path& file) : m_file(file) {}
-
-    // Room for a line of at most this many bytes and its end.
-    char* room(std::size_t most) {
-        if (!m_writer)
-            m_writer.emplace(m_file);
-        if (m_used + most > m_block.size()) {
-            flush();
-            if (most > m_block.size())
-                m_block.resize(most);
-        }
-        return m_block.data() + m_used;
-    }
-    void lineWrittenTo(char* end) {
-        *end++ = '\r';
-        *end++ = '\n';
-        m_used = static_cast<std::size_t>(end - m_block.data());
-    }
-    void commit() {
-        if (!m_writer)
-            return; // no line, no file
-        flush();
-        m_writer->commit();
-    }
-
-  private:
-    void flush() {
-        m_writer->write(std::string_view(m_block.data(), m_used));
-        m_used = 0;
-    }
-
-    const std::filesystem::path& m_file;
-    std::optional<SaveFileWriter> m_writer;
-    std::vector<char> m_block = std::vector<char>(1 << 16);
-    std::size_t m_used = 0;
-};
 
 } // namespace
 
@@ -109,21 +66,25 @@ std::size_t ForEachUploadLine(std::istream& results, const FetchRequest& request
 
 std::size_t WriteUploadFile(std::istream& results, const FetchRequest& request,
                             const std::filesystem::path& uploadFile) {
-    UploadFileBlocks out(uploadFile);
-    std::string line; // the rarer kinds are made apart and copied
+    std::optional<SaveFileWriter> writer; // made at the first line: no line, no file
+    std::string lines;
+    const auto write = [&] {
+        if (!writer)
+            writer.emplace(uploadFile);
+        writer->write(lines);
+        lines.clear();
+    };
     const std::size_t accepted =
         ForEachAcceptedRecord(results, request, [&](const AcceptedRecord& record) {
-            if (IsWeighingJob(request.jobKind)) {
-                out.lineWrittenTo(
-                    WriteWeighingLine(out.room(WeighingLineMostBytes(record) + 2), record));
-                return;
-            }
-            line.clear();
-            AppendWebLinje(line, request.jobKind, record);
-            char* const at = out.room(line.size() + 2);
-            out.lineWrittenTo(std::copy(line.begin(), line.end(), at));
+            AppendWebLinje(lines, request.jobKind, record);
+            lines += "\r\n";
+            if (lines.size() >= (1 << 16)) // written in large pieces
+                write();
         });
-    out.commit();
+    if (accepted > 0) {
+        write();
+        writer->commit();
+    }
     return accepted;
 }
 

@@ -1,13 +1,8 @@
 #include "results/ResultRecord.h"
 
 #include "results/AdultTest.h"
-#include "results/PlainWeight.h"
 
 #include <cmath>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace flokk {
 
@@ -25,21 +20,7 @@ namespace {
 
 // CutBeforeSemicolon on a view: the field before the first ";" (empty without one, and then the
 // rest stays as it is).
-[[gnu::always_inline]] inline std::string_view CutField(std::string_view& rest) {
-#if defined(__SSE2__)
-    // A record's fields are short: the first sixteen bytes nearly always hold the semicolon.
-    if (rest.size() >= 16) {
-        const __m128i piece = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rest.data()));
-        if (const auto semicolons =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(piece, _mm_set1_epi8(';'))));
-            semicolons != 0) {
-            const auto at = static_cast<std::size_t>(__builtin_ctz(semicolons));
-            const std::string_view field = rest.substr(0, at);
-            rest.remove_prefix(at + 1);
-            return field;
-        }
-    }
-#endif
+std::string_view CutField(std::string_view& rest) {
     const std::size_t semicolon = rest.find(';');
     if (semicolon == std::string_view::npos)
         return {};
@@ -64,10 +45,9 @@ bool IsNumberShaped(std::string_view field) {
     return OnlyOf(field, "0123456789 ");
 }
 
-// What a record is read for. The upload file and the last weighing need only whether the animal
-// is adult, which the test answers from a table that stays in the cache; the report shows the
-// birth year. The upload file needs only the figure it shows, found in whole numbers when it can.
-enum class ReadFor { Report, Weight, Upload };
+// What a record is read for: the report shows the birth year; the upload file and the last
+// weighing need only whether the animal is adult.
+enum class ReadFor { Report, Weight };
 
 template <ReadFor Purpose>
 RecordCheck Check(int jobKind, std::string_view line, const AdultTest& adults,
@@ -80,20 +60,10 @@ RecordCheck Check(int jobKind, std::string_view line, const AdultTest& adults,
     case 2: {
         check.weightText = CutField(line);
         record.date = CutField(line);
-        record.uploadTenths.reset();
-        std::optional<PlainWeight> plain;
-        if constexpr (Purpose == ReadFor::Upload)
-            plain = PlainWeight::Read(check.weightText);
-        Extended weight = 0;
-        bool overHalf = false;
-        if (plain) {
-            overHalf = plain->overHalf();
-        } else {
-            weight = TextToReal(check.weightText);
-            check.weightRead = weight;
-            // A field of thousands of digits reads as infinite and would never fit a limit.
-            overHalf = weight > 0.5L && !std::isinf(weight);
-        }
+        const Extended weight = TextToReal(check.weightText);
+        check.weightRead = weight;
+        // A field of thousands of digits reads as infinite and would never fit a limit.
+        const bool overHalf = weight > 0.5L && !std::isinf(weight);
         if (!overHalf)
             check.skipped = "vekt mangler eller er ikke over 0,5 kg";
         else if (record.date.size() < 8)
@@ -111,11 +81,8 @@ RecordCheck Check(int jobKind, std::string_view line, const AdultTest& adults,
             } else {
                 adult = adults.ErVoksen(record.tag);
             }
-            const Extended limit = adult ? AdultWeightLimit : LambWeightLimit(jobKind);
-            if (plain)
-                record.uploadTenths = plain->correctedTenths(static_cast<std::uint64_t>(limit));
-            if (!record.uploadTenths)
-                record.weight = CorrectWeight(plain ? TextToReal(check.weightText) : weight, limit);
+            record.weight =
+                CorrectWeight(weight, adult ? AdultWeightLimit : LambWeightLimit(jobKind));
         }
         return check;
     }
@@ -163,11 +130,6 @@ RecordCheck CheckResultRecord(int jobKind, std::string_view line, const AdultTes
 bool ReadResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
                       AcceptedRecord& record) {
     return Check<ReadFor::Weight>(jobKind, line, adults, record).skipped.empty();
-}
-
-bool ReadUploadRecord(int jobKind, std::string_view line, const AdultTest& adults,
-                      AcceptedRecord& record) {
-    return Check<ReadFor::Upload>(jobKind, line, adults, record).skipped.empty();
 }
 
 std::optional<AcceptedRecord> ReadResultRecord(int jobKind, std::string_view line,

@@ -11,17 +11,13 @@ namespace flokk {
 class AdultTest;
 
 // One record of Resultat.Txt that passed the tests of its job kind, with the values the upload
-// file takes (8-bit text as read). The texts are views into the line it was read from: a million
-// records are not copied on their way to the upload file.
+// file takes (8-bit text as read). The texts are views into the line it was read from.
 struct AcceptedRecord {
     std::string_view tag;
     std::string_view date;
     Extended weight = 0;         // weighings: corrected, in kilograms
     std::string_view ram;        // matings
     std::string_view litterSize; // scanning
-    // Weighings read for the upload file: its figure, tenths of a kilogram, when found in whole
-    // numbers (then weight is not set).
-    std::optional<std::uint64_t> uploadTenths;
 };
 
 // Weight limits of the correction, by job kind 0 to 2.
@@ -54,9 +50,6 @@ std::optional<AcceptedRecord> ReadResultRecord(int jobKind, std::string_view lin
                                                const AdultTest& adults);
 // The same into a record the caller keeps; false when the line fails a test.
 bool ReadResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
-                      AcceptedRecord& record);
-// The same for the upload file alone: a plain weight gives uploadTenths instead of weight.
-bool ReadUploadRecord(int jobKind, std::string_view line, const AdultTest& adults,
                       AcceptedRecord& record);
 
 } // namespace flokk

@@ -1,7 +1,5 @@
 #include "results/WebFile.h"
 
-#include "results/ReportNumbers.h"
-
 #include "stick/JobKinds.h"
 
 #include "common/PathText.h"
@@ -9,94 +7,30 @@
 #include "common/TextCodec.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace flokk {
 
-namespace {
-
-// std::llrint of an Extended: the library's is a call that passes the value through memory; on
-// x87 it is this one instruction, rounding by the current mode (to nearest, halves to even).
-long long RoundToWhole(Extended value) {
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-    long long whole;
-    __asm__("fistpll %0" : "=m"(whole) : "t"(value) : "st");
-    return whole;
-#else
-    return std::llrint(value);
-#endif
-}
-
-// The weight in tenths of a kilogram as a whole number, written at out.
-char* WriteWeightInTenths(char* out, Extended kilograms) {
-    const Extended tenths = kilograms * 10;
-    unsigned long long whole = 0;
-    if (!(tenths > 0))
-        whole = 0;
-    else if (tenths >= 9.2e18L) // beyond any weight; whole already
-        whole = static_cast<unsigned long long>(tenths);
-    else // the default rounding mode is to nearest with halves to even
-        whole = static_cast<unsigned long long>(RoundToWhole(tenths));
-    return WriteWhole(out, whole);
-}
-
-// The tag and the date are short: two fixed copies that may overlap instead of a library call.
-char* WriteText(char* out, std::string_view text) {
-    const std::size_t size = text.size();
-    if (size >= 8 && size <= 16) {
-        std::memcpy(out, text.data(), 8);
-        std::memcpy(out + size - 8, text.data() + size - 8, 8);
-    } else {
-        std::memcpy(out, text.data(), size);
-    }
-    return out + size;
-}
-
-char* WriteSemicolons(char* out, std::size_t count) {
-    std::memset(out, ';', count);
-    return out + count;
-}
-
-} // namespace
-
-std::size_t WeighingLineMostBytes(const AcceptedRecord& record) {
-    return record.tag.size() + 9 + NumberBytes + 1 + record.date.size() + 29;
-}
-
-char* WriteWeighingLine(char* out, const AcceptedRecord& record) {
-    out = WriteText(out, record.tag);
-    out = WriteSemicolons(out, 9);
-    out = record.uploadTenths ? WriteWhole(out, *record.uploadTenths)
-                              : WriteWeightInTenths(out, record.weight);
-    *out++ = ';';
-    out = WriteText(out, record.date);
-    return WriteSemicolons(out, 29);
-}
-
-namespace {
-
-// A weighing's line: the room for it is made once and filled through a pointer.
-void AppendWeighingLine(std::string& out, const AcceptedRecord& record) {
-    const std::size_t start = out.size();
-    out.resize(start + WeighingLineMostBytes(record));
-    char* const end = WriteWeighingLine(out.data() + start, record);
-    out.resize(static_cast<std::size_t>(end - out.data()));
-}
-
-} // namespace
-
 std::string WeightInTenths(Extended kilograms) {
-    char digits[NumberBytes];
-    return std::string(digits, WriteWeightInTenths(digits, kilograms));
+    const Extended tenths = kilograms * 10;
+    if (!(tenths > 0))
+        return "0";
+    if (tenths >= 9.2e18L) // beyond any weight, and beyond what rounds to a whole number
+        return std::to_string(static_cast<unsigned long long>(tenths));
+    return std::to_string(std::llrint(tenths)); // to nearest, halves to even
 }
 
 void AppendWebLinje(std::string& out, int jobKind, const AcceptedRecord& record) {
-    if (IsWeighingJob(jobKind)) {
-        AppendWeighingLine(out, record);
-        return;
-    }
     out += record.tag;
     switch (jobKind) {
+    case 0:
+    case 1:
+    case 2:
+        out.append(9, ';');
+        out += WeightInTenths(record.weight);
+        out += ';';
+        out += record.date;
+        out.append(29, ';');
+        break;
     case 3:
         out.append(13, ';');
         out += record.ram;

@@ -12,9 +12,6 @@ namespace flokk {
 // weighing, 39 for a mating or a scanning.
 std::string LagWebLinje(int jobKind, const AcceptedRecord& record);
 void AppendWebLinje(std::string& out, int jobKind, const AcceptedRecord& record);
-// A weighing's line written at out, which has room for the most bytes it can take; gives its end.
-std::size_t WeighingLineMostBytes(const AcceptedRecord& record);
-char* WriteWeighingLine(char* out, const AcceptedRecord& record);
 
 // The weight in tenths of a kilogram, rounded to nearest with halves to even.
 std::string WeightInTenths(Extended kilograms);

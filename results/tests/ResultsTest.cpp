@@ -218,7 +218,7 @@ TEST(ResultRecord, ARecordOfAnotherJobIsSkippedAndSaysWhy) {
 }
 
 TEST(WebFile, LinesHaveTheirFieldsInPlace) {
-    AcceptedRecord record{"123456700042", "12/05/2011", 45.2L, "765432100007", "2", {}};
+    AcceptedRecord record{"123456700042", "12/05/2011", 45.2L, "765432100007", "2"};
     const std::string weighing = LagWebLinje(0, record);
     EXPECT_EQ(weighing, "123456700042;;;;;;;;;452;12/05/2011;;;;;;;;;;;;;;;;;;;;;;;;;;;;;");
     EXPECT_EQ(std::count(weighing.begin(), weighing.end(), ';'), 39);
