@@ -4,7 +4,7 @@
 
 #include "stick/SortingPreview.h"
 
-#include "common/NumberText.h"
+#include "common/RealText.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,5 +1,6 @@
 #include "common/DateText.h"
-#include "common/NumberText.h"
+#include "common/IntText.h"
+#include "common/RealText.h"
 
 #include <benchmark/benchmark.h>
 

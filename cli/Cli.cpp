@@ -2,9 +2,9 @@
 
 #include "common/DateText.h"
 #include "common/DateValue.h"
+#include "common/IntText.h"
 #include "common/LastImportText.h"
 #include "common/LocalTime.h"
-#include "common/NumberText.h"
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
 #include "register/FlockImport.h"

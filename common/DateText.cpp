@@ -1,7 +1,7 @@
 #include "common/DateText.h"
 
+#include "common/IntText.h"
 #include "common/LocalTime.h"
-#include "common/NumberText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,10 +11,6 @@ namespace flokk {
 namespace {
 
 int g_startYear = 0;
-
-bool IsDecimalDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Cuts one number off the front: always the first character, then the digits that follow it,
 // then the one character after them.

@@ -1,7 +1,7 @@
 #include "common/FarmNumbers.h"
 
 #include "common/FieldText.h"
-#include "common/NumberText.h"
+#include "common/IntText.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "common/NumberText.h"
+#include "common/IntText.h"
 
 #include <limits>
 
@@ -16,10 +16,6 @@ int HexDigitValue(char c) {
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
-}
-
-bool IsDecimalDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 // The repeated conversion deletes the first character it cannot accept and starts again. Since

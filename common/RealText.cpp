@@ -1,4 +1,5 @@
-#include "common/NumberText.h"
+#include "common/RealText.h"
+#include "common/IntText.h"
 
 #include <algorithm>
 #include <array>
@@ -17,10 +18,6 @@ namespace {
 constexpr std::size_t MaxSignificantDigits = 5000;
 // Far outside the range of Extended (about 1e-4951 to 1e4932) in either direction.
 constexpr std::int64_t ExponentBeyondRange = 6000;
-
-bool IsDecimalDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 constexpr std::array<Extended, 28> PowersOfTen = [] {
     std::array<Extended, 28> powers{};

@@ -3,7 +3,7 @@
 
 #include "common/DateText.h"
 #include "common/FieldText.h"
-#include "common/NumberText.h"
+#include "common/IntText.h"
 
 #include <cstdlib>
 #include <sstream>

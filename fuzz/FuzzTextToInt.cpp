@@ -1,5 +1,5 @@
 #include "LiteralConversions.h"
-#include "common/NumberText.h"
+#include "common/IntText.h"
 
 #include <cstdlib>
 #include <string>

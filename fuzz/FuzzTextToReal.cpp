@@ -1,5 +1,5 @@
 #include "LiteralConversions.h"
-#include "common/NumberText.h"
+#include "common/RealText.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include "common/FileTime.h"
 #include "common/FolderLock.h"
 #include "common/InputFile.h"
-#include "common/NumberText.h"
+#include "common/IntText.h"
 #include "common/SaveFile.h"
 #include "common/TextFile.h"
 

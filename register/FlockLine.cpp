@@ -2,7 +2,7 @@
 
 #include "common/DateText.h"
 #include "common/FieldText.h"
-#include "common/NumberText.h"
+#include "common/IntText.h"
 
 namespace flokk {
 

@@ -3,7 +3,7 @@
 #include "register/TsauO.h"
 
 #include "common/DateValue.h"
-#include "common/NumberText.h"
+#include "common/IntText.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "register/FlockLine.h"
 
 #include "common/InputFile.h"
-#include "common/NumberText.h"
+#include "common/IntText.h"
 #include "common/ReadChunk.h"
 #include "common/SaveFile.h"
 

@@ -1,5 +1,7 @@
 #include "results/AdultTest.h"
 
+#include "common/IntText.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -25,7 +27,7 @@ constexpr std::size_t TagLength = 12;
 std::int64_t DigitsValue(std::string_view text) {
     std::int64_t value = 0;
     for (char c : text) {
-        if (c < '0' || c > '9')
+        if (!IsDecimalDigit(c))
             return -1;
         value = value * 10 + (c - '0');
     }

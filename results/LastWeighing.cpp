@@ -9,7 +9,7 @@
 
 #include "common/Archive.h"
 #include "common/InputFile.h"
-#include "common/NumberText.h"
+#include "common/RealText.h"
 #include "common/TextFile.h"
 
 #include <unordered_map>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "common/NumberText.h"
-
 #include <deque>
 #include <filesystem>
 #include <functional>

@@ -2,6 +2,8 @@
 
 #include "results/AdultTest.h"
 
+#include "common/IntText.h"
+
 #include <cmath>
 
 namespace flokk {

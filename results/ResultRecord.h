@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/NumberText.h"
+#include "common/RealText.h"
 
 #include <optional>
 #include <string>

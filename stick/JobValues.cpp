@@ -1,6 +1,6 @@
 #include "stick/JobValues.h"
 
-#include "common/NumberText.h"
+#include "common/RealText.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "stick/PortChoice.h"
 
-#include "common/NumberText.h"
+#include "common/IntText.h"
 
 #include <utility>
 

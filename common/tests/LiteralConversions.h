@@ -4,7 +4,8 @@
 // character where the conversion stopped, and convert again. Quadratic, but plainly right; the
 // fast routines are checked against it.
 
-#include "common/NumberText.h"
+#include "common/IntText.h"
+#include "common/RealText.h"
 
 #include <cstdint>
 #include <string>

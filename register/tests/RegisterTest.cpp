@@ -6,7 +6,7 @@
 #include "common/DateText.h"
 #include "common/FieldText.h"
 #include "common/FolderLock.h"
-#include "common/NumberText.h"
+#include "common/IntText.h"
 #include "common/ReadChunk.h"
 #include "common/SaveFile.h"
 

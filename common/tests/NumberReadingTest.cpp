@@ -1,4 +1,5 @@
-#include "common/NumberText.h"
+#include "common/IntText.h"
+#include "common/RealText.h"
 #include "LiteralConversions.h"
 
 #include <gtest/gtest.h>

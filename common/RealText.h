@@ -9,10 +9,7 @@ namespace flokk {
 // The 80-bit extended type of g++ and mingw on x86-64.
 using Extended = long double;
 
-// Tolerant readings of numbers typed by people or written by other programs: every character
-// that cannot belong to the number is dropped where it stands and the rest is read as one number.
-// They never fail; unreadable text gives 0. Both run in time linear in the length of the text.
-std::int64_t TextToInt(std::string_view text);
+// The same tolerant reading as TextToInt, of a number with a fraction.
 Extended TextToReal(std::string_view text);
 
 // The value of a decimal number given as its parts: the digits before and after the point and the
