@@ -1,5 +1,7 @@
 #include "register/FlockLine.h"
 
+#include "register/AgeRules.h"
+
 #include "common/DateText.h"
 #include "common/FieldText.h"
 #include "common/IntText.h"
@@ -43,7 +45,7 @@ FlockLine ReadFlockLine(std::int64_t type, FlockColumns& columns, int thisYear, 
         const int year = FlockBirthYear(columns[10], startYear);
         read.sex = static_cast<std::int32_t>(sex);
         read.birthYear = year;
-        read.passesAgeAndSex = thisYear - year < 12 && (year == thisYear || sex == 2);
+        read.passesAgeAndSex = PassesImportAgeAndSex(year, sex == 2, thisYear);
         break;
     }
     case 5: {

@@ -76,7 +76,7 @@ void AdultTest::addEnding(std::string_view ending, std::int32_t birthYear) {
         const auto at = static_cast<std::size_t>(value);
         if (!m_endingFound[table][at]) {
             m_endingFound[table][at] = true;
-            m_endingAdult[table][at] = birthYear < m_thisYear;
+            m_endingAdult[table][at] = IsAdult(birthYear);
             m_endingBirthYear[table][at] = birthYear;
         }
         return;

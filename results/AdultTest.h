@@ -2,6 +2,8 @@
 
 #include "register/Tdyra.h"
 
+#include "register/AgeRules.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -40,7 +42,7 @@ class AdultTest {
     std::optional<std::int32_t> BirthYear(std::string_view tag) const;
     // ErVoksen from a birth year already looked up.
     bool IsAdult(std::optional<std::int32_t> birthYear) const {
-        return !birthYear || *birthYear < m_thisYear;
+        return !birthYear || !IsLamb(*birthYear, m_thisYear);
     }
     std::string_view searchKey(std::string_view tag) const;
     // Whether the key must end the animal's number (a whole tag after the herd or prefix).

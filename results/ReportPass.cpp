@@ -1,5 +1,7 @@
 #include "results/ReadBackReport.h"
 
+#include "register/AgeRules.h"
+
 #include "results/AdultTest.h"
 #include "results/ReportNumbers.h"
 #include "results/ResultRecord.h"
@@ -105,7 +107,7 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
         record.tag = accepted.tag;
         record.date = accepted.date;
         record.birthYear = check.birthYearLooked ? check.birthYear : adults.BirthYear(record.tag);
-        record.lamb = record.birthYear && *record.birthYear >= thisYear;
+        record.lamb = record.birthYear && IsLamb(*record.birthYear, thisYear);
         record.skipped = check.skipped;
         auto found = tags.find(record.tag);
         if (found == tags.end())

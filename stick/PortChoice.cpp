@@ -1,5 +1,7 @@
 #include "stick/PortChoice.h"
 
+#include "register/AgeRules.h"
+
 #include "common/IntText.h"
 
 #include <utility>
@@ -7,7 +9,7 @@
 namespace flokk {
 
 bool MeetsPortChoice(int choice, const TsauO& sheep, int thisYear) {
-    const bool lamb = sheep.Sau.FodAr == thisYear;
+    const bool lamb = IsLamb(sheep.Sau.FodAr, thisYear);
     const bool kept = sheep.Liv() == 'J';
     switch (choice) {
     case 0: // "Resten"

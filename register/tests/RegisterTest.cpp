@@ -1,3 +1,4 @@
+#include "register/AgeRules.h"
 #include "register/FlockImport.h"
 #include "register/FlockLine.h"
 #include "register/RegisterRestore.h"
@@ -382,6 +383,22 @@ TEST(FlockImport, ColumnsAsTabFieldReadsThem) {
         FlockColumns columns(line);
         for (int n : {3, 1, 14, 0, 2, 15, 9})
             ASSERT_EQ(columns[n], TabField(n, line)) << n << " of " << line;
+    }
+}
+
+// With thisYear 2011: ewes born 2000 to 2011 and every animal born in 2011 are imported; a birth
+// year after 2011 is a lamb wherever lambs are told from adults.
+TEST(AgeRules, LambsAndTheImportsAgeAndSex) {
+    const struct {
+        int birthYear;
+        bool ewe;
+        bool imported, lamb;
+    } cases[] = {{2000, true, true, false}, {1999, true, false, false}, {2010, false, false, false},
+                 {2011, false, true, true}, {2011, true, true, true},   {2012, true, true, true},
+                 {2012, false, false, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(PassesImportAgeAndSex(c.birthYear, c.ewe, 2011), c.imported) << c.birthYear;
+        EXPECT_EQ(IsLamb(c.birthYear, 2011), c.lamb) << c.birthYear;
     }
 }
 
