@@ -23,7 +23,7 @@ constexpr Entry Table[] = {
     {Key::Prod, "Prod", ""},         {Key::Dyh, "Dyh", ""},
     {Key::VinduHi, "VinduHi", ""},   {Key::VinduBr, "VinduBr", ""},
     {Key::VinduTop, "VinduTop", ""}, {Key::VinduVen, "VinduVen", ""},
-    {Key::Merker, "Merker", "-1"},   {Key::Hentet, "Hentet", ""},
+    {Key::Merker, "Merker", ""},     {Key::Hentet, "Hentet", ""},
     {Key::Mappa, "Mappa", ""},       {Key::Portal, "Portal", "https://flokkreg.example/sau"},
 };
 

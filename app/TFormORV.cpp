@@ -14,6 +14,7 @@
 #include "WindowPlacement.h"
 
 #include "ReportWindow.h"
+#include "common/DataFolderFiles.h"
 #include "common/DateText.h"
 #include "common/FarmNumbers.h"
 #include "common/FolderLock.h"
@@ -21,6 +22,7 @@
 #include "common/LastImportText.h"
 #include "common/LocalTime.h"
 #include "common/PathText.h"
+#include "common/ProgramVersion.h"
 #include "common/SaveFile.h"
 #include "common/ShellFolder.h"
 #include "common/TextCodec.h"
@@ -293,7 +295,9 @@ void TFormORV::refreshStatus() {
     StatusText->setText(QString::fromStdString(
         flokk::LastImportText(HentetDato, static_cast<char>(dateSeparator.toLatin1()),
                               static_cast<char>(timeSeparator.toLatin1()))));
-    setWindowTitle(QStringLiteral("FlokkregORV versjon 1.4 ") + QString::number(AntDyr));
+    setWindowTitle(QStringLiteral("FlokkregORV versjon %1 %2")
+                       .arg(QString::fromLatin1(flokk::ProgramVersion))
+                       .arg(AntDyr));
 }
 
 void TFormORV::closeEvent(QCloseEvent* event) {
@@ -341,8 +345,7 @@ void TFormORV::SidekontrollChange() {
 
 void TFormORV::RadioSendClick() {
     const int kind = jobKindToSend();
-    ButtonSend->setEnabled(kind >= 0 &&
-                           QFileInfo::exists(QDir(Heme).filePath(QStringLiteral("DIVaze.exe"))));
+    ButtonSend->setEnabled(kind >= 0 && flokk::TransferUtilityIsThere(toPath(Heme)));
     {
         const QSignalBlocker blocker(PaCoZefSort);
         PaCoZefSort->setCurrentIndex(3);
@@ -413,8 +416,8 @@ void TFormORV::Button1Click() {
     // No folder remembered yet: start where a downloaded file is most likely kept.
     const QString startFolder =
         Mappa.isEmpty() ? QString::fromStdString(flokk::ShellFolder(1)) : Mappa;
-    const QString chosen =
-        Opneren().openFlockFile(this, {fromWin1252(ProdNr) + QStringLiteral("S.Dat"), startFolder});
+    const QString chosen = Opneren().openFlockFile(
+        this, {fromWin1252(flokk::DefaultFlockFileName(ProdNr)), startFolder});
     if (chosen.isEmpty())
         return;
     const QFileInfo info(chosen);
@@ -455,7 +458,7 @@ void TFormORV::ButtonAngreInnlesingClick() {
 }
 
 std::filesystem::path TFormORV::registerFile() const {
-    return toPath(Heme) / "Sauer.Data";
+    return toPath(Heme) / flokk::RegisterFileName;
 }
 
 // --- Jobs for the stick ---------------------------------------------------------------------
@@ -513,7 +516,7 @@ void TFormORV::ButtonLesClick() {
         m_folderLock = std::make_unique<flokk::FolderLock>(toPath(Heme));
         Jobbnavn = QStringLiteral("Henting fra staven");
         m_transfer = Transfer::Fetch;
-        m_resultBeforeFetch = flokk::ResultFileStamp::Of(toPath(Heme) / "Resultat.Txt");
+        m_resultBeforeFetch = flokk::ResultFileStamp::InDataFolder(toPath(Heme));
         startProgram(flokk::FetchCommand(toPath(Heme)), true);
     });
 }

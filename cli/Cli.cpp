@@ -1,10 +1,12 @@
 #include "cli/Cli.h"
 
+#include "common/DataFolderFiles.h"
 #include "common/DateText.h"
 #include "common/DateValue.h"
 #include "common/IntText.h"
 #include "common/LastImportText.h"
 #include "common/LocalTime.h"
+#include "common/ProgramVersion.h"
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
 #include "register/FlockImport.h"
@@ -229,7 +231,7 @@ int Import(const Options& options, const Context& context, std::ostream& out, st
     }
     const ImportOutcome outcome = ImportFlockFile(
         flockFile, TextToInt(context.prodNr), {context.thisYear, StartYear()},
-        context.data / "Sauer.Data", options.has("--keep"), ValueToDateTime(context.now));
+        context.data / RegisterFileName, options.has("--keep"), ValueToDateTime(context.now));
     out << outcome.animals << " dyr lest inn. " << LastImportText(outcome.fileTime) << "\n";
     return 0;
 }
@@ -381,7 +383,7 @@ int Fetch(const Options& options, const Context& context, std::ostream& out, std
     int exitCode = 0;
     const FolderLock lock(context.data); // until the records are read and uploaded
     if (!options.has("--no-transfer")) {
-        request.before = ResultFileStamp::Of(context.data / "Resultat.Txt");
+        request.before = ResultFileStamp::InDataFolder(context.data);
         if (const int status =
                 Transfer(FetchCommand(context.data), "Henting fra staven", TransferKind::Fetch,
                          request.jobKind, context, out, err, exitCode))
@@ -398,16 +400,17 @@ int Fetch(const Options& options, const Context& context, std::ostream& out, std
 
 int List(const Context& context, std::ostream& out, std::ostream& err) {
     bool headed = false; // the heading only once a register is found
-    const bool found = ForEachRegisterAnimal(context.data / "Sauer.Data", [&](const TsauO& sheep) {
-        if (!headed)
-            out << "Nummer  Født  Kjønn  Liv  Indeks\n";
-        headed = true;
-        const char liv = sheep.Liv();
-        out << std::left << std::setw(8) << Win1252ToUtf8(sheep.Nummer()) << std::setw(6)
-            << sheep.Sau.FodAr << std::setw(7) << sheep.Kjon() << std::setw(5)
-            << (liv == 0 ? std::string("-") : Win1252ToUtf8(std::string(1, liv))) << sheep.Oind()
-            << "\n";
-    });
+    const bool found =
+        ForEachRegisterAnimal(context.data / RegisterFileName, [&](const TsauO& sheep) {
+            if (!headed)
+                out << "Nummer  Født  Kjønn  Liv  Indeks\n";
+            headed = true;
+            const char liv = sheep.Liv();
+            out << std::left << std::setw(8) << Win1252ToUtf8(sheep.Nummer()) << std::setw(6)
+                << sheep.Sau.FodAr << std::setw(7) << sheep.Kjon() << std::setw(5)
+                << (liv == 0 ? std::string("-") : Win1252ToUtf8(std::string(1, liv)))
+                << sheep.Oind() << "\n";
+        });
     if (!found) {
         err << RegisterMissingMessage << "\n";
         return 1;
@@ -453,7 +456,7 @@ int RunCommand(const std::vector<std::string>& arguments, const std::string& pro
             return 0;
         }
         if (options.has("--version")) {
-            out << "flokkregorv-cli 1.4\n";
+            out << "flokkregorv-cli " << ProgramVersion << "\n";
             return 0;
         }
         if (options.words.empty())

@@ -80,6 +80,11 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
                               bool keepFlockFile = false,
                               std::optional<CalendarDateTime> archiveAt = std::nullopt);
 
+// The name the registry portal gives the flock file it exports (Windows-1252, as prodNr).
+inline std::string DefaultFlockFileName(const std::string& prodNr) {
+    return prodNr + "S.Dat";
+}
+
 // What an import is archived as.
 constexpr const char* ImportArchiveName = "Innlesing";
 

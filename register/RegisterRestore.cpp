@@ -4,6 +4,7 @@
 #include "register/Tdyra.h"
 
 #include "common/Archive.h"
+#include "common/DataFolderFiles.h"
 #include "common/FolderLock.h"
 #include "common/SaveFile.h"
 
@@ -30,14 +31,14 @@ RestoreOutcome RestoreRegister(const fs::path& dataFolder, const std::string& ar
     RestoreOutcome outcome;
     outcome.from = archivedFolder.empty() ? LastImport(dataFolder)
                                           : ArchivedFolderNamed(dataFolder, archivedFolder);
-    const fs::path archived = outcome.from / "Sauer.Data";
+    const fs::path archived = outcome.from / RegisterFileName;
     Tdyra list;
     if (!list.Hent(archived))
         throw std::runtime_error("Arkivmappa \"" + PathText(outcome.from) +
                                  "\" har ikke noe register (det fantes ikke noe register før "
                                  "innlesingen). Ingenting er endret.");
     outcome.animals = list.Antall();
-    const fs::path registerFile = dataFolder / "Sauer.Data";
+    const fs::path registerFile = dataFolder / RegisterFileName;
     ArchiveFiles(dataFolder, now, "Gjenoppretting", {registerFile});
     CopyFileWhole(archived, registerFile);
     return outcome;

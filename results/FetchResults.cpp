@@ -6,6 +6,7 @@
 
 #include "stick/JobKinds.h"
 
+#include "common/DataFolderFiles.h"
 #include "common/SaveFile.h"
 #include "common/TextFile.h"
 
@@ -22,6 +23,10 @@ ResultFileStamp ResultFileStamp::Of(const std::filesystem::path& file) {
         stamp.size = std::filesystem::file_size(file, error);
     }
     return stamp;
+}
+
+ResultFileStamp ResultFileStamp::InDataFolder(const std::filesystem::path& dataFolder) {
+    return Of(dataFolder / ResultFileName);
 }
 
 bool IsNewResultFile(const std::filesystem::path& file, const ResultFileStamp& before) {

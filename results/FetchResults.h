@@ -19,6 +19,8 @@ struct ResultFileStamp {
     std::uintmax_t size = 0;
 
     static ResultFileStamp Of(const std::filesystem::path& file);
+    // Resultat.Txt of the data folder, as it stands before a fetch.
+    static ResultFileStamp InDataFolder(const std::filesystem::path& dataFolder);
     bool operator==(const ResultFileStamp&) const = default;
 };
 bool IsNewResultFile(const std::filesystem::path& file, const ResultFileStamp& before);

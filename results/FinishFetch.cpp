@@ -7,6 +7,7 @@
 #include "stick/JobKinds.h"
 
 #include "common/Archive.h"
+#include "common/DataFolderFiles.h"
 #include "common/FolderLock.h"
 #include "common/InputFile.h"
 #include "common/SaveFile.h"
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 // goes wrong here never stops the fetch: the user is told after the fetch's own messages.
 void KeepInArchive(const FinishFetchRequest& request, const AdultTest& adults,
                    FetchReport& report) {
-    std::vector<fs::path> files = {request.dataFolder / "Resultat.Txt"};
+    std::vector<fs::path> files = {request.dataFolder / ResultFileName};
     if (report.uploaded > 0)
         files.push_back(report.uploadFile);
     try {
@@ -41,7 +42,7 @@ void KeepInArchive(const FinishFetchRequest& request, const AdultTest& adults,
 FetchReport FinishFetch(const FinishFetchRequest& request) {
     FetchReport report;
     const FolderLock lock(request.dataFolder);
-    const auto resultFile = request.dataFolder / "Resultat.Txt";
+    const auto resultFile = request.dataFolder / ResultFileName;
     // Only a plain file written by this fetch is opened; a pipe in its place would hang here.
     if (!IsNewResultFile(resultFile, request.before)) {
         report.messages.push_back(NothingToSendMessage);
@@ -57,8 +58,9 @@ FetchReport FinishFetch(const FinishFetchRequest& request) {
 
     bool found = false;
     std::size_t animals = 0;
-    const AdultTest adults = RegisterAdultTest(request.dataFolder / "Sauer.Data", request.dyhold,
-                                               request.prodNr8, request.thisYear, found, animals);
+    const AdultTest adults =
+        RegisterAdultTest(request.dataFolder / RegisterFileName, request.dyhold, request.prodNr8,
+                          request.thisYear, found, animals);
     if (!found && request.jobKind < 3)
         report.messages.push_back(NoRegisterForWeightsMessage);
     report.animals = static_cast<int>(animals);

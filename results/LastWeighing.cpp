@@ -8,6 +8,7 @@
 #include "stick/SendJob.h"
 
 #include "common/Archive.h"
+#include "common/DataFolderFiles.h"
 #include "common/InputFile.h"
 #include "common/RealText.h"
 #include "common/TextFile.h"
@@ -26,7 +27,7 @@ std::optional<LastWeighing> LastWeighingOf(const fs::path& dataFolder,
         const int jobKind = ArchivedJobKind(*folder, true);
         if (!IsWeighingJob(jobKind))
             continue;
-        InputFile results(*folder / "Resultat.Txt");
+        InputFile results(*folder / ResultFileName);
         if (!results)
             continue;
         std::unordered_map<std::string, double> byTag;
@@ -53,8 +54,9 @@ std::optional<LastWeighing> LastWeighingOf(const SendRequest& request,
                                            const std::vector<std::string>& tags) {
     bool found = false;
     std::size_t animals = 0;
-    const AdultTest adults = RegisterAdultTest(request.dataFolder / "Sauer.Data", request.dyhold,
-                                               request.prodNr8, request.thisYear, found, animals);
+    const AdultTest adults =
+        RegisterAdultTest(request.dataFolder / RegisterFileName, request.dyhold, request.prodNr8,
+                          request.thisYear, found, animals);
     return LastWeighingOf(request.dataFolder, tags, adults);
 }
 

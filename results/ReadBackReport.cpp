@@ -7,6 +7,7 @@
 #include "stick/JobKinds.h"
 
 #include "common/Archive.h"
+#include "common/DataFolderFiles.h"
 #include "common/InputFile.h"
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
@@ -164,14 +165,15 @@ AdultTest AdultsOfRegister(const fs::path& dataFolder, const std::string& dyhold
                            const std::string& prodNr8, int thisYear) {
     bool found = false;
     std::size_t animals = 0;
-    return RegisterAdultTest(dataFolder / "Sauer.Data", dyhold, prodNr8, thisYear, found, animals);
+    return RegisterAdultTest(dataFolder / RegisterFileName, dyhold, prodNr8, thisYear, found,
+                             animals);
 }
 
 ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolder,
                           const AdultTest& adults) {
     ArchivedContext context;
     context.jobKind = ArchivedJobKind(fetchFolder, true);
-    if (context.jobKind < 0 || !fs::is_regular_file(fetchFolder / "Resultat.Txt"))
+    if (context.jobKind < 0 || !fs::is_regular_file(fetchFolder / ResultFileName))
         throw std::runtime_error("\"" + PathText(fetchFolder) + "\" er ikke en henting i arkivet.");
     // Only what was archived before this fetch counts.
     const std::vector<fs::path> archived = ArchivedFolders(dataFolder, "");
@@ -182,7 +184,7 @@ ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolde
     fs::path lastSend;
     for (auto folder = archived.begin(); folder != self; ++folder) {
         if (const int kind = ArchivedJobKind(*folder, true); kind >= 0) {
-            InputFile earlier(*folder / "Resultat.Txt");
+            InputFile earlier(*folder / ResultFileName);
             if (earlier)
                 AddToHistory(context.history, kind, earlier, adults);
         } else if (ArchivedJobKind(*folder, false) == context.jobKind) {
@@ -190,7 +192,7 @@ ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolde
         }
     }
     if (!lastSend.empty()) {
-        InputFile animals(lastSend / "Dyr.txt");
+        InputFile animals(lastSend / AnimalFileName);
         if (animals)
             context.sent = SentTags(animals);
     }
@@ -202,7 +204,7 @@ ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolde
 ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path& fetchFolder,
                                      const AdultTest& adults, int thisYear) {
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
-    InputFile results(fetchFolder / "Resultat.Txt");
+    InputFile results(fetchFolder / ResultFileName);
     return BuildReadBackReport(context.jobKind, results, adults, thisYear, context.sent,
                                context.history);
 }
@@ -217,7 +219,7 @@ ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path&
 void WriteArchivedReport(const fs::path& dataFolder, const fs::path& fetchFolder,
                          const AdultTest& adults, int thisYear, ReadBackReport& counts) {
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
-    InputFile results(fetchFolder / "Resultat.Txt");
+    InputFile results(fetchFolder / ResultFileName);
     WriteReportFile(fetchFolder / ReportFileName, context.jobKind, results, adults, thisYear,
                     context.sent, context.history, counts);
 }
@@ -412,7 +414,7 @@ void WriteReportTextOfArchivedFetch(std::ostream& out, const fs::path& dataFolde
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
     const auto pass = [&](ReadBackReport& report,
                           const std::function<void(const ReportRecordView&)>& onRecord) {
-        InputFile results(fetchFolder / "Resultat.Txt");
+        InputFile results(fetchFolder / ResultFileName);
         ForEachReportRecord(context.jobKind, results, adults, thisYear, context.sent,
                             context.history, report, onRecord);
     };

@@ -6,6 +6,7 @@
 #include "stick/ScriptTemplates.h"
 
 #include "common/Archive.h"
+#include "common/DataFolderFiles.h"
 #include "common/FolderLock.h"
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
@@ -130,8 +131,7 @@ SendOutcome PrepareSend(const SendRequest& request) {
     if ((outcome.refused = UnfitJobValue(request)))
         return outcome;
     const auto& folder = request.dataFolder;
-    std::error_code error;
-    if (request.startsUtility && !std::filesystem::is_regular_file(folder / "DIVaze.exe", error)) {
+    if (request.startsUtility && !TransferUtilityIsThere(folder)) {
         outcome.utilityMissing = true;
         return outcome;
     }
@@ -143,36 +143,37 @@ SendOutcome PrepareSend(const SendRequest& request) {
     if (IsWeighingJob(request.jobKind)) {
         const PortList ports(request.portChoice);
         std::string block;
-        const bool found = ForEachRegisterAnimal(folder / "Sauer.Data", [&](const TsauO& sheep) {
-            if (!AppendAnimalLine(request, ports, sheep, block))
-                return;
-            block += "\r\n";
-            ++outcome.animalsWritten;
-            if (block.size() >= 1 << 16) {
-                if (!animalFile)
-                    animalFile.emplace(folder / "Dyr.txt");
-                animalFile->write(block);
-                block.clear();
-            }
-        });
+        const bool found =
+            ForEachRegisterAnimal(folder / RegisterFileName, [&](const TsauO& sheep) {
+                if (!AppendAnimalLine(request, ports, sheep, block))
+                    return;
+                block += "\r\n";
+                ++outcome.animalsWritten;
+                if (block.size() >= 1 << 16) {
+                    if (!animalFile)
+                        animalFile.emplace(folder / AnimalFileName);
+                    animalFile->write(block);
+                    block.clear();
+                }
+            });
         if (!found) {
             outcome.registerMissing = true;
             return outcome;
         }
         if (!animalFile)
-            animalFile.emplace(folder / "Dyr.txt");
+            animalFile.emplace(folder / AnimalFileName);
         animalFile->write(block);
     }
-    SaveFile(folder / "Prog.Txt", Joined(ScriptLines(request)));
+    SaveFile(folder / JobFileName, Joined(ScriptLines(request)));
     if (animalFile)
         animalFile->commit();
     std::error_code ignored; // an errors.dat that is not there is no failure
-    std::filesystem::remove(folder / "errors.dat", ignored);
+    std::filesystem::remove(folder / UtilityErrorFileName, ignored);
 
-    outcome.transfer.program = folder / "DIVaze.exe";
-    outcome.transfer.arguments = {"-s", PathText(folder / "Prog.Txt")};
+    outcome.transfer.program = folder / TransferUtilityName;
+    outcome.transfer.arguments = {"-s", PathText(folder / JobFileName)};
     if (outcome.animalsWritten > 0)
-        outcome.transfer.arguments.push_back(PathText(folder / "Dyr.txt"));
+        outcome.transfer.arguments.push_back(PathText(folder / AnimalFileName));
     outcome.transfer.arguments.push_back("/nw");
     return outcome;
 }
@@ -188,25 +189,30 @@ std::string TrimmedCaption(int jobKind) {
 
 } // namespace
 
+bool TransferUtilityIsThere(const std::filesystem::path& dataFolder) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(dataFolder / TransferUtilityName, error);
+}
+
 std::string UtilityMissingMessage(const std::filesystem::path& dataFolder) {
-    return "Fant ikke overføringsprogrammet \"" + PathText(dataFolder / "DIVaze.exe") +
+    return "Fant ikke overføringsprogrammet \"" + PathText(dataFolder / TransferUtilityName) +
            "\". Ingenting er sendt til staven.";
 }
 
 std::optional<std::string> ArchiveSend(const std::filesystem::path& dataFolder, int jobKind,
                                        const CalendarDateTime& now) {
-    std::vector<std::filesystem::path> files = {dataFolder / "Prog.Txt"};
+    std::vector<std::filesystem::path> files = {dataFolder / JobFileName};
     if (jobKind < MatingJob) // the animal list goes to the stick with weighings only
-        files.push_back(dataFolder / "Dyr.txt");
+        files.push_back(dataFolder / AnimalFileName);
     return ArchiveOrSay(dataFolder, now, JobArchiveName(jobKind, false), files);
 }
 
 Command UpdateCommand(const std::filesystem::path& dataFolder) {
-    return {dataFolder / "ORvProg.EXE", {"\\win1252"}};
+    return {dataFolder / UpdaterName, {"\\win1252"}};
 }
 
 Command FetchCommand(const std::filesystem::path& dataFolder) {
-    return {dataFolder / "DIVaze.exe", {"-g", PathText(dataFolder / "Resultat.Txt"), "/nw"}};
+    return {dataFolder / TransferUtilityName, {"-g", PathText(dataFolder / ResultFileName), "/nw"}};
 }
 
 std::optional<std::string> OtherJobThanSentQuestion(const std::filesystem::path& dataFolder,

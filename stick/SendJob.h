@@ -48,6 +48,8 @@ constexpr const char* RegisterMissingMessage =
 
 // What the user is told when the transfer utility is not in the data folder (UTF-8).
 std::string UtilityMissingMessage(const std::filesystem::path& dataFolder);
+// Whether the stick's transfer utility stands in the data folder; no send starts without it.
+bool TransferUtilityIsThere(const std::filesystem::path& dataFolder);
 
 class PortList;
 

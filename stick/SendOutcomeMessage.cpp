@@ -2,6 +2,7 @@
 
 #include "stick/JobKinds.h"
 
+#include "common/DataFolderFiles.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
 
@@ -38,7 +39,7 @@ std::string Visible(std::string_view line) {
 } // namespace
 
 std::optional<std::string> TakeUtilityError(const std::filesystem::path& dataFolder) {
-    const auto file = dataFolder / "errors.dat";
+    const auto file = dataFolder / UtilityErrorFileName;
     std::error_code error;
     if (!std::filesystem::exists(file, error))
         return std::nullopt;

@@ -5,6 +5,8 @@
 
 #include "register/Tdyra.h"
 
+#include "common/DataFolderFiles.h"
+
 namespace flokk {
 
 std::optional<SortingPreview> PreviewSorting(const SendRequest& request) {
@@ -15,7 +17,7 @@ std::optional<SortingPreview> PreviewSorting(const SendRequest& request) {
         return preview; // no animals go to the stick
     const PortList ports(request.portChoice);
     const bool found =
-        ForEachRegisterAnimal(request.dataFolder / "Sauer.Data", [&](const TsauO& sheep) {
+        ForEachRegisterAnimal(request.dataFolder / RegisterFileName, [&](const TsauO& sheep) {
             const AnimalPlacement placement = PlaceAnimal(request, ports, sheep);
             if (!placement.sent) {
                 ++preview.leftOut;
