@@ -2,15 +2,25 @@
 
 #include "MessageBox.h"
 
+#include "stick/TransferNames.h"
+
 #include <exception>
+
+namespace {
+
+QString WentWrong(const QString& what) {
+    return QString::fromStdString(flokk::WentWrongMessage(what.toStdString()));
+}
+
+} // namespace
 
 void runReported(QWidget* parent, const QString& what, const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        MessageBox::information(parent, what + QStringLiteral(" gikk ikke bra.\r") +
+        MessageBox::information(parent, WentWrong(what) + QLatin1Char('\r') +
                                             QString::fromUtf8(error.what()));
     } catch (...) {
-        MessageBox::information(parent, what + QStringLiteral(" gikk ikke bra."));
+        MessageBox::information(parent, WentWrong(what));
     }
 }

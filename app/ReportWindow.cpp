@@ -25,9 +25,9 @@ const Filter Filters[] = {
     {"Rettede vekter", [](const flokk::ReportRow& row) { return row.corrected; }},
     {"Hoppet over", [](const flokk::ReportRow& row) { return row.skipped; }},
     {"Tvilsomme vekter", [](const flokk::ReportRow& row) { return row.doubtful; }},
-    {"Lest flere ganger", [](const flokk::ReportRow& row) { return row.readTwice; }},
-    {"Ukjente øremerker", [](const flokk::ReportRow& row) { return row.unknown; }},
-    {"Ikke lest tilbake", [](const flokk::ReportRow& row) { return row.notReadBack; }},
+    {flokk::ReadTwiceHeading, [](const flokk::ReportRow& row) { return row.readTwice; }},
+    {flokk::UnknownTagsHeading, [](const flokk::ReportRow& row) { return row.unknown; }},
+    {flokk::NotReadBackHeading, [](const flokk::ReportRow& row) { return row.notReadBack; }},
 };
 
 QString Text(const std::string& utf8) {

@@ -32,6 +32,7 @@
 #include "results/ReadBackReport.h"
 #include "stick/SendJob.h"
 #include "stick/SendOutcomeMessage.h"
+#include "stick/TransferNames.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -479,7 +480,7 @@ flokk::SendRequest TFormORV::sendRequest() const {
 }
 
 void TFormORV::ButtonSendClick() {
-    runReported(this, QStringLiteral("Sendinga til staven"), [this] {
+    runReported(this, QString::fromUtf8(flokk::SendingWhat), [this] {
         const flokk::SendRequest request = sendRequest();
         auto lock = std::make_unique<flokk::FolderLock>(request.dataFolder);
         const flokk::SendOutcome outcome = flokk::PrepareSend(request);
@@ -496,7 +497,7 @@ void TFormORV::ButtonSendClick() {
             MessageBox::information(this, QString::fromUtf8(flokk::RegisterMissingMessage));
             return;
         }
-        Jobbnavn = QStringLiteral("Sending av jobb til staven");
+        Jobbnavn = QString::fromUtf8(flokk::SendJobName);
         m_transfer = Transfer::Send;
         m_folderLock = std::move(lock);
         startProgram(outcome.transfer, true);
@@ -509,12 +510,12 @@ void TFormORV::ButtonStav1Click() {
 }
 
 void TFormORV::ButtonLesClick() {
-    runReported(this, QStringLiteral("Hentingen fra staven"), [this] {
+    runReported(this, QString::fromUtf8(flokk::FetchingWhat), [this] {
         if (const auto question = flokk::OtherJobThanSentQuestion(toPath(Heme), jobKindToRead()))
             if (!MessageBox::question(this, QString::fromStdString(*question)))
                 return;
         m_folderLock = std::make_unique<flokk::FolderLock>(toPath(Heme));
-        Jobbnavn = QStringLiteral("Henting fra staven");
+        Jobbnavn = QString::fromUtf8(flokk::FetchJobName);
         m_transfer = Transfer::Fetch;
         m_resultBeforeFetch = flokk::ResultFileStamp::InDataFolder(toPath(Heme));
         startProgram(flokk::FetchCommand(toPath(Heme)), true);
@@ -522,7 +523,7 @@ void TFormORV::ButtonLesClick() {
 }
 
 void TFormORV::finishFetch() {
-    runReported(this, QStringLiteral("Hentingen fra staven"), [this] {
+    runReported(this, QString::fromUtf8(flokk::FetchingWhat), [this] {
         flokk::FinishFetchRequest request;
         request.jobKind = jobKindToRead();
         request.dataFolder = toPath(Heme);
@@ -604,7 +605,8 @@ void TFormORV::openPortal() {
 void TFormORV::StarternError() {
     setBusy(false);
     m_folderLock.reset();
-    MessageBox::information(this, Jobbnavn + QStringLiteral(" gikk ikke bra."));
+    MessageBox::information(
+        this, QString::fromStdString(flokk::WentWrongMessage(Jobbnavn.toStdString())));
 }
 
 void TFormORV::StarternFinished() {
@@ -613,10 +615,10 @@ void TFormORV::StarternFinished() {
     setBusy(false);
     if (!Startern().wait() || !transfer)
         return;
-    runReported(this,
-                m_transfer == Transfer::Fetch ? QStringLiteral("Hentingen fra staven")
-                                              : QStringLiteral("Sendinga til staven"),
-                [this] { finishTransfer(); });
+    runReported(
+        this,
+        QString::fromUtf8(m_transfer == Transfer::Fetch ? flokk::FetchingWhat : flokk::SendingWhat),
+        [this] { finishTransfer(); });
     m_folderLock.reset();
 }
 

@@ -19,6 +19,7 @@
 #include "stick/SendJob.h"
 #include "stick/SendOutcomeMessage.h"
 #include "stick/SortingPreview.h"
+#include "stick/TransferNames.h"
 
 #include "common/Archive.h"
 #include "common/FarmNumbers.h"
@@ -253,7 +254,7 @@ int Transfer(const Command& command, const char* jobName, TransferKind kind, int
     try {
         end = RunProgram(command);
     } catch (const ProgramStartError& error) {
-        err << jobName << " gikk ikke bra.\n" << ForTerminal(error.what()) << "\n";
+        err << WentWrongMessage(jobName) << "\n" << ForTerminal(error.what()) << "\n";
         return 1;
     }
     exitCode = end.exitCode;
@@ -353,9 +354,8 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
         return 0;
     }
     int exitCode = 0;
-    if (const int status =
-            Transfer(outcome.transfer, "Sending av jobb til staven", TransferKind::Send,
-                     request.jobKind, context, out, err, exitCode))
+    if (const int status = Transfer(outcome.transfer, SendJobName, TransferKind::Send,
+                                    request.jobKind, context, out, err, exitCode))
         return status;
     NoteExitCode(exitCode, err);
     if (const auto problem =
@@ -385,7 +385,7 @@ int Fetch(const Options& options, const Context& context, std::ostream& out, std
     if (!options.has("--no-transfer")) {
         request.before = ResultFileStamp::InDataFolder(context.data);
         if (const int status =
-                Transfer(FetchCommand(context.data), "Henting fra staven", TransferKind::Fetch,
+                Transfer(FetchCommand(context.data), FetchJobName, TransferKind::Fetch,
                          request.jobKind, context, out, err, exitCode))
             return status;
     }

@@ -38,7 +38,7 @@ template <typename Record> void AppendOutcome(std::string& text, const Record& r
         text += "hoppet over: ";
         text += record.skipped;
     } else if (!record.corrected) {
-        text += "sendt som lest";
+        text += SentAsReadText;
     } else {
         text += "rettet fra ";
         text += Win1252ToUtf8(record.weightRead);
@@ -79,7 +79,7 @@ void RecordCells(const Record& record, std::string& scratch, Sink&& cell) {
     cell(std::string_view(record.weightRead), CellText::Stick);
     optionalNumber(record.weightSent, 1);
     if (record.skipped.empty() && !record.corrected) {
-        cell(std::string_view("sendt som lest"), CellText::Ascii);
+        cell(std::string_view(SentAsReadText), CellText::Ascii);
     } else {
         scratch.clear();
         AppendOutcome(scratch, record);
@@ -326,9 +326,9 @@ class CsvText {
             }
         };
         put("\r\n");
-        list("Ikke lest tilbake", report.notReadBack);
-        list("Lest flere ganger", report.readTwice);
-        list("Ukjent øremerke", report.unknown);
+        list(NotReadBackHeading, report.notReadBack);
+        list(ReadTwiceHeading, report.readTwice);
+        list(UnknownTagHeading, report.unknown);
     }
 
   private:
@@ -436,14 +436,14 @@ void WriteReportTextOfArchivedFetch(std::ostream& out, const fs::path& dataFolde
     const auto list = [&out](const char* heading, const std::vector<std::string>& tags) {
         if (tags.empty())
             return;
-        out << heading;
+        out << heading << ':';
         for (const std::string& tag : tags)
             out << ' ' << Win1252ToUtf8(tag);
         out << "\n";
     };
-    list("Ikke lest tilbake:", report.notReadBack);
-    list("Lest flere ganger:", report.readTwice);
-    list("Ukjente øremerker:", report.unknown);
+    list(NotReadBackHeading, report.notReadBack);
+    list(ReadTwiceHeading, report.readTwice);
+    list(UnknownTagsHeading, report.unknown);
 }
 
 } // namespace flokk

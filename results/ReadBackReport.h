@@ -94,6 +94,13 @@ ReadBackReport ReportOfArchivedFetch(const std::filesystem::path& dataFolder,
                                      const std::filesystem::path& fetchFolder,
                                      const AdultTest& adults, int thisYear);
 
+// The report's words for what the farmer reads in each of its forms (UTF-8).
+constexpr const char* SentAsReadText = "sendt som lest";
+constexpr const char* NotReadBackHeading = "Ikke lest tilbake";
+constexpr const char* ReadTwiceHeading = "Lest flere ganger";
+constexpr const char* UnknownTagHeading = "Ukjent øremerke";    // a row of the table
+constexpr const char* UnknownTagsHeading = "Ukjente øremerker"; // the list of them
+
 constexpr const char* NoArchivedFetchMessage = "Det er ingen henting i arkivet ennå.";
 
 // The name of the report in an archived fetch's folder.

@@ -1,5 +1,7 @@
 #include "stick/SendOutcomeMessage.h"
 
+#include "stick/TransferNames.h"
+
 #include "stick/JobKinds.h"
 
 #include "common/DataFolderFiles.h"
@@ -63,8 +65,8 @@ std::string UtilityErrorMessage(TransferKind kind, const std::string& errorText)
 
 std::string UtilityCrashMessage(TransferKind kind, const std::string& crash,
                                 const std::optional<std::string>& errorText) {
-    std::string message = kind == TransferKind::Send ? "Sendinga gikk ikke bra."
-                                                     : "Henting fra staven gikk ikke bra.";
+    std::string message =
+        kind == TransferKind::Send ? "Sendinga gikk ikke bra." : WentWrongMessage(FetchJobName);
     message += "\rOverføringsprogrammet stoppet uventet (" + crash +
                "). Ingenting er lest eller endret; prøv igjen.";
     if (errorText && !errorText->empty())
