@@ -39,7 +39,7 @@ void SortPreview::show(const std::optional<flokk::SendRequest>& request) {
         const auto preview = flokk::PreviewSorting(*request);
         m_counts->setText(QString::fromStdString(preview ? flokk::SortingPreviewText(*preview)
                                                          : flokk::RegisterMissingMessage));
-        if (preview && request->sortingMode == 0)
+        if (preview && request->sortingMode == flokk::SortByWeight)
             m_last = flokk::LastWeighingOf(*request, preview->tags);
     } catch (const std::exception& error) {
         // A register or archive that cannot be read is told here; the send says it again.

@@ -181,7 +181,7 @@ void TFormORV::FormShow() {
     const int scheme = settings.readInt(Config::Key::Merker, ComboBoxDyr->currentIndex());
     {
         const QSignalBlocker blocker(ComboBoxDyr);
-        ComboBoxDyr->setCurrentIndex(scheme >= 0 && scheme <= 2 ? scheme : -1);
+        ComboBoxDyr->setCurrentIndex(flokk::IsTagScheme(scheme) ? scheme : flokk::NoTagScheme);
     }
     Mappa = settings.readText(Config::Key::Mappa, Config::defaultText(Config::Key::Mappa));
     EditProdNr->setText(fromWin1252(ProdNr));
@@ -349,7 +349,7 @@ void TFormORV::RadioSendClick() {
     ButtonSend->setEnabled(kind >= 0 && flokk::TransferUtilityIsThere(toPath(Heme)));
     {
         const QSignalBlocker blocker(PaCoZefSort);
-        PaCoZefSort->setCurrentIndex(3);
+        PaCoZefSort->setCurrentIndex(flokk::NoSorting);
     }
     const SortingPages pages = sortingPagesFor(kind);
     for (int page = 0; page < 4; ++page)

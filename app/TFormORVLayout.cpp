@@ -5,6 +5,7 @@
 #include "TFormORV.h"
 
 #include "stick/JobKinds.h"
+#include "stick/SendJob.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -301,7 +302,7 @@ void TFormORV::buildLayout() {
                 TabOpdat));
         }
         PaCoZefSort->addTab(TabOpdat, QStringLiteral("Ikke sorter &Opd stav"));
-        PaCoZefSort->setCurrentIndex(3);
+        PaCoZefSort->setCurrentIndex(flokk::NoSorting);
         PaCoZefSort->setTabEnabled(1, false);
         PaCoZefSort->setTabEnabled(2, false);
         layout->addWidget(m_sortPreview->counts());

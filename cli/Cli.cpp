@@ -306,7 +306,7 @@ int PreviewSend(const SendRequest& request, std::ostream& out, std::ostream& err
         return 1;
     }
     out << SortingPreviewText(*preview) << "\n";
-    if (request.sortingMode == 0 && IsWeighingJob(request.jobKind))
+    if (request.sortingMode == SortByWeight && IsWeighingJob(request.jobKind))
         out << LastWeighingText(LastWeighingOf(request, preview->tags), request.lowLimit,
                                 request.highLimit)
             << "\n";
@@ -316,7 +316,7 @@ int PreviewSend(const SendRequest& request, std::ostream& out, std::ostream& err
 int Send(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
     SendRequest request;
     request.jobKind = JobOperand(options, "send");
-    request.sortingMode = Choice(options, "--sort", 0, 3, 3);
+    request.sortingMode = Choice(options, "--sort", SortByWeight, NoSorting, NoSorting);
     request.lowLimit = Utf8ToWin1252(options.value("--low", DefaultLowLimit));
     request.highLimit = Utf8ToWin1252(options.value("--high", DefaultHighLimit));
     request.portChoice = {Choice(options, "--port1", 0, 4, -1),
@@ -466,7 +466,7 @@ int RunCommand(const std::vector<std::string>& arguments, const std::string& pro
         context.data = PathFromText(options.value("--data", programFolder));
         context.prodNr = Utf8ToWin1252(options.value("--prodnr"));
         context.herd = Utf8ToWin1252(options.value("--herd"));
-        context.scheme = Choice(options, "--scheme", -1, 2, -1);
+        context.scheme = Choice(options, "--scheme", NoTagScheme, LastTagScheme, NoTagScheme);
         const CalendarDateTime clock = LocalNow();
         context.thisYear =
             options.values.count("--year") ? Choice(options, "--year", 1900, 9999, 0) : clock.year;

@@ -41,11 +41,11 @@ std::string KeepMarkField(char keepMark) {
 std::optional<std::string> UnfitJobValue(const SendRequest& request) {
     if (request.jobKind < 0 || request.jobKind > 2)
         return std::nullopt; // matings and scanning write the template alone
-    if (request.sortingMode == 0 && !FitsInJobField(request.lowLimit))
+    if (request.sortingMode == SortByWeight && !FitsInJobField(request.lowLimit))
         return Refusal("Vektgrense A");
-    if (request.sortingMode == 0 && !FitsInJobField(request.highLimit))
+    if (request.sortingMode == SortByWeight && !FitsInJobField(request.highLimit))
         return Refusal("Vektgrense B");
-    if (request.sortingMode == 0) {
+    if (request.sortingMode == SortByWeight) {
         // Taken as typed ("45" goes as "0:45"), but it must be a weight, and A the lower one.
         for (const auto& [name, limit] :
              {std::pair{"Vektgrense A", &request.lowLimit}, {"Vektgrense B", &request.highLimit}})

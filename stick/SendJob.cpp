@@ -21,15 +21,17 @@ namespace {
 // The crate line for the sorting mode; the ninth argument is the gate rule.
 std::string CrateLine(int jobKind, int sortingMode) {
     const char* weight = jobKind == 1 ? "AVEKT" : "VEKT";
-    const char gate = sortingMode == 0 ? '0' : sortingMode == 1 ? '2' : '1';
+    const char gate = sortingMode == SortByWeight      ? '0'
+                      : sortingMode == SortByOwnChoice ? '2'
+                                                       : '1';
     return std::string("WSS(80,0,3,EID,") + weight + ",KJONN,PORT,DATOV," + gate + ",0,1,6)";
 }
 
 std::array<std::string, 4> GlobalValues(const SendRequest& request) {
     switch (request.sortingMode) {
-    case 0:
+    case SortByWeight:
         return {"0:" + request.lowLimit, "1:" + request.highLimit, "2:000,0", "3:000,0"};
-    case 2:
+    case SortBySex:
         return {std::string("0:") + SexToPort1, std::string("1:") + SexToPort2, "2:000,0",
                 "3:000,0"};
     default:
@@ -62,7 +64,8 @@ std::vector<std::string> ScriptLines(const SendRequest& request) {
     for (std::size_t i = 0; i < script.size(); ++i) {
         if (weighing && i >= FirstGlobalValueLine && i < FirstGlobalValueLine + 4)
             lines.push_back(globals[i - FirstGlobalValueLine]);
-        else if (weighing && request.sortingMode != 3 && script[i].find("WSS") != std::string::npos)
+        else if (weighing && request.sortingMode != NoSorting &&
+                 script[i].find("WSS") != std::string::npos)
             lines.push_back(CrateLine(request.jobKind, request.sortingMode));
         else
             lines.push_back(Utf8ToWin1252(script[i]));
@@ -107,7 +110,8 @@ AnimalPlacement PlaceAnimal(const SendRequest& request, const PortList& ports, c
     placement.sent = true;
     placement.tag = Tag(sheep, scheme, request);
     placement.sex = sheep.Kjon();
-    placement.port = request.sortingMode == 1 ? ports.portFor(sheep, request.thisYear) : 0;
+    placement.port =
+        request.sortingMode == SortByOwnChoice ? ports.portFor(sheep, request.thisYear) : 0;
     return placement;
 }
 

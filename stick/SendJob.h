@@ -18,16 +18,26 @@ namespace flokk {
 constexpr const char* DefaultLowLimit = "045,0";
 constexpr const char* DefaultHighLimit = "072,0";
 
+// How the crate sorts, the page index of the sending page's sorting tabs.
+enum SortingMode : int { SortByWeight = 0, SortByOwnChoice = 1, SortBySex = 2, NoSorting = 3 };
+
+// The tag schemes: none, or 0 to LastTagScheme.
+constexpr int NoTagScheme = -1;
+constexpr int LastTagScheme = 2;
+constexpr bool IsTagScheme(int scheme) {
+    return scheme >= NoTagScheme && scheme <= LastTagScheme;
+}
+
 // What the sending page asks for: one job for the stick.
 struct SendRequest {
     int jobKind = -1;                       // 0 to 4
-    int sortingMode = 3;                    // 0 by weight, 1 own choice per port, 2 by sex, 3 none
+    int sortingMode = NoSorting;            // a SortingMode
     std::string lowLimit = DefaultLowLimit; // as typed, Windows-1252
     std::string highLimit = DefaultHighLimit;
     std::array<int, 3> portChoice{-1, -1, -1}; // Port1..Port3: item 0 to 4, -1 none
-    int tagScheme = -1;                        // -1 none, 0 to 2
-    std::string prodNr8;                       // Windows-1252
-    std::string dyhold;                        // Windows-1252
+    int tagScheme = NoTagScheme;
+    std::string prodNr8; // Windows-1252
+    std::string dyhold;  // Windows-1252
     int thisYear = 0;
     std::filesystem::path dataFolder;
     // The transfer utility will be started: it must be in the data folder before anything is

@@ -25,7 +25,7 @@ std::optional<SortingPreview> PreviewSorting(const SendRequest& request) {
             }
             ++preview.sent;
             const int port =
-                request.sortingMode == 2 ? CratePortBySex(placement.sex) : placement.port;
+                request.sortingMode == SortBySex ? CratePortBySex(placement.sex) : placement.port;
             ++preview.byPort[static_cast<std::size_t>(port)];
             preview.tags.push_back(placement.tag);
         });
@@ -40,13 +40,13 @@ std::string SortingPreviewText(const SortingPreview& preview) {
     const auto count = [](std::size_t n) { return std::to_string(n); };
     const std::string leftOut = " · Ikke med: " + count(preview.leftOut);
     switch (preview.sortingMode) {
-    case 0:
+    case SortByWeight:
         return "Vekta velger port for " + count(preview.sent) + " dyr" + leftOut;
-    case 1:
+    case SortByOwnChoice:
         return "Port 1: " + count(preview.byPort[1]) + " · Port 2: " + count(preview.byPort[2]) +
                " · Port 3: " + count(preview.byPort[3]) +
                " · Ingen port: " + count(preview.byPort[0]) + leftOut;
-    case 2:
+    case SortBySex:
         return "Port 1 (værer): " + count(preview.byPort[1]) +
                " · Port 2 (søyer): " + count(preview.byPort[2]) + leftOut;
     default:
