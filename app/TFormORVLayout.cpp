@@ -5,6 +5,7 @@
 #include "TFormORV.h"
 
 #include "stick/JobKinds.h"
+#include "stick/PortChoice.h"
 #include "stick/SendJob.h"
 
 #include <QAbstractButton>
@@ -49,9 +50,12 @@ const QStringList JobCaptionTexts = [] {
     return captions;
 }();
 
-const QStringList PortChoices = {QStringLiteral("Resten"), QStringLiteral("Livlam (søyelam)"),
-                                 QStringLiteral("Kåringslam (Vær liv)"),
-                                 QStringLiteral("Liv og kåringslam"), QStringLiteral("Søyer alle")};
+const QStringList PortChoices = [] {
+    QStringList captions;
+    for (const char* caption : flokk::PortChoiceCaptions)
+        captions << QString::fromUtf8(caption);
+    return captions;
+}();
 
 QFont pixelFont(const QFont& base, int pixels, bool bold = false) {
     QFont font = base;

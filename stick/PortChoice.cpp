@@ -12,15 +12,15 @@ bool MeetsPortChoice(int choice, const TsauO& sheep, int thisYear) {
     const bool lamb = IsLamb(sheep.Sau.FodAr, thisYear);
     const bool kept = sheep.Liv() == 'J';
     switch (choice) {
-    case 0: // "Resten"
+    case 0: // the rest
         return true;
-    case 1: // "Livlam (søyelam)"
+    case 1: // ewe lambs kept
         return lamb && sheep.Sau.Kjonn == 2 && kept;
-    case 2: // "Kåringslam (Vær liv)"
+    case 2: // ram lambs kept
         return lamb && sheep.Sau.Kjonn == 1 && kept;
-    case 3: // "Liv og kåringslam"
+    case 3: // lambs kept
         return lamb && kept;
-    case 4: // "Søyer alle"
+    case 4: // every adult
         return !lamb;
     default:
         return false;
