@@ -1,5 +1,7 @@
 #include "FlockGenerator.h"
 
+#include "register/FlockLine.h"
+
 #include <fstream>
 #include <optional>
 #include <random>
@@ -10,6 +12,19 @@ namespace flokk::bench {
 namespace {
 
 constexpr unsigned Kinds = 8;
+
+// A line of the record type with these texts in the import's columns, the others empty.
+std::string Line(const char* type, std::initializer_list<std::pair<int, std::string>> columns,
+                 const std::string& beyond = {}) {
+    std::string line = type;
+    int at = 0;
+    for (const auto& [column, text] : columns) {
+        line.append(static_cast<std::size_t>(column - at), '\t');
+        line += text;
+        at = column;
+    }
+    return line + beyond;
+}
 
 // The lines of the file, or only those of one kind: the same random draws either way, so that the
 // lines of each kind are the same lines in the same order.
@@ -27,33 +42,45 @@ void WriteLines(std::ostream& out, std::size_t lines, std::size_t animals, unsig
                                        : 100000 + random() % std::max<std::size_t>(introduced, 1);
         const unsigned kind = introduce ? 0 : static_cast<unsigned>(random() % Kinds);
         const std::string n = std::to_string(number);
+        using namespace flokk::FlockColumn;
         switch (kind) {
         case 0:
-            line = "4\t" + producer + "\t" + n + "\tNOR\t\t\t\t\t\t\t" +
-                   std::to_string(1 + random() % 28) + "." + std::to_string(1 + random() % 12) +
-                   "." + std::to_string(2000 + random() % 12) + "\t\t\t\t" +
-                   std::to_string(1 + random() % 2) + "\tmore\tcolumns";
+            line = Line("4",
+                        {{Producer, producer},
+                         {Number, n},
+                         {Number + 1, "NOR"},
+                         {BirthDate, std::to_string(1 + random() % 28) + "." +
+                                         std::to_string(1 + random() % 12) + "." +
+                                         std::to_string(2000 + random() % 12)},
+                         {Sex, std::to_string(1 + random() % 2)}},
+                        "\tmore\tcolumns");
             break;
         case 1:
-            line = "5\t" + producer + "\t" + n + "\t\t\t\t" + (random() % 2 ? "J" : "N");
+            line = Line("5",
+                        {{Producer, producer}, {Number, n}, {KeepMark, random() % 2 ? "J" : "N"}});
             break;
         case 2:
-            line = "14\t" + producer + "\t" + n + "\t\t" + std::to_string(random() % 200);
+            line = Line(
+                "14",
+                {{Producer, producer}, {Number, n}, {IndexValue, std::to_string(random() % 200)}});
             break;
         case 3:
-            line = "16\t" + producer + "\t" + n + "\t\t\t" + std::to_string(random() % 50 == 0);
+            line = Line(
+                "16",
+                {{Producer, producer}, {Number, n}, {Removal, std::to_string(random() % 50 == 0)}});
             break;
         case 4:
-            line = "4\t9876543210\t" + n + "\t\t\t\t\t\t\t\t1.1.2010\t\t\t\t2";
+            line = Line(
+                "4", {{Producer, "9876543210"}, {Number, n}, {BirthDate, "1.1.2010"}, {Sex, "2"}});
             break;
         case 5:
-            line = "7\t" + producer + "\t" + n + "\tuninteresting record type";
+            line = Line("7", {{Producer, producer}, {Number, n}}, "\tuninteresting record type");
             break;
         case 6:
             line = "short";
             break;
         default:
-            line = "12\t" + producer + "\t" + n + "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+            line = Line("12", {{Producer, producer}, {Number, n}}, std::string(15, '\t'));
         }
         if (!onlyKind || *onlyKind == kind)
             out << line << "\r\n";

@@ -233,7 +233,7 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
         if (!IsImportedType(type))
             return;
         FlockColumns columns(line);
-        if (TextToInt(columns[1]) != producerKey)
+        if (TextToInt(columns[FlockColumn::Producer]) != producerKey)
             return;
         try {
             apply(ReadFlockLine(type, columns, season.thisYear, season.startYear));

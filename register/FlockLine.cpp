@@ -37,12 +37,12 @@ FlockLine ReadFlockLine(std::string_view line, int thisYear, int startYear) {
 
 FlockLine ReadFlockLine(std::int64_t type, FlockColumns& columns, int thisYear, int startYear) {
     FlockLine read;
-    read.number = TextToInt(columns[2]);
+    read.number = TextToInt(columns[FlockColumn::Number]);
     switch (type) {
     case 4: {
         read.kind = FlockLine::Kind::Animal;
-        const std::int64_t sex = TextToInt(columns[14]);
-        const int year = FlockBirthYear(columns[10], startYear);
+        const std::int64_t sex = TextToInt(columns[FlockColumn::Sex]);
+        const int year = FlockBirthYear(columns[FlockColumn::BirthDate], startYear);
         read.sex = static_cast<std::int32_t>(sex);
         read.birthYear = year;
         read.passesAgeAndSex = PassesImportAgeAndSex(year, sex == 2, thisYear);
@@ -50,17 +50,17 @@ FlockLine ReadFlockLine(std::int64_t type, FlockColumns& columns, int thisYear, 
     }
     case 5: {
         read.kind = FlockLine::Kind::Keep;
-        const std::string_view mark = columns[6];
+        const std::string_view mark = columns[FlockColumn::KeepMark];
         read.keepMark = static_cast<std::uint8_t>(mark.empty() ? 'N' : mark.front());
         break;
     }
     case 14:
         read.kind = FlockLine::Kind::IndexValue;
-        read.indexValue = static_cast<std::int32_t>(TextToInt(columns[4]));
+        read.indexValue = static_cast<std::int32_t>(TextToInt(columns[FlockColumn::IndexValue]));
         break;
     case 16:
         read.kind = FlockLine::Kind::Removal;
-        read.removes = TextToInt(columns[5]) > 0;
+        read.removes = TextToInt(columns[FlockColumn::Removal]) > 0;
         break;
     default:
         break;

@@ -48,18 +48,29 @@ inline bool IsImportedType(std::int64_t type) {
     return type == 4 || type == 5 || type == 14 || type == 16;
 }
 
+// The columns of the flock file the import reads, counted from the record type's (0).
+namespace FlockColumn {
+constexpr int Producer = 1;
+constexpr int Number = 2;
+constexpr int IndexValue = 4; // type 14
+constexpr int Removal = 5;    // type 16
+constexpr int KeepMark = 6;   // type 5
+constexpr int BirthDate = 10; // type 4
+constexpr int Sex = 14;       // type 4
+} // namespace FlockColumn
+
 // The last column ReadFlockLine reads of an imported record type: a line with fewer tabs has lost
 // its end.
 inline int LastColumnRead(std::int64_t type) {
     switch (type) {
     case 4:
-        return 14; // sex
+        return FlockColumn::Sex;
     case 5:
-        return 6; // keep mark
+        return FlockColumn::KeepMark;
     case 14:
-        return 4; // index value
+        return FlockColumn::IndexValue;
     case 16:
-        return 5; // removal
+        return FlockColumn::Removal;
     default:
         return 0;
     }
