@@ -3,7 +3,6 @@
 #include "register/FlockLine.h"
 
 #include <fstream>
-#include <optional>
 #include <random>
 #include <string>
 
@@ -26,10 +25,7 @@ std::string Line(const char* type, std::initializer_list<std::pair<int, std::str
     return line + beyond;
 }
 
-// The lines of the file, or only those of one kind: the same random draws either way, so that the
-// lines of each kind are the same lines in the same order.
-void WriteLines(std::ostream& out, std::size_t lines, std::size_t animals, unsigned seed,
-                std::optional<unsigned> onlyKind) {
+void WriteLines(std::ostream& out, std::size_t lines, std::size_t animals, unsigned seed) {
     std::mt19937_64 random(seed);
     const std::string producer = std::to_string(GeneratedProducer);
     std::size_t introduced = 0;
@@ -82,22 +78,16 @@ void WriteLines(std::ostream& out, std::size_t lines, std::size_t animals, unsig
         default:
             line = Line("12", {{Producer, producer}, {Number, n}}, std::string(15, '\t'));
         }
-        if (!onlyKind || *onlyKind == kind)
-            out << line << "\r\n";
+        out << line << "\r\n";
     }
 }
 
 } // namespace
 
 void GenerateFlockFile(const std::filesystem::path& file, std::size_t lines, std::size_t animals,
-                       unsigned seed, Order order) {
+                       unsigned seed) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (order == Order::Mixed) {
-        WriteLines(out, lines, animals, seed, std::nullopt);
-        return;
-    }
-    for (unsigned kind = 0; kind < Kinds; ++kind)
-        WriteLines(out, lines, animals, seed, kind);
+    WriteLines(out, lines, animals, seed);
 }
 
 } // namespace flokk::bench

@@ -35,17 +35,4 @@ void GenerateResultFile(const std::filesystem::path& file, std::size_t records, 
     }
 }
 
-void GenerateWideWeighing(const std::filesystem::path& file, std::size_t records,
-                          std::size_t animals, std::size_t firstNumber, unsigned seed) {
-    std::mt19937 random(seed);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    char line[96];
-    for (std::size_t i = 0; i < records; ++i) {
-        const int tenths = 50 + static_cast<int>(random() % 8960); // 5,0 to 900,9
-        std::snprintf(line, sizeof line, "1234567%05zu;%03d,%d;12/05/2011;T;105;3;\r\n",
-                      (firstNumber + random() % animals) % 100000, tenths / 10, tenths % 10);
-        out << line;
-    }
-}
-
 } // namespace flokk::bench

@@ -13,8 +13,5 @@ namespace flokk::bench {
 Tdyra GenerateRegister(std::size_t animals, std::size_t firstNumber = 1);
 void GenerateResultFile(const std::filesystem::path& file, std::size_t records, std::size_t animals,
                         unsigned seed = 1);
-// The same with weights from 5,0 to 900,9 kg, so that most are corrected, many by two steps.
-void GenerateWideWeighing(const std::filesystem::path& file, std::size_t records,
-                          std::size_t animals, std::size_t firstNumber, unsigned seed = 1);
 
 } // namespace flokk::bench
