@@ -83,183 +83,196 @@ ScriptText Menu(const ScriptText& lines) {
     return menu;
 }
 
-ScriptText SpringWeighing() {
-    ScriptText s = Header("12:34:59", "SM_false", "BT_true");
-    Blank(s, 2);
-    Add(s, {"TABLE", "EID;A;1;1;1;0000000 0 0000;00000;", "VEKT;S;0;1;1;###,#;0;",
-            "DATOV;D;0;1;1;0000000000;;", "KJONN;S;0;1;1;&;;", "IND;S;0;1;1;###;;",
-            "PORT;S;0;1;1;$;0;", "END"});
-    Blank(s, 6);
-    Add(s, WeighingGlobals);
+// What sets one job's script apart; every script is laid out the same way around it.
+struct ScriptParts {
+    ScriptText header;
+    int blanksBeforeTable;
+    ScriptText table;
+    int blanksAfterTable;
+    ScriptText globals;
+    int blanksBeforeMessages;
+    ScriptText macros; // after the line "MACRO"
+    const char* menuComment;
+    ScriptText menu;
+};
+
+ScriptText Script(const ScriptParts& parts) {
+    ScriptText s = parts.header;
+    Blank(s, parts.blanksBeforeTable);
+    Add(s, parts.table);
+    Blank(s, parts.blanksAfterTable);
+    Add(s, parts.globals);
+    Blank(s, parts.blanksBeforeMessages);
     Add(s, Messages);
     Blank(s, 2);
     s.push_back("MACRO");
-    Add(s, Title("Vårveging med og uten slipp"));
-    Add(s,
-        Macro("NY_VEIING", {"ReadNew(EID)", "FillExp(DATOV,date())", "Sorting(EID)"},
-              {"PrintText(0,0,0,\"VAARVEKT:\")", "DrawLine(0,6,127,6)", "PrintText(0,8,2,\"ID:\")",
-               "PrintField(18,7,3,EID)", "PrintField(88,20,3,IND)", "PrintField(112,20,3,KJONN)",
-               "PrintText(0,18,2,\"V-Vekt:\")", "EditMaskedField(47,18,2,VEKT)",
-               "PrintText(0,40,1,\"Dato veid:\")", "PrintField(60,40,1,DATOV)"},
-              {"Copy(table)"}));
-    Add(s, Title("Kun slipping"));
-    Add(s, Title("Registrer død"));
-    Add(s, Title("Les inn gruppenummer"));
-    Add(s, Title("Valg av serieport med bluetooth"));
-    Add(s, PortMacro("SERIE"));
-    Add(s, Title("Veiing vår Zefvekt"));
-    Add(s,
-        Macro("ZEFVEKT", {"Sorting(EID)", "FillExp(DATOV,date())"},
-              {"PrintText(0,0,2,\"Vårvekt Zef\")", "WSS(80,0,3,EID,VEKT,KJONN,PORT,DATOV,0,0,1,6)",
-               "PrintField(0,15,3,EID)", "PrintText(0,29,2,\"Kj:\")", "PrintField(20,28,3,KJONN)",
-               "PrintText(0,40,2,\"Vekt:\")", "PrintField(38,39,3,VEKT)",
-               "PrintText(80,40,2,\"kg Ut:\")", "PrintText(0,51,2,\"Dato:\")",
-               "EditDateField(33,51,2,DATOV)", "PrintText(31,29,2,\"In:\")",
-               "PrintField(48,28,3,IND)", "PrintField(116,36,4,PORT)", "DrawLine(0,63,127,63)"},
-              {}));
-    Add(s, Title("Kun nummerlesing"));
-    Add(s, NumberReading("NUMMERLESING:", true, false));
+    Add(s, parts.macros);
     Add(s, {"END", "//end makro"});
-    s.push_back("//*******Skjermmenyen//**********");
-    Add(s, Menu({"M0:{Vårvekt.,M1};{Porter,M2};{Zefvekt,M3};{Les nummer,M4}", "M1:NY_VEIING",
-                 "M2:SERIE", "M3:ZEFVEKT", "M4:BTLES"}));
+    if (parts.menuComment)
+        s.push_back(parts.menuComment);
+    Add(s, Menu(parts.menu));
     Add(s, StartScreen);
     return s;
+}
+
+// A titled part of the macros; a title alone stands for a macro the stick no longer has.
+ScriptText Section(const char* title, const ScriptText& macro = {}) {
+    ScriptText lines = Title(title);
+    Add(lines, macro);
+    return lines;
+}
+
+ScriptText Sections(std::initializer_list<ScriptText> sections) {
+    ScriptText lines;
+    for (const ScriptText& section : sections)
+        Add(lines, section);
+    return lines;
+}
+
+const ScriptText NoGlobals = {"GLOBAL", "END"};
+
+ScriptText SpringWeighing() {
+    return Script(
+        {Header("12:34:59", "SM_false", "BT_true"),
+         2,
+         {"TABLE", "EID;A;1;1;1;0000000 0 0000;00000;", "VEKT;S;0;1;1;###,#;0;",
+          "DATOV;D;0;1;1;0000000000;;", "KJONN;S;0;1;1;&;;", "IND;S;0;1;1;###;;",
+          "PORT;S;0;1;1;$;0;", "END"},
+         6,
+         WeighingGlobals,
+         0,
+         Sections(
+             {Section("Vårveging med og uten slipp",
+                      Macro("NY_VEIING", {"ReadNew(EID)", "FillExp(DATOV,date())", "Sorting(EID)"},
+                            {"PrintText(0,0,0,\"VAARVEKT:\")", "DrawLine(0,6,127,6)",
+                             "PrintText(0,8,2,\"ID:\")", "PrintField(18,7,3,EID)",
+                             "PrintField(88,20,3,IND)", "PrintField(112,20,3,KJONN)",
+                             "PrintText(0,18,2,\"V-Vekt:\")", "EditMaskedField(47,18,2,VEKT)",
+                             "PrintText(0,40,1,\"Dato veid:\")", "PrintField(60,40,1,DATOV)"},
+                            {"Copy(table)"})),
+              Section("Kun slipping"), Section("Registrer død"), Section("Les inn gruppenummer"),
+              Section("Valg av serieport med bluetooth", PortMacro("SERIE")),
+              Section("Veiing vår Zefvekt",
+                      Macro("ZEFVEKT", {"Sorting(EID)", "FillExp(DATOV,date())"},
+                            {"PrintText(0,0,2,\"Vårvekt Zef\")",
+                             "WSS(80,0,3,EID,VEKT,KJONN,PORT,DATOV,0,0,1,6)",
+                             "PrintField(0,15,3,EID)", "PrintText(0,29,2,\"Kj:\")",
+                             "PrintField(20,28,3,KJONN)", "PrintText(0,40,2,\"Vekt:\")",
+                             "PrintField(38,39,3,VEKT)", "PrintText(80,40,2,\"kg Ut:\")",
+                             "PrintText(0,51,2,\"Dato:\")", "EditDateField(33,51,2,DATOV)",
+                             "PrintText(31,29,2,\"In:\")", "PrintField(48,28,3,IND)",
+                             "PrintField(116,36,4,PORT)", "DrawLine(0,63,127,63)"},
+                            {})),
+              Section("Kun nummerlesing", NumberReading("NUMMERLESING:", true, false))}),
+         "//*******Skjermmenyen//**********",
+         {"M0:{Vårvekt.,M1};{Porter,M2};{Zefvekt,M3};{Les nummer,M4}", "M1:NY_VEIING", "M2:SERIE",
+          "M3:ZEFVEKT", "M4:BTLES"}});
 }
 
 ScriptText OtherWeighings() {
-    ScriptText s = Header("18:34:59", "BT_true", "SM_false");
-    Blank(s, 3);
-    Add(s, {"TABLE", "EID;A;1;1;1;0000000 0 0000;;", "AVEKT;S;0;1;1;###,#;;",
-            "DATOV;D;0;1;1;0000000000;;", "IND;S;0;1;1;###;;", "KJONN;S;0;0;1;&;;",
-            "PORT;S;0;1;1;$;0;", "END"});
-    Blank(s, 5);
-    Add(s, WeighingGlobals);
-    Blank(s, 1);
-    Add(s, Messages);
-    Blank(s, 2);
-    s.push_back("MACRO");
-    Add(s, Title("Andre vekter Zefvekt"));
-    Add(s, Macro("ZEFVEKT", {"Sorting(EID)"},
-                 {"PrintText(01,1,1,\"Andre Vekter:\")",
-                  "WSS(80,0,3,EID,AVEKT,KJONN,PORT,DATOV,0,0,1,6)", "DrawLine(0,0,85,0)",
-                  "PrintField(0,15,3,EID)", "PrintText(0,40,2,\"Vekt:\")",
-                  "EditMaskedField(38,39,3,AVEKT)", "PrintText(80,40,2,\"kg Ut:\")",
-                  "PrintText(0,51,2,\"Dato:\")", "EditDateField(33,51,2,DATOV)",
-                  "PrintText(1,29,2,\"Kjønn:\")", "PrintField(40,28,3,KJONN)",
-                  "PrintText(63,29,2,\"In:\")", "PrintField(80,28,3,IND)",
-                  "PrintField(116,36,4,PORT)", "DrawLine(0,63,127,63)"},
-                 {}));
-    Add(s, Title("Andre vekter manuell"));
-    Add(s, Macro("NY_VEIING", {"ReadNew(EID)", "FillExp(DATOV,date())", "Sorting(EID)"},
-                 {"PrintText(0,0,0,\"DYR:\")", "PrintExp(56,0,0,count(*))",
-                  "PrintText(113,0,0,\"V.4.3\")", "DrawLine(0,6,127,6)", "PrintText(0,9,2,\"ID:\")",
-                  "PrintField(18,8,3,EID)", "PrintText(0,25,2,\"A-Vekt:\")",
-                  "EditMaskedField(44,24,2,AVEKT)", "PrintText(0,40,2,\"Dato:\")",
-                  "EditDateField(40,40,2,DATOV)", "PrintText(0,51,2,\"Kjønn:\")",
-                  "PrintField(40,51,3,KJONN)"},
-                 {"Copy(table)"}));
-    Add(s, Title("døde dyr"));
-    Add(s, Title("Gruppelesing"));
-    Add(s, Title("Valg av serieport og blåtann"));
-    Add(s, PortMacro("SERIE"));
-    Add(s, Title("Kun nummerlesing"));
-    Add(s, NumberReading("Les nummer:", true, true));
-    Add(s, {"END", "//end makro"});
-    Add(s, Menu({"M0:{A- vekter,M1};{Serieport,M2};{Zefvekt,M3};{Les nummer,M4}", "M1:NY_VEIING",
-                 "M2:SERIE", "M3:ZEFVEKT", "M4:BTLES"}));
-    Add(s, StartScreen);
-    return s;
+    return Script(
+        {Header("18:34:59", "BT_true", "SM_false"),
+         3,
+         {"TABLE", "EID;A;1;1;1;0000000 0 0000;;", "AVEKT;S;0;1;1;###,#;;",
+          "DATOV;D;0;1;1;0000000000;;", "IND;S;0;1;1;###;;", "KJONN;S;0;0;1;&;;",
+          "PORT;S;0;1;1;$;0;", "END"},
+         5,
+         WeighingGlobals,
+         1,
+         Sections(
+             {Section("Andre vekter Zefvekt",
+                      Macro("ZEFVEKT", {"Sorting(EID)"},
+                            {"PrintText(01,1,1,\"Andre Vekter:\")",
+                             "WSS(80,0,3,EID,AVEKT,KJONN,PORT,DATOV,0,0,1,6)", "DrawLine(0,0,85,0)",
+                             "PrintField(0,15,3,EID)", "PrintText(0,40,2,\"Vekt:\")",
+                             "EditMaskedField(38,39,3,AVEKT)", "PrintText(80,40,2,\"kg Ut:\")",
+                             "PrintText(0,51,2,\"Dato:\")", "EditDateField(33,51,2,DATOV)",
+                             "PrintText(1,29,2,\"Kjønn:\")", "PrintField(40,28,3,KJONN)",
+                             "PrintText(63,29,2,\"In:\")", "PrintField(80,28,3,IND)",
+                             "PrintField(116,36,4,PORT)", "DrawLine(0,63,127,63)"},
+                            {})),
+              Section("Andre vekter manuell",
+                      Macro("NY_VEIING", {"ReadNew(EID)", "FillExp(DATOV,date())", "Sorting(EID)"},
+                            {"PrintText(0,0,0,\"DYR:\")", "PrintExp(56,0,0,count(*))",
+                             "PrintText(113,0,0,\"V.4.3\")", "DrawLine(0,6,127,6)",
+                             "PrintText(0,9,2,\"ID:\")", "PrintField(18,8,3,EID)",
+                             "PrintText(0,25,2,\"A-Vekt:\")", "EditMaskedField(44,24,2,AVEKT)",
+                             "PrintText(0,40,2,\"Dato:\")", "EditDateField(40,40,2,DATOV)",
+                             "PrintText(0,51,2,\"Kjønn:\")", "PrintField(40,51,3,KJONN)"},
+                            {"Copy(table)"})),
+              Section("døde dyr"), Section("Gruppelesing"),
+              Section("Valg av serieport og blåtann", PortMacro("SERIE")),
+              Section("Kun nummerlesing", NumberReading("Les nummer:", true, true))}),
+         nullptr,
+         {"M0:{A- vekter,M1};{Serieport,M2};{Zefvekt,M3};{Les nummer,M4}", "M1:NY_VEIING",
+          "M2:SERIE", "M3:ZEFVEKT", "M4:BTLES"}});
 }
 
 ScriptText AutumnWeighing() {
-    ScriptText s = Header("18:34:59", "BT_true", "SM_false");
-    Blank(s, 1);
-    Add(s, {"TABLE", "EID;A;1;1;1;0000000 0 0000;;", "VEKT;S;0;1;1;###,#;0;",
-            "DATOV;D;0;1;1;0000000000;;", "KJONN;S;0;0;1;&;;", "IND;S;0;0;1;###;;",
-            "LIV;O;0;1;1;J,N;;", "PORT;S;0;1;1;$;0;", "END"});
-    Blank(s, 6);
-    Add(s, WeighingGlobals);
-    Blank(s, 1);
-    Add(s, Messages);
-    Blank(s, 2);
-    s.push_back("MACRO");
-    Add(s, Title("Høstvekt vanlig med hjem"));
-    Add(s,
-        Macro("NY_VEIING", {"ReadNew(EID)", "FillExp(DATOV,date())", "Sorting(EID)"},
-              {"PrintText(1,0,0,\"HOSTVEKTER\")", "DrawLine(0,6,127,6)", "PrintText(0,8,2,\"ID:\")",
-               "PrintField(18,7,3,EID)", "PrintField(90,18,3,KJONN)", "PrintField(99,18,2,IND)",
-               "PrintText(0,18,2,\"H-V:\")", "EditMaskedField(28,18,2,VEKT)",
-               "PrintText(0,40,2,\"VeieDato:\")", "EditDateField(59,40,1,DATOV)",
-               "PrintText(0,51,1,\"Påsatt:\")", "EditChoiceField(62,51,1,LIV)"},
-              {"Copy(table)"}));
-    Add(s, Title("omdisp"));
-    Add(s, Title("Grupperegistrering"));
-    Add(s, Title("Portvalg inkl blue"));
-    Add(s, PortMacro("SERIE"));
-    Add(s, Title("Dette er makro for Zefvekta"));
-    Add(s,
-        Macro("ZEFVEKT", {"Sorting(EID)"},
-              {"WSS(80,0,3,EID,VEKT,KJONN,PORT,DATOV,0,0,1,6)", "DrawLine(0,0,85,0)",
-               "PrintText(0,1,2,\"Påsatt:\")", "EditChoiceField(50,1,2,LIV)",
-               "PrintField(0,15,3,EID)", "PrintText(0,29,2,\"Kj:\")", "PrintField(20,28,3,KJONN)",
-               "PrintText(70,28,3,\"ind\")", "PrintField(90,28,3,IND)",
-               "PrintText(0,40,2,\"Vekt:\")", "PrintField(38,39,3,VEKT)",
-               "PrintText(80,40,2,\"kg Ut:\")", "PrintText(0,51,2,\"Dato:\")",
-               "EditDateField(33,51,2,DATOV)", "//PrintText(0,29,2,\"Kjønn:\")",
-               "//PrintField(40,28,3,KJONN)", "//PrintText(63,29,2,\"In:\")",
-               "PrintField(116,36,4,PORT)", "DrawLine(0,63,127,63)"},
-              {}));
-    Add(s, Title("Kun nummerlesing"));
-    Add(s, NumberReading("Les nummer:", true, true));
-    Add(s, {"END", "//end makro"});
-    s.push_back("//*********//Hovedmenyen//********");
-    Add(s, Menu({"M0:{Høstvekt,M1};{Serieport,M2};{Zefvekt,M3};{Les nummer,M4}", "M1:NY_VEIING",
-                 "M2:SERIE", "M3:ZEFVEKT", "M4:BTLES"}));
-    Add(s, StartScreen);
-    return s;
+    return Script(
+        {Header("18:34:59", "BT_true", "SM_false"),
+         1,
+         {"TABLE", "EID;A;1;1;1;0000000 0 0000;;", "VEKT;S;0;1;1;###,#;0;",
+          "DATOV;D;0;1;1;0000000000;;", "KJONN;S;0;0;1;&;;", "IND;S;0;0;1;###;;",
+          "LIV;O;0;1;1;J,N;;", "PORT;S;0;1;1;$;0;", "END"},
+         6,
+         WeighingGlobals,
+         1,
+         Sections(
+             {Section("Høstvekt vanlig med hjem",
+                      Macro("NY_VEIING", {"ReadNew(EID)", "FillExp(DATOV,date())", "Sorting(EID)"},
+                            {"PrintText(1,0,0,\"HOSTVEKTER\")", "DrawLine(0,6,127,6)",
+                             "PrintText(0,8,2,\"ID:\")", "PrintField(18,7,3,EID)",
+                             "PrintField(90,18,3,KJONN)", "PrintField(99,18,2,IND)",
+                             "PrintText(0,18,2,\"H-V:\")", "EditMaskedField(28,18,2,VEKT)",
+                             "PrintText(0,40,2,\"VeieDato:\")", "EditDateField(59,40,1,DATOV)",
+                             "PrintText(0,51,1,\"Påsatt:\")", "EditChoiceField(62,51,1,LIV)"},
+                            {"Copy(table)"})),
+              Section("omdisp"), Section("Grupperegistrering"),
+              Section("Portvalg inkl blue", PortMacro("SERIE")),
+              Section("Dette er makro for Zefvekta",
+                      Macro("ZEFVEKT", {"Sorting(EID)"},
+                            {"WSS(80,0,3,EID,VEKT,KJONN,PORT,DATOV,0,0,1,6)", "DrawLine(0,0,85,0)",
+                             "PrintText(0,1,2,\"Påsatt:\")", "EditChoiceField(50,1,2,LIV)",
+                             "PrintField(0,15,3,EID)", "PrintText(0,29,2,\"Kj:\")",
+                             "PrintField(20,28,3,KJONN)", "PrintText(70,28,3,\"ind\")",
+                             "PrintField(90,28,3,IND)", "PrintText(0,40,2,\"Vekt:\")",
+                             "PrintField(38,39,3,VEKT)", "PrintText(80,40,2,\"kg Ut:\")",
+                             "PrintText(0,51,2,\"Dato:\")", "EditDateField(33,51,2,DATOV)",
+                             "//PrintText(0,29,2,\"Kjønn:\")", "//PrintField(40,28,3,KJONN)",
+                             "//PrintText(63,29,2,\"In:\")", "PrintField(116,36,4,PORT)",
+                             "DrawLine(0,63,127,63)"},
+                            {})),
+              Section("Kun nummerlesing", NumberReading("Les nummer:", true, true))}),
+         "//*********//Hovedmenyen//********",
+         {"M0:{Høstvekt,M1};{Serieport,M2};{Zefvekt,M3};{Les nummer,M4}", "M1:NY_VEIING",
+          "M2:SERIE", "M3:ZEFVEKT", "M4:BTLES"}});
 }
 
-ScriptText WithoutWeighing(const ScriptText& table, const char* firstTitle, const ScriptText& entry,
-                           const char* deadTitle, const ScriptText& menu) {
-    ScriptText s = Header("18:34:59", "BT_true", "SM_false");
-    Blank(s, 2);
-    Add(s, table);
-    Blank(s, 1);
-    Add(s, {"GLOBAL", "END"});
-    Blank(s, 1);
-    Add(s, Messages);
-    Blank(s, 2);
-    s.push_back("MACRO");
-    Add(s, Title(firstTitle));
-    Add(s, entry);
-    if (deadTitle)
-        Add(s, Title(deadTitle));
-    Add(s, Title("Velg enheter blåtann"));
-    Add(s, PortMacro("DATO"));
-    Add(s, Title("Kun nummerlesing"));
-    Add(s, NumberReading("Les nummer:", false, true));
-    Add(s, {"END", "//end makro"});
-    Add(s, Menu(menu));
-    Add(s, StartScreen);
-    return s;
+// Matings and scanning: no weight, no globals, the port macro named DATO.
+ScriptText WithoutWeighing(const ScriptText& table, ScriptText firstSections,
+                           const ScriptText& menu) {
+    Add(firstSections,
+        Sections({Section("Velg enheter blåtann", PortMacro("DATO")),
+                  Section("Kun nummerlesing", NumberReading("Les nummer:", false, true))}));
+    return Script({Header("18:34:59", "BT_true", "SM_false"), 2, table, 1, NoGlobals, 1,
+                   firstSections, nullptr, menu});
 }
 
 ScriptText Matings() {
     return WithoutWeighing(
         {"TABLE", "EID;A;1;1;1;0000000 0 0000;;", "DATOV;D;0;1;1;0000000000;;",
          "VER;A;0;1;1;0000000 0 0000;;", "VERT;S;0;0;1;000000000;;", "END"},
-        "Dette er paring",
-        Macro("NY_VEIING",
-              {"//ReadNew(EID)", "FillExp(DATOV,date())", "Paste(VERT)", "Sorting(EID)"},
-              {"PrintText(0,0,0,\"ANT DYR:\")", "PrintExp(46,0,0,count(*))",
-               "PrintText(115,0,0,\"1.1\")", "DrawLine(0,6,127,6)", "PrintText(0,7,2,\"ID:\")",
-               "EditReadNew(18,7,2,EID)", "PrintText(0,22,2,\"Kårnr.:\")",
-               "EditMaskedField(41,22,2,VERT)", "PrintText(0,37,2,\"Dato:\")",
-               "EditDateField(40,37,2,DATOV)", "PrintText(0,51,2,\"V ID\")",
-               "EditReadField(22,51,2,VER)"},
-              {"Copy(table)"}),
-        nullptr,
+        Section("Dette er paring",
+                Macro("NY_VEIING",
+                      {"//ReadNew(EID)", "FillExp(DATOV,date())", "Paste(VERT)", "Sorting(EID)"},
+                      {"PrintText(0,0,0,\"ANT DYR:\")", "PrintExp(46,0,0,count(*))",
+                       "PrintText(115,0,0,\"1.1\")", "DrawLine(0,6,127,6)",
+                       "PrintText(0,7,2,\"ID:\")", "EditReadNew(18,7,2,EID)",
+                       "PrintText(0,22,2,\"Kårnr.:\")", "EditMaskedField(41,22,2,VERT)",
+                       "PrintText(0,37,2,\"Dato:\")", "EditDateField(40,37,2,DATOV)",
+                       "PrintText(0,51,2,\"V ID\")", "EditReadField(22,51,2,VER)"},
+                      {"Copy(table)"})),
         {"M0:{Paring,M1};{Les nummer,M2};{Velg port,M3}", "M1:NY_VEIING", "M2:BTLES", "M3:DATO"});
 }
 
@@ -267,15 +280,16 @@ ScriptText Scanning() {
     return WithoutWeighing(
         {"TABLE", "EID;A;1;1;1;0000000 0 0000;;", "ANT;S;0;1;1;#;0;", "DATOV;D;0;1;1;0000000000;;",
          "END"},
-        "Skann lammetall",
-        Macro("NY_VEIING", {"ReadNew(EID)", "FillExp(DATOV,date())", "Sorting(EID)"},
-              {"PrintText(0,0,0,\"ANT DYR:\")", "PrintExp(46,0,0,count(*))",
-               "PrintText(115,0,0,\"1.1\")", "DrawLine(0,6,127,6)", "PrintText(0,9,2,\"ID:\")",
-               "PrintField(18,8,3,EID)", "PrintText(0,25,2,\"Antall:\")",
-               "EditMaskedField(41,24,2,ANT)", "PrintText(0,40,2,\"Dato:\")",
-               "EditDateField(40,40,2,DATOV)"},
-              {"Copy(table)"}),
-        "Skriv død",
+        Sections(
+            {Section("Skann lammetall",
+                     Macro("NY_VEIING", {"ReadNew(EID)", "FillExp(DATOV,date())", "Sorting(EID)"},
+                           {"PrintText(0,0,0,\"ANT DYR:\")", "PrintExp(46,0,0,count(*))",
+                            "PrintText(115,0,0,\"1.1\")", "DrawLine(0,6,127,6)",
+                            "PrintText(0,9,2,\"ID:\")", "PrintField(18,8,3,EID)",
+                            "PrintText(0,25,2,\"Antall:\")", "EditMaskedField(41,24,2,ANT)",
+                            "PrintText(0,40,2,\"Dato:\")", "EditDateField(40,40,2,DATOV)"},
+                           {"Copy(table)"})),
+             Section("Skriv død")}),
         {"M0:{Skanning,M1};{Porter,M2};{Les Nummer,M3}", "M1:NY_VEIING", "M2:DATO", "M3:BTLES"});
 }
 
