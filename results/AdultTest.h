@@ -35,8 +35,8 @@ class AdultTest {
               std::size_t tablesFrom = 4096);
     void addAnimal(const TsauO& sheep);
 
-    // From bits that stay in the cache where the key ends the number; the same as
-    // IsAdult(BirthYear(tag)).
+    // The same as IsAdult(BirthYear(tag)), from the endings' tables where the key ends the
+    // number.
     bool ErVoksen(std::string_view tag) const;
     // The birth year of the animal that decides for the tag; none when the register holds none.
     std::optional<std::int32_t> BirthYear(std::string_view tag) const;
@@ -75,8 +75,8 @@ class AdultTest {
     mutable std::unordered_map<std::uint64_t, std::int32_t> m_otherBirthYear;
     // The last four and five characters of every number, kept as the substrings are.
     std::array<std::vector<std::int32_t>, 2> m_endingBirthYear;
-    std::array<std::vector<bool>, 2> m_endingFound; // small enough to stay in the cache
-    std::array<std::vector<bool>, 2> m_endingAdult; // as small
+    std::array<std::vector<bool>, 2> m_endingFound; // a bit each
+    std::array<std::vector<bool>, 2> m_endingAdult;
     std::unordered_map<std::uint64_t, std::int32_t> m_otherEndingBirthYear;
     std::string m_dyhold;
     std::string m_prodNr8;

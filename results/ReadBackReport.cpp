@@ -282,15 +282,11 @@ std::vector<ReportRow> ReportRows(const ReadBackReport& report) {
 namespace {
 
 // The spreadsheet's text in Windows-1252: the stick's bytes as they are, our text converted.
-// Written through a pointer into room made ahead, a million rows being usual.
 class CsvText {
   public:
-    std::string_view written() const { return {m_text.data(), m_used}; }
-    void clear() { m_used = 0; }
-    std::string take() {
-        m_text.resize(m_used);
-        return std::move(m_text);
-    }
+    std::string_view written() const { return m_text; }
+    void clear() { m_text.clear(); }
+    std::string take() { return std::move(m_text); }
 
     void header() {
         bool first = true;
@@ -332,22 +328,8 @@ class CsvText {
     }
 
   private:
-    void put(std::string_view piece) {
-        if (piece.empty()) // an empty view may hold no pointer at all
-            return;
-        if (m_text.size() - m_used < piece.size())
-            grow(piece.size());
-        std::memcpy(m_text.data() + m_used, piece.data(), piece.size());
-        m_used += piece.size();
-    }
-    void put(char c) {
-        if (m_text.size() == m_used)
-            grow(1);
-        m_text[m_used++] = c;
-    }
-    [[gnu::noinline]] void grow(std::size_t bytes) {
-        m_text.resize(std::max(m_text.size() * 2, m_used + bytes));
-    }
+    void put(std::string_view piece) { m_text += piece; }
+    void put(char c) { m_text += c; }
     void ours(std::string_view utf8) {
         if (IsAscii(utf8))
             put(utf8);
@@ -355,8 +337,7 @@ class CsvText {
             put(Utf8ToWin1252(utf8));
     }
 
-    std::string m_text = std::string(1 << 17, '\0');
-    std::size_t m_used = 0;
+    std::string m_text;
     std::string m_scratch;
 };
 
