@@ -40,6 +40,14 @@ class CliTest : public TempFolderTest {
         fs::copy_file(FLOKK_FLOCK_FIXTURE, flock);
     }
 
+    // The farm's options, then the words.
+    std::vector<std::string> with(const std::vector<std::string>& words) const {
+        std::vector<std::string> arguments = {"--data", PathText(folder), "--prodnr", "1234567890",
+                                              "--herd", "1234567",        "--year",   "2011"};
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        return arguments;
+    }
+
     int run(std::vector<std::string> arguments) {
         out.str("");
         err.str("");
@@ -351,13 +359,6 @@ TEST_F(CliTest, FetchWritesTheUploadFileAndTellsWhereItIs) {
 // A pipe or a device where a file should be would hang a reader or never end: only plain files
 // are read, and a register larger than any flock is refused.
 TEST_F(CliTest, PipesDevicesAndHugeFilesAreNotRead) {
-    const std::vector<std::string> base = {"--data", PathText(folder), "--prodnr", "1234567890",
-                                           "--herd", "1234567",        "--year",   "2011"};
-    const auto with = [&base](std::vector<std::string> words) {
-        auto arguments = base;
-        arguments.insert(arguments.end(), words.begin(), words.end());
-        return arguments;
-    };
     ASSERT_EQ(mkfifo((folder / "Sauer.Data").c_str(), 0600), 0);
     EXPECT_EQ(run(with({"list"})), 1);
     ASSERT_EQ(mkfifo((folder / "Resultat.Txt").c_str(), 0600), 0);
@@ -382,13 +383,6 @@ TEST_F(CliTest, PipesDevicesAndHugeFilesAreNotRead) {
 // What lies in the archive is read the same one way: a pipe or a device put in place of an
 // archived file is refused with its name, never waited on or read without end.
 TEST_F(CliTest, PipesAndDevicesInTheArchiveAreNotRead) {
-    const std::vector<std::string> base = {"--data", PathText(folder), "--prodnr", "1234567890",
-                                           "--herd", "1234567",        "--year",   "2011"};
-    const auto with = [&base](std::vector<std::string> words) {
-        auto arguments = base;
-        arguments.insert(arguments.end(), words.begin(), words.end());
-        return arguments;
-    };
     ASSERT_EQ(run(with({"import", PathText(flock), "--yes"})), 0) << err.str();
     fs::copy_file(FLOKK_SIMULATOR, folder / "DIVaze.exe");
     ASSERT_EQ(run(with({"send", "2", "--sort", "0"})), 0) << err.str();
