@@ -2,7 +2,7 @@
 
 #include "results/AdultTest.h"
 #include "results/ReadBackReport.h"
-#include "results/WebFile.h"
+#include "results/UploadFile.h"
 
 #include "stick/JobKinds.h"
 

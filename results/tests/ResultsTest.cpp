@@ -3,7 +3,7 @@
 #include "results/FinishFetch.h"
 #include "results/ReportNumbers.h"
 #include "results/ResultRecord.h"
-#include "results/WebFile.h"
+#include "results/UploadFile.h"
 
 #include "common/FieldText.h"
 #include "common/SaveFile.h"
@@ -217,7 +217,7 @@ TEST(ResultRecord, ARecordOfAnotherJobIsSkippedAndSaysWhy) {
     }
 }
 
-TEST(WebFile, LinesHaveTheirFieldsInPlace) {
+TEST(UploadFile, LinesHaveTheirFieldsInPlace) {
     AcceptedRecord record{"123456700042", "12/05/2011", 45.2L, "765432100007", "2"};
     const std::string weighing = LagWebLinje(0, record);
     EXPECT_EQ(weighing, "123456700042;;;;;;;;;452;12/05/2011;;;;;;;;;;;;;;;;;;;;;;;;;;;;;");
@@ -230,7 +230,7 @@ TEST(WebFile, LinesHaveTheirFieldsInPlace) {
     EXPECT_EQ(std::count(scanning.begin(), scanning.end(), ';'), 38);
 }
 
-TEST(WebFile, WeightsInTenthsRoundHalvesToEven) {
+TEST(UploadFile, WeightsInTenthsRoundHalvesToEven) {
     struct Row {
         Extended kilograms;
         const char* tenths;
@@ -263,7 +263,7 @@ TEST(ReportNumbers, IntegersOfEveryLengthAndSign) {
     }
 }
 
-TEST(WebFile, UploadPathAndMessage) {
+TEST(UploadFile, UploadPathAndMessage) {
     EXPECT_EQ(UploadFilePath("/home/ola/Skrivebord/", "1234567890"),
               fs::path("/home/ola/Skrivebord/Dozozez1234567890.Txt"));
     EXPECT_EQ(UploadFilePath("/home/ola", "1234567890"),

@@ -1,5 +1,7 @@
 #pragma once
 
+// What the registry's upload file holds: its lines, its name and what the farmer is told of it.
+
 #include "results/ResultRecord.h"
 
 #include <filesystem>

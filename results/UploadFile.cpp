@@ -1,4 +1,4 @@
-#include "results/WebFile.h"
+#include "results/UploadFile.h"
 
 #include "stick/JobKinds.h"
 
