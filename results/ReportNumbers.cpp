@@ -5,10 +5,6 @@
 
 namespace flokk {
 
-char* WriteWhole(char* out, unsigned long long whole) {
-    return std::to_chars(out, out + NumberBytes, whole).ptr;
-}
-
 char* WriteInteger(char* out, long long value) {
     return std::to_chars(out, out + NumberBytes, value).ptr;
 }

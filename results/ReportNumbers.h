@@ -5,10 +5,9 @@
 
 namespace flokk {
 
-// Numbers as the read-back report and the upload file write them, into a buffer of at least
-// NumberBytes (bytes past the number may be written too); each gives the end of the number.
+// Numbers as the read-back report writes them, into a buffer of at least NumberBytes; each gives
+// the end of the number.
 constexpr std::size_t NumberBytes = 32;
-char* WriteWhole(char* out, unsigned long long value);
 char* WriteInteger(char* out, long long value);
 // Rounded half away from zero; with a decimal comma when decimals is 1.
 char* WriteNumber(char* out, double value, int decimals);
