@@ -116,7 +116,6 @@ void Fetch(benchmark::State& state, bool againstStart) {
     std::vector<std::string> written; // by the fetch before: the floor copies as many bytes
     for (auto _ : state) {
         state.PauseTiming();
-        fs::remove_all(data / "Arkiv");
         fs::copy_file(results, data / "Resultat.Txt", fs::copy_options::overwrite_existing);
         if (againstStart) {
             floors.push_back(ChildCpuMs({Cli(), "--help"}));

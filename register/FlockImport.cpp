@@ -199,6 +199,7 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
                     std::size_t* producerLines) {
     IndexedList list;
     std::size_t matched = 0;
+    const std::string producerText = std::to_string(producerKey);
 
     auto apply = [&list](const FlockLine& read) {
         switch (read.kind) {
@@ -233,7 +234,9 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
         if (!IsImportedType(type))
             return;
         FlockColumns columns(line);
-        if (TextToInt(columns[FlockColumn::Producer]) != producerKey)
+        // The producer as the registry writes it, or anything that reads as that number.
+        if (const std::string_view producer = columns[FlockColumn::Producer];
+            producer != producerText && TextToInt(producer) != producerKey)
             return;
         try {
             apply(ReadFlockLine(type, columns, season.thisYear, season.startYear));

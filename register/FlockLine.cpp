@@ -6,18 +6,17 @@
 #include "common/FieldText.h"
 #include "common/IntText.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace flokk {
 
-void FlockColumns::findTabs() {
-    m_searched = true;
-    for (std::size_t at = m_line.find('\t'); at != std::string_view::npos && m_tabs <= Count;
-         at = m_line.find('\t', at + 1))
-        m_tab[static_cast<std::size_t>(m_tabs++)] = at;
-}
-
+// The tabs are found only as far as the column asked for: most lines are decided by their first
+// columns. Byte by byte, since columns are short.
 std::string_view FlockColumns::operator[](int n) {
-    if (!m_searched)
-        findTabs();
+    for (; m_tabs <= n && m_scanned < m_line.size(); ++m_scanned)
+        if (m_line[m_scanned] == '\t')
+            m_tab[static_cast<std::size_t>(m_tabs++)] = m_scanned;
     if (n > m_tabs)
         return {};
     const std::size_t start = n == 0 ? 0 : m_tab[static_cast<std::size_t>(n) - 1] + 1;
@@ -70,7 +69,12 @@ FlockLine ReadFlockLine(std::int64_t type, FlockColumns& columns, int thisYear, 
 
 TsauO SheepOf(const FlockLine& animal) {
     TsauO sheep;
-    sheep.Sau.setNum6(PadLeft(std::to_string(animal.number), '0', 6));
+    // The number filled to six characters with zeros in front.
+    char text[32] = "000000";
+    const char* const end = std::to_chars(text + 6, text + sizeof text, animal.number).ptr;
+    const auto digits = static_cast<std::size_t>(end - (text + 6));
+    sheep.Sau.setNum6(std::string_view(text + std::min<std::size_t>(digits, 6),
+                                       std::max<std::size_t>(digits, 6)));
     sheep.Sau.Kjonn = animal.sex;
     sheep.Sau.FodAr = animal.birthYear;
     return sheep;

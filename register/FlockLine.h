@@ -77,7 +77,7 @@ inline int LastColumnRead(std::int64_t type) {
 }
 
 // The tab-separated columns of a line: column n (at most Count) is the text after the n-th tab up
-// to the next, empty past the last tab. The tabs are found at the first question.
+// to the next, empty past the last tab.
 class FlockColumns {
   public:
     static constexpr int Count = 15;
@@ -85,10 +85,8 @@ class FlockColumns {
     std::string_view operator[](int n);
 
   private:
-    void findTabs();
-
     std::string_view m_line;
-    bool m_searched = false;
+    std::size_t m_scanned = 0;                // bytes looked at for tabs
     int m_tabs = 0;                           // tabs found, at most Count + 1
     std::array<std::size_t, Count + 1> m_tab; // where each is
 };

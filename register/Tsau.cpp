@@ -26,7 +26,7 @@ std::string Tsau::Num6() const {
     return std::string(Num6Chars.data(), std::min<std::size_t>(Num6Length, Num6Chars.size()));
 }
 
-void Tsau::setNum6(const std::string& number) {
+void Tsau::setNum6(std::string_view number) {
     Num6Chars.fill(0);
     Num6Length = static_cast<std::uint8_t>(std::min<std::size_t>(number.size(), 6));
     std::memcpy(Num6Chars.data(), number.data(), Num6Length);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace flokk {
 
@@ -16,7 +17,7 @@ struct Tsau {
     std::int32_t Oind = 0;           // index value
 
     std::string Num6() const;
-    void setNum6(const std::string& number); // keeps the first 6 characters
+    void setNum6(std::string_view number); // keeps the first 6 characters
 };
 
 // The 24-byte little-endian record of the register file, written field by field.
