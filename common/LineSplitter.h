@@ -7,9 +7,13 @@
 
 namespace flokk {
 
-// The first CR or LF from start, or npos.
+// The first CR or LF from start, or npos. A plain loop: the library's find_first_of asks the set
+// for every byte.
 inline std::size_t FindLineEnd(std::string_view text, std::size_t start) {
-    return text.find_first_of("\r\n", start);
+    for (; start < text.size(); ++start)
+        if (text[start] == '\r' || text[start] == '\n')
+            return start;
+    return std::string_view::npos;
 }
 
 // Splits text arriving in pieces into lines at CR LF, CR or LF.
