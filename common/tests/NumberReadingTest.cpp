@@ -1,5 +1,6 @@
 #include "common/IntText.h"
 #include "common/RealText.h"
+
 #include "LiteralConversions.h"
 
 #include <gtest/gtest.h>
