@@ -116,7 +116,6 @@ void Fetch(benchmark::State& state, bool againstStart) {
     std::vector<std::string> written; // by the fetch before: the floor copies as many bytes
     for (auto _ : state) {
         state.PauseTiming();
-        fs::copy_file(results, data / "Resultat.Txt", fs::copy_options::overwrite_existing);
         if (againstStart) {
             floors.push_back(ChildCpuMs({Cli(), "--help"}));
         } else {
@@ -126,6 +125,8 @@ void Fetch(benchmark::State& state, bool againstStart) {
             if (!written.empty())
                 floors.back() += ChildCpuMs(written, folder / "written-copy");
         }
+        fs::copy_file(results, data / "Resultat.Txt", fs::copy_options::overwrite_existing);
+        fs::remove_all(data / "Arkiv"); // each fetch archives into an empty archive, as the first
         state.ResumeTiming();
         ours.push_back(ChildCpuMs(
             CliIn(data, {"fetch", "2", "--no-transfer", "--out", data.string(), "--yes"})));

@@ -47,6 +47,11 @@ DateValue TextToDate(std::string_view text) {
 }
 
 DateValue TextToDate(std::string_view text, int startYear) {
+    const std::optional<CalendarDateTime> date = TextToCalendarDate(text, startYear);
+    return date ? DateToValue(date->year, date->month, date->day) : 0;
+}
+
+std::optional<CalendarDateTime> TextToCalendarDate(std::string_view text, int startYear) {
     const std::string_view whole = text;
     const unsigned day = CutNumber(text);
     const unsigned month = CutNumber(text);
@@ -59,10 +64,14 @@ DateValue TextToDate(std::string_view text, int startYear) {
         year += 100;
 
     if (day < 1 || day > 31 || month < 1 || month > 12)
-        return 0;
+        return std::nullopt;
     if (!IsValidDate(year, month, day))
         throw InvalidDateError(std::string(whole));
-    return DateToValue(year, month, day);
+    CalendarDateTime date;
+    date.year = year;
+    date.month = month;
+    date.day = day;
+    return date;
 }
 
 } // namespace flokk

@@ -2,6 +2,7 @@
 
 #include "common/DateValue.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,5 +31,7 @@ void SetStartYear(int year);
 // range gives 0; a day and month in range that make no date throw InvalidDateError.
 DateValue TextToDate(std::string_view text);
 DateValue TextToDate(std::string_view text, int startYear);
+// The same reading as a calendar date (midnight); none where TextToDate gives 0.
+std::optional<CalendarDateTime> TextToCalendarDate(std::string_view text, int startYear);
 
 } // namespace flokk

@@ -106,14 +106,35 @@ class InputFile::Buffer : public std::streambuf {
             return traits_type::to_int_type(*gptr());
         if (!isOpen())
             return traits_type::eof();
-        const std::size_t got = readPiece();
+        const std::size_t got = readInto(m_piece.data(), m_piece.size());
         if (got == 0)
             return traits_type::eof();
-        // A file that grew past the bound while it was read is refused as a larger one is.
-        if ((m_position += got) > m_maxBytes)
-            RefuseTooLarge(m_file, m_maxBytes);
         setg(m_piece.data(), m_piece.data(), m_piece.data() + got);
         return traits_type::to_int_type(*gptr());
+    }
+
+    // What is buffered, then whole pieces straight into the reader's memory, not copied through
+    // the buffer.
+    std::streamsize xsgetn(char* into, std::streamsize wanted) override {
+        std::streamsize given = 0;
+        while (given < wanted) {
+            if (gptr() < egptr()) {
+                const std::streamsize part =
+                    std::min<std::streamsize>(wanted - given, egptr() - gptr());
+                std::copy_n(gptr(), part, into + given);
+                gbump(static_cast<int>(part));
+                given += part;
+            } else if (const auto rest = static_cast<std::size_t>(wanted - given);
+                       rest >= m_piece.size() && isOpen()) {
+                const std::size_t got = readInto(into + given, std::min(rest, LargestRead));
+                if (got == 0)
+                    break;
+                given += static_cast<std::streamsize>(got);
+            } else if (traits_type::eq_int_type(underflow(), traits_type::eof())) {
+                break;
+            }
+        }
+        return given;
     }
 
     pos_type seekoff(off_type offset, std::ios_base::seekdir direction,
@@ -146,21 +167,24 @@ class InputFile::Buffer : public std::streambuf {
     static constexpr Handle Closed = -1;
 #endif
 
-    std::size_t readPiece() {
+    static constexpr std::size_t LargestRead = std::size_t{1} << 30;
+
+    // At most LargestRead bytes; 0 at the end of the file.
+    std::size_t readInto(char* into, std::size_t bytes) {
 #ifdef _WIN32
         DWORD got = 0;
-        if (!ReadFile(m_handle, m_piece.data(), static_cast<DWORD>(m_piece.size()), &got, nullptr))
+        if (!ReadFile(m_handle, into, static_cast<DWORD>(bytes), &got, nullptr))
             throw std::runtime_error("Kunne ikke lese fila \"" + PathText(m_file) + "\".");
-        return got;
 #else
-        for (;;) {
-            const ssize_t got = ::read(m_handle, m_piece.data(), m_piece.size());
-            if (got >= 0)
-                return static_cast<std::size_t>(got);
+        ssize_t got = 0;
+        while ((got = ::read(m_handle, into, bytes)) < 0)
             if (errno != EINTR)
                 throw std::runtime_error("Kunne ikke lese fila \"" + PathText(m_file) + "\".");
-        }
 #endif
+        // A file that grew past the bound while it was read is refused as a larger one is.
+        if ((m_position += static_cast<std::uint64_t>(got)) > m_maxBytes)
+            RefuseTooLarge(m_file, m_maxBytes);
+        return static_cast<std::size_t>(got);
     }
 
     bool moveTo(std::uint64_t position) {

@@ -1,6 +1,7 @@
 #include "common/SaveFile.h"
 
 #include "common/InputFile.h"
+#include "common/ReadChunk.h"
 
 #include <cerrno>
 #include <chrono>
@@ -239,7 +240,7 @@ void CopyFileWhole(const std::filesystem::path& from, const std::filesystem::pat
     std::error_code error;
     if (const auto status = std::filesystem::status(from, error); !error)
         writer.narrowPermissionsTo(status.permissions());
-    std::vector<char> piece(1 << 20);
+    std::vector<char> piece(ReadChunkBytes);
     while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0)
         writer.write(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount())));
     if (in.bad())

@@ -12,7 +12,7 @@
 
 namespace flokk {
 
-template <typename OnLine> void ForEachFlockFileLine(std::istream& in, OnLine&& onLine) {
+template <typename OnLine> bool ForEachFlockFileLine(std::istream& in, OnLine&& onLine) {
     std::string cleaned;
     // The CR of a CR LF goes; a line with a CR anywhere else loses every CR.
     const auto deliver = [&](std::string_view line) {
@@ -34,6 +34,8 @@ template <typename OnLine> void ForEachFlockFileLine(std::istream& in, OnLine&& 
     bool first = true;
     while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
         std::string_view chunk(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        if (chunk.find('\0') != std::string_view::npos)
+            return false;
         if (first && chunk.starts_with("\xEF\xBB\xBF"))
             chunk.remove_prefix(3);
         first = false;
@@ -54,6 +56,7 @@ template <typename OnLine> void ForEachFlockFileLine(std::istream& in, OnLine&& 
         throw std::runtime_error("Kunne ikke lese flokkfila til endes.");
     if (!carried.empty())
         deliver(carried);
+    return true;
 }
 
 } // namespace flokk

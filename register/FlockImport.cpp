@@ -134,36 +134,31 @@ bool EndsCutShort(std::string_view text) {
            static_cast<int>(std::count(line.begin(), line.end(), '\t')) < LastColumnRead(type);
 }
 
-// One pass over the bytes before they are read as lines: a NUL byte (no text), the lines, and
-// the last bytes, enough to hold any line of a record type the import reads.
-struct RawText {
-    std::string head; // the first bytes
-    bool nul = false;
-    std::size_t lines = 0; // counted by their LF, and the last one without
+// The first and the last bytes of the file, enough to guess its encoding and to hold any line
+// of a record type the import reads.
+struct FileEnds {
+    std::string head;
     std::string tail;
 };
 
-RawText ScanRaw(std::istream& in) {
-    constexpr std::size_t TailBytes = 4096;
-    RawText scan;
-    std::vector<char> buffer(ReadChunkBytes);
-    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
-        const std::string_view piece(buffer.data(), static_cast<std::size_t>(in.gcount()));
-        if (scan.head.size() < TailBytes)
-            scan.head.append(piece.substr(0, TailBytes - scan.head.size()));
-        scan.nul = scan.nul || piece.find('\0') != std::string_view::npos;
-        scan.lines += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
-        scan.tail.append(piece.substr(piece.size() - std::min(piece.size(), TailBytes)));
-        if (scan.tail.size() > TailBytes)
-            scan.tail.erase(0, scan.tail.size() - TailBytes);
-    }
+FileEnds ReadEnds(std::istream& in) {
+    constexpr std::size_t EndBytes = 4096;
+    FileEnds ends;
+    const auto take = [&in](std::string& into) {
+        into.resize(EndBytes);
+        in.read(into.data(), static_cast<std::streamsize>(into.size()));
+        into.resize(static_cast<std::size_t>(in.gcount()));
+        in.clear();
+    };
+    take(ends.head);
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = std::max<std::streamoff>(in.tellg(), 0);
+    in.seekg(size - std::min<std::streamoff>(size, EndBytes));
+    take(ends.tail);
     if (in.bad())
         throw std::runtime_error("Kunne ikke lese fila til endes.");
-    if (!scan.tail.empty() && scan.tail.back() != '\n')
-        ++scan.lines;
-    in.clear();
     in.seekg(0);
-    return scan;
+    return ends;
 }
 
 } // namespace
@@ -196,7 +191,7 @@ FlockLineError::FlockLineError(std::size_t lineNumber, const std::string& dateTe
       m_lineNumber(lineNumber) {}
 
 Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
-                    std::size_t* producerLines) {
+                    FlockFileCounts* counts) {
     IndexedList list;
     std::size_t matched = 0;
     const std::string producerText = std::to_string(producerKey);
@@ -225,7 +220,7 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
     };
 
     std::size_t lineNumber = 0;
-    ForEachFlockFileLine(in, [&](std::string_view line) {
+    const bool text = ForEachFlockFileLine(in, [&](std::string_view line) {
         ++lineNumber;
         // The type is checked before the producer: lines of other types change nothing anyway.
         if (line.size() <= ShortestFlockLine)
@@ -245,8 +240,8 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
         }
         ++matched;
     });
-    if (producerLines)
-        *producerLines = matched;
+    if (counts)
+        *counts = {lineNumber, matched, text};
     return list.finish();
 }
 
@@ -270,31 +265,29 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
         throw FlockFileRefusedError("Fila \"" + PathText(flockFile) + "\" " + why +
                                     " Ingenting er endret.");
     };
-    std::size_t producerLines = 0;
+    FlockFileCounts counts;
     Tdyra list;
-    RawText raw = ScanRaw(in);
-    const std::optional<TextEncoding> encoding = GuessTextEncoding(raw.head);
+    FileEnds ends = ReadEnds(in);
+    const std::optional<TextEncoding> encoding = GuessTextEncoding(ends.head);
     if (encoding == TextEncoding::Utf16Little || encoding == TextEncoding::Utf16Big) {
         // Saved again by an editor as UTF-16: read as text, then as a Windows-1252 file would be.
-        const bool marked = raw.head.starts_with("\xFF\xFE") || raw.head.starts_with("\xFE\xFF");
+        const bool marked = ends.head.starts_with("\xFF\xFE") || ends.head.starts_with("\xFE\xFF");
         in.seekg(marked ? 2 : 0);
         const std::string text = ReadUtf16AsWin1252(in, {}, *encoding);
-        raw.tail = text.substr(text.size() - std::min<std::size_t>(text.size(), 4096));
-        raw.lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) +
-                    (text.empty() || text.back() == '\n' ? 0 : 1);
+        ends.tail = text.substr(text.size() - std::min<std::size_t>(text.size(), 4096));
         std::istringstream converted(text);
-        list = ReadFlockFile(converted, producerKey, season, &producerLines);
-    } else if (!encoding || raw.nul) {
-        refuse("er ikke en tekstfil, og kan ikke være flokkfila fra Flokkreg.");
-    } else {
-        list = ReadFlockFile(in, producerKey, season, &producerLines);
+        list = ReadFlockFile(converted, producerKey, season, &counts);
+    } else if (encoding) {
+        list = ReadFlockFile(in, producerKey, season, &counts);
     }
+    if (!encoding || !counts.text)
+        refuse("er ikke en tekstfil, og kan ikke være flokkfila fra Flokkreg.");
     in.close();
-    if (EndsCutShort(raw.tail))
-        refuse("slutter midt i linje " + std::to_string(raw.lines) +
+    if (EndsCutShort(ends.tail))
+        refuse("slutter midt i linje " + std::to_string(counts.lines) +
                ": den er ikke hentet helt. Hent flokkfila fra Flokkreg på nytt.");
     // Another farm's file or a mistyped number would otherwise empty the register.
-    if (producerLines == 0)
+    if (counts.producerLines == 0)
         throw FlockFileRefusedError("Fila \"" + PathText(flockFile) +
                                     "\" har ingen dyr for produsentnummer " +
                                     std::to_string(producerKey) +

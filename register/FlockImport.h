@@ -50,15 +50,21 @@ struct Season {
 };
 
 // Calls onLine(line) with each line of 8-bit text: a line ends at LF; a CR is never part of a
-// line; a UTF-8 byte-order mark before the first line is not part of it.
+// line; a UTF-8 byte-order mark before the first line is not part of it. Stops before the lines of
+// a piece read that holds a NUL byte and returns false: such a file is no text.
 // Throws std::runtime_error when reading fails part way.
-template <typename OnLine> void ForEachFlockFileLine(std::istream& in, OnLine&& onLine);
+template <typename OnLine> bool ForEachFlockFileLine(std::istream& in, OnLine&& onLine);
+
+struct FlockFileCounts {
+    std::size_t lines = 0;         // counted as ForEachFlockFileLine delivers them
+    std::size_t producerLines = 0; // of the imported record types, carrying the producer number
+    bool text = true;              // false: reading stopped at a NUL byte
+};
 
 // Builds the animal list of the producer's lines, in one pass with an index by number (the same
-// list as Tdyra::Prosess line by line would give). producerLines, when given, counts the lines of
-// the imported record types that carry the producer number.
+// list as Tdyra::Prosess line by line would give), counting into counts when given.
 Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
-                    std::size_t* producerLines = nullptr);
+                    FlockFileCounts* counts = nullptr);
 
 struct ImportOutcome {
     std::size_t animals = 0;

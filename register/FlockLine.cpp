@@ -11,22 +11,9 @@
 
 namespace flokk {
 
-// The tabs are found only as far as the column asked for: most lines are decided by their first
-// columns. Byte by byte, since columns are short.
-std::string_view FlockColumns::operator[](int n) {
-    for (; m_tabs <= n && m_scanned < m_line.size(); ++m_scanned)
-        if (m_line[m_scanned] == '\t')
-            m_tab[static_cast<std::size_t>(m_tabs++)] = m_scanned;
-    if (n > m_tabs)
-        return {};
-    const std::size_t start = n == 0 ? 0 : m_tab[static_cast<std::size_t>(n) - 1] + 1;
-    const std::size_t end = n < m_tabs ? m_tab[static_cast<std::size_t>(n)] : m_line.size();
-    return m_line.substr(start, end - start);
-}
-
 int FlockBirthYear(std::string_view text, int startYear) {
-    const DateValue birth = TextToDate(text, startYear);
-    return birth == 0 ? 1899 : ValueToDateTime(birth).year;
+    const std::optional<CalendarDateTime> birth = TextToCalendarDate(text, startYear);
+    return birth ? birth->year : 1899;
 }
 
 FlockLine ReadFlockLine(std::string_view line, int thisYear, int startYear) {

@@ -91,6 +91,19 @@ class FlockColumns {
     std::array<std::size_t, Count + 1> m_tab; // where each is
 };
 
+// The tabs are found only as far as the column asked for: most lines are decided by their first
+// columns. Byte by byte, since columns are short.
+inline std::string_view FlockColumns::operator[](int n) {
+    for (; m_tabs <= n && m_scanned < m_line.size(); ++m_scanned)
+        if (m_line[m_scanned] == '\t')
+            m_tab[static_cast<std::size_t>(m_tabs++)] = m_scanned;
+    if (n > m_tabs)
+        return {};
+    const std::size_t start = n == 0 ? 0 : m_tab[static_cast<std::size_t>(n) - 1] + 1;
+    const std::size_t end = n < m_tabs ? m_tab[static_cast<std::size_t>(n)] : m_line.size();
+    return m_line.substr(start, end - start);
+}
+
 // The year of a birth date (1899 for none); throws InvalidDateError for one that is no calendar
 // date.
 int FlockBirthYear(std::string_view text, int startYear);

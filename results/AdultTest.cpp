@@ -23,17 +23,6 @@ constexpr std::size_t ShortestEnding = 4;
 constexpr std::size_t LongestEnding = 5;
 constexpr std::size_t TagLength = 12;
 
-// The value of a text of decimal digits, or -1 when it holds anything else.
-std::int64_t DigitsValue(std::string_view text) {
-    std::int64_t value = 0;
-    for (char c : text) {
-        if (!IsDecimalDigit(c))
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 } // namespace
 
 AdultTest::AdultTest(const Tdyra& register_, std::string dyhold, std::string prodNr8, int thisYear,

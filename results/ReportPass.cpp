@@ -10,11 +10,13 @@
 
 #include "common/DateText.h"
 #include "common/DateValue.h"
+#include "common/IntText.h"
 #include "common/TextFile.h"
 
 #include <algorithm>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 namespace flokk {
 
@@ -74,12 +76,52 @@ void CompareWithEarlier(ReportRecordView& record, const EarlierWeight& earlier,
     record.doubt = doubt;
 }
 
-// Lets the table find a tag by its view, without a copy.
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-        return std::hash<std::string_view>{}(text);
+struct TagState {
+    std::uint32_t timesRead = 0;
+    std::optional<EarlierWeight> previous;
+};
+
+// Each tag's state. The herd's whole tags, nearly every tag of a read-back, sit in a table by
+// their last five digits, so that a large read-back is not held up by a hash table's scattered
+// memory; the rest in a map. A whole tag is twelve characters, and the herd's share the first
+// one's first seven.
+class TagStates {
+  public:
+    TagState& operator[](std::string_view tag) {
+        if (m_herd.empty() && tag.size() == WholeTag && DigitsValue(tag.substr(HerdPart)) >= 0)
+            m_herd.assign(tag.substr(0, HerdPart));
+        if (const std::optional<std::size_t> slot = herdSlot(tag)) {
+            if (m_herdStates.empty())
+                m_herdStates.resize(HerdSlots);
+            return m_herdStates[*slot];
+        }
+        m_text.assign(tag); // a tag's few characters are copied without allocating
+        return m_other[m_text];
     }
+
+    const TagState* find(std::string_view tag) const {
+        if (const std::optional<std::size_t> slot = herdSlot(tag))
+            return m_herdStates.empty() ? nullptr : &m_herdStates[*slot];
+        const auto found = m_other.find(std::string(tag));
+        return found == m_other.end() ? nullptr : &found->second;
+    }
+
+  private:
+    static constexpr std::size_t WholeTag = 12;
+    static constexpr std::size_t HerdPart = 7;
+    static constexpr std::size_t HerdSlots = 100000;
+
+    std::optional<std::size_t> herdSlot(std::string_view tag) const {
+        if (m_herd.empty() || tag.size() != WholeTag || !tag.starts_with(m_herd))
+            return std::nullopt;
+        const std::int64_t animal = DigitsValue(tag.substr(HerdPart));
+        return animal < 0 ? std::nullopt : std::optional<std::size_t>(animal);
+    }
+
+    std::string m_herd; // the first seven characters of the first whole tag
+    std::vector<TagState> m_herdStates;
+    std::unordered_map<std::string, TagState> m_other;
+    std::string m_text;
 };
 
 } // namespace
@@ -89,12 +131,7 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
                          ReadBackReport& report,
                          const std::function<void(const ReportRecordView&)>& onRecord) {
     report.jobKind = jobKind;
-    struct TagState {
-        std::uint32_t timesRead = 0;
-        std::optional<EarlierWeight> previous;
-    };
-    std::unordered_map<std::string, TagState, TextHash, std::equal_to<>> tags;
-    tags.reserve(std::max(history.size(), sentTags.size()));
+    TagStates tags;
     for (const auto& [tag, weight] : history)
         tags[tag].previous = weight;
     AcceptedRecord accepted;
@@ -109,10 +146,7 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
         record.birthYear = check.birthYearLooked ? check.birthYear : adults.BirthYear(record.tag);
         record.lamb = record.birthYear && IsLamb(*record.birthYear, thisYear);
         record.skipped = check.skipped;
-        auto found = tags.find(record.tag);
-        if (found == tags.end())
-            found = tags.emplace(std::string(record.tag), TagState{}).first;
-        TagState& state = found->second;
+        TagState& state = tags[record.tag];
         if (IsWeighingJob(jobKind)) {
             record.weightRead = check.weightText;
             if (record.skipped.empty()) {
@@ -138,7 +172,7 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
         onRecord(record);
     });
     for (const std::string& tag : sentTags)
-        if (const auto found = tags.find(tag); found == tags.end() || found->second.timesRead == 0)
+        if (const TagState* state = tags.find(tag); !state || state->timesRead == 0)
             report.notReadBack.push_back(tag);
 }
 

@@ -435,8 +435,8 @@ TEST_F(TempFolderTest, AFileWithoutTheFarmsAnimalsIsRefused) {
     };
     std::string binary = seasonRules;
     binary[40] = '\0';
-    std::string lateNul = std::string(5000, '\n') + seasonRules;
-    lateNul[5100] = '\0';
+    std::string lateNul = std::string(ReadChunkBytes, '\n') + seasonRules; // a later piece
+    lateNul[ReadChunkBytes + 100] = '\0';
     struct Row {
         const char* what;
         std::function<void(const fs::path&)> write;

@@ -111,6 +111,33 @@ TEST(ReadBackReport, NotReadBackReadTwiceUnknownAndFigures) {
                                      "tilbake: 1, lest flere ganger: 2, ukjente: 1.");
 }
 
+// Tags that share their last digits are told apart by every character, kept by the herd's table
+// or by the map: which herd the table holds is the first whole tag's.
+TEST(ReadBackReport, TagsSharingTheirLastDigitsAreToldApart) {
+    WeightHistory history;
+    std::istringstream earlier("765432100042;030,0;01/05/2011;\r\n"
+                               "123456700042;035,0;01/05/2011;\r\n");
+    AddToHistory(history, 0, earlier, Adults());
+    for (const bool historyFirst : {true, false}) {
+        const ReadBackReport report =
+            Report(1,
+                   "765432100042;040,0;11/05/2011;\r\n"
+                   "123456700042;040,0;11/05/2011;\r\n"
+                   "0000042;040,0;11/05/2011;\r\n"
+                   "123456700042;041,0;11/05/2011;\r\n",
+                   historyFirst ? history : WeightHistory{},
+                   {"765432100042", "123456700042", "765432100099", "00042"});
+        EXPECT_EQ(report.readTwice, std::vector<std::string>{"123456700042"});
+        EXPECT_EQ(report.notReadBack, (std::vector<std::string>{"765432100099", "00042"}));
+        EXPECT_EQ(report.unknown, (std::vector<std::string>{"765432100042", "0000042"}));
+        if (historyFirst) {
+            EXPECT_DOUBLE_EQ(report.records[0].previous->kilograms, 30);
+            EXPECT_DOUBLE_EQ(report.records[1].previous->kilograms, 35);
+            EXPECT_FALSE(report.records[2].previous);
+        }
+    }
+}
+
 // The gain since the last weighing, and weights that do not fit it: flagged, never changed.
 TEST(ReadBackReport, GainSinceTheLastWeighingAndDoubtfulWeights) {
     WeightHistory history;
