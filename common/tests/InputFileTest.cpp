@@ -29,6 +29,8 @@ std::string Rest(std::istream& in) {
 
 TEST_F(InputFileTest, APlainFileReadsWholeAndSeeksBack) {
     std::string content(200000, 'x'); // more than one piece of the reader
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>('c' + i % 23);
     content[0] = 'a';
     content[150000] = 'b';
     std::ofstream(folder / "fil.txt", std::ios::binary) << content;
@@ -43,6 +45,12 @@ TEST_F(InputFileTest, APlainFileReadsWholeAndSeeksBack) {
     EXPECT_EQ(in.tellg(), 150000);
     ASSERT_TRUE(in.seekg(0));
     EXPECT_EQ(in.get(), 'a');
+    // A large read after a small one: the rest of the piece buffered, then straight from the file.
+    std::string large(160000, '\0');
+    ASSERT_TRUE(in.read(large.data(), static_cast<std::streamsize>(large.size())));
+    EXPECT_EQ(large, content.substr(1, large.size()));
+    EXPECT_EQ(in.tellg(), 160001);
+    EXPECT_EQ(Rest(in), content.substr(160001));
 }
 
 TEST_F(InputFileTest, AMissingFileFailsForTheCallerToSay) {
