@@ -50,17 +50,6 @@ class TFormORV : public QMainWindow {
     explicit TFormORV(const FormServices& services, QWidget* parent = nullptr);
     ~TFormORV() override;
 
-    // Shared state.
-    QString Heme;
-    QString Jobbnavn;
-    std::string ProdNr;  // Windows-1252
-    std::string ProdNr8; // Windows-1252
-    std::string Dyhold;  // Windows-1252
-    QString Mappa;
-    flokk::DateValue HentetDato = 0;
-    int AntDyr = 0;
-    int ThisYear = 0;
-
     int jobKindToSend() const;
     int jobKindToRead() const;
     int sortingMode() const;
@@ -124,6 +113,16 @@ class TFormORV : public QMainWindow {
     // The send the page's controls ask for.
     flokk::SendRequest sendRequest() const;
     void updateSortPreview();
+
+    QString Heme;
+    QString Jobbnavn;
+    std::string ProdNr;  // Windows-1252
+    std::string ProdNr8; // Windows-1252
+    std::string Dyhold;  // Windows-1252
+    QString Mappa;
+    flokk::DateValue HentetDato = 0;
+    int AntDyr = 0;
+    int ThisYear = 0;
 
     FormServices m_services;
     bool m_shown = false;

@@ -89,6 +89,9 @@ class TestFormORV : public QObject {
         m_settings.values[QStringLiteral("Dyh")] = QStringLiteral("1234567");
     }
 
+    // The register's animals, as the window's title counts them.
+    int animalsInTitle() { return m_window->windowTitle().section(QLatin1Char(' '), -1).toInt(); }
+
     void clickTab(QTabWidget* tabs, int index) {
         QTabBar* bar = tabs->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
@@ -132,8 +135,6 @@ class TestFormORV : public QObject {
         QCOMPARE(find<QLineEdit>("EditDyHo")->text(), QStringLiteral("00000000000000"));
         QCOMPARE(pages()->currentIndex(), 2);
         QCOMPARE(find<QComboBox>("ComboBoxDyr")->currentIndex(), -1);
-        QVERIFY(m_window->ProdNr8.empty());
-        QCOMPARE(m_window->ThisYear, 2011);
     }
 
     void pageGuardRefusesEveryRouteWithoutFlicker() {
@@ -312,28 +313,25 @@ class TestFormORV : public QObject {
         QCOMPARE(producer->text(), QStringLiteral("1234567890"));
     }
 
+    // A key's handler sees the text before it: the import's shortcut pressed in the box, where
+    // the focus stays, proposes the file of the number as it stood before the last key; leaving
+    // the box takes the whole number.
     void aKeySeesTheTextBeforeIt() {
         open();
         auto* producer = find<QLineEdit>("EditProdNr");
         producer->setFocus();
         producer->setText(QStringLiteral("12345678"));
         QTest::keyClicks(producer, "9");
-        QCOMPARE(QString::fromStdString(m_window->ProdNr), QStringLiteral("12345678"));
-        QVERIFY(m_window->ProdNr8.empty());      // 12345678 is out of bounds
+        FileDialog::instance()->setNextFileName(QString());
+        QTest::keyClick(producer, Qt::Key_W, Qt::AltModifier);
+        QTRY_COMPARE(FileDialog::instance()->lastRequest().proposedName,
+                     QStringLiteral("12345678S.Dat"));
+        QCOMPARE(QApplication::focusWidget(), producer);
         find<QLineEdit>("EditDyHo")->setFocus(); // leaving the box
-        QCOMPARE(QString::fromStdString(m_window->ProdNr), QStringLiteral("123456789"));
-        QCOMPARE(QString::fromStdString(m_window->ProdNr8), QStringLiteral("12345678"));
-
-        // An invalid number keeps the prefix of the valid one.
-        producer->setFocus();
-        producer->setText(QStringLiteral("5"));
-        find<QLineEdit>("EditDyHo")->setFocus();
-        QCOMPARE(QString::fromStdString(m_window->ProdNr8), QStringLiteral("12345678"));
-
-        auto* herd = find<QLineEdit>("EditDyHo");
-        herd->setText(QStringLiteral("123"));
-        QTest::keyClick(herd, Qt::Key_4);
-        QCOMPARE(QString::fromStdString(m_window->Dyhold), QStringLiteral("123"));
+        FileDialog::instance()->setNextFileName(QString());
+        QTest::keyClick(find<QLineEdit>("EditDyHo"), Qt::Key_W, Qt::AltModifier);
+        QTRY_COMPARE(FileDialog::instance()->lastRequest().proposedName,
+                     QStringLiteral("123456789S.Dat"));
     }
 
     void pastedTextIsCutAndCleaned_data() {
@@ -370,10 +368,11 @@ class TestFormORV : public QObject {
             {"Merker", "2"},        {"Hentet", "09.04.1900"}, {"Mappa", "/tmp/x/"}};
         open();
         QCOMPARE(find<QLineEdit>("EditProdNr")->text(), QStringLiteral("1234567890"));
-        QCOMPARE(QString::fromStdString(m_window->ProdNr8), QStringLiteral("23456789"));
         QCOMPARE(find<QComboBox>("ComboBoxDyr")->currentIndex(), 2);
-        QCOMPARE(m_window->HentetDato, 100.0);
-        QCOMPARE(m_window->Mappa, QStringLiteral("/tmp/x/"));
+        QVERIFY(find<QLabel>("StatusText")->text().contains(QStringLiteral("1900")));
+        FileDialog::instance()->setNextFileName(QString());
+        QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(FileDialog::instance()->lastRequest().startFolder, QStringLiteral("/tmp/x/"));
         const auto before = m_settings.values;
         m_settings.values.clear();
         m_window->close();
@@ -409,6 +408,8 @@ class TestFormORV : public QObject {
                                     << "Aldri hentet";
         QTest::newRow("day 99") << "4/8/1900"
                                 << "Aldri hentet";
+        QTest::newRow("day 99 at noon") << "4/8/1900 12:00:00 PM"
+                                        << "Aldri hentet";
         QTest::newRow("day 100") << "4/9/1900"
                                  << "Sist hentet 09/04/1900 kl 00:00";
         QTest::newRow("with time") << "12/17/2026 7:05:09 AM"
@@ -425,17 +426,6 @@ class TestFormORV : public QObject {
         open();
         QCOMPARE(find<QLabel>("StatusText")->text(), status);
         m_settings.setLocale(QLocale::system());
-    }
-
-    void hentetBelow100IsNeverImported() {
-        open();
-        m_window->HentetDato = 99.5;
-        m_window->FormActivate();
-        QCOMPARE(find<QLabel>("StatusText")->text(), QStringLiteral("Aldri hentet"));
-        m_window->HentetDato = 100;
-        m_window->FormActivate();
-        QCOMPARE(find<QLabel>("StatusText")->text(),
-                 QStringLiteral("Sist hentet 09/04/1900 kl 00:00"));
     }
 
     void aWindowStoredOffScreenOpensOnThePrimaryScreen() {
@@ -595,7 +585,10 @@ class TestFormORV : public QObject {
         // Nothing remembered: the user's documents, not the folder the program was started in.
         QCOMPARE(FileDialog::instance()->lastRequest().startFolder,
                  QString::fromStdString(flokk::ShellFolder(1)));
-        QVERIFY(m_window->Mappa.isEmpty());
+        FileDialog::instance()->setNextFileName(QString());
+        QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton); // still nothing
+        QCOMPARE(FileDialog::instance()->lastRequest().startFolder,
+                 QString::fromStdString(flokk::ShellFolder(1)));
         QVERIFY(!QFile::exists(registerPath()));
     }
 
@@ -610,15 +603,13 @@ class TestFormORV : public QObject {
                  QStringLiteral("Denne fila er 11 dager gammel, vil du bruke den like vel?"));
         QVERIFY(!QFile::exists(registerPath()));
         QVERIFY(QFile::exists(flock));
-        QCOMPARE(m_window->Mappa,
-                 QDir::toNativeSeparators(QFileInfo(flock).absolutePath() + QStringLiteral("/")));
 
         FileDialog::instance()->setNextFileName(flock);
         MessageBox::setNextAnswer(MessageBox::Answer::Yes);
         QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
-        QCOMPARE(FileDialog::instance()->lastRequest().startFolder, m_window->Mappa);
+        QCOMPARE(FileDialog::instance()->lastRequest().startFolder,
+                 QDir::toNativeSeparators(QFileInfo(flock).absolutePath() + QStringLiteral("/")));
         QVERIFY(!QFile::exists(flock));
-        QCOMPARE(m_window->AntDyr, 4);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("FlokkregORV versjon 1.4 4"));
         QCOMPARE(find<QLabel>("StatusText")->text(),
                  QStringLiteral("Sist hentet 20/04/2011 kl 12:00"));
@@ -638,7 +629,7 @@ class TestFormORV : public QObject {
             flockFileFrom(QDateTime(QDate(2011, 4, 25), QTime(0, 1))));
         QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
         QVERIFY(MessageBox::shown().isEmpty()); // 6.5 days: no question
-        QCOMPARE(m_window->AntDyr, 4);
+        QCOMPARE(animalsInTitle(), 4);
     }
 
     // The register before the last import comes back after a Ja, and the count with it.
@@ -654,7 +645,7 @@ class TestFormORV : public QObject {
         FileDialog::instance()->setNextFileName(
             flockFileFrom(QDateTime(QDate(2011, 4, 30), QTime(12, 0))));
         QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
-        QCOMPARE(m_window->AntDyr, 4);
+        QCOMPARE(animalsInTitle(), 4);
 
         MessageBox::shown().clear();
         MessageBox::setNextAnswer(MessageBox::Answer::No);
@@ -666,7 +657,7 @@ class TestFormORV : public QObject {
         MessageBox::setAnswerAlways(MessageBox::Answer::Yes); // and the message after it
         QTest::mouseClick(find<QCommandLinkButton>("ButtonAngreInnlesing"), Qt::LeftButton);
         QCOMPARE(readFile(registerPath()), QByteArray(24, '\0'));
-        QCOMPARE(m_window->AntDyr, 1);
+        QCOMPARE(animalsInTitle(), 1);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("FlokkregORV versjon 1.4 1"));
     }
 
@@ -686,7 +677,7 @@ class TestFormORV : public QObject {
                 MessageBox::shown().value(0),
                 QStringLiteral("Kunne ikke åpne arkivert innhold i \"%1\": %2.").arg(file, why));
         }
-        QCOMPARE(m_window->AntDyr, 0);
+        QCOMPARE(animalsInTitle(), 0);
     }
 
     void unwritableRegisterKeepsEverything() {
@@ -699,8 +690,8 @@ class TestFormORV : public QObject {
         QVERIFY(MessageBox::shown().value(0).startsWith(
             QStringLiteral("Innlesingen av flokkfila gikk ikke bra.\rKunne ikke skrive fila")));
         QVERIFY(QFile::exists(flock));
-        QCOMPARE(m_window->AntDyr, 0);
-        QCOMPARE(m_window->HentetDato, 0.0);
+        QCOMPARE(animalsInTitle(), 0);
+        QCOMPARE(find<QLabel>("StatusText")->text(), QStringLiteral("Aldri hentet"));
         QDir(registerPath()).removeRecursively();
     }
 
@@ -713,13 +704,14 @@ class TestFormORV : public QObject {
             for (const char* number : {"000101", "000102"}) {
                 flokk::TsauO sheep;
                 sheep.Sau.setNum6(number);
-                sheep.Sau.FodAr = 2010;
+                sheep.Sau.FodAr = 2005; // old enough to carry the producer's tag
                 sheep.Sau.Kjonn = 2;
                 list.append(std::move(sheep));
             }
             list.Lagre(registerPath().toStdString());
         }
         useValidNumbers();
+        m_settings.values[QStringLiteral("Merker")] = QStringLiteral("1"); // the producer's prefix
         ProcessLauncher launcher;
         open(&launcher);
         clickTab(pages(), 1);
@@ -732,6 +724,8 @@ class TestFormORV : public QObject {
         QCOMPARE(MessageBox::shown()[0],
                  QStringLiteral("Staven er nå klar til Andre veginger (hver veiing må leses før "
                                 "neste)\rLes tilbake data når du er ferdig."));
+        // The prefix of producer number 1234567890 and the animal's digits after the first two.
+        QVERIFY(readFile(dataFile(QStringLiteral("Dyr.txt"))).startsWith("234567890101"));
         for (const char* name : {"Prog.Txt", "Dyr.txt"}) {
             QFile sent(m_dataFolder.filePath(QString::fromLatin1(name)));
             QFile loaded(
@@ -813,7 +807,7 @@ class TestFormORV : public QObject {
         FileDialog::instance()->setNextFileName(
             flockFileFrom(QDateTime(QDate(2011, 4, 30), QTime(12, 0))));
         QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
-        QCOMPARE(m_window->AntDyr, 4);
+        QCOMPARE(animalsInTitle(), 4);
         clickTab(pages(), 1);
         pickJob("RadioSend", 1);
         clickTab(sorting(), 0);
