@@ -1,0 +1,120 @@
+; The farmer's installer: for the user alone, never asking for administrator rights, in Bokmål,
+; into a folder the farmer can find. The program's folder is also its data folder (the register,
+; the archive, the stick's files), where the stick's transfer utility must lie beside it.
+; Built by scripts/windows-installer:
+;   makensis -DVERSION=1.4 -DPROGRAM=<program folder> -DFILES=<list of its files> -DOUTFILE=<exe>
+; FILES is an include of the program's own files for the uninstaller, which removes them by name:
+; the farmer's files in the same folder stay.
+
+; 64-bit, as the program: a 32-bit installer would also need Wine's 32-bit half to be tried.
+Target amd64-unicode
+ManifestDPIAware true
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+
+!include "MUI2.nsh"
+!include "FileFunc.nsh"
+
+!define APP "FlokkregORV"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP}"
+!define UNINSTALLER "Avinstaller ${APP}.exe"
+
+Name "${APP}"
+OutFile "${OUTFILE}"
+InstallDir "$PROFILE\${APP}"
+; An upgrade proposes the folder the farmer chose the last time.
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "${APP} ${VERSION}"
+
+!define MUI_ICON "flokkregorv.ico"
+!define MUI_UNICON "${NSISDIR}\Contrib\Graphics\Icons\modern-uninstall.ico"
+!define MUI_ABORTWARNING
+
+!define MUI_WELCOMEPAGE_TEXT "Dette installerer ${APP} ${VERSION} for deg, uten at du trenger \
+administratorrettigheter.$\r$\n$\r$\nInstallerer du en ny versjon over en eldre, beholdes \
+registeret, arkivet, overføringsprogrammet for staven og innstillingene."
+!insertmacro MUI_PAGE_WELCOME
+!define MUI_DIRECTORYPAGE_TEXT_TOP "${APP} legges i denne mappa. Den er også mappa for data: \
+registeret over dyra (Sauer.Data), arkivet og filene til staven ligger her. Velg en mappe \
+du finner igjen."
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_TITLE "${APP} er installert"
+!define MUI_FINISHPAGE_TEXT_LARGE
+!define MUI_FINISHPAGE_TEXT "${APP} ligger i mappa$\r$\n$INSTDIR$\r$\n$\r$\nLegg \
+overføringsprogrammet for staven, DIVaze.exe, og oppdateringsprogrammet ORvProg.EXE i den \
+samme mappa. Registeret og arkivet blir også liggende der."
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${APP}.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Start ${APP} nå"
+!insertmacro MUI_PAGE_FINISH
+
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!define MUI_FINISHPAGE_TITLE "${APP} er avinstallert"
+!define MUI_FINISHPAGE_TEXT "Programfilene og snarveiene er fjernet.$\r$\n$\r$\nRegisteret, \
+arkivet og overføringsprogrammet for staven er ikke fjernet: de ligger fortsatt i$\r$\n\
+$INSTDIR"
+!insertmacro MUI_UNPAGE_FINISH
+
+!insertmacro MUI_LANGUAGE "Norwegian"
+
+VIProductVersion "${VERSION}.0.0"
+VIAddVersionKey /LANG=${LANG_NORWEGIAN} "ProductName" "${APP}"
+VIAddVersionKey /LANG=${LANG_NORWEGIAN} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_NORWEGIAN} "FileDescription" "Installasjon av ${APP}"
+VIAddVersionKey /LANG=${LANG_NORWEGIAN} "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_NORWEGIAN} "LegalCopyright" "${APP}"
+
+; The stick maker's utility $0, when it lies beside the installer: copied into the folder unless
+; the one there is as new or newer.
+Function CopyUtilityBesideTheInstaller
+    IfFileExists "$EXEDIR\$0" 0 done
+    StrCmp "$EXEDIR" "$INSTDIR" done
+    IfFileExists "$INSTDIR\$0" 0 copy
+    GetFileTime "$EXEDIR\$0" $1 $2
+    GetFileTime "$INSTDIR\$0" $3 $4
+    IntCmpU $1 $3 0 done copy
+    IntCmpU $2 $4 done done copy
+copy:
+    CopyFiles /SILENT "$EXEDIR\$0" "$INSTDIR\$0"
+done:
+FunctionEnd
+
+Section
+    SetShellVarContext current
+    SetOutPath "$INSTDIR"
+    SetOverwrite on
+    File /r "${PROGRAM}\*.*"
+    StrCpy $0 "DIVaze.exe"
+    Call CopyUtilityBesideTheInstaller
+    StrCpy $0 "ORvProg.EXE"
+    Call CopyUtilityBesideTheInstaller
+
+    WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+    CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\${APP}.exe" "" "$INSTDIR\${APP}.exe" 0
+    CreateShortcut "$DESKTOP\${APP}.lnk" "$INSTDIR\${APP}.exe" "" "$INSTDIR\${APP}.exe" 0
+
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${APP}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${APP}"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${APP}.exe,0"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+Section "Uninstall"
+    SetShellVarContext current
+    !include "${FILES}"
+    Delete "$INSTDIR\${UNINSTALLER}"
+    Delete "$SMPROGRAMS\${APP}.lnk"
+    Delete "$DESKTOP\${APP}.lnk"
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+    ; Only when nothing of the farmer's is left in it.
+    RMDir "$INSTDIR"
+    DetailPrint "Registeret, arkivet og overføringsprogrammet for staven er ikke fjernet."
+SectionEnd
