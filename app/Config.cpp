@@ -20,11 +20,17 @@ struct Entry {
 // Defaults of the window's own values (numbers, sizes, scheme) come from the window at first
 // showing; the table holds those that do not.
 constexpr Entry Table[] = {
-    {Key::Prod, "Prod", ""},         {Key::Dyh, "Dyh", ""},
-    {Key::VinduHi, "VinduHi", ""},   {Key::VinduBr, "VinduBr", ""},
-    {Key::VinduTop, "VinduTop", ""}, {Key::VinduVen, "VinduVen", ""},
-    {Key::Merker, "Merker", ""},     {Key::Hentet, "Hentet", ""},
-    {Key::Mappa, "Mappa", ""},       {Key::Portal, "Portal", "https://flokkreg.example/sau"},
+    {Key::Prod, "Prod", ""},
+    {Key::Dyh, "Dyh", ""},
+    {Key::VinduHi, "VinduHi", ""},
+    {Key::VinduBr, "VinduBr", ""},
+    {Key::VinduTop, "VinduTop", ""},
+    {Key::VinduVen, "VinduVen", ""},
+    {Key::VinduMaks, "VinduMaks", "0"}, // the four above are then the window's normal size
+    {Key::Merker, "Merker", ""},
+    {Key::Hentet, "Hentet", ""},
+    {Key::Mappa, "Mappa", ""},
+    {Key::Portal, "Portal", "https://flokkreg.example/sau"},
 };
 
 const Entry& entry(Key key) {

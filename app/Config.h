@@ -11,7 +11,19 @@
 // The user's settings, kept between runs: one table of keys and defaults (see Config.cpp).
 namespace Config {
 
-enum class Key { Prod, Dyh, VinduHi, VinduBr, VinduTop, VinduVen, Merker, Hentet, Mappa, Portal };
+enum class Key {
+    Prod,
+    Dyh,
+    VinduHi,
+    VinduBr,
+    VinduTop,
+    VinduVen,
+    VinduMaks,
+    Merker,
+    Hentet,
+    Mappa,
+    Portal
+};
 
 QString name(Key key);
 // The default of a key whose default does not come from the window ("Portal", "Mappa").

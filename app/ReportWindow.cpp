@@ -1,5 +1,6 @@
 #include "ReportWindow.h"
 
+#include "ReportTableModel.h"
 #include "WeightHistogram.h"
 
 #include "results/ResultRecord.h"
@@ -10,7 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,7 +39,7 @@ QString Text(const std::string& utf8) {
 
 ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& title,
                            std::function<void(QWidget*)> writeAgain, QWidget* parent)
-    : QDialog(parent), m_rows(flokk::ReportRows(report)) {
+    : QDialog(parent) {
     setObjectName(QStringLiteral("ReportWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Siste lesing: ") + title);
@@ -76,22 +77,14 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
     row->addWidget(m_filter, 1);
     layout->addLayout(row);
 
-    const std::vector<std::string> columns = flokk::ReportColumns();
-    m_table =
-        new QTableWidget(static_cast<int>(m_rows.size()), static_cast<int>(columns.size()), this);
+    m_model = new ReportTableModel(flokk::ReportRows(report), this);
+    m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("ReportTable"));
+    m_table->setModel(m_model);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        m_table->setHorizontalHeaderItem(static_cast<int>(c),
-                                         new QTableWidgetItem(Text(columns[c])));
-    for (std::size_t r = 0; r < m_rows.size(); ++r) {
-        for (std::size_t c = 0; c < m_rows[r].cells.size(); ++c) {
-            auto* item = new QTableWidgetItem(Text(m_rows[r].cells[c]));
-            item->setData(Qt::UserRole, static_cast<int>(r)); // the row, whatever the sorting
-            m_table->setItem(static_cast<int>(r), static_cast<int>(c), item);
-        }
-    }
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSortingEnabled(true);
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder); // the report's order
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(m_table, 1);
 
@@ -111,8 +104,5 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
 }
 
 void ReportWindow::filter(int index) {
-    for (int r = 0; r < m_table->rowCount(); ++r) {
-        const int row = m_table->item(r, 0)->data(Qt::UserRole).toInt();
-        m_table->setRowHidden(r, !Filters[index].shows(m_rows[static_cast<std::size_t>(row)]));
-    }
+    m_model->setFilter(Filters[index].shows);
 }

@@ -7,7 +7,8 @@
 #include <functional>
 
 class QComboBox;
-class QTableWidget;
+class QTableView;
+class ReportTableModel;
 
 // The report of a read-back in a window of its own, beside the main window: the counts, the
 // weights as bars, and a table that sorts by any column and shows one kind of row at a time.
@@ -21,7 +22,7 @@ class ReportWindow : public QDialog {
   private:
     void filter(int index);
 
-    std::vector<flokk::ReportRow> m_rows;
     QComboBox* m_filter = nullptr;
-    QTableWidget* m_table = nullptr;
+    ReportTableModel* m_model = nullptr;
+    QTableView* m_table = nullptr;
 };

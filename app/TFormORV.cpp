@@ -177,6 +177,8 @@ void TFormORV::FormShow() {
     Dyhold = toWin1252(settings.readText(Config::Key::Dyh, EditDyHo->text()));
     readStoredGeometry();
     placeWindow();
+    if (m_startMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
     HentetDato = settings.readDateTime(Config::Key::Hentet, 0);
     const int scheme = settings.readInt(Config::Key::Merker, ComboBoxDyr->currentIndex());
     {
@@ -218,6 +220,7 @@ void TFormORV::readStoredGeometry() {
         m_storedOuterSize = QSize(width.value_or(frame.width()), height.value_or(frame.height()));
     if (top || left)
         m_storedTopLeft = QPoint(left.value_or(frame.left()), top.value_or(frame.top()));
+    m_startMaximized = settings.readInt(Config::Key::VinduMaks, 0) == 1;
 
     // The frame is only known once the window manager has drawn it: place the window again then.
     // How a window manager reads a requested position varies (outer corner, inner corner, a
@@ -226,6 +229,10 @@ void TFormORV::readStoredGeometry() {
     timer->setInterval(50);
     connect(timer, &QTimer::timeout, this,
             [this, timer, margins = QMargins(), settled = 0, placed = false]() mutable {
+                if (isMaximized()) { // the window manager places it; its normal frame is kept
+                    timer->deleteLater();
+                    return;
+                }
                 const QMargins now = windowHandle() ? windowHandle()->frameMargins() : QMargins();
                 const bool framed =
                     !now.isNull() && now == margins; // drawn, and not still changing
@@ -308,13 +315,16 @@ void TFormORV::closeEvent(QCloseEvent* event) {
 
 void TFormORV::FormCloseQuery() {
     SettingsStore& settings = RegLagre();
-    const QRect frame = outerFrame();
+    // A maximized window keeps the size it had before, for when the farmer restores it.
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect frame = isMaximized() ? normalGeometry().marginsAdded(margins) : outerFrame();
     settings.writeText(Config::Key::Prod, fromWin1252(ProdNr));
     settings.writeText(Config::Key::Dyh, fromWin1252(Dyhold));
     settings.writeInt(Config::Key::VinduHi, frame.height());
     settings.writeInt(Config::Key::VinduBr, frame.width());
     settings.writeInt(Config::Key::VinduTop, frame.top());
     settings.writeInt(Config::Key::VinduVen, frame.left());
+    settings.writeInt(Config::Key::VinduMaks, isMaximized() ? 1 : 0);
     settings.writeInt(Config::Key::Merker, ComboBoxDyr->currentIndex());
     settings.writeDateTime(Config::Key::Hentet, HentetDato);
     settings.writeText(Config::Key::Mappa, Mappa);

@@ -132,11 +132,12 @@ class TFormORV : public QMainWindow {
     // Whether the focus was last in another window of this program (a message box, the open
     // dialog): only a return from one of those is an activation.
     bool m_focusInOwnDialog = false;
-    // The outer frame from the settings; placed again once the window manager has framed it.
     // The data folder, held from the start of a send or fetch until its end is handled.
     std::unique_ptr<flokk::FolderLock> m_folderLock;
+    // The outer frame from the settings; placed again once the window manager has framed it.
     std::optional<QSize> m_storedOuterSize;
     std::optional<QPoint> m_storedTopLeft;
+    bool m_startMaximized = false; // as the farmer left it
     QRect m_wantedFrame;
     int m_placementChecks = 0;
     // Which transfer the utility was last started for: its end is told by that, not by the page

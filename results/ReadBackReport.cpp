@@ -9,6 +9,7 @@
 #include "common/Archive.h"
 #include "common/DataFolderFiles.h"
 #include "common/InputFile.h"
+#include "common/RealText.h"
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
@@ -251,6 +252,34 @@ std::vector<std::string> ReportColumns() {
             "Utfall",   "Forrige vekt", "Dager siden", "Tilvekst g/dag", "Merknad"};
 }
 
+namespace {
+
+// What each cell of a record's row sorts by, in the order of ReportColumns.
+std::vector<std::optional<double>> RecordOrder(const ReportRecord& record) {
+    const auto number = [](auto value) -> std::optional<double> {
+        if (!value)
+            return std::nullopt;
+        return static_cast<double>(*value);
+    };
+    std::optional<double> read;
+    if (const Extended weight = TextToReal(record.weightRead);
+        !record.weightRead.empty() && std::isfinite(static_cast<double>(weight)))
+        read = static_cast<double>(weight);
+    return {std::nullopt,
+            number(StickDay(record.date)),
+            number(record.birthYear),
+            std::nullopt,
+            read,
+            record.weightSent,
+            std::nullopt,
+            record.previous ? std::optional<double>(record.previous->kilograms) : std::nullopt,
+            number(record.daysSince),
+            record.gramsPerDay,
+            std::nullopt};
+}
+
+} // namespace
+
 std::vector<ReportRow> ReportRows(const ReadBackReport& report) {
     const std::set<std::string> twice(report.readTwice.begin(), report.readTwice.end());
     std::vector<ReportRow> rows;
@@ -261,6 +290,7 @@ std::vector<ReportRow> ReportRows(const ReadBackReport& report) {
         RecordCells(record, scratch, [&row](std::string_view text, CellText kind) {
             row.cells.push_back(kind == CellText::Stick ? Win1252ToUtf8(text) : std::string(text));
         });
+        row.order = RecordOrder(record);
         row.corrected = record.corrected;
         row.skipped = !record.skipped.empty();
         row.doubtful = !record.doubt.empty();
@@ -271,6 +301,7 @@ std::vector<ReportRow> ReportRows(const ReadBackReport& report) {
     for (const std::string& tag : report.notReadBack) {
         ReportRow row;
         row.cells.assign(ReportColumns().size(), "");
+        row.order.assign(ReportColumns().size(), std::nullopt);
         row.cells[0] = Win1252ToUtf8(tag);
         row.cells[6] = "ikke lest tilbake";
         row.notReadBack = true;

@@ -133,6 +133,8 @@ std::filesystem::path WriteUploadFileAgain(const std::filesystem::path& fetchFol
 // what the row shows, for the window's filter.
 struct ReportRow {
     std::vector<std::string> cells;
+    // Per cell, what it sorts by: the number, the date as a day or the year; none for a text.
+    std::vector<std::optional<double>> order;
     bool corrected = false, skipped = false, doubtful = false, readTwice = false, unknown = false,
          notReadBack = false;
 };

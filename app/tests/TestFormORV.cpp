@@ -389,6 +389,31 @@ class TestFormORV : public QObject {
         m_settings.setLocale(QLocale::system());
     }
 
+    // Maximized, the window is remembered so, with the size it had before for when the farmer
+    // restores it.
+    void aMaximizedWindowIsRememberedWithItsNormalSize() {
+        m_settings.values = {
+            {"VinduHi", "480"}, {"VinduBr", "500"}, {"VinduTop", "40"}, {"VinduVen", "30"}};
+        open();
+        const QSize normal = m_window->frameGeometry().size(); // at least the window's least size
+        m_window->showMaximized();
+        QTRY_VERIFY(m_window->isMaximized());
+        QTRY_VERIFY(m_window->frameGeometry().size() != normal);
+        m_window->close();
+        QCOMPARE(m_settings.values.value("VinduMaks"), QStringLiteral("1"));
+        QCOMPARE(m_settings.values.value("VinduBr").toInt(), normal.width());
+        QCOMPARE(m_settings.values.value("VinduHi").toInt(), normal.height());
+
+        open();
+        QTRY_VERIFY(m_window->isMaximized());
+        m_window->showNormal();
+        QTRY_VERIFY(!m_window->isMaximized());
+        // Within a border's width: a frame not yet known at the start is not taken off.
+        QTRY_VERIFY(qAbs(m_window->frameGeometry().width() - normal.width()) <= 20);
+        m_window->close();
+        QCOMPARE(m_settings.values.value("VinduMaks"), QStringLiteral("0"));
+    }
+
     void storedTagSchemeOutOfRangeChoosesNone() {
         for (const char* stored : {"-1", "3", "x"}) {
             m_settings.values[QStringLiteral("Merker")] = QString::fromLatin1(stored);

@@ -111,6 +111,29 @@ TEST(ReadBackReport, NotReadBackReadTwiceUnknownAndFigures) {
                                      "tilbake: 1, lest flere ganger: 2, ukjente: 1.");
 }
 
+// The table sorts weights, days and gains as numbers and dates as days, whatever their decimal
+// comma: as text, 74,5 would come after 163,0 and 2 May after 12 May.
+TEST(ReadBackReport, RowsSortByNumbersAndDays) {
+    const ReadBackReport report = Report(1,
+                                         "123456700043;074,5;12/05/2011;\r\n"
+                                         "123456700043;163,0;02/05/2011;\r\n",
+                                         {}, {"123456700044"});
+    const std::vector<ReportRow> rows = ReportRows(report);
+    const std::vector<std::string> columns = ReportColumns();
+    const auto column = [&columns](const char* name) {
+        return static_cast<std::size_t>(std::find(columns.begin(), columns.end(), name) -
+                                        columns.begin());
+    };
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].order[column("Vekt lest")], 74.5);
+    EXPECT_EQ(rows[1].order[column("Vekt sendt")], 163.0);
+    EXPECT_EQ(rows[0].order[column("Født")], 2008.0);
+    EXPECT_EQ(*rows[0].order[column("Dato")] - *rows[1].order[column("Dato")], 10.0);
+    EXPECT_FALSE(rows[0].order[column("Øremerke")]);
+    EXPECT_FALSE(rows[0].order[column("Tilvekst g/dag")]); // no earlier weighing
+    EXPECT_EQ(rows[2].order, std::vector<std::optional<double>>(columns.size())); // not read back
+}
+
 // Tags that share their last digits are told apart by every character, kept by the herd's table
 // or by the map: which herd the table holds is the first whole tag's.
 TEST(ReadBackReport, TagsSharingTheirLastDigitsAreToldApart) {

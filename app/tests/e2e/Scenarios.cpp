@@ -19,17 +19,20 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -408,8 +411,10 @@ TEST_F(WindowScenario, TheAutumnWeighingFromTheFirstStart) {
         shown = reportInFront();
     }
     ASSERT_TRUE(shown);
-    EXPECT_EQ(
-        onGui([report] { return report->findChild<QTableWidget*>("ReportTable")->rowCount(); }), 4);
+    EXPECT_EQ(onGui([report] {
+                  return report->findChild<QTableView*>("ReportTable")->model()->rowCount();
+              }),
+              4);
 
     if (const QString copy = qEnvironmentVariable("FLOKK_E2E_UPLOAD"); !copy.isEmpty()) {
         QDir().mkpath(QFileInfo(copy).path());
@@ -470,19 +475,44 @@ TEST_F(WindowScenario, TheReportOfTheLastReadBackShowsWhatWasCorrected) {
 
     Person::keys(QStringLiteral("alt+v")); // "Vis:" and its list of kinds
     Person::keys(QStringLiteral("Down"));  // "Rettede vekter"
-    auto* table = onGui([report] { return report->findChild<QTableWidget*>("ReportTable"); });
-    const auto shown = [table] {
-        QStringList outcomes;
-        for (int row = 0; row < table->rowCount(); ++row)
-            if (!table->isRowHidden(row))
-                outcomes << table->item(row, 6)->text();
-        return outcomes;
+    auto* table = onGui([report] { return report->findChild<QTableView*>("ReportTable"); });
+    const auto column = [table](int section) {
+        QStringList cells;
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            cells << table->model()->index(row, section).data().toString();
+        return cells;
     };
+    const auto shown = [column] { return column(6); };
     ASSERT_TRUE(Person::waitUntil([&] { return shown().size() < 254; }));
     const QStringList corrected = onGui(shown);
     EXPECT_FALSE(corrected.isEmpty());
     for (const QString& outcome : corrected)
         EXPECT_TRUE(outcome.startsWith(QStringLiteral("rettet fra "))) << outcome.toStdString();
+
+    // Every reading again, the heaviest first: "Vekt sendt" clicked twice, numbers as numbers.
+    Person::keys(QStringLiteral("alt+v"));
+    Person::keys(QStringLiteral("Up"));
+    ASSERT_TRUE(Person::waitUntil([&] { return shown().size() > corrected.size(); }));
+    auto* header = onGui([table] { return table->horizontalHeader(); });
+    const auto sentWeight = [header](QWidget*) {
+        return QPoint(header->sectionViewportPosition(5) + header->sectionSize(5) / 2,
+                      header->height() / 2);
+    };
+    Person::click(header->viewport(), sentWeight);
+    Person::pause(800); // two clicks, not a double click
+    Person::click(header->viewport(), sentWeight);
+    const auto weights = [column] {
+        QList<double> kilograms;
+        for (const QString& cell : column(5))
+            if (!cell.isEmpty())
+                kilograms << QLocale(QLocale::NorwegianBokmal).toDouble(cell);
+        return kilograms;
+    };
+    EXPECT_TRUE(Person::waitUntil([&] {
+        const QList<double> kilograms = weights();
+        return !kilograms.isEmpty() && std::is_sorted(kilograms.rbegin(), kilograms.rend());
+    })) << onGui([&] { return column(5); }).join(QLatin1Char(' ')).toStdString();
+    EXPECT_GE(onGui(weights).value(0), 100.0) << "the rams first";
     onGui([report] {
         const QString folder = qEnvironmentVariable("FLOKK_E2E_SHOTS");
         QDir().mkpath(folder);

@@ -1,0 +1,86 @@
+#include "ReportTableModel.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+ReportTableModel::ReportTableModel(std::vector<flokk::ReportRow> rows, QObject* parent)
+    : QAbstractTableModel(parent), m_rows(std::move(rows)),
+      m_collator(QLocale(QLocale::NorwegianBokmal, QLocale::Norway)) {
+    for (const std::string& column : flokk::ReportColumns())
+        m_columns << QString::fromStdString(column);
+    m_texts.reserve(m_rows.size());
+    for (const flokk::ReportRow& row : m_rows) {
+        QStringList texts;
+        for (const std::string& cell : row.cells)
+            texts << QString::fromStdString(cell);
+        m_texts.push_back(std::move(texts));
+    }
+    m_collator.setNumericMode(true); // tags and other digit texts by their value
+    arrange();
+}
+
+int ReportTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_shown.size());
+}
+
+int ReportTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+}
+
+QVariant ReportTableModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+        return {};
+    return m_texts[static_cast<std::size_t>(m_shown[static_cast<std::size_t>(index.row())])].value(
+        index.column());
+}
+
+QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return m_columns.value(section);
+    return section + 1;
+}
+
+void ReportTableModel::sort(int column, Qt::SortOrder order) {
+    m_sortColumn = column;
+    m_sortOrder = order;
+    beginResetModel();
+    arrange();
+    endResetModel();
+}
+
+void ReportTableModel::setFilter(Shows shows) {
+    m_shows = std::move(shows);
+    beginResetModel();
+    arrange();
+    endResetModel();
+}
+
+void ReportTableModel::arrange() {
+    m_shown.clear();
+    for (std::size_t row = 0; row < m_rows.size(); ++row)
+        if (!m_shows || m_shows(m_rows[row]))
+            m_shown.push_back(static_cast<int>(row));
+    if (m_sortColumn < 0 || m_sortColumn >= m_columns.size())
+        return;
+    const auto column = static_cast<std::size_t>(m_sortColumn);
+    const bool descending = m_sortOrder == Qt::DescendingOrder;
+    // Without a value comes last either way; equal rows keep the report's order.
+    std::stable_sort(m_shown.begin(), m_shown.end(), [&](int left, int right) {
+        const auto& a = m_rows[static_cast<std::size_t>(left)];
+        const auto& b = m_rows[static_cast<std::size_t>(right)];
+        const std::optional<double> x = a.order[column], y = b.order[column];
+        if (x && y)
+            return descending ? *x > *y : *x < *y;
+        if (x || y)
+            return x.has_value();
+        const QString& s = m_texts[static_cast<std::size_t>(left)][m_sortColumn];
+        const QString& t = m_texts[static_cast<std::size_t>(right)][m_sortColumn];
+        if (s.isEmpty() != t.isEmpty())
+            return t.isEmpty();
+        const int compared = m_collator.compare(s, t);
+        return descending ? compared > 0 : compared < 0;
+    });
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "results/ReadBackReport.h"
+
+#include <QAbstractTableModel>
+#include <QCollator>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// The report's rows for a table view: the rows of one kind at a time, sorted by any column,
+// numbers and dates by their value and texts in Norwegian order, rows without a value last.
+// Held as the report's own rows, not as an item per cell, so that a large read-back opens and
+// sorts at once.
+class ReportTableModel : public QAbstractTableModel {
+  public:
+    using Shows = std::function<bool(const flokk::ReportRow&)>;
+
+    explicit ReportTableModel(std::vector<flokk::ReportRow> rows, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void sort(int column, Qt::SortOrder order) override;
+
+    // Only the rows shows accepts, in the order sorted.
+    void setFilter(Shows shows);
+
+  private:
+    void arrange();
+
+    std::vector<flokk::ReportRow> m_rows;
+    std::vector<QStringList> m_texts; // the cells as shown
+    QStringList m_columns;
+    std::vector<int> m_shown; // rows of m_rows, in the order shown
+    Shows m_shows;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    QCollator m_collator;
+};
