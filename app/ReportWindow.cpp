@@ -83,9 +83,13 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
     m_table->setModel(m_model);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The report's order until a column is clicked (enabling sorts by the indicator's column).
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
-    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder); // the report's order
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns as wide as their first rows ask: measuring every row of a large read-back would
+    // keep the window from opening at once.
+    m_table->horizontalHeader()->setResizeContentsPrecision(250);
     layout->addWidget(m_table, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
