@@ -2,11 +2,13 @@
 
 #include "WeightHistogram.h"
 
+#include "stick/JobKinds.h"
 #include "stick/SortingPreview.h"
 
 #include "common/RealText.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,6 +32,18 @@ SortPreview::SortPreview(QWidget* countsParent, QWidget* weightsParent)
 }
 
 void SortPreview::show(const std::optional<flokk::SendRequest>& request) {
+    // A weighing about to go unsorted stands out: after any message the page falls back to no
+    // sorting, and a send tried again would otherwise go without it unseen.
+    const bool unsorted = request && flokk::IsWeighingJob(request->jobKind) &&
+                          request->sortingMode == flokk::NoSorting;
+    QFont font = m_counts->font();
+    font.setBold(unsorted);
+    m_counts->setFont(font);
+    QPalette palette = m_counts->palette();
+    palette.setColor(QPalette::WindowText,
+                     unsorted ? QColor(0x9c, 0x27, 0x06) // 7.8:1 on white
+                              : m_counts->parentWidget()->palette().color(QPalette::WindowText));
+    m_counts->setPalette(palette);
     if (!request) {
         m_counts->clear();
         return;

@@ -356,7 +356,9 @@ void TFormORV::SidekontrollChange() {
 
 void TFormORV::RadioSendClick() {
     const int kind = jobKindToSend();
-    ButtonSend->setEnabled(kind >= 0 && flokk::TransferUtilityIsThere(toPath(Heme)));
+    const std::string unavailable = flokk::SendUnavailableReason(kind, toPath(Heme));
+    ButtonSend->setEnabled(unavailable.empty());
+    ButtonSend->setToolTip(QString::fromStdString(unavailable));
     {
         const QSignalBlocker blocker(PaCoZefSort);
         PaCoZefSort->setCurrentIndex(flokk::NoSorting);
@@ -381,9 +383,15 @@ bool TFormORV::PaCoZefSortChanging(int, int) {
 
 void TFormORV::ComboBoxDyrChange() {
     const bool chosen = ComboBoxDyr->currentIndex() >= 0;
-    for (int page = 0; page < 4; ++page)
-        PaCoZefSort->setTabEnabled(
-            page, sortingPageEnabled(page, PaCoZefSort->isTabVisible(page), chosen));
+    for (int page = 0; page < 4; ++page) {
+        const bool visible = PaCoZefSort->isTabVisible(page);
+        const bool enabled = sortingPageEnabled(page, visible, chosen);
+        PaCoZefSort->setTabEnabled(page, enabled);
+        PaCoZefSort->setTabToolTip(page,
+                                   visible && !enabled && !chosen
+                                       ? QString::fromUtf8(flokk::SortingWaitsForTagSchemeReason)
+                                       : QString());
+    }
     updateSortPreview();
 }
 

@@ -203,6 +203,16 @@ std::string UtilityMissingMessage(const std::filesystem::path& dataFolder) {
            "\". Ingenting er sendt til staven.";
 }
 
+std::string SendUnavailableReason(int jobKind, const std::filesystem::path& dataFolder) {
+    if (jobKind < 0)
+        return "Velg først hvilken jobb som skal sendes.";
+    if (!TransferUtilityIsThere(dataFolder))
+        return "Overføringsprogrammet " + std::string(TransferUtilityName) +
+               " ligger ikke i mappa \"" + PathText(dataFolder) +
+               "\". Legg det der for å kunne sende til staven.";
+    return {};
+}
+
 std::optional<std::string> ArchiveSend(const std::filesystem::path& dataFolder, int jobKind,
                                        const CalendarDateTime& now) {
     std::vector<std::filesystem::path> files = {dataFolder / JobFileName};

@@ -58,6 +58,12 @@ constexpr const char* RegisterMissingMessage =
 
 // What the user is told when the transfer utility is not in the data folder (UTF-8).
 std::string UtilityMissingMessage(const std::filesystem::path& dataFolder);
+// Why a send cannot start as things stand (no job chosen, no transfer utility in the data
+// folder), for the grey send button; empty when it can.
+std::string SendUnavailableReason(int jobKind, const std::filesystem::path& dataFolder);
+// Why the sorting pages wait, for their grey tabs.
+inline constexpr const char* SortingWaitsForTagSchemeReason =
+    "Velg først merketype for dyr født før 2008 på siden \"Innstilling, grunndata og hjelp\".";
 // Whether the stick's transfer utility stands in the data folder; no send starts without it.
 bool TransferUtilityIsThere(const std::filesystem::path& dataFolder);
 

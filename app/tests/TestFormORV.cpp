@@ -262,6 +262,17 @@ class TestFormORV : public QObject {
         clickTab(pages(), 1);
         pickJob("RadioSend", 2);
         QVERIFY(find<QCommandLinkButton>("ButtonSend")->isEnabled());
+        QVERIFY(find<QCommandLinkButton>("ButtonSend")->toolTip().isEmpty());
+
+        // Grey, the button says why, naming the folder the utility belongs in.
+        QVERIFY(utility.remove());
+        clickTab(pages(), 2);
+        clickTab(pages(), 1);
+        pickJob("RadioSend", 2);
+        auto* send = find<QCommandLinkButton>("ButtonSend");
+        QVERIFY(!send->isEnabled());
+        QVERIFY(send->toolTip().contains(QStringLiteral("DIVaze.exe")));
+        QVERIFY(send->toolTip().contains(QDir::toNativeSeparators(m_dataFolder.path())));
     }
 
     void sortingPagesWaitForATagScheme() {
@@ -277,7 +288,9 @@ class TestFormORV : public QObject {
         QCOMPARE(changes.count(), 0);
         QVERIFY(!sorting()->isTabEnabled(1));
         QVERIFY(!sorting()->isTabEnabled(2));
-        QVERIFY(MessageBox::shown().isEmpty()); // refused silently
+        QVERIFY(MessageBox::shown().isEmpty()); // refused silently, the grey tabs saying why
+        QVERIFY(sorting()->tabToolTip(1).contains(QStringLiteral("merketype")));
+        QVERIFY(sorting()->tabToolTip(3).isEmpty());
 
         auto* scheme = find<QComboBox>("ComboBoxDyr");
         scheme->setFocus();
@@ -285,6 +298,7 @@ class TestFormORV : public QObject {
         QCOMPARE(scheme->currentIndex(), 0);
         QVERIFY(sorting()->isTabEnabled(1));
         QVERIFY(sorting()->isTabEnabled(2));
+        QVERIFY(sorting()->tabToolTip(1).isEmpty());
         clickTab(sorting(), 1);
         QCOMPARE(sorting()->currentIndex(), 1);
 
@@ -292,6 +306,23 @@ class TestFormORV : public QObject {
         clickTab(pages(), 2);
         clickTab(pages(), 1);
         QCOMPARE(sorting()->currentIndex(), 3);
+    }
+
+    // The line under the sorting tabs stands out while a weighing would go unsorted.
+    void aWeighingAboutToGoUnsortedStandsOut() {
+        useValidNumbers();
+        m_settings.values[QStringLiteral("Merker")] = QStringLiteral("2");
+        open();
+        clickTab(pages(), 1);
+        pickJob("RadioSend", 1);
+        auto* line = find<QLabel>("LabelSortPreview");
+        QCOMPARE(sorting()->currentIndex(), 3);
+        QVERIFY(line->font().bold());
+        clickTab(sorting(), 2);
+        QCOMPARE(sorting()->currentIndex(), 2);
+        QVERIFY(!line->font().bold());
+        pickJob("RadioSend", 3); // matings: nothing to sort
+        QVERIFY(!line->font().bold());
     }
 
     void typingIsLimitedButProgramTextStaysWhole() {
