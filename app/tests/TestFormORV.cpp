@@ -40,6 +40,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -323,6 +324,35 @@ class TestFormORV : public QObject {
         QVERIFY(!line->font().bold());
         pickJob("RadioSend", 3); // matings: nothing to sort
         QVERIFY(!line->font().bold());
+    }
+
+    // A command link's focus frame is seen: a line round the button of at least 3:1 against
+    // what the button shows without the focus, as asked of focus indicators.
+    void theFocusFrameOfACommandLinkIsSeen() {
+        useValidNumbers();
+        open();
+        auto* button = find<QCommandLinkButton>("Button1");
+        find<QLineEdit>("EditProdNr")->setFocus();
+        QTRY_VERIFY(!button->hasFocus());
+        const QImage without = button->grab().toImage();
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        const QImage with = button->grab().toImage();
+        const auto luminance = [](QRgb rgb) {
+            const auto channel = [](int value) {
+                const double c = value / 255.0;
+                return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+                   0.0722 * channel(qBlue(rgb));
+        };
+        int seen = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) {
+                const double a = luminance(with.pixel(x, y)), b = luminance(without.pixel(x, y));
+                seen += (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0;
+            }
+        QVERIFY2(seen >= with.width() + with.height(), qPrintable(QString::number(seen)));
     }
 
     void typingIsLimitedButProgramTextStaysWhole() {
