@@ -57,11 +57,14 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
         sent.insert(sent.end(), corrected.begin(), corrected.end());
         auto* histogram = new WeightHistogram(this);
         const auto adultLimit = static_cast<double>(flokk::AdultWeightLimit);
-        histogram->setWeights(sent, corrected, adultLimit);
-        histogram->setLimits(
-            {{static_cast<double>(flokk::LambWeightLimit(report.jobKind)), QStringLiteral("lam")},
-             {adultLimit, QStringLiteral("voksne")}});
-        histogram->setMinimumHeight(140);
+        histogram->setWeights(sent, corrected);
+        // The upload's highest weights, where they fall among the weights read.
+        histogram->setLimits({{static_cast<double>(flokk::LambWeightLimit(report.jobKind)),
+                               QStringLiteral("lam"), false},
+                              {adultLimit, QStringLiteral("voksne"), false}});
+        histogram->setLegend({{WeightHistogram::Bars, QStringLiteral("sendt som lest")},
+                              {WeightHistogram::Marked, QStringLiteral("rettet")}});
+        histogram->setMinimumHeight(200);
         layout->addWidget(histogram);
     }
 

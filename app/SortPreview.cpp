@@ -22,7 +22,8 @@ SortPreview::SortPreview(QWidget* countsParent, QWidget* weightsParent)
     m_counts->setWordWrap(true);
     m_weights->setObjectName(QStringLiteral("SortWeights"));
     m_histogram->setObjectName(QStringLiteral("SortHistogram"));
-    m_histogram->setMinimumHeight(60);
+    m_histogram->setMinimumHeight(150);
+    m_histogram->setLegend({{WeightHistogram::Bars, QStringLiteral("vekt ved siste veiing")}});
     m_weightsText->setObjectName(QStringLiteral("LabelSortWeights"));
     m_weightsText->setWordWrap(true);
     auto* layout = new QVBoxLayout(m_weights);
@@ -67,11 +68,7 @@ void SortPreview::showLimits(const flokk::SendRequest& request) {
         return static_cast<double>(flokk::TextToReal(text));
     };
     const double low = limit(request.lowLimit), high = limit(request.highLimit);
-    const std::vector<double> none;
-    const std::vector<double>& kilograms = m_last ? m_last->kilograms : none;
-    const double heaviest =
-        kilograms.empty() ? 0 : *std::max_element(kilograms.begin(), kilograms.end());
-    m_histogram->setWeights(kilograms, {}, std::max({heaviest, high, 50.0}) * 1.1);
+    m_histogram->setWeights(m_last ? m_last->kilograms : std::vector<double>(), {});
     m_histogram->setLimits({{low, QStringLiteral("A")}, {high, QStringLiteral("B")}});
     m_histogram->setVisible(m_last && !m_last->kilograms.empty());
     m_weightsText->setText(QString::fromStdString(

@@ -1,31 +1,56 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
 #include <vector>
 
-// Weights in bars of five kilograms, some marked in a second colour on their bar, with named
-// limits drawn across.
+// Weights as bars over a kilogram axis fitted to them, with a count axis, some weights marked in
+// a second colour on their bar, named limits drawn across, and a legend of what the colours are.
 class WeightHistogram : public QWidget {
+    Q_OBJECT
   public:
     struct Limit {
         double kilograms;
         QString name;
+        bool keptInside = true; // else drawn only when it falls among the weights
+    };
+    struct LegendEntry {
+        QColor colour;
+        QString text;
+    };
+    // The kilograms the axis runs over, and the width of a bar.
+    struct Scale {
+        double from = 0, to = 100, bin = 5;
     };
 
     explicit WeightHistogram(QWidget* parent = nullptr);
-    // highest: the weight the scale ends at.
-    void setWeights(const std::vector<double>& kilograms, const std::vector<double>& marked,
-                    double highest);
+    void setWeights(const std::vector<double>& kilograms, const std::vector<double>& marked);
     void setLimits(std::vector<Limit> limits);
-    QSize sizeHint() const override { return {520, 180}; }
+    void setLegend(std::vector<LegendEntry> legend);
+    const std::vector<LegendEntry>& legend() const { return m_legend; }
+    const Scale& scale() const { return m_scale; }
+
+    // Round kilograms that hold every weight and every limit kept inside, with bars narrow
+    // enough to show the spread and few enough to read.
+    static Scale FittedScale(const std::vector<double>& kilograms,
+                             const std::vector<Limit>& limits);
+
+    QSize sizeHint() const override { return {520, 220}; }
+    QSize minimumSizeHint() const override { return {320, 150}; }
+
+    static inline const QColor Bars{0x3f, 0x7d, 0x3a};
+    static inline const QColor Marked{0xd0, 0x80, 0x20};
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    static constexpr int BinKilograms = 5;
-    std::vector<int> m_all{0}, m_marked{0}; // per bin
+    void refit();
+
+    std::vector<double> m_kilograms, m_marked;
     std::vector<Limit> m_limits;
+    std::vector<LegendEntry> m_legend;
+    Scale m_scale;
 };

@@ -9,6 +9,7 @@
 #include "SingleInstance.h"
 #include "TFormORV.h"
 #include "TypingLimit.h"
+#include "WeightHistogram.h"
 #include "WindowPlacement.h"
 
 #include "common/Archive.h"
@@ -353,6 +354,24 @@ class TestFormORV : public QObject {
                 seen += (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0;
             }
         QVERIFY2(seen >= with.width() + with.height(), qPrintable(QString::number(seen)));
+    }
+
+    // The weight axis runs over the weights shown, the limits kept inside it always: lambs of
+    // 15 to 75 kg fill the plot, not a third of 0 to 200.
+    void theWeightAxisFitsTheWeightsAndKeepsTheLimits() {
+        using Limit = WeightHistogram::Limit;
+        const auto lambs = WeightHistogram::FittedScale(
+            {15, 40, 75}, {Limit{60, "lam", false}, Limit{200, "voksne", false}});
+        QVERIFY(lambs.from <= 15 && lambs.from >= 5);
+        QVERIFY(lambs.to >= 75 && lambs.to <= 85);
+        const auto limits =
+            WeightHistogram::FittedScale({30, 40}, {Limit{20, "A"}, Limit{90, "B"}});
+        QVERIFY(limits.from <= 20 && limits.to >= 90);
+        const auto typedOnly = WeightHistogram::FittedScale(
+            {}, {Limit{45, "A"}, Limit{std::nan(""), "B"}, Limit{-1, "C"}});
+        QVERIFY(typedOnly.from <= 45 && typedOnly.to >= 45 && typedOnly.to < 60);
+        for (const auto& scale : {lambs, limits, typedOnly})
+            QVERIFY((scale.to - scale.from) / scale.bin <= 42);
     }
 
     void typingIsLimitedButProgramTextStaysWhole() {

@@ -3,6 +3,7 @@
 #include "OnGui.h"
 #include "Person.h"
 #include "QtPrinters.h"
+#include "WeightHistogram.h"
 #include "WindowSession.h"
 
 #include "register/FlockImport.h"
@@ -472,6 +473,13 @@ TEST_F(WindowScenario, TheReportOfTheLastReadBackShowsWhatWasCorrected) {
            }).toStdString();
     EXPECT_EQ(onGui([report] { return report->findChild<QLabel*>("ReportCounts")->text(); }),
               QString::fromStdString(fetched.summary));
+    // The weights over an axis fitted to them, with a legend of what the colours are.
+    const auto* histogram = onGui([report] { return report->findChild<WeightHistogram*>(); });
+    ASSERT_TRUE(histogram);
+    EXPECT_GT(onGui([histogram] { return histogram->scale().from; }), 0.0);
+    EXPECT_EQ(onGui([histogram] { return histogram->legend().size(); }), 2u);
+    EXPECT_EQ(onGui([histogram] { return histogram->legend().back().text; }),
+              QStringLiteral("rettet"));
 
     Person::keys(QStringLiteral("alt+v")); // "Vis:" and its list of kinds
     Person::keys(QStringLiteral("Down"));  // "Rettede vekter"
