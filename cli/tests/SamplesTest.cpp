@@ -45,14 +45,14 @@ class SamplesTest : public TempFolderTest, public ::testing::WithParamInterface<
 } // namespace
 
 TEST(Samples, TheFlockFileIsWhatTheGeneratorMakes) {
-    EXPECT_EQ(ReadAll(Samples / "Haugen-flokk.txt"), samples::SampleFlockFile())
+    EXPECT_EQ(ReadAll(Samples / "1234567890S.Dat"), samples::SampleFlockFile())
         << "run samples/make-samples";
 }
 
 TEST_P(SamplesTest, SendAndFetchGiveTheCommittedFiles) {
     const auto [job, sort] = GetParam();
     const fs::path expected = Samples / ("jobb-" + std::to_string(job));
-    fs::copy_file(Samples / "Haugen-flokk.txt", folder / "flokk.txt");
+    fs::copy_file(Samples / "1234567890S.Dat", folder / "flokk.txt");
     ASSERT_EQ(run({"import", PathText(folder / "flokk.txt"), "--yes"}), 0) << err.str();
 
     ASSERT_EQ(run({"send", std::to_string(job), "--sort", std::to_string(sort), "--no-transfer"}),

@@ -62,9 +62,9 @@ TEST(Pictures, OneWholeCycleWithTheSampleFarm) {
     onGui([] { QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9)); });
     WindowSession session;
     session.setNow({2026, 5, 20, 10, 0, 0, 0});
-    const QString download = session.dataFile(QStringLiteral("Nedlastet/Haugen-flokk.txt"));
+    const QString download = session.dataFile(QStringLiteral("Nedlastet/1234567890S.Dat"));
     QDir().mkpath(QFileInfo(download).path());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FLOKK_SAMPLES "/Haugen-flokk.txt"), download));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FLOKK_SAMPLES "/1234567890S.Dat"), download));
     {
         QFile file(download);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));

@@ -67,7 +67,7 @@ class WindowScenario : public ::testing::Test {
     void fetchTheSampleFarmsAutumnWeighing(flokk::FetchReport& fetched) {
         useValidNumbers();
         const std::filesystem::path data = session.dataFile(QString()).toStdString();
-        ASSERT_NO_THROW(flokk::ImportFlockFile(FLOKK_SAMPLES "/Haugen-flokk.txt", 1234567890,
+        ASSERT_NO_THROW(flokk::ImportFlockFile(FLOKK_SAMPLES "/1234567890S.Dat", 1234567890,
                                                {2026, 2026}, data / "Sauer.Data", true));
         ASSERT_TRUE(QFile::copy(QStringLiteral(FLOKK_SAMPLES "/jobb-2/Resultat.Txt"),
                                 session.dataFile(QStringLiteral("Resultat.Txt"))));
