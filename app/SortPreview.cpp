@@ -23,9 +23,15 @@ SortPreview::SortPreview(QWidget* countsParent, QWidget* weightsParent)
     m_weights->setObjectName(QStringLiteral("SortWeights"));
     m_histogram->setObjectName(QStringLiteral("SortHistogram"));
     m_histogram->setMinimumHeight(150);
+    QSizePolicy policy = m_histogram->sizePolicy();
+    policy.setRetainSizeWhenHidden(true); // the window keeps its size as the weights come and go
+    m_histogram->setSizePolicy(policy);
     m_histogram->setLegend({{WeightHistogram::Bars, QStringLiteral("vekt ved siste veiing")}});
     m_weightsText->setObjectName(QStringLiteral("LabelSortWeights"));
     m_weightsText->setWordWrap(true);
+    // Two lines kept for each text, so that the window does not grow as the texts come.
+    for (QLabel* text : {m_counts, m_weightsText})
+        text->setMinimumHeight(2 * text->fontMetrics().lineSpacing());
     auto* layout = new QVBoxLayout(m_weights);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_histogram, 1);

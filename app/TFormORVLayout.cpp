@@ -228,11 +228,16 @@ void TFormORV::buildLayout() {
             pageLayout->addLayout(form);
             m_sortPreview = new SortPreview(TabSende, TabVektsort);
             pageLayout->addWidget(m_sortPreview->weights(), 1);
-            m_sortPreview->weights()->setVisible(false);
-            for (QWidget* w :
-                 {static_cast<QWidget*>(StavNedre), static_cast<QWidget*>(StavOvre),
-                  static_cast<QWidget*>(StavNedreLabel), static_cast<QWidget*>(StavOvreLabel)})
+            // Their room is kept while they are hidden, so that the window does not grow when
+            // they appear and stay grown when they go.
+            for (QWidget* w : {static_cast<QWidget*>(StavNedre), static_cast<QWidget*>(StavOvre),
+                               static_cast<QWidget*>(StavNedreLabel),
+                               static_cast<QWidget*>(StavOvreLabel), m_sortPreview->weights()}) {
+                QSizePolicy policy = w->sizePolicy();
+                policy.setRetainSizeWhenHidden(true);
+                w->setSizePolicy(policy);
                 w->setVisible(false);
+            }
         }
         PaCoZefSort->addTab(TabVektsort, QStringLiteral("Sort Vek&t"));
 

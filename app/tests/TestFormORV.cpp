@@ -374,6 +374,27 @@ class TestFormORV : public QObject {
             QVERIFY((scale.to - scale.from) / scale.bin <= 42);
     }
 
+    // The window keeps its size as the weights of the last weighing come and go on the page of
+    // sorting by weight, so it never grows with them and stays grown.
+    void theWindowDoesNotGrowWhenTheWeightsAppear() {
+        useValidNumbers();
+        m_settings.values[QStringLiteral("Merker")] = QStringLiteral("2");
+        open();
+        clickTab(pages(), 1);
+        pickJob("RadioSend", 2);
+        clickTab(sorting(), 0);
+        QCOMPARE(sorting()->currentIndex(), 0);
+        QVERIFY(find<QWidget>("SortWeights")->isVisible());
+        QTest::qWait(50); // the layout settled
+        const QSize least = m_window->minimumSizeHint();
+        const QSize size = m_window->size();
+        find<QWidget>("SortHistogram")->show(); // as a weighing in the archive shows it
+        find<QLabel>("LabelSortWeights")->setText(QStringLiteral("Etter siste veiing"));
+        QTest::qWait(50);
+        QCOMPARE(m_window->minimumSizeHint(), least);
+        QCOMPARE(m_window->size(), size);
+    }
+
     void typingIsLimitedButProgramTextStaysWhole() {
         open();
         auto* herd = find<QLineEdit>("EditDyHo");
