@@ -1,6 +1,8 @@
 #include "FileDialog.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 FileDialog* FileDialog::instance() {
     static FileDialog dialog;
@@ -20,6 +22,15 @@ QString FileDialog::openFlockFile(QWidget* parent, const Request& request) {
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Sikkerhetskopi"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Åpne"));
     dialog.selectFile(request.proposedName);
+    // Qt's own dialog cuts its size and date columns ("20,…KiB"): as wide as what they show,
+    // the name taking the rest.
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 480)));
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

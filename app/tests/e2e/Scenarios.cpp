@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTreeView>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,39 @@ class WindowScenario : public ::testing::Test {
         return last;
     }
 };
+
+// The open dialog lists the portal's flock file, proposes the farm's own by its name, and shows
+// its size and date whole. Qt's own dialog: Windows' is the system's.
+TEST_F(WindowScenario, TheOpenDialogProposesTheFarmsFileAndShowsItWhole) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows' own open dialog";
+#endif
+    useValidNumbers();
+    const QString folder = session.dataFile(QStringLiteral("nedlastet"));
+    QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FLOKK_SAMPLES "/1234567890S.Dat"),
+                            folder + QStringLiteral("/1234567890S.Dat")));
+    session.writeSetting(QStringLiteral("Mappa"), folder + QLatin1Char('/'));
+    ASSERT_TRUE(session.open());
+    Person::click(session.find<QWidget>("Button1"));
+    ASSERT_TRUE(fileDialogInFront());
+    auto* dialog =
+        onGui([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); });
+    auto* details = onGui([dialog] { return dialog->findChild<QTreeView*>("treeView"); });
+    ASSERT_TRUE(details);
+    ASSERT_TRUE(Person::waitUntil(
+        [details] { return details->model()->rowCount(details->rootIndex()) > 0; }));
+    EXPECT_EQ(onGui([dialog] { return dialog->findChild<QLineEdit*>("fileNameEdit")->text(); }),
+              QStringLiteral("1234567890S.Dat"));
+    Person::pause(300); // the columns sized to what they show
+    for (int column = 1; column <= 3; ++column)
+        EXPECT_GE(onGui([details, column] { return details->header()->sectionSize(column); }),
+                  onGui([details, column] {
+                      return static_cast<QAbstractItemView*>(details)->sizeHintForColumn(column);
+                  }))
+            << "column " << column;
+    Person::keys(QStringLiteral("Escape"));
+}
 
 TEST_F(WindowScenario, ClicksMadeDuringATransferAreThrownAway) {
     ASSERT_EQ(session.simulator({QStringLiteral("--treg"), QStringLiteral("4")}), 0);
