@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolTip>
 #include <QTreeView>
 #include <QWindow>
 
@@ -183,6 +184,30 @@ TEST_F(WindowScenario, TheOpenDialogProposesTheFarmsFileAndShowsItWhole) {
                   }))
             << "column " << column;
     Person::keys(QStringLiteral("Escape"));
+}
+
+// The grey send button says why when the pointer rests on it: the transfer utility is missing,
+// and where it belongs.
+TEST_F(WindowScenario, TheGreySendButtonSaysWhy) {
+    useValidNumbers();
+    ASSERT_TRUE(QFile::remove(session.dataFile(QStringLiteral("DIVaze.exe"))));
+    ASSERT_TRUE(session.open());
+    showPage(1);
+    pickJob("RadioSend", 2);
+    auto* send = session.find<QWidget>("ButtonSend");
+    EXPECT_FALSE(onGui([send] { return send->isEnabled(); }));
+    const auto [window, point] = onGui([send] {
+        return std::pair{static_cast<unsigned long>(send->window()->winId()),
+                         send->mapTo(send->window(), send->rect().center())};
+    });
+    Person::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                     QStringLiteral("--window"), QString::number(Person::xWindow(window)),
+                     QString::number(point.x()), QString::number(point.y())});
+    EXPECT_TRUE(Person::waitUntil(
+        [] {
+            return QToolTip::isVisible() && QToolTip::text().contains(QStringLiteral("DIVaze.exe"));
+        },
+        5000));
 }
 
 TEST_F(WindowScenario, ClicksMadeDuringATransferAreThrownAway) {
