@@ -2,7 +2,6 @@
 
 #include "WeightHistogram.h"
 
-#include "stick/JobKinds.h"
 #include "stick/SortingPreview.h"
 
 #include "common/RealText.h"
@@ -39,10 +38,7 @@ SortPreview::SortPreview(QWidget* countsParent, QWidget* weightsParent)
 }
 
 void SortPreview::show(const std::optional<flokk::SendRequest>& request) {
-    // A weighing about to go unsorted stands out: after any message the page falls back to no
-    // sorting, and a send tried again would otherwise go without it unseen.
-    const bool unsorted = request && flokk::IsWeighingJob(request->jobKind) &&
-                          request->sortingMode == flokk::NoSorting;
+    const bool unsorted = request && flokk::WeighingGoesUnsorted(*request);
     QFont font = m_counts->font();
     font.setBold(unsorted);
     m_counts->setFont(font);

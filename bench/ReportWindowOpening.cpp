@@ -31,7 +31,8 @@ flokk::ReadBackReport Weighing(std::size_t records) {
 void OpenReport(benchmark::State& state) {
     const flokk::ReadBackReport report = Weighing(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        ReportWindow window(report, QStringLiteral("Høstvekt"), [](QWidget*) {}, nullptr);
+        ReportWindow window(
+            report, QStringLiteral("Høstvekt"), [](QWidget*) {}, nullptr);
         window.show();
         QApplication::processEvents();
     }
@@ -39,7 +40,8 @@ void OpenReport(benchmark::State& state) {
 
 void SortReport(benchmark::State& state) {
     const flokk::ReadBackReport report = Weighing(static_cast<std::size_t>(state.range(0)));
-    ReportWindow window(report, QStringLiteral("Høstvekt"), [](QWidget*) {}, nullptr);
+    ReportWindow window(
+        report, QStringLiteral("Høstvekt"), [](QWidget*) {}, nullptr);
     window.show();
     QApplication::processEvents();
     auto* table = window.findChild<QTableView*>(QStringLiteral("ReportTable"));

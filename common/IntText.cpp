@@ -86,16 +86,8 @@ int HexDigitValue(char c) {
 std::int64_t TextToInt(std::string_view text) {
     // Most texts are plain digits that cannot overflow: read them directly (leading zeros read
     // as decimal there too, as "0" followed by a digit does).
-    if (!text.empty() && text.size() <= 18) {
-        std::int64_t value = 0;
-        for (char c : text) {
-            if (!IsDecimalDigit(c))
-                return TextToIntInFull(text);
-            value = value * 10 + (c - '0');
-        }
-        return value;
-    }
-    return TextToIntInFull(text);
+    const std::int64_t digits = DigitsValue(text);
+    return digits >= 0 ? digits : TextToIntInFull(text);
 }
 
 } // namespace flokk

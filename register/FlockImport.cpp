@@ -136,13 +136,13 @@ bool EndsCutShort(std::string_view text) {
 
 // The first and the last bytes of the file, enough to guess its encoding and to hold any line
 // of a record type the import reads.
+constexpr std::size_t EndBytes = 4096;
 struct FileEnds {
     std::string head;
     std::string tail;
 };
 
 FileEnds ReadEnds(std::istream& in) {
-    constexpr std::size_t EndBytes = 4096;
     FileEnds ends;
     const auto take = [&in](std::string& into) {
         into.resize(EndBytes);
@@ -274,7 +274,7 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
         const bool marked = ends.head.starts_with("\xFF\xFE") || ends.head.starts_with("\xFE\xFF");
         in.seekg(marked ? 2 : 0);
         const std::string text = ReadUtf16AsWin1252(in, {}, *encoding);
-        ends.tail = text.substr(text.size() - std::min<std::size_t>(text.size(), 4096));
+        ends.tail = text.substr(text.size() - std::min(text.size(), EndBytes));
         std::istringstream converted(text);
         list = ReadFlockFile(converted, producerKey, season, &counts);
     } else if (encoding) {

@@ -34,6 +34,10 @@ std::optional<SortingPreview> PreviewSorting(const SendRequest& request) {
     return preview;
 }
 
+bool WeighingGoesUnsorted(const SendRequest& request) {
+    return IsWeighingJob(request.jobKind) && request.sortingMode == NoSorting;
+}
+
 std::string SortingPreviewText(const SortingPreview& preview) {
     if (!IsWeighingJob(preview.jobKind))
         return "Ingen dyr legges ut til staven for denne jobben.";

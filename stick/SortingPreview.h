@@ -30,4 +30,8 @@ std::optional<SortingPreview> PreviewSorting(const SendRequest& request);
 // The counts as one line (UTF-8), as the sending page and the command line show them.
 std::string SortingPreviewText(const SortingPreview& preview);
 
+// A weighing about to go without sorting: after any message the page falls back to no sorting,
+// and a send tried again would go so unseen, so the preview says it loudly.
+bool WeighingGoesUnsorted(const SendRequest& request);
+
 } // namespace flokk

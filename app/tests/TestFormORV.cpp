@@ -94,6 +94,15 @@ class TestFormORV : public QObject {
     // The register's animals, as the window's title counts them.
     int animalsInTitle() { return m_window->windowTitle().section(QLatin1Char(' '), -1).toInt(); }
 
+    // Valid numbers, a tag scheme chosen, the send page in front and a job picked.
+    void openOnTheSendPage(int jobKind) {
+        useValidNumbers();
+        m_settings.values[QStringLiteral("Merker")] = QStringLiteral("2");
+        open();
+        clickTab(pages(), 1);
+        pickJob("RadioSend", jobKind);
+    }
+
     void clickTab(QTabWidget* tabs, int index) {
         QTabBar* bar = tabs->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
@@ -312,11 +321,7 @@ class TestFormORV : public QObject {
 
     // The line under the sorting tabs stands out while a weighing would go unsorted.
     void aWeighingAboutToGoUnsortedStandsOut() {
-        useValidNumbers();
-        m_settings.values[QStringLiteral("Merker")] = QStringLiteral("2");
-        open();
-        clickTab(pages(), 1);
-        pickJob("RadioSend", 1);
+        openOnTheSendPage(1);
         auto* line = find<QLabel>("LabelSortPreview");
         QCOMPARE(sorting()->currentIndex(), 3);
         QVERIFY(line->font().bold());
@@ -377,11 +382,7 @@ class TestFormORV : public QObject {
     // The window keeps its size as the weights of the last weighing come and go on the page of
     // sorting by weight, so it never grows with them and stays grown.
     void theWindowDoesNotGrowWhenTheWeightsAppear() {
-        useValidNumbers();
-        m_settings.values[QStringLiteral("Merker")] = QStringLiteral("2");
-        open();
-        clickTab(pages(), 1);
-        pickJob("RadioSend", 2);
+        openOnTheSendPage(2);
         clickTab(sorting(), 0);
         QCOMPARE(sorting()->currentIndex(), 0);
         QVERIFY(find<QWidget>("SortWeights")->isVisible());
