@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCommandLinkButton>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -212,7 +213,8 @@ void TFormORV::buildLayout() {
                                "er vekta uten betydning.\nViktig: format er 3 tegn komma 1 tegn. "
                                "045,2"),
                 TabVektsort));
-            auto* form = new QFormLayout;
+            // A grid, not a form: a form leaves out the room of rows hidden while it was made.
+            auto* limits = new QGridLayout;
             StavNedre = new QLineEdit(QString::fromLatin1(flokk::DefaultLowLimit), TabVektsort);
             StavNedre->setObjectName(QStringLiteral("StavNedre"));
             StavNedreLabel = label(QStringLiteral("StavNedreLabel"),
@@ -223,9 +225,14 @@ void TFormORV::buildLayout() {
             StavOvreLabel = label(QStringLiteral("StavOvreLabel"),
                                   QStringLiteral("B: Dyr &mellom A ob B port 2, større går port 3"),
                                   TabVektsort, 0, false);
-            addLabelled(form, StavNedreLabel, StavNedre);
-            addLabelled(form, StavOvreLabel, StavOvre);
-            pageLayout->addLayout(form);
+            StavNedreLabel->setBuddy(StavNedre);
+            StavOvreLabel->setBuddy(StavOvre);
+            limits->addWidget(StavNedreLabel, 0, 0);
+            limits->addWidget(StavNedre, 0, 1);
+            limits->addWidget(StavOvreLabel, 1, 0);
+            limits->addWidget(StavOvre, 1, 1);
+            limits->setColumnStretch(1, 1);
+            pageLayout->addLayout(limits);
             m_sortPreview = new SortPreview(TabSende, TabVektsort);
             pageLayout->addWidget(m_sortPreview->weights(), 1);
             // Their room is kept while they are hidden, so that the window does not grow when

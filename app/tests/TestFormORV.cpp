@@ -396,6 +396,17 @@ class TestFormORV : public QObject {
         QCOMPARE(m_window->size(), size);
     }
 
+    // Nor does it grow when that page first comes forward: the limits' room counts from the start.
+    void theWindowDoesNotGrowWhenTheWeightPageComesForward() {
+        openOnTheSendPage(2);
+        QTest::qWait(50);
+        const QSize size = m_window->size();
+        clickTab(sorting(), 0);
+        QCOMPARE(sorting()->currentIndex(), 0);
+        QTest::qWait(50);
+        QCOMPARE(m_window->size(), size);
+    }
+
     void typingIsLimitedButProgramTextStaysWhole() {
         open();
         auto* herd = find<QLineEdit>("EditDyHo");
