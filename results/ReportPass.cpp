@@ -5,6 +5,7 @@
 #include "results/AdultTest.h"
 #include "results/ReportNumbers.h"
 #include "results/ResultRecord.h"
+#include "results/WeighingNorms.h"
 
 #include "stick/JobKinds.h"
 
@@ -21,11 +22,6 @@
 namespace flokk {
 
 namespace {
-
-// Below this share of the last weight an animal has not lost weight, it was misread.
-constexpr double FarBelowShare = 0.8;
-// More than this a day no lamb gains.
-constexpr double MostGramsPerDay = 600;
 
 void Add(WeightFigures& figures, double weight) {
     figures.lightest = figures.count ? std::min(figures.lightest, weight) : weight;
@@ -63,16 +59,7 @@ void CompareWithEarlier(ReportRecordView& record, const EarlierWeight& earlier,
             record.gramsPerDay = (*record.weightSent - earlier.kilograms) * 1000 /
                                  static_cast<double>(*record.daysSince);
     }
-    doubt.clear();
-    if (*record.weightSent < earlier.kilograms * FarBelowShare) {
-        doubt = "mye lettere enn sist (";
-        AppendNumber(doubt, earlier.kilograms, 1);
-        doubt += " kg)";
-    } else if (record.lamb && record.gramsPerDay && *record.gramsPerDay > MostGramsPerDay) {
-        doubt = "tilvekst over ";
-        AppendNumber(doubt, MostGramsPerDay, 0);
-        doubt += " g per dag";
-    }
+    doubt = WeightDoubt(record.lamb, earlier.kilograms, *record.weightSent, record.daysSince);
     record.doubt = doubt;
 }
 

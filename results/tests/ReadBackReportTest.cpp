@@ -2,6 +2,7 @@
 #include "results/AdultTest.h"
 #include "results/FinishFetch.h"
 #include "results/LastWeighing.h"
+#include "results/WeighingNorms.h"
 
 #include "stick/SendJob.h"
 
@@ -179,9 +180,39 @@ TEST(ReadBackReport, GainSinceTheLastWeighingAndDoubtfulWeights) {
 
     const ReadBackReport odd =
         Report(1, "123456700042;030,0;11/05/2011;\r\n123456700043;050,0;11/05/2011;\r\n", history);
-    EXPECT_EQ(odd.records[0].doubt, "tilvekst over 600 g per dag"); // 1000 g a day
+    EXPECT_EQ(odd.records[0].doubt, "endret mer enn tilvekst og vomfyll forklarer"); // 10 kg
     EXPECT_EQ(odd.records[1].doubt, "mye lettere enn sist (80,0 kg)");
     EXPECT_DOUBLE_EQ(*odd.records[1].weightSent, 50);
+}
+
+// The norms of a weight since the weighing before: a lamb's gain a day over a month or more, its
+// change over a shorter time with room for gut fill, and any animal far below its last weight.
+TEST(ReadBackReport, WeightsJudgedByTheNorms) {
+    struct Case {
+        bool lamb;
+        double earlier, now;
+        std::optional<std::int64_t> days;
+        const char* doubt;
+    } cases[] = {
+        {true, 20, 35, 30, ""}, // 500 g a day, the limit itself
+        {true, 20, 35.1, 30, "tilvekst over 500 g per dag"},
+        {true, 20, 23, 30, ""}, // 100 g a day
+        {true, 20, 22.9, 30, "tilvekst under 100 g per dag"},
+        {true, 20, 60, 100, ""},
+        {true, 20, 24.5, 5, ""}, // 2.5 kg of gain and 2 kg of gut fill
+        {true, 20, 24.6, 5, "endret mer enn tilvekst og vomfyll forklarer"},
+        {true, 20, 18.5, 5, ""}, // 0.5 kg of gain less 2 kg of gut fill
+        {true, 20, 18.4, 5, "endret mer enn tilvekst og vomfyll forklarer"},
+        {true, 20, 22.5, 0, "endret mer enn tilvekst og vomfyll forklarer"}, // the same day
+        {true, 20, 40, std::nullopt, ""}, // a date that did not read
+        {true, 20, 40, -3, ""},           // the dates the wrong way round
+        {false, 80, 120, 5, ""},          // an adult's gain is not judged
+        {false, 80, 63.9, 5, "mye lettere enn sist (80,0 kg)"},
+        {true, 40, 31.9, 60, "mye lettere enn sist (40,0 kg)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WeightDoubt(c.lamb, c.earlier, c.now, c.days), c.doubt)
+            << c.earlier << " -> " << c.now << " in " << c.days.value_or(-99) << " days";
 }
 
 TEST(ReadBackReport, TheTableForASpreadsheet) {

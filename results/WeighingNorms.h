@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace flokk {
+
+// What a weight may do since the animal's weighing before before it is flagged as doubtful in the
+// report. A flag never changes the upload file.
+//
+// Lambs in Norwegian sheep recording gain 332 to 344 g a day from birth to the spring weighing
+// (the recording's yearly figures), so over a month or more a lamb's gain outside 100 to 500 g a
+// day is worth a look. What is in the gut alone moves a weight by about 2 kg, which over a few
+// days is more than any gain: there only a change beyond the gain's range and that much is.
+struct WeighingNorm {
+    double leastLambGramsPerDay;
+    double mostLambGramsPerDay;
+    std::int64_t daysForDailyGain; // from this many days apart the gain a day is judged alone
+    double gutFillGrams;
+    double farBelowShare; // any animal below this share of its last weight was misread
+};
+inline constexpr WeighingNorm WeighingNorms{100, 500, 30, 2000, 0.8};
+
+// Why a weight does not fit the weighing before (UTF-8), empty when it does. days: between the
+// two, none when a date did not read.
+std::string WeightDoubt(bool lamb, double earlierKilograms, double kilograms,
+                        std::optional<std::int64_t> days);
+
+} // namespace flokk
