@@ -59,6 +59,37 @@ const char* const Usage =
     "Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ\n"
     "      --now \"ÅÅÅÅ-MM-DD tt:mm\"\n";
 
+// What --help prints after the usage: each command and option in a sentence, in Bokmål as the
+// window is.
+const char* const Explanation =
+    "\n"
+    "Kommandoer:\n"
+    "  import   Leser flokkfila fra Flokkreg inn i registeret (Sauer.Data) og sletter fila.\n"
+    "           --yes: les også en fil som er eldre enn seks dager. --keep: behold fila.\n"
+    "  restore  Legger tilbake registeret fra før siste innlesing, eller fra arkivmappa.\n"
+    "  send     Lager jobben til staven (Prog.Txt, og Dyr.txt ved veiing) og sender den.\n"
+    "           JOBB: 0 vårvekter, 1 andre veiinger, 2 høstvekt med disponering, 3 paringer,\n"
+    "           4 skanning lammetall. MODUS: 0 etter vekt, 1 egendefinert, 2 etter kjønn,\n"
+    "           3 ingen sortering. --low og --high: vektgrensene A og B (\"045,0\").\n"
+    "           --port1 til --port3: valget for porten, 0 til 4. --preview: vis bare hvor\n"
+    "           dyra går, uten å skrive noe. --no-transfer: skriv filene uten å sende.\n"
+    "  fetch    Henter det staven har lest, retter vektene og skriver fila til Flokkreg\n"
+    "           (på skrivebordet, eller i --out). --no-transfer: bruk Resultat.Txt som\n"
+    "           ligger i datamappa. --yes: hent selv om det var en annen jobb som ble sendt.\n"
+    "  list     Viser dyra i registeret.\n"
+    "  report   Viser hva en henting i arkivet gjorde, post for post (siste henting om\n"
+    "           ingen mappe er nevnt).\n"
+    "  upload   Skriver fila til Flokkreg på nytt fra en henting i arkivet (på\n"
+    "           skrivebordet, eller i --out).\n"
+    "\n"
+    "Valg:\n"
+    "  --data    datamappa (standard: mappa til programmet)\n"
+    "  --prodnr  produsentnummeret, --herd dyreholdsnummeret\n"
+    "  --scheme  merketypen for dyr født før 2008: -1 ingen valgt, 0 til 2\n"
+    "  --year    sesongen (årets lam); --now klokka, for alderen til flokkfila\n"
+    "\n"
+    "Avslutter med 0 når jobben er gjort, 1 når den stoppet med en melding, 2 ved feil bruk.\n";
+
 struct Options {
     std::map<std::string, std::string> values; // --name value
     std::vector<std::string> flags;            // --name
@@ -452,7 +483,7 @@ int RunCommand(const std::vector<std::string>& arguments, const std::string& pro
         if ((options.has("--help") || options.has("--version")) && !options.words.empty())
             throw UsageError("--help og --version tas uten kommando.");
         if (options.has("--help")) {
-            out << Usage;
+            out << Usage << Explanation;
             return 0;
         }
         if (options.has("--version")) {

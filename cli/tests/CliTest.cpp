@@ -196,6 +196,12 @@ TEST_F(CliTest, StopsAndUsageErrors) {
     }
     EXPECT_FALSE(fs::exists(folder / "Prog.Txt")); // the mistyped option stopped the send
     EXPECT_EQ(run({"--help"}), 0);
+    // Every command explained, in Bokmål as the window: none of Nynorsk's own words.
+    const std::string help = out.str();
+    for (const char* command : {"import", "restore", "send", "fetch", "list", "report", "upload"})
+        EXPECT_NE(help.find("\n  " + std::string(command) + "  "), std::string::npos) << command;
+    for (const char* nynorsk : {" val ", " òg ", " ikkje ", " berre ", " frå ", " korleis "})
+        EXPECT_EQ(help.find(nynorsk), std::string::npos) << nynorsk;
     EXPECT_EQ(run({"--version"}), 0);
     EXPECT_EQ(run({"--version", "list"}), 2); // never a command left undone unnoticed
 

@@ -91,8 +91,10 @@ void click(QWidget* widget, std::function<QPoint(QWidget*)> where) {
     };
     const Target target = onGui([&] {
         const QPoint local = where ? where(widget) : widget->rect().center();
+        // X counts the screen's pixels, the window its own units: they differ when scaled.
+        const QPointF logical = widget->mapTo(widget->window(), local);
         return Target{static_cast<unsigned long>(widget->window()->winId()),
-                      widget->mapTo(widget->window(), local)};
+                      (logical * widget->devicePixelRatioF()).toPoint()};
     });
     clickWindow(target.window, target.point);
 }

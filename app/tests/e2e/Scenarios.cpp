@@ -11,6 +11,7 @@
 #include "results/FinishFetch.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -27,6 +28,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolTip>
@@ -44,6 +46,37 @@ namespace {
 
 const QString SendReady = QStringLiteral("Staven er nå klar til Paringer (ikke semin)\n"
                                          "Les tilbake data når du er ferdig.");
+
+// What of a window a person cannot read whole, on the window's thread: a control outside its
+// parent, smaller than it needs, or a wrapped text shorter than its lines. The cells of a table
+// scroll and are left out.
+QStringList CutOff(QWidget* topLevel) {
+    QStringList cut;
+    for (QWidget* widget : topLevel->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->isWindow())
+            continue;
+        const auto* parentArea = qobject_cast<QAbstractScrollArea*>(widget->parentWidget());
+        if (parentArea || widget->parentWidget()->inherits("QAbstractItemView") ||
+            widget->objectName().startsWith(QLatin1String("qt_scrollarea")))
+            continue;
+        const QString name = QStringLiteral("%1 %2").arg(
+            QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
+        if (!widget->parentWidget()->rect().contains(widget->geometry()))
+            cut << name + QStringLiteral(" outside its parent");
+        // Text and boxes; a container is judged by what it holds.
+        const bool showsText = qobject_cast<QLabel*>(widget) ||
+                               qobject_cast<QAbstractButton*>(widget) ||
+                               qobject_cast<QLineEdit*>(widget) ||
+                               qobject_cast<QComboBox*>(widget) || qobject_cast<QTabBar*>(widget);
+        const QSize least = widget->minimumSizeHint();
+        if (showsText && (widget->width() < least.width() || widget->height() < least.height()))
+            cut << name + QStringLiteral(" smaller than it needs");
+        if (auto* label = qobject_cast<QLabel*>(widget);
+            label && label->wordWrap() && label->height() < label->heightForWidth(label->width()))
+            cut << name + QStringLiteral(" cut off at the bottom");
+    }
+    return cut;
+}
 
 class WindowScenario : public ::testing::Test {
   protected:
@@ -680,4 +713,58 @@ TEST_F(WindowScenario, ThePreviewOfTheSortingIsWhatTheSendWrites) {
                          .arg(byPort["3"])
                          .arg(byPort["0"])
                          .arg(static_cast<int>(animals) - lines));
+}
+
+// Nothing of the window is cut off, on every page, the report included: at the farmer's scaling
+// too (run again with QT_SCALE_FACTOR=1.5, where the pictures are kept to be looked at).
+TEST_F(WindowScenario, NothingIsCutOff) {
+    flokk::FetchReport fetched;
+    ASSERT_NO_FATAL_FAILURE(fetchTheSampleFarmsAutumnWeighing(fetched));
+    session.setNow({2026, 9, 20, 10, 0, 0, 0});
+    ASSERT_TRUE(session.open());
+    const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                             ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                             : 1.0;
+    EXPECT_EQ(onGui([this] { return session.window()->devicePixelRatioF(); }), scale);
+    const auto picture = [scale](QWidget* topLevel, const QString& name) {
+        Person::pause(300);
+        onGui([topLevel, name, scale] {
+            const QString folder = qEnvironmentVariable("FLOKK_E2E_SHOTS");
+            QDir().mkpath(folder);
+            topLevel->grab().save(QDir(folder).filePath(
+                QStringLiteral("%1-%2.png").arg(name).arg(qRound(scale * 100))));
+        });
+    };
+    const auto whole = [](QWidget* topLevel) {
+        return onGui([topLevel] { return CutOff(topLevel); }).join(QStringLiteral("; "));
+    };
+
+    for (int index : {2, 0, 1}) {
+        showPage(index);
+        EXPECT_EQ(whole(session.window()), QString()) << "page " << index;
+    }
+    pickJob("RadioSend", 2);
+    chooseTagScheme();
+    auto* sorting = session.find<QTabWidget>("PaCoZefSort");
+    for (int index : {1, 2, 3, 0}) {
+        Person::clickTab(sorting, index);
+        ASSERT_TRUE(
+            Person::waitUntil([sorting, index] { return sorting->currentIndex() == index; }));
+        EXPECT_EQ(whole(session.window()), QString()) << "sorting page " << index;
+    }
+    ASSERT_TRUE(
+        Person::waitUntil([this] { return session.find<QWidget>("SortHistogram")->isVisible(); }));
+    picture(session.window(), QStringLiteral("Sortering"));
+
+    showPage(0);
+    Person::click(session.find<QWidget>("ButtonVisLesing"));
+    QWidget* report = nullptr;
+    ASSERT_TRUE(Person::waitUntil([&report] {
+        report = QApplication::activeWindow();
+        return report && report->objectName() == QStringLiteral("ReportWindow");
+    }));
+    EXPECT_EQ(whole(report), QString()) << "the report";
+    picture(report, QStringLiteral("Rapport"));
+    Person::keys(QStringLiteral("Escape"));
+    ASSERT_TRUE(Person::waitUntil([this] { return session.window()->isActiveWindow(); }));
 }
