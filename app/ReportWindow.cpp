@@ -49,6 +49,20 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
     counts->setObjectName(QStringLiteral("ReportCounts"));
     counts->setWordWrap(true);
     layout->addWidget(counts);
+    if (!report.neighbours.empty()) {
+        // The sorting list after a gathering.
+        QStringList lines;
+        for (const std::string& line : flokk::NeighbourLines(report.neighbours))
+            lines << Text(line);
+        auto* neighbours = new QLabel(QString::fromUtf8(flokk::NeighboursHeading) +
+                                          QStringLiteral(":\n") + lines.join(u'\n'),
+                                      this);
+        neighbours->setObjectName(QStringLiteral("ReportNeighbours"));
+        neighbours->setTextFormat(Qt::PlainText);
+        neighbours->setWordWrap(true);
+        neighbours->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(neighbours);
+    }
     if (flokk::IsWeighingJob(report.jobKind)) {
         std::vector<double> sent, corrected;
         for (const auto& record : report.records)

@@ -45,6 +45,8 @@ class AdultTest {
         return !birthYear || !IsLamb(*birthYear, m_thisYear);
     }
     std::string_view searchKey(std::string_view tag) const;
+    const std::string& dyhold() const { return m_dyhold; }
+    const std::string& prodNr8() const { return m_prodNr8; }
     // Whether the key must end the animal's number (a whole tag after the herd or prefix).
     bool keyEndsTheNumber(std::string_view tag) const;
 

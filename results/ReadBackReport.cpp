@@ -356,6 +356,15 @@ class CsvText {
         list(NotReadBackHeading, report.notReadBack);
         list(ReadTwiceHeading, report.readTwice);
         list(UnknownTagHeading, report.unknown);
+        for (const NeighbourHerd& herd : report.neighbours)
+            for (const std::string& tag : herd.tags) {
+                put(NeighboursHeading);
+                put(";");
+                put(herd.herd);
+                put(";");
+                put(tag);
+                put("\r\n");
+            }
     }
 
   private:
@@ -456,6 +465,8 @@ void WriteReportTextOfArchivedFetch(std::ostream& out, const fs::path& dataFolde
     list(NotReadBackHeading, report.notReadBack);
     list(ReadTwiceHeading, report.readTwice);
     list(UnknownTagsHeading, report.unknown);
+    for (const std::string& line : NeighbourLines(report.neighbours))
+        out << NeighboursHeading << ", " << line << "\n";
 }
 
 } // namespace flokk

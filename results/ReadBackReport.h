@@ -53,6 +53,18 @@ struct WeightFigures {
     double mean = 0, lightest = 0, heaviest = 0;
 };
 
+// Another farm's sheep read with ours: the tags the register does not hold that carry a herd
+// number other than ours (twelve digits, the herd's seven first), in the order read.
+struct NeighbourHerd {
+    std::string herd;
+    std::vector<std::string> tags;
+};
+// By herd number; our own herd's and producer prefix's tags are not neighbours'.
+std::vector<NeighbourHerd> NeighbourHerds(const std::vector<std::string>& unknownTags,
+                                          std::string_view dyhold, std::string_view prodNr8);
+// One line per herd for the farmer (UTF-8): "dyrehold 7654321 (2 dyr): tag tag".
+std::vector<std::string> NeighbourLines(const std::vector<NeighbourHerd>& herds);
+
 // The read-back report of one fetch.
 struct ReadBackReport {
     int jobKind = -1;
@@ -61,6 +73,7 @@ struct ReadBackReport {
     std::vector<std::string> notReadBack; // tags sent to the stick that did not come back
     std::vector<std::string> readTwice;   // tags read more than once
     std::vector<std::string> unknown;     // tags the register does not hold
+    std::vector<NeighbourHerd> neighbours; // of those, other herds' by herd
     WeightFigures lambs, adults;          // weighings: the weights taken
 };
 
@@ -100,6 +113,7 @@ constexpr const char* NotReadBackHeading = "Ikke lest tilbake";
 constexpr const char* ReadTwiceHeading = "Lest flere ganger";
 constexpr const char* UnknownTagHeading = "Ukjent øremerke";    // a row of the table
 constexpr const char* UnknownTagsHeading = "Ukjente øremerker"; // the list of them
+constexpr const char* NeighboursHeading = "Nabodyr";
 
 constexpr const char* NoArchivedFetchMessage = "Det er ingen henting i arkivet ennå.";
 

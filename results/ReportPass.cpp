@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -161,6 +162,37 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
     for (const std::string& tag : sentTags)
         if (const TagState* state = tags.find(tag); !state || state->timesRead == 0)
             report.notReadBack.push_back(tag);
+    report.neighbours = NeighbourHerds(report.unknown, adults.dyhold(), adults.prodNr8());
+}
+
+std::vector<NeighbourHerd> NeighbourHerds(const std::vector<std::string>& unknownTags,
+                                          std::string_view dyhold, std::string_view prodNr8) {
+    constexpr std::size_t WholeTag = 12, HerdPart = 7;
+    std::map<std::string, std::vector<std::string>> byHerd;
+    for (const std::string& tag : unknownTags) {
+        if (tag.size() != WholeTag || DigitsValue(tag) < 0)
+            continue;
+        if ((!dyhold.empty() && tag.starts_with(dyhold)) ||
+            (!prodNr8.empty() && tag.starts_with(prodNr8)))
+            continue;
+        byHerd[tag.substr(0, HerdPart)].push_back(tag);
+    }
+    std::vector<NeighbourHerd> herds;
+    for (auto& [herd, tags] : byHerd)
+        herds.push_back({herd, std::move(tags)});
+    return herds;
+}
+
+std::vector<std::string> NeighbourLines(const std::vector<NeighbourHerd>& herds) {
+    std::vector<std::string> lines;
+    for (const NeighbourHerd& herd : herds) {
+        std::string line = "dyrehold " + herd.herd + " (" + std::to_string(herd.tags.size()) +
+                           " dyr):";
+        for (const std::string& tag : herd.tags)
+            line += " " + tag; // digits only
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 std::optional<std::int64_t> StickDay(std::string_view text) {

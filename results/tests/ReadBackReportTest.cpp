@@ -112,6 +112,31 @@ TEST(ReadBackReport, NotReadBackReadTwiceUnknownAndFigures) {
                                      "tilbake: 1, lest flere ganger: 2, ukjente: 1.");
 }
 
+// After a gathering: other herds' sheep among the tags the register does not hold, by the herd
+// number they carry, in the report and its table; our own herd's unknown tags are not among them.
+TEST(ReadBackReport, NeighboursSheepByHerd) {
+    const ReadBackReport report = Report(2,
+                                         "765432100013;040,0;12/09/2011;\r\n"
+                                         "123456799999;041,0;12/09/2011;\r\n" // our herd
+                                         "234567891234;042,0;12/09/2011;\r\n" // our producer
+                                         "111111100001;043,0;12/09/2011;\r\n"
+                                         "765432100012;044,0;12/09/2011;\r\n"
+                                         "76543210001;045,0;12/09/2011;\r\n" // no whole tag
+                                         "765432100013;046,0;12/09/2011;\r\n");
+    ASSERT_EQ(report.neighbours.size(), 2u);
+    EXPECT_EQ(report.neighbours[0].herd, "1111111");
+    EXPECT_EQ(report.neighbours[1].herd, "7654321");
+    EXPECT_EQ(report.neighbours[1].tags, (std::vector<std::string>{"765432100013", "765432100012"}));
+    EXPECT_EQ(NeighbourLines(report.neighbours),
+              (std::vector<std::string>{"dyrehold 1111111 (1 dyr): 111111100001",
+                                        "dyrehold 7654321 (2 dyr): 765432100013 765432100012"}));
+    const std::string csv = ReportCsv(report);
+    EXPECT_NE(csv.find("\r\nNabodyr;1111111;111111100001\r\nNabodyr;7654321;765432100013\r\n"
+                       "Nabodyr;7654321;765432100012\r\n"),
+              std::string::npos)
+        << csv;
+}
+
 // The table sorts weights, days and gains as numbers and dates as days, whatever their decimal
 // comma: as text, 74,5 would come after 163,0 and 2 May after 12 May.
 TEST(ReadBackReport, RowsSortByNumbersAndDays) {

@@ -443,7 +443,8 @@ TEST_F(WindowScenario, TheWholeCycle) {
     QFile upload(session.desktopFile(QStringLiteral("Dozozez1234567890.Txt")));
     ASSERT_TRUE(upload.open(QIODevice::ReadOnly));
     EXPECT_EQ(upload.readAll().count("\r\n"), 4);
-    ASSERT_TRUE(Person::waitUntil([opened] { return QFile::exists(opened); }));
+    // The stand-in makes the file before it writes the address: wait for the line.
+    ASSERT_TRUE(Person::waitUntil([opened] { return QFileInfo(opened).size() > 0; }));
     QFile browser(opened);
     ASSERT_TRUE(browser.open(QIODevice::ReadOnly));
     EXPECT_EQ(browser.readAll().trimmed(), QByteArray("https://portal.example/sau"));
@@ -484,7 +485,8 @@ TEST_F(WindowScenario, TheAutumnWeighingFromTheFirstStart) {
     ASSERT_TRUE(session.answerMessage());
     const QString upload = session.desktopFile(QStringLiteral("Dozozez1234567890.Txt"));
     ASSERT_TRUE(QFile::exists(upload)) << upload.toStdString();
-    ASSERT_TRUE(Person::waitUntil([opened] { return QFile::exists(opened); }));
+    // The stand-in makes the file before it writes the address: wait for the line.
+    ASSERT_TRUE(Person::waitUntil([opened] { return QFileInfo(opened).size() > 0; }));
 
     showPage(0); // a message brings the settings page forward
     // The window ignores clicks in its pause after the browser's end, which under Wine can
