@@ -20,12 +20,16 @@ constexpr bool IsWeighingJob(int jobKind) {
     return jobKind >= 0 && jobKind < MatingJob;
 }
 
-// The jobs in the archive's folder names: short, and nothing a folder name cannot end with.
-inline std::string JobArchiveName(int jobKind, bool fetched) {
+// The jobs in short, as the archive's folder names and the season's tables name them: nothing a
+// folder name cannot end with.
+inline std::string JobShortName(int jobKind) {
     static const std::array<std::string, 5> names = {"Vårvekter", "Andre veginger", "Høstvekt",
                                                      "Paringer", "Skanning"};
-    const std::string name = jobKind >= 0 && jobKind < 5 ? names[jobKind] : "Jobb";
-    return name + (fetched ? " hentet" : " sendt");
+    return jobKind >= 0 && jobKind < 5 ? names[jobKind] : "Jobb";
+}
+
+inline std::string JobArchiveName(int jobKind, bool fetched) {
+    return JobShortName(jobKind) + (fetched ? " hentet" : " sendt");
 }
 
 } // namespace flokk

@@ -1,0 +1,105 @@
+#include "season/AnimalHistory.h"
+
+#include "season/ArchivedFetches.h"
+#include "season/Season.h"
+
+#include "results/ReportNumbers.h"
+#include "results/ResultRecord.h"
+#include "results/WeighingNorms.h"
+
+#include "register/AgeRules.h"
+#include "stick/JobKinds.h"
+
+#include "common/DataFolderFiles.h"
+#include "common/InputFile.h"
+#include "common/TextCodec.h"
+#include "common/TextFile.h"
+
+namespace flokk {
+
+namespace {
+
+std::string Number(std::optional<double> value, int decimals) {
+    std::string text;
+    if (value)
+        AppendNumber(text, *value, decimals);
+    return text;
+}
+
+} // namespace
+
+AnimalHistory HistoryOf(const std::filesystem::path& dataFolder, std::string_view tag,
+                        const std::string& dyhold, const std::string& prodNr8) {
+    AnimalHistory history;
+    history.tag = std::string(tag);
+    AdultTestsByYear adults(dataFolder / RegisterFileName, dyhold, prodNr8);
+    std::optional<std::size_t> earlier; // the reading of the last weight taken
+    for (const ArchivedFetch& fetch : ArchivedFetches(dataFolder)) {
+        if (!IsWeighingJob(fetch.jobKind))
+            continue;
+        InputFile results(fetch.folder / ResultFileName);
+        if (!results)
+            continue;
+        const AdultTest& test = adults.of(fetch.year);
+        AcceptedRecord accepted;
+        ForEachTextLine(results, [&](std::string_view line) {
+            if (line.substr(0, line.find(';')) != tag) // the tag leads every record
+                return;
+            const RecordCheck check = CheckResultRecord(fetch.jobKind, line, test, accepted);
+            const std::optional<int> birthYear =
+                check.birthYearLooked ? check.birthYear : test.BirthYear(tag);
+            if (birthYear)
+                history.birthYear = birthYear;
+            HistoryReading reading;
+            reading.date = Win1252ToUtf8(accepted.date);
+            reading.day = StickDay(accepted.date);
+            reading.jobKind = fetch.jobKind;
+            reading.fetchDate = fetch.date;
+            reading.weightRead = Win1252ToUtf8(check.weightText);
+            if (!check.skipped.empty()) {
+                reading.note = "hoppet over: " + std::string(check.skipped);
+            } else {
+                reading.weightSent = static_cast<double>(accepted.weight);
+                const std::int64_t day = reading.day.value_or(fetch.day);
+                if (earlier) {
+                    const HistoryReading& before = history.readings[*earlier];
+                    reading.daysSince = day - *before.day;
+                    if (*reading.daysSince > 0)
+                        reading.gramsPerDay = (*reading.weightSent - *before.weightSent) * 1000 /
+                                              static_cast<double>(*reading.daysSince);
+                    const bool lamb = birthYear && IsLamb(*birthYear, fetch.year);
+                    reading.note = WeightDoubt(lamb, *before.weightSent, *reading.weightSent,
+                                               reading.daysSince);
+                }
+                reading.day = day;
+            }
+            if (reading.weightSent)
+                earlier = history.readings.size();
+            history.readings.push_back(std::move(reading));
+        });
+    }
+    return history;
+}
+
+std::vector<std::string> HistoryColumns() {
+    return {"Dato", "Jobb", "Vekt lest", "Vekt sendt", "Dager siden", "Tilvekst g/dag", "Merknad"};
+}
+
+std::vector<std::string> HistoryCells(const HistoryReading& reading) {
+    return {reading.date.empty() ? reading.fetchDate : reading.date,
+            JobShortName(reading.jobKind),
+            reading.weightRead,
+            Number(reading.weightSent, 1),
+            reading.daysSince ? std::to_string(*reading.daysSince) : std::string(),
+            Number(reading.gramsPerDay, 0),
+            reading.note};
+}
+
+std::string HistoryText(const AnimalHistory& history) {
+    std::vector<std::vector<std::string>> rows;
+    for (const HistoryReading& reading : history.readings)
+        rows.push_back(HistoryCells(reading));
+    return SemicolonText(HistoryColumns(), rows);
+}
+
+} // namespace flokk

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace flokk {
+
+// One reading of an animal in an archived weighing (UTF-8).
+struct HistoryReading {
+    std::string date; // as the stick wrote it
+    std::optional<std::int64_t> day;
+    int jobKind = -1;
+    std::string fetchDate; // the fetch's, "2026-05-20"
+    std::string weightRead;
+    std::optional<double> weightSent;      // none: skipped
+    std::optional<std::int64_t> daysSince; // since the animal's weighing before
+    std::optional<double> gramsPerDay;
+    std::string note; // why it was skipped, or why the weight is doubtful
+};
+
+struct AnimalHistory {
+    std::string tag; // Windows-1252, as asked for
+    std::optional<int> birthYear;
+    std::vector<HistoryReading> readings; // oldest first
+};
+
+// Every reading of the tag in the archived weighings, by the checks of the upload file. tag:
+// Windows-1252, as the stick reads it.
+AnimalHistory HistoryOf(const std::filesystem::path& dataFolder, std::string_view tag,
+                        const std::string& dyhold, const std::string& prodNr8);
+
+std::vector<std::string> HistoryColumns();
+// A reading's cells in the order of HistoryColumns.
+std::vector<std::string> HistoryCells(const HistoryReading& reading);
+// The history as semicolon text, a heading first, a line each (UTF-8, LF).
+std::string HistoryText(const AnimalHistory& history);
+
+constexpr const char* NoHistoryMessage = "Dette øremerket er ikke lest i noen veiing i arkivet.";
+
+} // namespace flokk

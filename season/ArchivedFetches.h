@@ -1,0 +1,41 @@
+#pragma once
+
+#include "results/AdultTest.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace flokk {
+
+// A fetch kept in the archive, as its folder's name tells it.
+struct ArchivedFetch {
+    std::filesystem::path folder;
+    int jobKind = -1;
+    int year = 0;
+    std::int64_t day = 0; // of the fetch, days since 30.12.1899
+    std::string date;     // "2026-05-20"
+};
+
+// Every fetch in the archive, in the order they were made; a folder whose name holds no date is
+// passed over.
+std::vector<ArchivedFetch> ArchivedFetches(const std::filesystem::path& dataFolder);
+
+// The register's adult tests by season: an animal is a lamb in the year it was born, and a
+// fetch's weights were corrected by the lambs of its own year.
+class AdultTestsByYear {
+  public:
+    AdultTestsByYear(std::filesystem::path registerFile, std::string dyhold, std::string prodNr8);
+    const AdultTest& of(int year);
+    bool registerFound() const { return m_found; }
+
+  private:
+    std::filesystem::path m_registerFile;
+    std::string m_dyhold, m_prodNr8;
+    std::map<int, AdultTest> m_tests;
+    bool m_found = false;
+};
+
+} // namespace flokk

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "results/ReadBackReport.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace flokk {
+
+// One archived fetch of the season.
+struct SeasonFetch {
+    std::string date; // of the fetch, "2026-05-20"
+    std::int64_t day = 0;
+    int jobKind = -1;
+    std::filesystem::path folder;
+    std::size_t read = 0, corrected = 0, skipped = 0;
+    WeightFigures lambs, adults; // weighings: the weights taken
+    // Weighings: the lambs' mean gain a day since their weighing before, over those that had one.
+    std::optional<double> lambGramsPerDay;
+};
+
+// An animal of the register that no weighing of the season read, with its last reading in the
+// archive, if any.
+struct NotSeenAnimal {
+    std::string number; // the register's, Windows-1252
+    std::string tag;    // Windows-1252
+    int birthYear = 0;
+    std::optional<std::string> lastDate; // the fetch's, "2026-05-20"
+    std::optional<double> lastKilograms;
+};
+
+struct Season {
+    int year = 0;
+    std::vector<SeasonFetch> fetches;
+    bool registerFound = false;
+    std::vector<NotSeenAnimal> notSeen;
+    std::size_t withoutTag = 0; // born before 2008 with no tag scheme: cannot be looked for
+};
+
+struct SeasonRequest {
+    std::filesystem::path dataFolder;
+    int year = 0;
+    std::string dyhold, prodNr8; // Windows-1252
+    int tagScheme = -1;          // how animals born before 2008 are tagged
+};
+
+// The archived fetches of the year, in the order they were made, and the register's animals that
+// none of its weighings read.
+Season SeasonOf(const SeasonRequest& request);
+
+std::vector<std::string> SeasonColumns();
+std::vector<std::string> SeasonCells(const SeasonFetch& fetch);
+std::vector<std::string> NotSeenColumns();
+std::vector<std::string> NotSeenCells(const NotSeenAnimal& animal);
+// The tables as semicolon text, a heading first, a line each (UTF-8, LF).
+std::string SeasonText(const Season& season);
+std::string NotSeenText(const Season& season);
+
+// Semicolon lines (UTF-8, LF) of a heading and rows of cells.
+std::string SemicolonText(const std::vector<std::string>& heading,
+                          const std::vector<std::vector<std::string>>& rows);
+
+} // namespace flokk

@@ -1,0 +1,132 @@
+#include "season/Season.h"
+#include "season/AnimalHistory.h"
+
+#include "results/FinishFetch.h"
+
+#include "register/Tdyra.h"
+
+#include "common/SaveFile.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace flokk;
+using namespace flokk::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A small farm's archive: the autumn weighing of 2010, then in 2011 a spring weighing, a weighing
+// in June, and a mating. Ewe 000044 is not weighed in 2011, lamb 000045 gains implausibly fast,
+// and a neighbour's sheep is weighed with ours in June.
+class SeasonTest : public TempFolderTest {
+  protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        Tdyra list;
+        for (auto [number, year] : {std::pair{"000042", 2011},
+                                    {"000043", 2008},
+                                    {"000044", 2009},
+                                    {"000045", 2011},
+                                    {"000046", 2012}}) {
+            TsauO sheep;
+            sheep.Sau.setNum6(number);
+            sheep.Sau.FodAr = year;
+            list.append(std::move(sheep));
+        }
+        list.Lagre(folder / "Sauer.Data");
+        fetch(2, {2010, 9, 15},
+              "123456700044;060,0;15/09/2010;\r\n"
+              "123456700043;070,0;15/09/2010;\r\n");
+        fetch(0, {2011, 5, 1},
+              "123456700042;020,0;01/05/2011;\r\n"
+              "123456700043;072,0;01/05/2011;\r\n"
+              "123456700045;018,0;01/05/2011;\r\n");
+        fetch(1, {2011, 6, 10},
+              "123456700042;330,0;10/06/2011;\r\n" // 33 kg, corrected
+              "123456700045;040,0;10/06/2011;\r\n"
+              "765432100012;055,0;10/06/2011;\r\n"
+              "123456700043;;10/06/2011;\r\n"); // no weight
+        fetch(3, {2011, 6, 12}, "123456700043;12/06/2011;123456700099;\r\n");
+    }
+
+    void fetch(int jobKind, std::array<unsigned, 3> date, const std::string& records) {
+        std::ofstream(folder / "Resultat.Txt", std::ios::binary) << records;
+        FinishFetchRequest request;
+        request.jobKind = jobKind;
+        request.dataFolder = folder;
+        request.prodNr = "1234567890";
+        request.prodNr8 = "23456789";
+        request.dyhold = "1234567";
+        request.thisYear = static_cast<int>(date[0]);
+        request.uploadFolder = PathText(folder);
+        request.now = {static_cast<int>(date[0]), date[1], date[2], 10, 0, 0, 0};
+        ASSERT_GT(FinishFetch(request).uploaded, 0u);
+    }
+
+    Season season(int year) { return SeasonOf({folder, year, "1234567", "23456789", 2}); }
+};
+
+} // namespace
+
+// One animal's weighings, oldest first, with the gain since the one before and a doubt by the
+// norms; a reading without a weight is shown and skipped.
+TEST_F(SeasonTest, AnAnimalsHistory) {
+    const AnimalHistory lamb = HistoryOf(folder, "123456700045", "1234567", "23456789");
+    EXPECT_EQ(lamb.birthYear, 2011);
+    EXPECT_EQ(HistoryText(lamb),
+              "Dato;Jobb;Vekt lest;Vekt sendt;Dager siden;Tilvekst g/dag;Merknad\n"
+              "01/05/2011;Vårvekter;018,0;18,0;;;\n"
+              "10/06/2011;Andre veginger;040,0;40,0;40;550;tilvekst over 500 g "
+              "per dag\n");
+    const AnimalHistory ewe = HistoryOf(folder, "123456700043", "1234567", "23456789");
+    ASSERT_EQ(ewe.readings.size(), 3u);
+    EXPECT_EQ(HistoryCells(ewe.readings[1])[4], "228"); // over the winter
+    EXPECT_EQ(ewe.readings[1].note, "");                // an adult's gain is not judged
+    EXPECT_EQ(ewe.readings[2].note, "hoppet over: vekt mangler eller er ikke over 0,5 kg");
+    EXPECT_EQ(HistoryOf(folder, "123456700042", "1234567", "23456789").readings[1].weightSent, 33);
+    EXPECT_TRUE(HistoryOf(folder, "12345670004", "1234567", "23456789").readings.empty());
+}
+
+// The season's fetches side by side: counts, the lambs' and adults' means and the lambs' gain
+// since their weighing before; the year before is left out but gives the gains their start.
+TEST_F(SeasonTest, TheSeasonsFetches) {
+    const Season s2011 = season(2011);
+    EXPECT_EQ(SeasonText(s2011),
+              "Dato;Jobb;Lest;Rettet;Hoppet over;Lam veid;Voksne veid;Snitt lam kg;Snitt voksne "
+              "kg;Tilvekst lam g/dag\n"
+              "2011-05-01;Vårvekter;3;0;0;2;1;19,0;72,0;\n"
+              "2011-06-10;Andre veginger;4;1;1;2;1;36,5;55,0;438\n" // (325 + 550) / 2
+              "2011-06-12;Paringer;1;0;0;;;;;\n");
+    EXPECT_EQ(season(2010).fetches.size(), 1u);
+    EXPECT_TRUE(season(2009).fetches.empty());
+}
+
+// After the gathering: the animals no weighing of the year read, with their last reading; a lamb
+// born after the season is not looked for, nor one the stick cannot know by a tag.
+TEST_F(SeasonTest, NotSeenThisSeason) {
+    const Season s2011 = season(2011);
+    EXPECT_TRUE(s2011.registerFound);
+    EXPECT_EQ(NotSeenText(s2011), "Nummer;Øremerke;Født;Sist lest;Vekt sist\n"
+                                  "000044;123456700044;2009;2010-09-15;60,0\n");
+    const Season s2012 = season(2012);
+    ASSERT_EQ(s2012.notSeen.size(), 5u);
+    EXPECT_EQ(s2012.notSeen[0].lastDate, "2011-06-10");
+    EXPECT_EQ(s2012.notSeen[0].lastKilograms, 33);
+
+    Tdyra old;
+    TsauO sheep;
+    sheep.Sau.setNum6("000007");
+    sheep.Sau.FodAr = 2005;
+    old.append(std::move(sheep));
+    old.Lagre(folder / "Sauer.Data");
+    const Season unknownScheme = SeasonOf({folder, 2011, "1234567", "23456789", -1});
+    EXPECT_TRUE(unknownScheme.notSeen.empty());
+    EXPECT_EQ(unknownScheme.withoutTag, 1u);
+
+    fs::remove(folder / "Sauer.Data");
+    EXPECT_FALSE(season(2011).registerFound);
+}
