@@ -15,6 +15,8 @@
 #include "results/FinishFetch.h"
 #include "results/LastWeighing.h"
 #include "results/ReadBackReport.h"
+#include "season/AnimalHistory.h"
+#include "season/Season.h"
 #include "stick/JobKinds.h"
 #include "stick/SendJob.h"
 #include "stick/SendOutcomeMessage.h"
@@ -55,6 +57,8 @@ const char* const Usage =
     "  flokkregorv-cli [VALG] list\n"
     "  flokkregorv-cli [VALG] report [ARKIVMAPPE]\n"
     "  flokkregorv-cli [VALG] upload [ARKIVMAPPE] [--out MAPPE]\n"
+    "  flokkregorv-cli [VALG] history ØREMERKE\n"
+    "  flokkregorv-cli [VALG] season [--missing]\n"
     "  flokkregorv-cli --help | --version\n"
     "Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ\n"
     "      --now \"ÅÅÅÅ-MM-DD tt:mm\"\n";
@@ -81,6 +85,9 @@ const char* const Explanation =
     "           ingen mappe er nevnt).\n"
     "  upload   Skriver fila til Flokkreg på nytt fra en henting i arkivet (på\n"
     "           skrivebordet, eller i --out).\n"
+    "  history  Viser alle veiingene av et dyr i arkivet, eldste først, med tilveksten.\n"
+    "  season   Viser alle hentingene i året (--year) side om side. --missing: dyra i\n"
+    "           registeret som ingen veiing i året har lest, med siste lesing.\n"
     "\n"
     "Valg:\n"
     "  --data    datamappa (standard: mappa til programmet)\n"
@@ -158,8 +165,12 @@ Options Parse(const std::vector<std::string>& arguments) {
     CLI::App* upload = app.add_subcommand("upload");
     upload->add_option("ARKIVMAPPE", operand);
     text(*upload, "--out");
+    CLI::App* history = app.add_subcommand("history");
+    history->add_option("ØREMERKE", operand)->required();
+    CLI::App* season = app.add_subcommand("season");
+    flag(*season, "--missing");
     app.require_subcommand(0, 1);
-    for (CLI::App* command : {import, restore, send, fetch, list, report, upload})
+    for (CLI::App* command : {import, restore, send, fetch, list, report, upload, history, season})
         command->fallthrough(); // the common options may follow the command too
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend()); // as CLI11 takes them
@@ -476,6 +487,36 @@ int Upload(const Options& options, const Context& context, std::ostream& out) {
     return 0;
 }
 
+int History(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
+    const AnimalHistory history = HistoryOf(context.data, Utf8ToWin1252(options.words.at(1)),
+                                            context.herd, DeriveProducerPrefix(context.prodNr, ""));
+    if (history.readings.empty()) {
+        err << NoHistoryMessage << "\n";
+        return 1;
+    }
+    out << HistoryText(history);
+    return 0;
+}
+
+int SeasonCommand(const Options& options, const Context& context, std::ostream& out,
+                  std::ostream& err) {
+    const SeasonOverview season =
+        SeasonOf({context.data, context.thisYear, context.herd,
+                  DeriveProducerPrefix(context.prodNr, ""), context.scheme});
+    if (!options.has("--missing")) {
+        out << SeasonText(season);
+        return 0;
+    }
+    if (!season.registerFound) {
+        err << RegisterMissingMessage << "\n";
+        return 1;
+    }
+    out << NotSeenText(season);
+    if (season.withoutTag > 0)
+        err << NotLookedForMessage(season.withoutTag) << "\n";
+    return 0;
+}
+
 int RunCommand(const std::vector<std::string>& arguments, const std::string& programFolder,
                std::ostream& out, std::ostream& err) {
     try {
@@ -520,6 +561,10 @@ int RunCommand(const std::vector<std::string>& arguments, const std::string& pro
             return Report(options, context, out);
         if (command == "upload")
             return Upload(options, context, out);
+        if (command == "history")
+            return History(options, context, out, err);
+        if (command == "season")
+            return SeasonCommand(options, context, out, err);
         throw UsageError("Ukjent kommando: " + command);
     } catch (const UsageError& error) {
         err << error.what() << "\n" << Usage;

@@ -38,8 +38,8 @@ struct LastReading {
 
 } // namespace
 
-Season SeasonOf(const SeasonRequest& request) {
-    Season season;
+SeasonOverview SeasonOf(const SeasonRequest& request) {
+    SeasonOverview season;
     season.year = request.year;
     AdultTestsByYear adults(request.dataFolder / RegisterFileName, request.dyhold, request.prodNr8);
     WeightHistory history; // each animal's weighing before, over the years up to this one
@@ -162,6 +162,11 @@ std::vector<std::string> NotSeenCells(const NotSeenAnimal& animal) {
             Number(animal.lastKilograms, 1)};
 }
 
+std::string NotLookedForMessage(std::size_t withoutTag) {
+    return std::to_string(withoutTag) +
+           " dyr født før 2008 er ikke sett etter: velg merketype for dem først.";
+}
+
 std::string SemicolonText(const std::vector<std::string>& heading,
                           const std::vector<std::vector<std::string>>& rows) {
     std::string text;
@@ -176,14 +181,14 @@ std::string SemicolonText(const std::vector<std::string>& heading,
     return text;
 }
 
-std::string SeasonText(const Season& season) {
+std::string SeasonText(const SeasonOverview& season) {
     std::vector<std::vector<std::string>> rows;
     for (const SeasonFetch& fetch : season.fetches)
         rows.push_back(SeasonCells(fetch));
     return SemicolonText(SeasonColumns(), rows);
 }
 
-std::string NotSeenText(const Season& season) {
+std::string NotSeenText(const SeasonOverview& season) {
     std::vector<std::vector<std::string>> rows;
     for (const NotSeenAnimal& animal : season.notSeen)
         rows.push_back(NotSeenCells(animal));

@@ -32,7 +32,7 @@ struct NotSeenAnimal {
     std::optional<double> lastKilograms;
 };
 
-struct Season {
+struct SeasonOverview {
     int year = 0;
     std::vector<SeasonFetch> fetches;
     bool registerFound = false;
@@ -49,15 +49,18 @@ struct SeasonRequest {
 
 // The archived fetches of the year, in the order they were made, and the register's animals that
 // none of its weighings read.
-Season SeasonOf(const SeasonRequest& request);
+SeasonOverview SeasonOf(const SeasonRequest& request);
 
 std::vector<std::string> SeasonColumns();
 std::vector<std::string> SeasonCells(const SeasonFetch& fetch);
 std::vector<std::string> NotSeenColumns();
 std::vector<std::string> NotSeenCells(const NotSeenAnimal& animal);
 // The tables as semicolon text, a heading first, a line each (UTF-8, LF).
-std::string SeasonText(const Season& season);
-std::string NotSeenText(const Season& season);
+std::string SeasonText(const SeasonOverview& season);
+std::string NotSeenText(const SeasonOverview& season);
+
+// Why some animals of the register were not looked for (UTF-8).
+std::string NotLookedForMessage(std::size_t withoutTag);
 
 // Semicolon lines (UTF-8, LF) of a heading and rows of cells.
 std::string SemicolonText(const std::vector<std::string>& heading,

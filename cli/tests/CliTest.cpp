@@ -6,6 +6,8 @@
 #include "common/RunProgram.h"
 #include "common/SaveFile.h"
 #include "register/FlockImport.h"
+#include "season/AnimalHistory.h"
+#include "stick/SendJob.h"
 
 #include "TestFiles.h"
 
@@ -198,7 +200,8 @@ TEST_F(CliTest, StopsAndUsageErrors) {
     EXPECT_EQ(run({"--help"}), 0);
     // Every command explained, in Bokmål as the window: none of Nynorsk's own words.
     const std::string help = out.str();
-    for (const char* command : {"import", "restore", "send", "fetch", "list", "report", "upload"})
+    for (const char* command :
+         {"import", "restore", "send", "fetch", "list", "report", "upload", "history", "season"})
         EXPECT_NE(help.find("\n  " + std::string(command) + "  "), std::string::npos) << command;
     for (const char* nynorsk : {" val ", " òg ", " ikkje ", " berre ", " frå ", " korleis "})
         EXPECT_EQ(help.find(nynorsk), std::string::npos) << nynorsk;
@@ -425,3 +428,73 @@ TEST_F(CliTest, PipesAndDevicesInTheArchiveAreNotRead) {
     }
 }
 #endif
+
+// The season from the archive: an animal's weighings, the year's fetches, and the animals no
+// weighing of the year read.
+TEST_F(CliTest, HistoryAndSeason) {
+    ASSERT_EQ(run(with({"--now", daysAfterTheFile(0), "import", PathText(flock)})), 0) << err.str();
+    const auto fetch = [this](const char* job, const char* now, const char* records) {
+        std::ofstream(folder / "Resultat.Txt", std::ios::binary) << records;
+        ASSERT_EQ(run(with({"--now", now, "fetch", job, "--no-transfer", "--out", PathText(folder),
+                            "--yes"})),
+                  0)
+            << err.str();
+    };
+    fetch("0", "2011-05-12 10:00",
+          "123456723456;050,0;12/05/2011;\r\n"
+          "123456700103;015,0;12/05/2011;\r\n");
+    fetch("1", "2011-06-21 10:00", "123456700103;030,0;21/06/2011;\r\n");
+
+    struct Case {
+        std::vector<std::string> words;
+        int status;
+        std::string out, err;
+    } cases[] = {
+        {{"history", "123456700103"},
+         0,
+         "Dato;Jobb;Vekt lest;Vekt sendt;Dager siden;Tilvekst g/dag;Merknad\n"
+         "12/05/2011;Vårvekter;015,0;15,0;;;\n"
+         "21/06/2011;Andre veginger;030,0;30,0;40;375;\n",
+         ""},
+        {{"history", "123456700999"}, 1, "", std::string(NoHistoryMessage) + "\n"},
+        {{"season"},
+         0,
+         "Dato;Jobb;Lest;Rettet;Hoppet over;Lam veid;Voksne veid;Snitt lam kg;Snitt voksne "
+         "kg;Tilvekst lam g/dag\n"
+         "2011-05-12;Vårvekter;2;0;0;1;1;15,0;50,0;\n"
+         "2011-06-21;Andre veginger;1;0;0;1;0;30,0;;375\n",
+         ""},
+        {{"season", "--year", "2010"},
+         0,
+         "Dato;Jobb;Lest;Rettet;Hoppet over;Lam veid;Voksne veid;Snitt lam kg;Snitt voksne "
+         "kg;Tilvekst lam g/dag\n",
+         ""},
+        {{"season", "--missing", "--scheme", "2"},
+         0,
+         "Nummer;Øremerke;Født;Sist lest;Vekt sist\n"
+         "000100;123456700100;2000;;\n"
+         "012345;123456712345;2011;;\n",
+         ""},
+        {{"season", "--missing"},
+         0,
+         "Nummer;Øremerke;Født;Sist lest;Vekt sist\n"
+         "012345;123456712345;2011;;\n",
+         "1 dyr født før 2008 er ikke sett etter: velg merketype for dem først.\n"},
+        {{"season", "--missing", "--year", "2012"},
+         0,
+         "Nummer;Øremerke;Født;Sist lest;Vekt sist\n"
+         "000103;123456700103;2011;2011-06-21;30,0\n"
+         "012345;123456712345;2011;;\n"
+         "123456;123456723456;2010;2011-05-12;50,0\n",
+         "1 dyr født før 2008 er ikke sett etter: velg merketype for dem først.\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(with(c.words)), c.status) << c.words[0] << " " << c.words.back();
+        EXPECT_EQ(out.str(), c.out) << c.words[0] << " " << c.words.back();
+        EXPECT_EQ(err.str(), c.err) << c.words[0] << " " << c.words.back();
+    }
+    EXPECT_EQ(run(with({"history"})), 2);
+    fs::remove(folder / "Sauer.Data");
+    EXPECT_EQ(run(with({"season", "--missing"})), 1);
+    EXPECT_EQ(err.str(), std::string(RegisterMissingMessage) + "\n");
+}

@@ -67,7 +67,7 @@ class SeasonTest : public TempFolderTest {
         ASSERT_GT(FinishFetch(request).uploaded, 0u);
     }
 
-    Season season(int year) { return SeasonOf({folder, year, "1234567", "23456789", 2}); }
+    SeasonOverview season(int year) { return SeasonOf({folder, year, "1234567", "23456789", 2}); }
 };
 
 } // namespace
@@ -94,7 +94,7 @@ TEST_F(SeasonTest, AnAnimalsHistory) {
 // The season's fetches side by side: counts, the lambs' and adults' means and the lambs' gain
 // since their weighing before; the year before is left out but gives the gains their start.
 TEST_F(SeasonTest, TheSeasonsFetches) {
-    const Season s2011 = season(2011);
+    const SeasonOverview s2011 = season(2011);
     EXPECT_EQ(SeasonText(s2011),
               "Dato;Jobb;Lest;Rettet;Hoppet over;Lam veid;Voksne veid;Snitt lam kg;Snitt voksne "
               "kg;Tilvekst lam g/dag\n"
@@ -108,11 +108,11 @@ TEST_F(SeasonTest, TheSeasonsFetches) {
 // After the gathering: the animals no weighing of the year read, with their last reading; a lamb
 // born after the season is not looked for, nor one the stick cannot know by a tag.
 TEST_F(SeasonTest, NotSeenThisSeason) {
-    const Season s2011 = season(2011);
+    const SeasonOverview s2011 = season(2011);
     EXPECT_TRUE(s2011.registerFound);
     EXPECT_EQ(NotSeenText(s2011), "Nummer;Øremerke;Født;Sist lest;Vekt sist\n"
                                   "000044;123456700044;2009;2010-09-15;60,0\n");
-    const Season s2012 = season(2012);
+    const SeasonOverview s2012 = season(2012);
     ASSERT_EQ(s2012.notSeen.size(), 5u);
     EXPECT_EQ(s2012.notSeen[0].lastDate, "2011-06-10");
     EXPECT_EQ(s2012.notSeen[0].lastKilograms, 33);
@@ -123,7 +123,7 @@ TEST_F(SeasonTest, NotSeenThisSeason) {
     sheep.Sau.FodAr = 2005;
     old.append(std::move(sheep));
     old.Lagre(folder / "Sauer.Data");
-    const Season unknownScheme = SeasonOf({folder, 2011, "1234567", "23456789", -1});
+    const SeasonOverview unknownScheme = SeasonOf({folder, 2011, "1234567", "23456789", -1});
     EXPECT_TRUE(unknownScheme.notSeen.empty());
     EXPECT_EQ(unknownScheme.withoutTag, 1u);
 
