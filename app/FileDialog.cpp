@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QTreeView>
 
@@ -22,6 +23,24 @@ QString FileDialog::openFlockFile(QWidget* parent, const Request& request) {
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Sikkerhetskopi"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Åpne"));
     dialog.selectFile(request.proposedName);
+    return run(dialog);
+}
+
+QString FileDialog::savePdfFile(QWidget* parent, const QString& proposedPath) {
+    m_lastRequest = {QFileInfo(proposedPath).fileName(), QFileInfo(proposedPath).path()};
+    if (m_canned) {
+        m_canned = false;
+        return m_nextFileName;
+    }
+    QFileDialog dialog(parent, QStringLiteral("Lagre som PDF"), proposedPath,
+                       QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Lagre"));
+    return run(dialog);
+}
+
+QString FileDialog::run(QFileDialog& dialog) {
     // Qt's own dialog cuts its size and date columns ("20,…KiB"): as wide as what they show,
     // the name taking the rest.
     if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {

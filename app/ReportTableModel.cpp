@@ -4,10 +4,11 @@
 
 #include <algorithm>
 
-ReportTableModel::ReportTableModel(std::vector<flokk::ReportRow> rows, QObject* parent)
+ReportTableModel::ReportTableModel(std::vector<flokk::ReportRow> rows,
+                                   const std::vector<std::string>& columns, QObject* parent)
     : QAbstractTableModel(parent), m_rows(std::move(rows)),
       m_collator(QLocale(QLocale::NorwegianBokmal, QLocale::Norway)) {
-    for (const std::string& column : flokk::ReportColumns())
+    for (const std::string& column : columns)
         m_columns << QString::fromStdString(column);
     m_texts.reserve(m_rows.size());
     for (const flokk::ReportRow& row : m_rows) {

@@ -9,15 +9,18 @@
 #include <functional>
 #include <vector>
 
-// The report's rows for a table view: the rows of one kind at a time, sorted by any column,
-// numbers and dates by their value and texts in Norwegian order, rows without a value last.
-// Held as the report's own rows, not as an item per cell, so that a large read-back opens and
-// sorts at once.
+// The report's rows, or another table of the archive's, for a table view: the rows of one kind at a
+// time, sorted by any column, numbers and dates by their value and texts in Norwegian order, rows
+// without a value last. Held as the report's own rows, not as an item per cell, so that a large
+// read-back opens and sorts at once.
 class ReportTableModel : public QAbstractTableModel {
   public:
     using Shows = std::function<bool(const flokk::ReportRow&)>;
 
-    explicit ReportTableModel(std::vector<flokk::ReportRow> rows, QObject* parent = nullptr);
+    // columns: the headings, the report's own when none are given.
+    explicit ReportTableModel(std::vector<flokk::ReportRow> rows,
+                              const std::vector<std::string>& columns = flokk::ReportColumns(),
+                              QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -38,14 +38,16 @@ QString Text(const std::string& utf8) {
 } // namespace
 
 ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& title,
-                           std::function<void(QWidget*)> writeAgain, QWidget* parent)
-    : QDialog(parent) {
+                           std::function<void(QWidget*)> writeAgain, ArchiveWindowContext context,
+                           QWidget* parent)
+    : QDialog(parent), m_context(std::move(context)) {
     setObjectName(QStringLiteral("ReportWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Siste lesing: ") + title);
     auto* layout = new QVBoxLayout(this);
 
-    auto* counts = new QLabel(Text(flokk::ReportSummary(report)), this);
+    m_counts = Text(flokk::ReportSummary(report));
+    auto* counts = new QLabel(m_counts, this);
     counts->setObjectName(QStringLiteral("ReportCounts"));
     counts->setWordWrap(true);
     layout->addWidget(counts);
@@ -69,7 +71,7 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
             if (record.weightSent)
                 (record.corrected ? corrected : sent).push_back(*record.weightSent);
         sent.insert(sent.end(), corrected.begin(), corrected.end());
-        auto* histogram = new WeightHistogram(this);
+        auto* histogram = m_histogram = new WeightHistogram(this);
         const auto adultLimit = static_cast<double>(flokk::AdultWeightLimit);
         histogram->setWeights(sent, corrected);
         // The upload's highest weights, where they fall among the weights read.
@@ -94,19 +96,13 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
     row->addWidget(m_filter, 1);
     layout->addLayout(row);
 
-    m_model = new ReportTableModel(flokk::ReportRows(report), this);
-    m_table = new QTableView(this);
-    m_table->setObjectName(QStringLiteral("ReportTable"));
-    m_table->setModel(m_model);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // The report's order until a column is clicked (enabling sorts by the indicator's column).
-    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    m_table->setSortingEnabled(true);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Columns as wide as their first rows ask: measuring every row of a large read-back would
-    // keep the window from opening at once.
-    m_table->horizontalHeader()->setResizeContentsPrecision(250);
+    m_model = new ReportTableModel(flokk::ReportRows(report), flokk::ReportColumns(), this);
+    m_table = ArchiveTable(m_model, QStringLiteral("ReportTable"), this);
+    connect(m_table, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+        const QString tag = m_model->index(index.row(), 0).data().toString();
+        if (!tag.isEmpty() && m_context.showHistory)
+            m_context.showHistory(this, tag);
+    });
     layout->addWidget(m_table, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -117,6 +113,16 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
     again->setObjectName(QStringLiteral("ButtonSkrivPaNytt"));
     connect(again, &QPushButton::clicked, this,
             [this, writeAgain = std::move(writeAgain)] { writeAgain(this); });
+    auto* pdf = buttons->addButton(QStringLiteral("&Lagre som PDF"), QDialogButtonBox::ActionRole);
+    pdf->setObjectName(QStringLiteral("ButtonPdf"));
+    connect(pdf, &QPushButton::clicked, this, [this, title] {
+        SavePdf(this, QStringLiteral("Lesing %1.pdf").arg(title), m_context,
+                {windowTitle(), m_context.farm, m_histogram, {m_counts}, m_model});
+    });
+    // Enter on a row opens the animal's history, never a button.
+    for (QAbstractButton* button : buttons->buttons())
+        if (auto* push = qobject_cast<QPushButton*>(button))
+            push->setAutoDefault(false);
     layout->addWidget(buttons);
 
     connect(m_filter, &QComboBox::currentIndexChanged, this, &ReportWindow::filter);

@@ -13,7 +13,9 @@
 #include "TypingLimit.h"
 #include "WindowPlacement.h"
 
+#include "HistoryWindow.h"
 #include "ReportWindow.h"
+#include "SeasonWindow.h"
 #include "common/DataFolderFiles.h"
 #include "common/DateText.h"
 #include "common/FarmNumbers.h"
@@ -108,6 +110,9 @@ void TFormORV::connectHandlers() {
     connect(ButtonStav1, &QPushButton::clicked, this, &TFormORV::ButtonStav1Click);
     connect(ButtonLes, &QCommandLinkButton::clicked, this, &TFormORV::ButtonLesClick);
     connect(ButtonVisLesing, &QCommandLinkButton::clicked, this, &TFormORV::ButtonVisLesingClick);
+    connect(ButtonHistorikk, &QPushButton::clicked, this, &TFormORV::ButtonHistorikkClick);
+    connect(EditOremerke, &QLineEdit::returnPressed, this, &TFormORV::ButtonHistorikkClick);
+    connect(ButtonSesong, &QCommandLinkButton::clicked, this, &TFormORV::ButtonSesongClick);
 
     new TypingLimit(EditProdNr, 10, [this](bool isCharacter) {
         if (isCharacter)
@@ -579,8 +584,49 @@ void TFormORV::ButtonVisLesingClick() {
         };
         auto* window = new ReportWindow(
             flokk::ReportOfArchivedFetch(toPath(Heme), last, Dyhold, ProdNr8, ThisYear),
-            fromPath(last.filename()), writeAgain, this);
+            fromPath(last.filename()), writeAgain, archiveContext(), this);
         window->show();
+    });
+}
+
+ArchiveWindowContext TFormORV::archiveContext() {
+    const flokk::CalendarDateTime now = m_services.now();
+    return {FarmLine(QString::fromStdString(flokk::Win1252ToUtf8(ProdNr)),
+                     QString::fromStdString(flokk::Win1252ToUtf8(Dyhold)),
+                     QStringLiteral("%1.%2.%3")
+                         .arg(now.day, 2, 10, QLatin1Char('0'))
+                         .arg(now.month, 2, 10, QLatin1Char('0'))
+                         .arg(now.year)),
+            QString::fromStdString(m_services.desktopFolder()),
+            [this](QWidget* over, const QString& tag) { showHistory(over, tag); }};
+}
+
+void TFormORV::showHistory(QWidget* over, const QString& tag) {
+    runReported(over, QStringLiteral("Dyrets historikk"), [this, over, &tag] {
+        const flokk::AnimalHistory history =
+            flokk::HistoryOf(toPath(Heme), toWin1252(tag.trimmed()), Dyhold, ProdNr8);
+        if (history.readings.empty()) {
+            MessageBox::information(over, QString::fromUtf8(flokk::NoHistoryMessage));
+            return;
+        }
+        (new HistoryWindow(history, archiveContext(), this))->show();
+    });
+}
+
+void TFormORV::ButtonHistorikkClick() {
+    if (EditOremerke->text().trimmed().isEmpty()) {
+        MessageBox::information(this, QStringLiteral("Skriv øremerket til dyret først."));
+        EditOremerke->setFocus();
+        return;
+    }
+    showHistory(this, EditOremerke->text());
+}
+
+void TFormORV::ButtonSesongClick() {
+    runReported(this, QStringLiteral("Sesongen"), [this] {
+        (new SeasonWindow(flokk::SeasonOf({toPath(Heme), ThisYear, Dyhold, ProdNr8, tagScheme()}),
+                          archiveContext(), this))
+            ->show();
     });
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+struct ArchiveWindowContext;
 class FileDialog;
 class InputGate;
 namespace flokk {
@@ -69,6 +70,8 @@ class TFormORV : public QMainWindow {
     void ButtonStav1Click();
     void ButtonLesClick();
     void ButtonVisLesingClick();
+    void ButtonHistorikkClick();
+    void ButtonSesongClick();
     void EditProdNrKeyPress();
     void EditProdNrExit();
     void EditDyHoKeyDown();
@@ -113,6 +116,9 @@ class TFormORV : public QMainWindow {
     // The send the page's controls ask for.
     flokk::SendRequest sendRequest() const;
     void updateSortPreview();
+    // The farm's line for a PDF, where one is proposed, and an animal's history from a row.
+    ArchiveWindowContext archiveContext();
+    void showHistory(QWidget* over, const QString& tag);
 
     QString Heme;
     QString Jobbnavn;
@@ -154,6 +160,9 @@ class TFormORV : public QMainWindow {
     QButtonGroup* RadioLesGroup = nullptr;
     QCommandLinkButton* ButtonLes = nullptr;
     QCommandLinkButton* ButtonVisLesing = nullptr; // the report of the last read-back
+    QLineEdit* EditOremerke = nullptr;             // a tag whose history is asked for
+    QPushButton* ButtonHistorikk = nullptr;
+    QCommandLinkButton* ButtonSesong = nullptr; // the season at a glance
     QGroupBox* RadioSend = nullptr;
     QButtonGroup* RadioSendGroup = nullptr;
     QCommandLinkButton* ButtonSend = nullptr;

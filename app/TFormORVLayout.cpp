@@ -161,6 +161,25 @@ void TFormORV::buildLayout() {
         ButtonVisLesing = commandLink(QStringLiteral("ButtonVisLesing"),
                                       QStringLiteral("Vis sis&te lesing"), TabLesinn);
         layout->addWidget(ButtonVisLesing);
+        auto* historyRow = new QHBoxLayout;
+        EditOremerke = new QLineEdit(TabLesinn);
+        EditOremerke->setObjectName(QStringLiteral("EditOremerke"));
+        EditOremerke->setPlaceholderText(QStringLiteral("123456700042"));
+        auto* tagLabel = label(QStringLiteral("LabelOremerke"), QStringLiteral("Ø&remerke"),
+                               TabLesinn, 0, false);
+        tagLabel->setBuddy(EditOremerke);
+        ButtonHistorikk = new QPushButton(QStringLiteral("Vis dyrets hist&orikk"), TabLesinn);
+        ButtonHistorikk->setObjectName(QStringLiteral("ButtonHistorikk"));
+        ButtonHistorikk->setAutoDefault(true);
+        historyRow->addWidget(tagLabel);
+        historyRow->addWidget(EditOremerke, 1);
+        historyRow->addWidget(ButtonHistorikk);
+        layout->addLayout(historyRow);
+        ButtonSesong = commandLink(QStringLiteral("ButtonSesong"),
+                                   QStringLiteral("Vis seson&gen: alle hentinger i år og dyr som "
+                                                  "mangler"),
+                                   TabLesinn);
+        layout->addWidget(ButtonSesong);
         layout->addStretch();
         layout->addWidget(label(
             QStringLiteral("Label8"),

@@ -9,6 +9,7 @@
 #include "common/Archive.h"
 #include "common/DataFolderFiles.h"
 #include "common/InputFile.h"
+#include "common/IntText.h"
 #include "common/RealText.h"
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
@@ -279,6 +280,32 @@ std::vector<std::optional<double>> RecordOrder(const ReportRecord& record) {
 }
 
 } // namespace
+
+ReportRow RowOfCells(std::vector<std::string> cells) {
+    ReportRow row;
+    for (const std::string& cell : cells) {
+        std::optional<double> order;
+        const bool iso = cell.size() == 10 && cell[4] == '-' && cell[7] == '-';
+        const std::string_view text(cell);
+        if (iso && DigitsValue(text.substr(0, 4)) >= 0 && DigitsValue(text.substr(5, 2)) >= 0 &&
+            DigitsValue(text.substr(8, 2)) >= 0) {
+            const std::string stick = cell.substr(8, 2) + "/" + cell.substr(5, 2) + "/" +
+                                      cell.substr(0, 4);
+            if (const auto day = StickDay(stick))
+                order = static_cast<double>(*day);
+        } else if (cell.find('/') != std::string::npos) {
+            if (const auto day = StickDay(cell))
+                order = static_cast<double>(*day);
+        } else if (!cell.empty() &&
+                   cell.find_first_not_of("-0123456789,") == std::string::npos) {
+            if (const Extended value = TextToReal(cell); std::isfinite(static_cast<double>(value)))
+                order = static_cast<double>(value);
+        }
+        row.order.push_back(order);
+    }
+    row.cells = std::move(cells);
+    return row;
+}
 
 std::vector<ReportRow> ReportRows(const ReadBackReport& report) {
     const std::set<std::string> twice(report.readTwice.begin(), report.readTwice.end());

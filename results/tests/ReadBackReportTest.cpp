@@ -2,6 +2,7 @@
 #include "results/AdultTest.h"
 #include "results/FinishFetch.h"
 #include "results/LastWeighing.h"
+#include "results/ResultRecord.h"
 #include "results/WeighingNorms.h"
 
 #include "stick/SendJob.h"
@@ -110,6 +111,18 @@ TEST(ReadBackReport, NotReadBackReadTwiceUnknownAndFigures) {
     EXPECT_DOUBLE_EQ(report.adults.heaviest, 80);
     EXPECT_EQ(ReportSummary(report), "Lest: 5, sendt: 4, rettet: 0, hoppet over: 1, ikke lest "
                                      "tilbake: 1, lest flere ganger: 2, ukjente: 1.");
+}
+
+// The archive's other tables sort the same way: numbers by value, both kinds of date by day.
+TEST(ReadBackReport, OtherTablesSortByNumbersAndDays) {
+    const ReportRow row =
+        RowOfCells({"2011-05-12", "12/05/2011", "45,5", "-63", "Høstvekt", "", "2011-13-01"});
+    const std::optional<double> day = StickDay("12/05/2011");
+    ASSERT_TRUE(day);
+    EXPECT_EQ(row.order,
+              (std::vector<std::optional<double>>{day, day, 45.5, -63, std::nullopt, std::nullopt,
+                                                  std::nullopt}));
+    EXPECT_EQ(row.cells[4], "Høstvekt");
 }
 
 // After a gathering: other herds' sheep among the tags the register does not hold, by the herd

@@ -84,7 +84,7 @@ void clickWindow(unsigned long windowId, QPoint point) {
              QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
-void click(QWidget* widget, std::function<QPoint(QWidget*)> where) {
+void click(QWidget* widget, std::function<QPoint(QWidget*)> where, int times) {
     struct Target {
         unsigned long window = 0;
         QPoint point;
@@ -96,7 +96,11 @@ void click(QWidget* widget, std::function<QPoint(QWidget*)> where) {
         return Target{static_cast<unsigned long>(widget->window()->winId()),
                       (logical * widget->devicePixelRatioF()).toPoint()};
     });
-    clickWindow(target.window, target.point);
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+             QString::number(xWindow(target.window)), QString::number(target.point.x()),
+             QString::number(target.point.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+             QString::number(times), QStringLiteral("--delay"), QStringLiteral("80"),
+             QStringLiteral("1")});
 }
 
 void clickTab(QWidget* tabWidget, int index) {

@@ -19,8 +19,9 @@ void xdotool(const QStringList& arguments);
 // made for it).
 unsigned long xWindow(unsigned long windowId);
 
-// Moves the pointer to a point of a widget (its centre by default) and clicks there.
-void click(QWidget* widget, std::function<QPoint(QWidget*)> where = {});
+// Moves the pointer to a point of a widget (its centre by default) and clicks there, twice for a
+// double click.
+void click(QWidget* widget, std::function<QPoint(QWidget*)> where = {}, int times = 1);
 // Clicks a tab of a tab widget.
 void clickTab(QWidget* tabWidget, int index);
 // Clicks a point of a top-level window given in its own coordinates.

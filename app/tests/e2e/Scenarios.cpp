@@ -3,7 +3,9 @@
 #include "OnGui.h"
 #include "Person.h"
 #include "QtPrinters.h"
+#include "SampleFarm.h"
 #include "WeightHistogram.h"
+#include "WeightOverTime.h"
 #include "WindowSession.h"
 
 #include "register/FlockImport.h"
@@ -114,8 +116,15 @@ class WindowScenario : public ::testing::Test {
         fetch.dyhold = "1234567";
         fetch.thisYear = 2026;
         fetch.uploadFolder = session.desktopFile(QString()).toStdString();
+        fetch.now = {2026, 5, 20, 12, 0, 0, 0};
         fetched = flokk::FinishFetch(fetch);
         ASSERT_EQ(fetched.uploaded, 254u);
+    }
+    // A second weighing of the sample farm, four months after the first.
+    void fetchALaterWeighing(QByteArray& tooHeavy) {
+        const QString data = session.dataFile(QString());
+        ASSERT_TRUE(WriteLaterWeighing(data, tooHeavy));
+        ASSERT_GT(FetchLaterWeighing(data, session.desktopFile(QString())), 0u);
     }
     // The first start: the numbers typed, and the flock file from the portal (written 30 April
     // 2011, the day before the window's clock) read through the open dialog.
@@ -769,4 +778,101 @@ TEST_F(WindowScenario, NothingIsCutOff) {
     picture(report, QStringLiteral("Rapport"));
     Person::keys(QStringLiteral("Escape"));
     ASSERT_TRUE(Person::waitUntil([this] { return session.window()->isActiveWindow(); }));
+}
+
+// The season at a glance: the year's weighings side by side and the animals no weighing read,
+// saved as a PDF for the barn; an animal's weighings from a tag typed and from a row of the
+// report.
+TEST_F(WindowScenario, TheSeasonAndAnAnimalsHistory) {
+    flokk::FetchReport fetched;
+    ASSERT_NO_FATAL_FAILURE(fetchTheSampleFarmsAutumnWeighing(fetched));
+    QByteArray lamb;
+    ASSERT_NO_FATAL_FAILURE(fetchALaterWeighing(lamb));
+    ASSERT_FALSE(lamb.isEmpty());
+    session.writeSetting(QStringLiteral("Merker"), QStringLiteral("2"));
+    session.setNow({2026, 9, 21, 10, 0, 0, 0});
+    ASSERT_TRUE(session.open());
+    showPage(0);
+    const auto activeNamed = [](const QString& name) {
+        QWidget* found = nullptr;
+        Person::waitUntil([&found, &name] {
+            found = QApplication::activeWindow();
+            return found && found->objectName() == name;
+        });
+        return found && found->objectName() == name ? found : nullptr;
+    };
+
+    Person::click(session.find<QWidget>("ButtonSesong"));
+    QWidget* season = activeNamed(QStringLiteral("SeasonWindow"));
+    ASSERT_TRUE(season);
+    const auto rows = [](QWidget* window, const char* table) {
+        return onGui([window, table] {
+            return window->findChild<QTableView*>(QString::fromLatin1(table))->model()->rowCount();
+        });
+    };
+    EXPECT_EQ(rows(season, "SeasonTable"), 2);
+    EXPECT_EQ(rows(season, "NotSeenTable"), 0); // every animal weighed this year
+    const auto* plot = onGui([season] { return season->findChild<WeightOverTime*>(); });
+    ASSERT_TRUE(plot);
+    EXPECT_EQ(onGui([plot] { return plot->legend().front().second; }),
+              QStringLiteral("snittvekt lam"));
+
+    // On paper: the dialog answered as a person does, the file whole.
+    const QString pdf = session.dataFile(QStringLiteral("Sesongen 2026.pdf"));
+    Person::click(onGui([season] { return season->findChild<QWidget*>("ButtonPdf"); }));
+    ASSERT_TRUE(fileDialogInFront());
+    Person::keys(QStringLiteral("End shift+Home"));
+    Person::type(QDir::toNativeSeparators(pdf));
+    Person::keys(QStringLiteral("Return"));
+    EXPECT_EQ(session.waitForMessage(),
+              QStringLiteral("PDF-fila er lagret: ") + QDir::toNativeSeparators(pdf));
+    ASSERT_TRUE(session.answerMessage());
+    QFile saved(pdf);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+    ASSERT_TRUE(Person::waitUntil([season] { return season->isActiveWindow(); }));
+    Person::keys(QStringLiteral("Escape"));
+    ASSERT_TRUE(Person::waitUntil([this] { return session.window()->isActiveWindow(); }));
+
+    // A tag typed on the reading page: its two weighings, the second flagged.
+    showPage(0);
+    Person::click(session.find<QWidget>("EditOremerke"));
+    Person::type(QString::fromLatin1(lamb));
+    Person::keys(QStringLiteral("Return"));
+    QWidget* history = activeNamed(QStringLiteral("HistoryWindow"));
+    ASSERT_TRUE(history);
+    EXPECT_EQ(rows(history, "HistoryTable"), 2);
+    EXPECT_EQ(onGui([history] {
+                  return history->findChild<QTableView*>("HistoryTable")
+                      ->model()
+                      ->index(1, 6)
+                      .data()
+                      .toString();
+              }),
+              QStringLiteral("tilvekst over 500 g per dag"));
+    Person::keys(QStringLiteral("Escape"));
+    ASSERT_TRUE(Person::waitUntil([this] { return session.window()->isActiveWindow(); }));
+
+    // From the report of the last read-back: the neighbour's sheep named, a row's history.
+    showPage(0);
+    Person::click(session.find<QWidget>("ButtonVisLesing"));
+    QWidget* report = activeNamed(QStringLiteral("ReportWindow"));
+    ASSERT_TRUE(report);
+    EXPECT_EQ(onGui([report] { return report->findChild<QLabel*>("ReportNeighbours")->text(); }),
+              QStringLiteral("Nabodyr:\ndyrehold 7654321 (1 dyr): 765432100012"));
+    auto* table = onGui([report] { return report->findChild<QTableView*>("ReportTable"); });
+    const auto firstRow = [table](QWidget*) {
+        return QPoint(table->columnViewportPosition(0) + 20, table->rowViewportPosition(0) + 5);
+    };
+    Person::click(table->viewport(), firstRow, 2);
+    QWidget* rowHistory = activeNamed(QStringLiteral("HistoryWindow"));
+    ASSERT_TRUE(rowHistory);
+    EXPECT_TRUE(onGui([rowHistory] { return rowHistory->windowTitle(); }).endsWith(onGui([table] {
+        return table->model()->index(0, 0).data().toString();
+    })));
+    Person::keys(QStringLiteral("Escape"));
+    ASSERT_TRUE(Person::waitUntil([report] { return report->isActiveWindow(); }));
+    Person::keys(QStringLiteral("Escape"));
 }

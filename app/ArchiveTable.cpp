@@ -1,0 +1,38 @@
+#include "ArchiveTable.h"
+
+#include "FileDialog.h"
+#include "MessageBox.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QTableView>
+
+QTableView* ArchiveTable(QAbstractItemModel* model, const QString& name, QWidget* parent) {
+    auto* table = new QTableView(parent);
+    table->setObjectName(name);
+    table->setModel(model);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The model's order until a column is clicked (enabling sorts by the indicator's column).
+    table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    table->setSortingEnabled(true);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns as wide as their first rows ask: measuring every row of a large read-back would
+    // keep the window from opening at once.
+    table->horizontalHeader()->setResizeContentsPrecision(250);
+    return table;
+}
+
+void SavePdf(QWidget* over, const QString& proposedName, const ArchiveWindowContext& context,
+             const PdfDocument& document) {
+    const QString file =
+        FileDialog::instance()->savePdfFile(over, QDir(context.pdfFolder).filePath(proposedName));
+    if (file.isEmpty())
+        return;
+    const QString error = WritePdf(file, document);
+    if (error.isEmpty())
+        MessageBox::information(over, QStringLiteral("PDF-fila er lagret: ") +
+                                          QDir::toNativeSeparators(file));
+    else
+        MessageBox::information(over, QStringLiteral("PDF-fila kunne ikke lagres: ") + error);
+}

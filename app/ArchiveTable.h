@@ -1,0 +1,27 @@
+#pragma once
+
+#include "PdfExport.h"
+
+#include <QString>
+
+#include <functional>
+
+class QAbstractItemModel;
+class QTableView;
+class QWidget;
+
+// What the windows over the archive share: the farm's line on their PDF pages, where a PDF is
+// proposed, and the history of an animal opened from a row.
+struct ArchiveWindowContext {
+    QString farm;      // FarmLine
+    QString pdfFolder; // the desktop
+    std::function<void(QWidget* over, const QString& tag)> showHistory;
+};
+
+// A table over a model of the archive's rows: sorted by a click on a column, in the model's own
+// order until then, columns as wide as their first rows.
+QTableView* ArchiveTable(QAbstractItemModel* model, const QString& name, QWidget* parent);
+
+// Asks where to save the document and writes it there, telling the farmer how it went.
+void SavePdf(QWidget* over, const QString& proposedName, const ArchiveWindowContext& context,
+             const PdfDocument& document);

@@ -1,0 +1,59 @@
+#include "HistoryWindow.h"
+
+#include "ReportTableModel.h"
+#include "WeightOverTime.h"
+
+#include "results/ReadBackReport.h"
+
+#include "common/TextCodec.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+HistoryWindow::HistoryWindow(const flokk::AnimalHistory& history, ArchiveWindowContext context,
+                             QWidget* parent)
+    : QDialog(parent), m_context(std::move(context)) {
+    setObjectName(QStringLiteral("HistoryWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    const QString tag = QString::fromStdString(flokk::Win1252ToUtf8(history.tag));
+    setWindowTitle(QStringLiteral("Dyrets historikk: ") + tag);
+    auto* layout = new QVBoxLayout(this);
+
+    m_heading = QStringLiteral("Øremerke %1, %2, %3 lesinger i arkivet")
+                    .arg(tag, history.birthYear ? QStringLiteral("født %1").arg(*history.birthYear)
+                                                : QStringLiteral("ikke i registeret"))
+                    .arg(history.readings.size());
+    auto* heading = new QLabel(m_heading, this);
+    heading->setObjectName(QStringLiteral("HistoryHeading"));
+    heading->setTextFormat(Qt::PlainText);
+    layout->addWidget(heading);
+
+    WeightOverTime::Series sent{QStringLiteral("vekt sendt"), WeightOverTime::Line, {}};
+    for (const flokk::HistoryReading& reading : history.readings)
+        if (reading.weightSent && reading.day)
+            sent.points.push_back({*reading.day, *reading.weightSent, !reading.note.empty()});
+    m_plot = new WeightOverTime(this);
+    m_plot->setSeries({sent});
+    m_plot->setMinimumHeight(200);
+    layout->addWidget(m_plot);
+
+    std::vector<flokk::ReportRow> rows;
+    for (const flokk::HistoryReading& reading : history.readings)
+        rows.push_back(flokk::RowOfCells(flokk::HistoryCells(reading)));
+    m_model = new ReportTableModel(std::move(rows), flokk::HistoryColumns(), this);
+    layout->addWidget(ArchiveTable(m_model, QStringLiteral("HistoryTable"), this), 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* pdf = buttons->addButton(QStringLiteral("&Lagre som PDF"), QDialogButtonBox::ActionRole);
+    pdf->setObjectName(QStringLiteral("ButtonPdf"));
+    connect(pdf, &QPushButton::clicked, this, [this, tag] {
+        SavePdf(this, QStringLiteral("Historikk %1.pdf").arg(tag), m_context,
+                {windowTitle(), m_context.farm, m_plot, {m_heading}, m_model});
+    });
+    layout->addWidget(buttons);
+    resize(760, 520);
+}

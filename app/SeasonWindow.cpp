@@ -1,0 +1,94 @@
+#include "SeasonWindow.h"
+
+#include "ReportTableModel.h"
+#include "WeightOverTime.h"
+
+#include "results/ReadBackReport.h"
+#include "stick/JobKinds.h"
+#include "stick/SendJob.h"
+
+#include "common/TextCodec.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowContext context,
+                           QWidget* parent)
+    : QDialog(parent), m_context(std::move(context)), m_year(season.year) {
+    setObjectName(QStringLiteral("SeasonWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Sesongen %1").arg(season.year));
+    auto* layout = new QVBoxLayout(this);
+
+    WeightOverTime::Series lambs{QStringLiteral("snittvekt lam"), WeightOverTime::Line, {}};
+    for (const flokk::SeasonFetch& fetch : season.fetches)
+        if (flokk::IsWeighingJob(fetch.jobKind) && fetch.lambs.count > 0)
+            lambs.points.push_back({fetch.day, fetch.lambs.mean, false});
+    m_plot = new WeightOverTime(this);
+    m_plot->setSeries({lambs});
+    m_plot->setMinimumHeight(200);
+    layout->addWidget(m_plot);
+
+    m_tables = new QTabWidget(this);
+    m_tables->setObjectName(QStringLiteral("SeasonTables"));
+    std::vector<flokk::ReportRow> fetches;
+    for (const flokk::SeasonFetch& fetch : season.fetches)
+        fetches.push_back(flokk::RowOfCells(flokk::SeasonCells(fetch)));
+    m_fetches = new ReportTableModel(std::move(fetches), flokk::SeasonColumns(), this);
+    m_tables->addTab(ArchiveTable(m_fetches, QStringLiteral("SeasonTable"), m_tables),
+                     QStringLiteral("&Hentinger (%1)").arg(season.fetches.size()));
+
+    auto* notSeenPage = new QWidget(m_tables);
+    auto* notSeenLayout = new QVBoxLayout(notSeenPage);
+    const QString explanation =
+        season.registerFound
+            ? QStringLiteral("Dyr i registeret som ingen veiing i %1 har lest, med siste lesing "
+                             "i arkivet. Etter sanking er dette dyra som fortsatt mangler.")
+                  .arg(season.year)
+            : QString::fromUtf8(flokk::RegisterMissingMessage);
+    auto* notSeenText = new QLabel(explanation, notSeenPage);
+    notSeenText->setWordWrap(true);
+    notSeenLayout->addWidget(notSeenText);
+    if (season.withoutTag > 0) {
+        m_notLookedFor = QString::fromStdString(flokk::NotLookedForMessage(season.withoutTag));
+        auto* withoutTag = new QLabel(m_notLookedFor, notSeenPage);
+        withoutTag->setObjectName(QStringLiteral("SeasonNotLookedFor"));
+        withoutTag->setWordWrap(true);
+        notSeenLayout->addWidget(withoutTag);
+    }
+    std::vector<flokk::ReportRow> notSeen;
+    for (const flokk::NotSeenAnimal& animal : season.notSeen)
+        notSeen.push_back(flokk::RowOfCells(flokk::NotSeenCells(animal)));
+    m_notSeen = new ReportTableModel(std::move(notSeen), flokk::NotSeenColumns(), this);
+    notSeenLayout->addWidget(ArchiveTable(m_notSeen, QStringLiteral("NotSeenTable"), notSeenPage),
+                             1);
+    m_tables->addTab(notSeenPage,
+                     QStringLiteral("&Ikke sett i år (%1)").arg(season.notSeen.size()));
+    layout->addWidget(m_tables, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* pdf = buttons->addButton(QStringLiteral("&Lagre som PDF"), QDialogButtonBox::ActionRole);
+    pdf->setObjectName(QStringLiteral("ButtonPdf"));
+    // The page in front goes on paper: the fetches, or the animals still missing.
+    connect(pdf, &QPushButton::clicked, this, [this] {
+        const bool missing = m_tables->currentIndex() == 1;
+        PdfDocument document{windowTitle(),
+                             m_context.farm,
+                             missing ? nullptr : m_plot,
+                             {},
+                             missing ? m_notSeen : m_fetches};
+        if (missing) {
+            document.title = QStringLiteral("Ikke sett i %1").arg(m_year);
+            if (!m_notLookedFor.isEmpty())
+                document.lines << m_notLookedFor;
+        }
+        SavePdf(this, document.title + QStringLiteral(".pdf"), m_context, document);
+    });
+    layout->addWidget(buttons);
+    resize(860, 600);
+}
