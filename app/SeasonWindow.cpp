@@ -90,5 +90,5 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
         SavePdf(this, document.title + QStringLiteral(".pdf"), m_context, document);
     });
     layout->addWidget(buttons);
-    resize(860, 600);
+    resize(960, 600);
 }

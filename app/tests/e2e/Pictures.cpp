@@ -5,6 +5,7 @@
 
 #include "OnGui.h"
 #include "Person.h"
+#include "SampleFarm.h"
 #include "WindowSession.h"
 
 #include <QApplication>
@@ -145,4 +146,29 @@ TEST(Pictures, OneWholeCycleWithTheSampleFarm) {
         return session.find<QLabel>("LabelSortWeights")->text().startsWith(QStringLiteral("Etter"));
     }));
     ASSERT_TRUE(Save(window, QStringLiteral("9-sortering-for-sending")));
+
+    // Four months on, the farm weighed again: the season at a glance and one lamb's weighings.
+    QByteArray lamb;
+    ASSERT_TRUE(WriteLaterWeighing(session.dataFile(QString()), lamb));
+    ASSERT_GT(FetchLaterWeighing(session.dataFile(QString()), session.desktopFile(QString())), 0u);
+    ASSERT_TRUE(session.showPage(0));
+    Person::click(session.find<QWidget>("ButtonSesong"));
+    QWidget* season = nullptr;
+    ASSERT_TRUE(Person::waitUntil([&season] {
+        season = QApplication::activeWindow();
+        return season && season->objectName() == QStringLiteral("SeasonWindow");
+    }));
+    ASSERT_TRUE(Save(season, QStringLiteral("10-sesongen")));
+    Person::keys(QStringLiteral("Escape"));
+    ASSERT_TRUE(Person::waitUntil([window] { return window->isActiveWindow(); }));
+    ASSERT_TRUE(session.showPage(0));
+    Person::click(session.find<QWidget>("EditOremerke"));
+    Person::type(QString::fromLatin1(lamb));
+    Person::keys(QStringLiteral("Return"));
+    QWidget* history = nullptr;
+    ASSERT_TRUE(Person::waitUntil([&history] {
+        history = QApplication::activeWindow();
+        return history && history->objectName() == QStringLiteral("HistoryWindow");
+    }));
+    ASSERT_TRUE(Save(history, QStringLiteral("11-dyrets-historikk")));
 }
