@@ -32,7 +32,7 @@ void OpenReport(benchmark::State& state) {
     const flokk::ReadBackReport report = Weighing(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         ReportWindow window(
-            report, QStringLiteral("Høstvekt"), [](QWidget*) {}, nullptr);
+            report, QStringLiteral("Høstvekt"), [](QWidget*) {}, {}, nullptr);
         window.show();
         QApplication::processEvents();
     }
@@ -41,7 +41,7 @@ void OpenReport(benchmark::State& state) {
 void SortReport(benchmark::State& state) {
     const flokk::ReadBackReport report = Weighing(static_cast<std::size_t>(state.range(0)));
     ReportWindow window(
-        report, QStringLiteral("Høstvekt"), [](QWidget*) {}, nullptr);
+        report, QStringLiteral("Høstvekt"), [](QWidget*) {}, {}, nullptr);
     window.show();
     QApplication::processEvents();
     auto* table = window.findChild<QTableView*>(QStringLiteral("ReportTable"));

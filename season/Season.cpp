@@ -14,6 +14,7 @@
 #include "common/DataFolderFiles.h"
 #include "common/InputFile.h"
 #include "common/TextCodec.h"
+#include "common/TextFile.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -31,10 +32,83 @@ std::string Number(std::optional<double> value, int decimals) {
     return text;
 }
 
-struct LastReading {
-    std::string date;
-    double kilograms = 0;
-};
+// The fetch's row of the season: its counts and figures, and the lambs' mean gain since their
+// weighing before (a lamb is weighed first in the year it is born, so the year's own weighings
+// hold every weighing before). history gains this fetch's weights; seen, the animals it read.
+SeasonFetch FetchOfTheSeason(const ArchivedFetch& fetch, const AdultTest& adults,
+                             WeightHistory& history, std::unordered_set<std::string>& seen) {
+    SeasonFetch row;
+    row.date = fetch.date;
+    row.day = fetch.day;
+    row.jobKind = fetch.jobKind;
+    row.folder = fetch.folder;
+    InputFile results(fetch.folder / ResultFileName);
+    if (!results)
+        return row;
+    const bool weighing = IsWeighingJob(fetch.jobKind);
+    ReadBackReport report;
+    double gainSum = 0;
+    std::size_t gains = 0;
+    std::vector<std::pair<std::string, EarlierWeight>> weighed;
+    ForEachReportRecord(
+        fetch.jobKind, results, adults, fetch.year, {}, history, report,
+        [&](const ReportRecordView& record) {
+            if (!weighing)
+                return;
+            seen.emplace(record.tag);
+            if (!record.weightSent)
+                return;
+            if (record.lamb && record.gramsPerDay) {
+                gainSum += *record.gramsPerDay;
+                ++gains;
+            }
+            weighed.emplace_back(
+                std::string(record.tag),
+                EarlierWeight{StickDay(record.date).value_or(fetch.day), *record.weightSent});
+        });
+    // A weighing's weights count from the next fetch on.
+    for (auto& [tag, weight] : weighed)
+        history[std::move(tag)] = weight;
+    row.read = report.read;
+    row.corrected = report.corrected;
+    row.skipped = report.skipped;
+    row.lambs = report.lambs;
+    row.adults = report.adults;
+    if (gains)
+        row.lambGramsPerDay = gainSum / static_cast<double>(gains);
+    return row;
+}
+
+// Each animal's last reading before the season, from the newest weighing back, until every
+// animal has one: an archive of many years is mostly left unread.
+void FindLastReadings(const std::vector<ArchivedFetch>& fetches, int year, AdultTestsByYear& adults,
+                      std::vector<NotSeenAnimal>& animals) {
+    std::unordered_map<std::string, NotSeenAnimal*> wanted;
+    for (NotSeenAnimal& animal : animals)
+        wanted.emplace(animal.tag, &animal);
+    std::string tag;
+    for (auto fetch = fetches.rbegin(); fetch != fetches.rend() && !wanted.empty(); ++fetch) {
+        if (fetch->year >= year || !IsWeighingJob(fetch->jobKind))
+            continue;
+        InputFile results(fetch->folder / ResultFileName);
+        if (!results)
+            continue;
+        const AdultTest& test = adults.of(fetch->year);
+        std::unordered_map<NotSeenAnimal*, double> found; // the last in the file counts
+        AcceptedRecord accepted;
+        ForEachTextLine(results, [&](std::string_view line) {
+            tag.assign(line.substr(0, line.find(';'))); // the tag leads every record
+            const auto animal = wanted.find(tag);
+            if (animal != wanted.end() && ReadResultRecord(fetch->jobKind, line, test, accepted))
+                found[animal->second] = static_cast<double>(accepted.weight);
+        });
+        for (const auto& [animal, kilograms] : found) {
+            animal->lastDate = fetch->date;
+            animal->lastKilograms = kilograms;
+            wanted.erase(animal->tag);
+        }
+    }
+}
 
 } // namespace
 
@@ -42,61 +116,12 @@ SeasonOverview SeasonOf(const SeasonRequest& request) {
     SeasonOverview season;
     season.year = request.year;
     AdultTestsByYear adults(request.dataFolder / RegisterFileName, request.dyhold, request.prodNr8);
-    WeightHistory history; // each animal's weighing before, over the years up to this one
-    std::unordered_map<std::string, LastReading> lastReading;
+    const std::vector<ArchivedFetch> fetches = ArchivedFetches(request.dataFolder);
+    WeightHistory history;
     std::unordered_set<std::string> seen; // read by a weighing of the year
-    std::vector<std::pair<std::string, EarlierWeight>> weighed;
-    for (const ArchivedFetch& fetch : ArchivedFetches(request.dataFolder)) {
-        if (fetch.year > request.year)
-            break;
-        const bool ours = fetch.year == request.year;
-        const bool weighing = IsWeighingJob(fetch.jobKind);
-        if (!ours && !weighing)
-            continue;
-        InputFile results(fetch.folder / ResultFileName);
-        if (!results)
-            continue;
-        ReadBackReport report;
-        double gainSum = 0;
-        std::size_t gains = 0;
-        weighed.clear();
-        ForEachReportRecord(fetch.jobKind, results, adults.of(fetch.year), fetch.year, {}, history,
-                            report, [&](const ReportRecordView& record) {
-                                if (!weighing)
-                                    return;
-                                if (ours)
-                                    seen.emplace(record.tag);
-                                if (!record.weightSent)
-                                    return;
-                                if (record.lamb && record.gramsPerDay) {
-                                    gainSum += *record.gramsPerDay;
-                                    ++gains;
-                                }
-                                const std::int64_t day = StickDay(record.date).value_or(fetch.day);
-                                weighed.emplace_back(std::string(record.tag),
-                                                     EarlierWeight{day, *record.weightSent});
-                            });
-        // A weighing's weights count from the next fetch on.
-        for (auto& [tag, weight] : weighed) {
-            lastReading[tag] = {fetch.date, weight.kilograms};
-            history[std::move(tag)] = weight;
-        }
-        if (!ours)
-            continue;
-        SeasonFetch row;
-        row.date = fetch.date;
-        row.day = fetch.day;
-        row.jobKind = fetch.jobKind;
-        row.folder = fetch.folder;
-        row.read = report.read;
-        row.corrected = report.corrected;
-        row.skipped = report.skipped;
-        row.lambs = report.lambs;
-        row.adults = report.adults;
-        if (gains)
-            row.lambGramsPerDay = gainSum / static_cast<double>(gains);
-        season.fetches.push_back(std::move(row));
-    }
+    for (const ArchivedFetch& fetch : fetches)
+        if (fetch.year == request.year)
+            season.fetches.push_back(FetchOfTheSeason(fetch, adults.of(fetch.year), history, seen));
 
     // The animals as the stick knows them, by the rule that writes Dyr.txt.
     SendRequest send;
@@ -111,19 +136,12 @@ SeasonOverview SeasonOf(const SeasonRequest& request) {
             if (sheep.Sau.FodAr > request.year)
                 return; // not born yet that season
             const AnimalPlacement placement = PlaceAnimal(send, ports, sheep);
-            if (!placement.sent) {
+            if (!placement.sent)
                 ++season.withoutTag;
-                return;
-            }
-            if (seen.count(placement.tag))
-                return;
-            NotSeenAnimal animal{sheep.Nummer(), placement.tag, sheep.Sau.FodAr, {}, {}};
-            if (const auto last = lastReading.find(placement.tag); last != lastReading.end()) {
-                animal.lastDate = last->second.date;
-                animal.lastKilograms = last->second.kilograms;
-            }
-            season.notSeen.push_back(std::move(animal));
+            else if (!seen.count(placement.tag))
+                season.notSeen.push_back({sheep.Nummer(), placement.tag, sheep.Sau.FodAr, {}, {}});
         });
+    FindLastReadings(fetches, request.year, adults, season.notSeen);
     return season;
 }
 
