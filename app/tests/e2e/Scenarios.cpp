@@ -726,8 +726,9 @@ TEST_F(WindowScenario, ThePreviewOfTheSortingIsWhatTheSendWrites) {
                          .arg(static_cast<int>(animals) - lines));
 }
 
-// Nothing of the window is cut off, on every page, the report included: at the farmer's scaling
-// too (run again with QT_SCALE_FACTOR=1.5, where the pictures are kept to be looked at).
+// Nothing of the window is cut off, on every page, the report, the season and an animal's
+// history included: at the farmer's scaling too (run again with QT_SCALE_FACTOR=1.5, where the
+// pictures are kept to be looked at).
 TEST_F(WindowScenario, NothingIsCutOff) {
     flokk::FetchReport fetched;
     ASSERT_NO_FATAL_FAILURE(fetchTheSampleFarmsAutumnWeighing(fetched));
@@ -776,6 +777,37 @@ TEST_F(WindowScenario, NothingIsCutOff) {
     }));
     EXPECT_EQ(whole(report), QString()) << "the report";
     picture(report, QStringLiteral("Rapport"));
+    Person::keys(QStringLiteral("Escape"));
+    ASSERT_TRUE(Person::waitUntil([this] { return session.window()->isActiveWindow(); }));
+
+    // The season and an animal's weighings, with a second weighing to show.
+    QByteArray lamb;
+    ASSERT_TRUE(WriteLaterWeighing(session.dataFile(QString()), lamb));
+    ASSERT_GT(FetchLaterWeighing(session.dataFile(QString()), session.desktopFile(QString())), 0u);
+    const auto opened = [](const QString& name) {
+        QWidget* window = nullptr;
+        Person::waitUntil([&window, &name] {
+            window = QApplication::activeWindow();
+            return window && window->objectName() == name;
+        });
+        return window && window->objectName() == name ? window : nullptr;
+    };
+    showPage(0);
+    Person::click(session.find<QWidget>("ButtonSesong"));
+    QWidget* season = opened(QStringLiteral("SeasonWindow"));
+    ASSERT_TRUE(season);
+    EXPECT_EQ(whole(season), QString()) << "the season";
+    picture(season, QStringLiteral("Sesongen"));
+    Person::keys(QStringLiteral("Escape"));
+    ASSERT_TRUE(Person::waitUntil([this] { return session.window()->isActiveWindow(); }));
+    showPage(0);
+    Person::click(session.find<QWidget>("EditOremerke"));
+    Person::type(QString::fromLatin1(lamb));
+    Person::keys(QStringLiteral("Return"));
+    QWidget* history = opened(QStringLiteral("HistoryWindow"));
+    ASSERT_TRUE(history);
+    EXPECT_EQ(whole(history), QString()) << "the history";
+    picture(history, QStringLiteral("Historikk"));
     Person::keys(QStringLiteral("Escape"));
     ASSERT_TRUE(Person::waitUntil([this] { return session.window()->isActiveWindow(); }));
 }
