@@ -1,14 +1,28 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
+#include <QColor>
+#include <QRectF>
+#include <QString>
 
-// The first of the round steps that divides span into at most parts, none below atLeast: the
-// plots' axes run in such steps.
-inline double RoundStep(double span, double parts, double atLeast = 0) {
-    for (const double step : {1.0, 2.0, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 250.0, 500.0,
-                              1000.0, 2000.0, 5000.0, 10000.0})
-        if (step >= atLeast && span / step <= parts)
-            return step;
-    return std::max(atLeast, std::ceil(span / parts / 10000.0) * 10000.0);
-}
+#include <vector>
+
+class QPainter;
+class QPalette;
+
+// What the plots share: axes in round steps, the numbers of the upright axis, and a legend.
+
+// The first of the round steps that divides span into at most parts, none below atLeast.
+double RoundStep(double span, double parts, double atLeast = 0);
+
+// The upright axis: a line across the plot at each step from..to (the lowest in the text's
+// colour), its number in the labelWidth left of the plot, the unit above the top number.
+void DrawUprightAxis(QPainter& painter, const QPalette& palette, const QRectF& plot, double from,
+                     double to, double step, double labelWidth, const QString& unit);
+
+struct LegendEntry {
+    QColor colour;
+    QString text;
+};
+// The legend on the plot's first line, from left on.
+void DrawLegend(QPainter& painter, const QPalette& palette, double left,
+                const std::vector<LegendEntry>& legend);

@@ -104,18 +104,7 @@ void WeightHistogram::paintEvent(QPaintEvent*) {
     };
     const auto yOf = [&](double count) { return area.bottom() - count / countTop * area.height(); };
 
-    // The count axis: lines across at round counts, their numbers on the left, "dyr" on top.
-    for (double count = 0; count <= countTop; count += countStep) {
-        const double y = yOf(count);
-        painter.setPen(count == 0 ? text : palette().mid().color());
-        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-        painter.setPen(text);
-        painter.drawText(QRectF(0, y - line / 2.0, countWidth, line), Qt::AlignRight,
-                         QString::number(count));
-    }
-    // Above the top count's number, which stands half a line over the plot.
-    painter.drawText(QRectF(0, area.top() - line * 1.5 - 2, countWidth, line), Qt::AlignRight,
-                     counted);
+    DrawUprightAxis(painter, palette(), area, 0, countTop, countStep, countWidth, counted);
 
     const double barWidth = area.width() / static_cast<double>(bins);
     for (std::size_t bin = 0; bin < bins; ++bin) {
@@ -169,13 +158,5 @@ void WeightHistogram::paintEvent(QPaintEvent*) {
         painter.drawText(name, Qt::AlignCenter, limit.name);
     }
 
-    // The legend, on the first line from the left.
-    double x = area.left();
-    for (const LegendEntry& entry : m_legend) {
-        painter.fillRect(QRectF(x, (line - 10) / 2.0, 10, 10), entry.colour);
-        x += 14;
-        painter.setPen(text);
-        painter.drawText(QPointF(x, metrics.ascent()), entry.text);
-        x += metrics.horizontalAdvance(entry.text) + 16;
-    }
+    DrawLegend(painter, palette(), area.left(), m_legend);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlotScale.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -16,10 +18,7 @@ class WeightHistogram : public QWidget {
         QString name;
         bool keptInside = true; // else drawn only when it falls among the weights
     };
-    struct LegendEntry {
-        QColor colour;
-        QString text;
-    };
+    using LegendEntry = ::LegendEntry;
     // The kilograms the axis runs over, and the width of a bar.
     struct Scale {
         double from = 0, to = 100, bin = 5;

@@ -22,16 +22,16 @@ void WeightOverTime::setSeries(std::vector<Series> series) {
     update();
 }
 
-std::vector<std::pair<QColor, QString>> WeightOverTime::legend() const {
-    std::vector<std::pair<QColor, QString>> entries;
+std::vector<LegendEntry> WeightOverTime::legend() const {
+    std::vector<LegendEntry> entries;
     bool doubtful = false;
     for (const Series& series : m_series) {
-        entries.emplace_back(series.colour, series.name);
+        entries.push_back({series.colour, series.name});
         for (const Point& point : series.points)
             doubtful = doubtful || point.doubtful;
     }
     if (doubtful)
-        entries.emplace_back(Doubtful, QStringLiteral("tvilsom vekt"));
+        entries.push_back({Doubtful, QStringLiteral("tvilsom vekt")});
     return entries;
 }
 
@@ -105,21 +105,12 @@ void WeightOverTime::paintEvent(QPaintEvent*) {
                                    (m_range.toKilograms - m_range.fromKilograms) * area.height();
     };
 
-    // The kilogram axis: lines across at round weights, their numbers on the left, "kg" on top.
-    for (double kilograms = m_range.fromKilograms; kilograms <= m_range.toKilograms + 1e-9;
-         kilograms += m_range.stepKilograms) {
-        const double y = yOf(kilograms);
-        painter.setPen(kilograms == m_range.fromKilograms ? text : palette().mid().color());
-        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-        painter.setPen(text);
-        painter.drawText(QRectF(0, y - line / 2.0, numberWidth, line), Qt::AlignRight,
-                         QString::number(kilograms));
-    }
-    painter.drawText(QRectF(0, area.top() - line * 1.5 - 2, numberWidth, line), Qt::AlignRight,
-                     unit);
+    DrawUprightAxis(painter, palette(), area, m_range.fromKilograms, m_range.toKilograms,
+                    m_range.stepKilograms, numberWidth, unit);
 
     // The date axis: days as far apart as their text needs; the year with them when the plot
     // runs over a new year.
+    painter.setPen(text);
     const bool years = flokk::ValueToDateTime(static_cast<double>(m_range.fromDay)).year !=
                        flokk::ValueToDateTime(static_cast<double>(m_range.toDay)).year;
     const double labelWidth = metrics.horizontalAdvance(DayText(m_range.fromDay, years)) + 16;
@@ -155,13 +146,5 @@ void WeightOverTime::paintEvent(QPaintEvent*) {
         }
     }
 
-    // The legend, on the first line from the left.
-    double x = area.left();
-    for (const auto& [colour, name] : legend()) {
-        painter.fillRect(QRectF(x, (line - 10) / 2.0, 10, 10), colour);
-        x += 14;
-        painter.setPen(text);
-        painter.drawText(QPointF(x, metrics.ascent()), name);
-        x += metrics.horizontalAdvance(name) + 16;
-    }
+    DrawLegend(painter, palette(), area.left(), legend());
 }

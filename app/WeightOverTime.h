@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PlotScale.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -33,7 +35,7 @@ class WeightOverTime : public QWidget {
     void setSeries(std::vector<Series> series);
     const Range& range() const { return m_range; }
     // The legend as drawn: a series each, and the doubtful points' colour when any is marked.
-    std::vector<std::pair<QColor, QString>> legend() const;
+    std::vector<LegendEntry> legend() const;
 
     static Range FittedRange(const std::vector<Series>& series);
 

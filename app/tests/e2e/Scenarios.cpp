@@ -126,6 +126,35 @@ class WindowScenario : public ::testing::Test {
         ASSERT_TRUE(WriteLaterWeighing(data, tooHeavy));
         ASSERT_GT(FetchLaterWeighing(data, session.desktopFile(QString())), 0u);
     }
+    // The window of the program that has come to the front by its name; null when none did.
+    QWidget* windowInFront(const QString& name) const {
+        QWidget* window = nullptr;
+        Person::waitUntil([&window, &name] {
+            window = QApplication::activeWindow();
+            return window && window->objectName() == name;
+        });
+        return window && window->objectName() == name ? window : nullptr;
+    }
+    // The season's window, opened from the reading page.
+    QWidget* openSeason() {
+        showPage(0);
+        Person::click(session.find<QWidget>("ButtonSesong"));
+        return windowInFront(QStringLiteral("SeasonWindow"));
+    }
+    // An animal's history, from its tag typed on the reading page and Enter.
+    QWidget* openHistoryOf(const QByteArray& tag) {
+        showPage(0);
+        Person::click(session.find<QWidget>("EditOremerke"));
+        Person::type(QString::fromLatin1(tag));
+        Person::keys(QStringLiteral("Return"));
+        return windowInFront(QStringLiteral("HistoryWindow"));
+    }
+    // Closes a window of the program's with Escape, the main window coming back to the front.
+    void closeWithEscape(QWidget* backTo = nullptr) {
+        Person::keys(QStringLiteral("Escape"));
+        QWidget* front = backTo ? backTo : session.window();
+        ASSERT_TRUE(Person::waitUntil([front] { return front->isActiveWindow(); }));
+    }
     // The first start: the numbers typed, and the flock file from the portal (written 30 April
     // 2011, the day before the window's clock) read through the open dialog.
     void firstStartAndImport() {
@@ -784,32 +813,16 @@ TEST_F(WindowScenario, NothingIsCutOff) {
     QByteArray lamb;
     ASSERT_TRUE(WriteLaterWeighing(session.dataFile(QString()), lamb));
     ASSERT_GT(FetchLaterWeighing(session.dataFile(QString()), session.desktopFile(QString())), 0u);
-    const auto opened = [](const QString& name) {
-        QWidget* window = nullptr;
-        Person::waitUntil([&window, &name] {
-            window = QApplication::activeWindow();
-            return window && window->objectName() == name;
-        });
-        return window && window->objectName() == name ? window : nullptr;
-    };
-    showPage(0);
-    Person::click(session.find<QWidget>("ButtonSesong"));
-    QWidget* season = opened(QStringLiteral("SeasonWindow"));
+    QWidget* season = openSeason();
     ASSERT_TRUE(season);
     EXPECT_EQ(whole(season), QString()) << "the season";
     picture(season, QStringLiteral("Sesongen"));
-    Person::keys(QStringLiteral("Escape"));
-    ASSERT_TRUE(Person::waitUntil([this] { return session.window()->isActiveWindow(); }));
-    showPage(0);
-    Person::click(session.find<QWidget>("EditOremerke"));
-    Person::type(QString::fromLatin1(lamb));
-    Person::keys(QStringLiteral("Return"));
-    QWidget* history = opened(QStringLiteral("HistoryWindow"));
+    ASSERT_NO_FATAL_FAILURE(closeWithEscape());
+    QWidget* history = openHistoryOf(lamb);
     ASSERT_TRUE(history);
     EXPECT_EQ(whole(history), QString()) << "the history";
     picture(history, QStringLiteral("Historikk"));
-    Person::keys(QStringLiteral("Escape"));
-    ASSERT_TRUE(Person::waitUntil([this] { return session.window()->isActiveWindow(); }));
+    ASSERT_NO_FATAL_FAILURE(closeWithEscape());
 }
 
 // The season at a glance: the year's weighings side by side and the animals no weighing read,
@@ -824,18 +837,7 @@ TEST_F(WindowScenario, TheSeasonAndAnAnimalsHistory) {
     session.writeSetting(QStringLiteral("Merker"), QStringLiteral("2"));
     session.setNow({2026, 9, 21, 10, 0, 0, 0});
     ASSERT_TRUE(session.open());
-    showPage(0);
-    const auto activeNamed = [](const QString& name) {
-        QWidget* found = nullptr;
-        Person::waitUntil([&found, &name] {
-            found = QApplication::activeWindow();
-            return found && found->objectName() == name;
-        });
-        return found && found->objectName() == name ? found : nullptr;
-    };
-
-    Person::click(session.find<QWidget>("ButtonSesong"));
-    QWidget* season = activeNamed(QStringLiteral("SeasonWindow"));
+    QWidget* season = openSeason();
     ASSERT_TRUE(season);
     const auto rows = [](QWidget* window, const char* table) {
         return onGui([window, table] {
@@ -846,7 +848,7 @@ TEST_F(WindowScenario, TheSeasonAndAnAnimalsHistory) {
     EXPECT_EQ(rows(season, "NotSeenTable"), 0); // every animal weighed this year
     const auto* plot = onGui([season] { return season->findChild<WeightOverTime*>(); });
     ASSERT_TRUE(plot);
-    EXPECT_EQ(onGui([plot] { return plot->legend().front().second; }),
+    EXPECT_EQ(onGui([plot] { return plot->legend().front().text; }),
               QStringLiteral("snittvekt lam"));
 
     // On paper: the dialog answered as a person does, the file whole.
@@ -865,15 +867,10 @@ TEST_F(WindowScenario, TheSeasonAndAnAnimalsHistory) {
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
     ASSERT_TRUE(Person::waitUntil([season] { return season->isActiveWindow(); }));
-    Person::keys(QStringLiteral("Escape"));
-    ASSERT_TRUE(Person::waitUntil([this] { return session.window()->isActiveWindow(); }));
+    ASSERT_NO_FATAL_FAILURE(closeWithEscape());
 
     // A tag typed on the reading page: its two weighings, the second flagged.
-    showPage(0);
-    Person::click(session.find<QWidget>("EditOremerke"));
-    Person::type(QString::fromLatin1(lamb));
-    Person::keys(QStringLiteral("Return"));
-    QWidget* history = activeNamed(QStringLiteral("HistoryWindow"));
+    QWidget* history = openHistoryOf(lamb);
     ASSERT_TRUE(history);
     EXPECT_EQ(rows(history, "HistoryTable"), 2);
     EXPECT_EQ(onGui([history] {
@@ -884,13 +881,12 @@ TEST_F(WindowScenario, TheSeasonAndAnAnimalsHistory) {
                       .toString();
               }),
               QStringLiteral("tilvekst over 500 g per dag"));
-    Person::keys(QStringLiteral("Escape"));
-    ASSERT_TRUE(Person::waitUntil([this] { return session.window()->isActiveWindow(); }));
+    ASSERT_NO_FATAL_FAILURE(closeWithEscape());
 
     // From the report of the last read-back: the neighbour's sheep named, a row's history.
     showPage(0);
     Person::click(session.find<QWidget>("ButtonVisLesing"));
-    QWidget* report = activeNamed(QStringLiteral("ReportWindow"));
+    QWidget* report = windowInFront(QStringLiteral("ReportWindow"));
     ASSERT_TRUE(report);
     EXPECT_EQ(onGui([report] { return report->findChild<QLabel*>("ReportNeighbours")->text(); }),
               QStringLiteral("Nabodyr:\ndyrehold 7654321 (1 dyr): 765432100012"));
@@ -899,12 +895,11 @@ TEST_F(WindowScenario, TheSeasonAndAnAnimalsHistory) {
         return QPoint(table->columnViewportPosition(0) + 20, table->rowViewportPosition(0) + 5);
     };
     Person::click(table->viewport(), firstRow, 2);
-    QWidget* rowHistory = activeNamed(QStringLiteral("HistoryWindow"));
+    QWidget* rowHistory = windowInFront(QStringLiteral("HistoryWindow"));
     ASSERT_TRUE(rowHistory);
     EXPECT_TRUE(onGui([rowHistory] { return rowHistory->windowTitle(); }).endsWith(onGui([table] {
         return table->model()->index(0, 0).data().toString();
     })));
-    Person::keys(QStringLiteral("Escape"));
-    ASSERT_TRUE(Person::waitUntil([report] { return report->isActiveWindow(); }));
-    Person::keys(QStringLiteral("Escape"));
+    ASSERT_NO_FATAL_FAILURE(closeWithEscape(report));
+    ASSERT_NO_FATAL_FAILURE(closeWithEscape());
 }
