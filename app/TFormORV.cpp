@@ -46,6 +46,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -54,6 +55,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -182,6 +185,9 @@ void TFormORV::FormShow() {
     Dyhold = toWin1252(settings.readText(Config::Key::Dyh, EditDyHo->text()));
     readStoredGeometry();
     placeWindow();
+    // Before the window is mapped: a size changed while it is being placed moves it under Windows.
+    layout()->activate();
+    fitLeastHeight();
     if (m_startMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     HentetDato = settings.readDateTime(Config::Key::Hentet, 0);
@@ -236,6 +242,7 @@ void TFormORV::readStoredGeometry() {
             [this, timer, margins = QMargins(), settled = 0, placed = false]() mutable {
                 if (isMaximized()) { // the window manager places it; its normal frame is kept
                     timer->deleteLater();
+                    m_placed = true;
                     return;
                 }
                 const QMargins now = windowHandle() ? windowHandle()->frameMargins() : QMargins();
@@ -254,8 +261,10 @@ void TFormORV::readStoredGeometry() {
                     if (!off.isNull())
                         move(pos() + off);
                 }
-                if (settled >= 2 || ++m_placementChecks >= 60)
+                if (settled >= 2 || ++m_placementChecks >= 60) {
                     timer->deleteLater();
+                    m_placed = true;
+                }
             });
     timer->start();
 }
@@ -279,6 +288,29 @@ void TFormORV::placeWindow() {
     m_wantedFrame = WindowPlacement::outerFrame(outer, m_storedTopLeft, screens);
     resize(WindowPlacement::innerSize(m_wantedFrame.size(), frameExtra));
     move(m_wantedFrame.topLeft());
+}
+
+void TFormORV::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (m_placed) // the farmer's own resizing
+        fitLeastHeight();
+}
+
+// A wrapped text needs more lines the narrower its page, which the least size a window's layout
+// gives it does not count (with Windows' fonts the help beside the jobs takes the room of the
+// sorting pages): the least height is the one the pages need at their width.
+void TFormORV::fitLeastHeight() {
+    const int width = Sidekontroll->currentWidget()->width(); // the pages behind are not laid out
+    int extra = 0;
+    for (int index = 0; index < Sidekontroll->count(); ++index) {
+        const QLayout* page = Sidekontroll->widget(index)->layout();
+        extra = std::max(extra, page->totalMinimumHeightForWidth(width) -
+                                    page->totalMinimumSize().height());
+    }
+    const QSize least = minimumSizeHint();
+    const QSize wanted(least.width(), least.height() + extra);
+    if (minimumSize() != wanted)
+        setMinimumSize(wanted);
 }
 
 void TFormORV::changeEvent(QEvent* event) {

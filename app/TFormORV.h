@@ -93,6 +93,7 @@ class TFormORV : public QMainWindow {
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -103,6 +104,7 @@ class TFormORV : public QMainWindow {
     void connectHandlers();
     void readStoredGeometry();
     void placeWindow();
+    void fitLeastHeight();
     QRect outerFrame() const;
     void pauseWithoutInput(int milliseconds);
     void startProgram(const flokk::Command& command, bool wait);
@@ -146,6 +148,7 @@ class TFormORV : public QMainWindow {
     bool m_startMaximized = false; // as the farmer left it
     QRect m_wantedFrame;
     int m_placementChecks = 0;
+    bool m_placed = false; // where the farmer left it, or where a first start opened
     // Which transfer the utility was last started for: its end is told by that, not by the page
     // in front (every activation brings the settings page forward).
     enum class Transfer { None, Send, Fetch } m_transfer = Transfer::None;

@@ -76,6 +76,12 @@ QStringList CutOff(QWidget* topLevel) {
         if (auto* label = qobject_cast<QLabel*>(widget);
             label && label->wordWrap() && label->height() < label->heightForWidth(label->width()))
             cut << name + QStringLiteral(" cut off at the bottom");
+        // Laid over another: a layout given less room than it needs.
+        for (QWidget* sibling :
+             widget->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (sibling < widget && sibling->isVisible() && !sibling->isWindow() &&
+                sibling->geometry().intersects(widget->geometry()))
+                cut << name + QStringLiteral(" over ") + sibling->objectName();
     }
     return cut;
 }
