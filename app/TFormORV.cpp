@@ -300,15 +300,18 @@ void TFormORV::resizeEvent(QResizeEvent* event) {
 // gives it does not count (with Windows' fonts the help beside the jobs takes the room of the
 // sorting pages): the least height is the one the pages need at their width.
 void TFormORV::fitLeastHeight() {
-    const int width = Sidekontroll->currentWidget()->width(); // the pages behind are not laid out
-    int extra = 0;
+    // The page in front's width (those behind are not laid out), never below its least: before
+    // the window's first layout it may not have it yet.
+    const QWidget* front = Sidekontroll->currentWidget();
+    const int width = std::max(front->width(), front->minimumSizeHint().width());
+    int least = 0, needed = 0; // the tallest page's, without and with its texts' lines
     for (int index = 0; index < Sidekontroll->count(); ++index) {
         const QLayout* page = Sidekontroll->widget(index)->layout();
-        extra = std::max(extra, page->totalMinimumHeightForWidth(width) -
-                                    page->totalMinimumSize().height());
+        least = std::max(least, page->totalMinimumSize().height());
+        needed = std::max(needed, page->totalMinimumHeightForWidth(width));
     }
-    const QSize least = minimumSizeHint();
-    const QSize wanted(least.width(), least.height() + extra);
+    const QSize hint = minimumSizeHint();
+    const QSize wanted(hint.width(), hint.height() + std::max(0, needed - least));
     if (minimumSize() != wanted)
         setMinimumSize(wanted);
 }

@@ -116,6 +116,15 @@ void addLabelled(QFormLayout* form, QLabel* label, QWidget* field) {
     form->addRow(label, field);
 }
 
+// The sorting pages ask for their least height, not the height their texts would like at a
+// width: the window's least height counts the wrapped texts of the page, and a page's wish would
+// count the weights' full height where their least is enough.
+class SortingTabs : public QTabWidget {
+  public:
+    using QTabWidget::QTabWidget;
+    bool hasHeightForWidth() const override { return false; }
+};
+
 QWidget* page(const QString& name, QWidget* parent) {
     auto* widget = new QWidget(parent);
     widget->setObjectName(name);
@@ -219,7 +228,7 @@ void TFormORV::buildLayout() {
         ButtonSend->setEnabled(false);
         layout->addWidget(ButtonSend);
 
-        PaCoZefSort = new QTabWidget(TabSende);
+        PaCoZefSort = new SortingTabs(TabSende);
         PaCoZefSort->setObjectName(QStringLiteral("PaCoZefSort"));
         layout->addWidget(PaCoZefSort, 1);
 
