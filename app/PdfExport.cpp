@@ -1,6 +1,7 @@
 #include "PdfExport.h"
 
 #include <QAbstractItemModel>
+#include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -49,7 +50,7 @@ QString WritePdf(const QString& file, const PdfDocument& document) {
         const auto points = [&pdf](double size) { return size * pdf.resolution() / 72.0; };
         double y = 0;
         const auto text = [&](const QString& line, double size, bool bold) {
-            QFont font(QStringLiteral("DejaVu Sans"));
+            QFont font = QGuiApplication::font(); // the farmer's system font
             font.setPixelSize(static_cast<int>(points(size)));
             font.setBold(bold);
             painter.setFont(font);
@@ -81,7 +82,7 @@ QString WritePdf(const QString& file, const PdfDocument& document) {
             double size = 8;
             std::vector<double> widths;
             for (;; size -= 0.5) {
-                QFont font(QStringLiteral("DejaVu Sans"));
+                QFont font = QGuiApplication::font();
                 font.setPixelSize(static_cast<int>(points(size)));
                 painter.setFont(font);
                 const QFontMetricsF metrics(font, &pdf);

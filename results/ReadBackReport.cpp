@@ -28,12 +28,6 @@ namespace flokk {
 
 namespace {
 
-std::string Number(double value, int decimals) {
-    std::string text;
-    AppendNumber(text, value, decimals);
-    return text;
-}
-
 // What happened to the record (UTF-8): the weight as read is the stick's text, converted.
 template <typename Record> void AppendOutcome(std::string& text, const Record& record) {
     if (!record.skipped.empty()) {
@@ -105,8 +99,8 @@ std::string FiguresText(const char* who, const WeightFigures& figures) {
     if (figures.count == 0)
         return std::string(who) + ": ingen\n";
     return std::string(who) + ": " + std::to_string(figures.count) + ", snitt " +
-           Number(figures.mean, 1) + " kg, lettest " + Number(figures.lightest, 1) +
-           " kg, tyngst " + Number(figures.heaviest, 1) + " kg\n";
+           NumberText(figures.mean, 1) + " kg, lettest " + NumberText(figures.lightest, 1) +
+           " kg, tyngst " + NumberText(figures.heaviest, 1) + " kg\n";
 }
 
 } // namespace
@@ -289,15 +283,14 @@ ReportRow RowOfCells(std::vector<std::string> cells) {
         const std::string_view text(cell);
         if (iso && DigitsValue(text.substr(0, 4)) >= 0 && DigitsValue(text.substr(5, 2)) >= 0 &&
             DigitsValue(text.substr(8, 2)) >= 0) {
-            const std::string stick = cell.substr(8, 2) + "/" + cell.substr(5, 2) + "/" +
-                                      cell.substr(0, 4);
+            const std::string stick =
+                cell.substr(8, 2) + "/" + cell.substr(5, 2) + "/" + cell.substr(0, 4);
             if (const auto day = StickDay(stick))
                 order = static_cast<double>(*day);
         } else if (cell.find('/') != std::string::npos) {
             if (const auto day = StickDay(cell))
                 order = static_cast<double>(*day);
-        } else if (!cell.empty() &&
-                   cell.find_first_not_of("-0123456789,") == std::string::npos) {
+        } else if (!cell.empty() && cell.find_first_not_of("-0123456789,") == std::string::npos) {
             if (const Extended value = TextToReal(cell); std::isfinite(static_cast<double>(value)))
                 order = static_cast<double>(value);
         }

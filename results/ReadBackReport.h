@@ -70,11 +70,11 @@ struct ReadBackReport {
     int jobKind = -1;
     std::vector<ReportRecord> records;
     std::size_t read = 0, taken = 0, corrected = 0, skipped = 0;
-    std::vector<std::string> notReadBack; // tags sent to the stick that did not come back
-    std::vector<std::string> readTwice;   // tags read more than once
-    std::vector<std::string> unknown;     // tags the register does not hold
+    std::vector<std::string> notReadBack;  // tags sent to the stick that did not come back
+    std::vector<std::string> readTwice;    // tags read more than once
+    std::vector<std::string> unknown;      // tags the register does not hold
     std::vector<NeighbourHerd> neighbours; // of those, other herds' by herd
-    WeightFigures lambs, adults;          // weighings: the weights taken
+    WeightFigures lambs, adults;           // weighings: the weights taken
 };
 
 // Earlier weighings by tag: the last weighing of each animal in the archived read-backs.

@@ -28,4 +28,11 @@ void AppendNumber(std::string& text, double value, int decimals) {
     text.append(number, static_cast<std::size_t>(WriteNumber(number, value, decimals) - number));
 }
 
+std::string NumberText(std::optional<double> value, int decimals) {
+    std::string text;
+    if (value)
+        AppendNumber(text, *value, decimals);
+    return text;
+}
+
 } // namespace flokk

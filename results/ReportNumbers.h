@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace flokk {
@@ -12,5 +13,7 @@ char* WriteInteger(char* out, long long value);
 // Rounded half away from zero; with a decimal comma when decimals is 1.
 char* WriteNumber(char* out, double value, int decimals);
 void AppendNumber(std::string& text, double value, int decimals);
+// The number as text; empty for none.
+std::string NumberText(std::optional<double> value, int decimals);
 
 } // namespace flokk

@@ -186,8 +186,8 @@ std::vector<NeighbourHerd> NeighbourHerds(const std::vector<std::string>& unknow
 std::vector<std::string> NeighbourLines(const std::vector<NeighbourHerd>& herds) {
     std::vector<std::string> lines;
     for (const NeighbourHerd& herd : herds) {
-        std::string line = "dyrehold " + herd.herd + " (" + std::to_string(herd.tags.size()) +
-                           " dyr):";
+        std::string line =
+            "dyrehold " + herd.herd + " (" + std::to_string(herd.tags.size()) + " dyr):";
         for (const std::string& tag : herd.tags)
             line += " " + tag; // digits only
         lines.push_back(std::move(line));

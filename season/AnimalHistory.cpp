@@ -17,17 +17,6 @@
 
 namespace flokk {
 
-namespace {
-
-std::string Number(std::optional<double> value, int decimals) {
-    std::string text;
-    if (value)
-        AppendNumber(text, *value, decimals);
-    return text;
-}
-
-} // namespace
-
 AnimalHistory HistoryOf(const std::filesystem::path& dataFolder, std::string_view tag,
                         const std::string& dyhold, const std::string& prodNr8) {
     AnimalHistory history;
@@ -89,9 +78,9 @@ std::vector<std::string> HistoryCells(const HistoryReading& reading) {
     return {reading.date.empty() ? reading.fetchDate : reading.date,
             JobShortName(reading.jobKind),
             reading.weightRead,
-            Number(reading.weightSent, 1),
+            NumberText(reading.weightSent, 1),
             reading.daysSince ? std::to_string(*reading.daysSince) : std::string(),
-            Number(reading.gramsPerDay, 0),
+            NumberText(reading.gramsPerDay, 0),
             reading.note};
 }
 

@@ -25,13 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Number(std::optional<double> value, int decimals) {
-    std::string text;
-    if (value)
-        AppendNumber(text, *value, decimals);
-    return text;
-}
-
 // The fetch's row of the season: its counts and figures, and the lambs' mean gain since their
 // weighing before (a lamb is weighed first in the year it is born, so the year's own weighings
 // hold every weighing before). history gains this fetch's weights; seen, the animals it read.
@@ -156,7 +149,7 @@ std::vector<std::string> SeasonCells(const SeasonFetch& fetch) {
         return weighing ? std::to_string(figures.count) : std::string();
     };
     const auto mean = [weighing](const WeightFigures& figures) {
-        return weighing && figures.count ? Number(figures.mean, 1) : std::string();
+        return weighing && figures.count ? NumberText(figures.mean, 1) : std::string();
     };
     return {fetch.date,
             JobShortName(fetch.jobKind),
@@ -167,7 +160,7 @@ std::vector<std::string> SeasonCells(const SeasonFetch& fetch) {
             count(fetch.adults),
             mean(fetch.lambs),
             mean(fetch.adults),
-            Number(fetch.lambGramsPerDay, 0)};
+            NumberText(fetch.lambGramsPerDay, 0)};
 }
 
 std::vector<std::string> NotSeenColumns() {
@@ -177,7 +170,7 @@ std::vector<std::string> NotSeenColumns() {
 std::vector<std::string> NotSeenCells(const NotSeenAnimal& animal) {
     return {Win1252ToUtf8(animal.number), Win1252ToUtf8(animal.tag),
             std::to_string(animal.birthYear), animal.lastDate.value_or(""),
-            Number(animal.lastKilograms, 1)};
+            NumberText(animal.lastKilograms, 1)};
 }
 
 std::string NotLookedForMessage(std::size_t withoutTag) {
