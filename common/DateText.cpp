@@ -74,4 +74,21 @@ std::optional<CalendarDateTime> TextToCalendarDate(std::string_view text, int st
     return date;
 }
 
+std::optional<CalendarDateTime> IsoTextToDate(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    const std::int64_t year = DigitsValue(text.substr(0, 4));
+    const std::int64_t month = DigitsValue(text.substr(5, 2));
+    const std::int64_t day = DigitsValue(text.substr(8, 2));
+    if (year < 1900 || month < 1 || day < 1 ||
+        !IsValidDate(static_cast<int>(year), static_cast<unsigned>(month),
+                     static_cast<unsigned>(day)))
+        return std::nullopt;
+    CalendarDateTime date;
+    date.year = static_cast<int>(year);
+    date.month = static_cast<unsigned>(month);
+    date.day = static_cast<unsigned>(day);
+    return date;
+}
+
 } // namespace flokk

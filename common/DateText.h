@@ -34,4 +34,8 @@ DateValue TextToDate(std::string_view text, int startYear);
 // The same reading as a calendar date (midnight); none where TextToDate gives 0.
 std::optional<CalendarDateTime> TextToCalendarDate(std::string_view text, int startYear);
 
+// A date written "2026-05-20", as the archive names its folders; none for another text or a day
+// that is no date.
+std::optional<CalendarDateTime> IsoTextToDate(std::string_view text);
+
 } // namespace flokk

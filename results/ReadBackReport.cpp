@@ -8,6 +8,7 @@
 
 #include "common/Archive.h"
 #include "common/DataFolderFiles.h"
+#include "common/DateText.h"
 #include "common/InputFile.h"
 #include "common/IntText.h"
 #include "common/RealText.h"
@@ -279,18 +280,13 @@ ReportRow RowOfCells(std::vector<std::string> cells) {
     ReportRow row;
     for (const std::string& cell : cells) {
         std::optional<double> order;
-        const bool iso = cell.size() == 10 && cell[4] == '-' && cell[7] == '-';
-        const std::string_view text(cell);
-        if (iso && DigitsValue(text.substr(0, 4)) >= 0 && DigitsValue(text.substr(5, 2)) >= 0 &&
-            DigitsValue(text.substr(8, 2)) >= 0) {
-            const std::string stick =
-                cell.substr(8, 2) + "/" + cell.substr(5, 2) + "/" + cell.substr(0, 4);
-            if (const auto day = StickDay(stick))
-                order = static_cast<double>(*day);
+        if (const auto date = IsoTextToDate(cell)) {
+            order = DateTimeToValue(*date);
         } else if (cell.find('/') != std::string::npos) {
             if (const auto day = StickDay(cell))
                 order = static_cast<double>(*day);
-        } else if (!cell.empty() && cell.find_first_not_of("-0123456789,") == std::string::npos) {
+        } else if (!cell.empty() && cell.find_first_not_of("-0123456789,") == std::string::npos &&
+                   cell.find('-', 1) == std::string::npos) { // a minus leads a number
             if (const Extended value = TextToReal(cell); std::isfinite(static_cast<double>(value)))
                 order = static_cast<double>(value);
         }

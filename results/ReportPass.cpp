@@ -51,16 +51,14 @@ class StickDays {
 
 // The days and the gain since the earlier weighing, and a weight that does not fit it; the
 // doubt's text lives in doubt.
-void CompareWithEarlier(ReportRecordView& record, const EarlierWeight& earlier,
-                        std::optional<std::int64_t> today, std::string& doubt) {
+void CompareRecordWithEarlier(ReportRecordView& record, const EarlierWeight& earlier,
+                              std::optional<std::int64_t> today, std::string& doubt) {
     record.previous = earlier;
-    if (today) {
-        record.daysSince = *today - earlier.day;
-        if (*record.daysSince > 0)
-            record.gramsPerDay = (*record.weightSent - earlier.kilograms) * 1000 /
-                                 static_cast<double>(*record.daysSince);
-    }
-    doubt = WeightDoubt(record.lamb, earlier.kilograms, *record.weightSent, record.daysSince);
+    SinceEarlier since =
+        CompareWithEarlier(record.lamb, earlier.day, earlier.kilograms, today, *record.weightSent);
+    record.daysSince = since.days;
+    record.gramsPerDay = since.gramsPerDay;
+    doubt = std::move(since.doubt);
     record.doubt = doubt;
 }
 
@@ -142,7 +140,7 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
                 record.corrected = accepted.weight != check.weightRead;
                 Add(record.lamb ? report.lambs : report.adults, *record.weightSent);
                 if (state.previous)
-                    CompareWithEarlier(record, *state.previous, days.of(record.date), doubt);
+                    CompareRecordWithEarlier(record, *state.previous, days.of(record.date), doubt);
             }
         }
         if (record.skipped.empty()) {

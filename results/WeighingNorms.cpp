@@ -40,4 +40,17 @@ std::string WeightDoubt(bool lamb, double earlierKilograms, double kilograms,
     return doubt;
 }
 
+SinceEarlier CompareWithEarlier(bool lamb, std::int64_t earlierDay, double earlierKilograms,
+                                std::optional<std::int64_t> today, double kilograms) {
+    SinceEarlier since;
+    if (today) {
+        since.days = *today - earlierDay;
+        if (*since.days > 0)
+            since.gramsPerDay =
+                (kilograms - earlierKilograms) * 1000 / static_cast<double>(*since.days);
+    }
+    since.doubt = WeightDoubt(lamb, earlierKilograms, kilograms, since.days);
+    return since;
+}
+
 } // namespace flokk

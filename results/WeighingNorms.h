@@ -27,4 +27,14 @@ inline constexpr WeighingNorm WeighingNorms{100, 500, 30, 2000, 0.8};
 std::string WeightDoubt(bool lamb, double earlierKilograms, double kilograms,
                         std::optional<std::int64_t> days);
 
+// A weight against the animal's weighing before: the days between (none when today's date did
+// not read), the gain a day (when days passed) and the doubt.
+struct SinceEarlier {
+    std::optional<std::int64_t> days;
+    std::optional<double> gramsPerDay;
+    std::string doubt;
+};
+SinceEarlier CompareWithEarlier(bool lamb, std::int64_t earlierDay, double earlierKilograms,
+                                std::optional<std::int64_t> today, double kilograms);
+
 } // namespace flokk

@@ -52,13 +52,12 @@ AnimalHistory HistoryOf(const std::filesystem::path& dataFolder, std::string_vie
                 const std::int64_t day = reading.day.value_or(fetch.day);
                 if (earlier) {
                     const HistoryReading& before = history.readings[*earlier];
-                    reading.daysSince = day - *before.day;
-                    if (*reading.daysSince > 0)
-                        reading.gramsPerDay = (*reading.weightSent - *before.weightSent) * 1000 /
-                                              static_cast<double>(*reading.daysSince);
-                    const bool lamb = birthYear && IsLamb(*birthYear, fetch.year);
-                    reading.note = WeightDoubt(lamb, *before.weightSent, *reading.weightSent,
-                                               reading.daysSince);
+                    SinceEarlier since =
+                        CompareWithEarlier(birthYear && IsLamb(*birthYear, fetch.year), *before.day,
+                                           *before.weightSent, day, *reading.weightSent);
+                    reading.daysSince = since.days;
+                    reading.gramsPerDay = since.gramsPerDay;
+                    reading.note = std::move(since.doubt);
                 }
                 reading.day = day;
             }

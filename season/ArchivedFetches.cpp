@@ -3,8 +3,7 @@
 #include "results/ReadBackReport.h"
 
 #include "common/Archive.h"
-#include "common/DateValue.h"
-#include "common/IntText.h"
+#include "common/DateText.h"
 #include "common/SaveFile.h"
 
 namespace flokk {
@@ -16,22 +15,14 @@ std::vector<ArchivedFetch> ArchivedFetches(const fs::path& dataFolder) {
     for (const fs::path& folder : ArchivedFolders(dataFolder, " hentet")) {
         const std::string name = PathText(folder.filename());
         // "2026-05-20 10.00.00 Høstvekt hentet"
-        if (name.size() < 10)
-            continue;
-        const std::string_view date(name.data(), 10);
-        const std::int64_t year = DigitsValue(date.substr(0, 4));
-        const std::int64_t month = DigitsValue(date.substr(5, 2));
-        const std::int64_t day = DigitsValue(date.substr(8, 2));
-        if (year < 1900 || month < 1 || day < 1 ||
-            !IsValidDate(static_cast<int>(year), static_cast<unsigned>(month),
-                         static_cast<unsigned>(day)))
+        const auto date = IsoTextToDate(std::string_view(name).substr(0, 10));
+        if (!date)
             continue;
         ArchivedFetch fetch;
         fetch.folder = folder;
         fetch.jobKind = ArchivedJobKind(folder, true);
-        fetch.year = static_cast<int>(year);
-        fetch.day = static_cast<std::int64_t>(
-            DateToValue(fetch.year, static_cast<unsigned>(month), static_cast<unsigned>(day)));
+        fetch.year = date->year;
+        fetch.day = static_cast<std::int64_t>(DateTimeToValue(*date));
         fetch.date = name.substr(0, 10);
         fetches.push_back(std::move(fetch));
     }

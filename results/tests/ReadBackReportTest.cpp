@@ -119,9 +119,8 @@ TEST(ReadBackReport, OtherTablesSortByNumbersAndDays) {
         RowOfCells({"2011-05-12", "12/05/2011", "45,5", "-63", "Høstvekt", "", "2011-13-01"});
     const std::optional<double> day = StickDay("12/05/2011");
     ASSERT_TRUE(day);
-    EXPECT_EQ(row.order,
-              (std::vector<std::optional<double>>{day, day, 45.5, -63, std::nullopt, std::nullopt,
-                                                  std::nullopt}));
+    EXPECT_EQ(row.order, (std::vector<std::optional<double>>{day, day, 45.5, -63, std::nullopt,
+                                                             std::nullopt, std::nullopt}));
     EXPECT_EQ(row.cells[4], "Høstvekt");
 }
 
@@ -139,7 +138,8 @@ TEST(ReadBackReport, NeighboursSheepByHerd) {
     ASSERT_EQ(report.neighbours.size(), 2u);
     EXPECT_EQ(report.neighbours[0].herd, "1111111");
     EXPECT_EQ(report.neighbours[1].herd, "7654321");
-    EXPECT_EQ(report.neighbours[1].tags, (std::vector<std::string>{"765432100013", "765432100012"}));
+    EXPECT_EQ(report.neighbours[1].tags,
+              (std::vector<std::string>{"765432100013", "765432100012"}));
     EXPECT_EQ(NeighbourLines(report.neighbours),
               (std::vector<std::string>{"dyrehold 1111111 (1 dyr): 111111100001",
                                         "dyrehold 7654321 (2 dyr): 765432100013 765432100012"}));
