@@ -184,10 +184,15 @@ void TFormORV::FormShow() {
     ProdNr = toWin1252(settings.readText(Config::Key::Prod, EditProdNr->text()));
     Dyhold = toWin1252(settings.readText(Config::Key::Dyh, EditDyHo->text()));
     readStoredGeometry();
-    placeWindow();
     // Before the window is mapped: a size changed while it is being placed moves it under Windows.
+    // Sized at the width a short screen needs, then at the height that width needs, then placed
+    // again at that size (a first start centred, not reaching under the screen's foot).
+    layout()->activate();
+    setMinimumWidth(leastSizeWithin(roomOnScreen()).width());
+    placeWindow();
     layout()->activate();
     fitLeastHeight();
+    placeWindow();
     if (m_startMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
     HentetDato = settings.readDateTime(Config::Key::Hentet, 0);
@@ -284,7 +289,8 @@ void TFormORV::placeWindow() {
     for (QScreen* screen : QGuiApplication::screens())
         if (screen != QGuiApplication::primaryScreen())
             screens << screen->availableGeometry();
-    const QSize outer = m_storedOuterSize.value_or(size() + frameExtra);
+    const QSize outer =
+        m_storedOuterSize.value_or(size() + frameExtra).expandedTo(minimumSize() + frameExtra);
     m_wantedFrame = WindowPlacement::outerFrame(outer, m_storedTopLeft, screens);
     resize(WindowPlacement::innerSize(m_wantedFrame.size(), frameExtra));
     move(m_wantedFrame.topLeft());
@@ -298,20 +304,49 @@ void TFormORV::resizeEvent(QResizeEvent* event) {
 
 // A wrapped text needs more lines the narrower its page, which the least size a window's layout
 // gives it does not count (with Windows' fonts the help beside the jobs takes the room of the
-// sorting pages): the least height is the one the pages need at their width.
-void TFormORV::fitLeastHeight() {
-    // The page in front's width (those behind are not laid out), never below its least: before
-    // the window's first layout it may not have it yet.
-    const QWidget* front = Sidekontroll->currentWidget();
-    const int width = std::max(front->width(), front->minimumSizeHint().width());
-    int least = 0, needed = 0; // the tallest page's, without and with its texts' lines
+// sorting pages): what the pages need at a page width beyond the tallest page's least.
+int TFormORV::heightOfWrappedTexts(int pageWidth) const {
+    int least = 0, needed = 0;
     for (int index = 0; index < Sidekontroll->count(); ++index) {
         const QLayout* page = Sidekontroll->widget(index)->layout();
         least = std::max(least, page->totalMinimumSize().height());
-        needed = std::max(needed, page->totalMinimumHeightForWidth(width));
+        needed = std::max(needed, page->totalMinimumHeightForWidth(pageWidth));
     }
+    return std::max(0, needed - least);
+}
+
+// The least height is the one the pages need at their width. On a short screen (a laptop's 768
+// pixels less the taskbar) the window is wider rather than reach under the taskbar: its wrapped
+// texts then take fewer lines.
+QSize TFormORV::leastSizeWithin(QSize room) const {
+    const QWidget* front = Sidekontroll->currentWidget(); // those behind are not laid out
     const QSize hint = minimumSizeHint();
-    const QSize wanted(hint.width(), hint.height() + std::max(0, needed - least));
+    // Before the window's first layout the page may not have its width yet: then its least.
+    const bool laidOut = front->width() >= front->minimumSizeHint().width();
+    const int besidePage =
+        laidOut ? width() - front->width() : hint.width() - front->minimumSizeHint().width();
+    const int leastWidth = WindowPlacement::leastWidthToFit(
+        hint.width(), room.width(), room.height(), [&](int windowWidth) {
+            return hint.height() + heightOfWrappedTexts(windowWidth - besidePage);
+        });
+    const int pageWidth = std::max(laidOut ? front->width() : 0, leastWidth - besidePage);
+    return QSize(leastWidth, hint.height() + heightOfWrappedTexts(pageWidth));
+}
+
+// The screen's available area less the window's frame; before the window manager has drawn the
+// frame, less a title bar.
+QSize TFormORV::roomOnScreen() const {
+    const QScreen* shown = screen();
+    if (!shown)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull())
+        frame.setTop(WindowPlacement::TitleBarHeight);
+    return shown->availableGeometry().marginsRemoved(frame).size();
+}
+
+void TFormORV::fitLeastHeight() {
+    const QSize wanted = leastSizeWithin(roomOnScreen());
     if (minimumSize() != wanted)
         setMinimumSize(wanted);
 }

@@ -88,6 +88,9 @@ class TFormORV : public QMainWindow {
     Launcher& Startern() const { return *m_services.launcher; }
     FileDialog& Opneren() const;
     bool PaCoZefSortChanging(int from, int to);
+    // The window's least size when `room` (a screen's available area less the window's frame)
+    // is all it has.
+    QSize leastSizeWithin(QSize room) const;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -105,6 +108,8 @@ class TFormORV : public QMainWindow {
     void readStoredGeometry();
     void placeWindow();
     void fitLeastHeight();
+    int heightOfWrappedTexts(int pageWidth) const;
+    QSize roomOnScreen() const;
     QRect outerFrame() const;
     void pauseWithoutInput(int milliseconds);
     void startProgram(const flokk::Command& command, bool wait);

@@ -51,4 +51,17 @@ QSize innerSize(QSize outer, QSize frameExtra) {
                  std::max(outer.height() - frameExtra.height(), 100));
 }
 
+int leastWidthToFit(int least, int widest, int room, const std::function<int(int)>& heightAt) {
+    if (widest <= least)
+        return least;
+    room = std::max(room, heightAt(widest)); // when nothing fits, the least width as short as any
+    if (heightAt(least) <= room)
+        return least;
+    while (widest - least > 1) { // heightAt(least) does not fit, heightAt(widest) does
+        const int middle = least + (widest - least) / 2;
+        (heightAt(middle) <= room ? widest : least) = middle;
+    }
+    return widest;
+}
+
 } // namespace WindowPlacement

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
 #include <optional>
 
 // Where the window's outer frame (title bar and borders included) goes when the program starts.
@@ -22,5 +23,10 @@ QRect outerFrame(QSize size, std::optional<QPoint> storedTopLeft, const QList<QR
 
 // The inner size that gives an outer size, for the frame the window manager draws.
 QSize innerSize(QSize outer, QSize frameExtra);
+
+// The least width from `least` to `widest` at which heightAt(width) is at most `room`; when none
+// is, the least width at which it is as low as it gets. heightAt is taken never to grow with the
+// width, as a wrapped text's height.
+int leastWidthToFit(int least, int widest, int room, const std::function<int(int)>& heightAt);
 
 } // namespace WindowPlacement

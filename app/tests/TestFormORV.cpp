@@ -27,8 +27,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -51,6 +53,7 @@
 #undef MessageBox // the window's own MessageBox, not Windows' macro
 #endif
 
+#include <functional>
 #include <memory>
 
 class TestFormORV : public QObject {
@@ -71,7 +74,8 @@ class TestFormORV : public QObject {
     QTabWidget* pages() { return find<QTabWidget>("Sidekontroll"); }
     QTabWidget* sorting() { return find<QTabWidget>("PaCoZefSort"); }
 
-    void open(Launcher* launcher = nullptr) {
+    void open(Launcher* launcher = nullptr,
+              const std::function<void(TFormORV&)>& beforeShow = nullptr) {
         FormServices services;
         services.dataFolder = m_dataFolder.path();
         services.settings = &m_settings;
@@ -82,6 +86,8 @@ class TestFormORV : public QObject {
             return m_dataFolder.filePath(QStringLiteral("desktop")).toStdString();
         };
         m_window = std::make_unique<TFormORV>(services);
+        if (beforeShow)
+            beforeShow(*m_window);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -594,6 +600,62 @@ class TestFormORV : public QObject {
         const QList<QRect> screens{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1280, 1024)};
         QCOMPARE(WindowPlacement::outerFrame(QSize(500, 400), stored, screens),
                  QRect(placed, QSize(500, 400)));
+    }
+
+    void theLeastWidthToFitAShortScreen_data() {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("widest");
+        QTest::addColumn<int>("width");
+        // A wrapped text: 700 pixels tall at 500 wide, a line of 20 fewer for every 40 wider.
+        QTest::newRow("fits as it is") << 700 << 1000 << 500;
+        QTest::newRow("fits wider") << 660 << 1000 << 580;
+        QTest::newRow("fits only at the widest") << 600 << 700 << 700;
+        QTest::newRow("never fits: as short as it gets") << 300 << 1000 << 980;
+        QTest::newRow("never fits, and no shorter wider") << 300 << 510 << 500;
+        QTest::newRow("no wider than its least") << 600 << 400 << 500;
+    }
+    void theLeastWidthToFitAShortScreen() {
+        QFETCH(int, room);
+        QFETCH(int, widest);
+        QFETCH(int, width);
+        const auto heightAt = [](int w) { return 700 - 20 * ((w - 500) / 40); };
+        QCOMPARE(WindowPlacement::leastWidthToFit(500, widest, room, heightAt), width);
+    }
+
+    // On a short screen (a laptop's, less its taskbar) the window is wider rather than reaching
+    // under the taskbar, and its pages still have the lines their texts need.
+    void aShortScreenGetsAWiderWindowNotATallerOne() {
+        // As Windows' fonts do, and more: the help beside the jobs takes more lines than the
+        // jobs, more than the 800 pixels of the test's screen hold at the window's least width.
+        open(nullptr, [](TFormORV& window) {
+            auto* help = window.findChild<QLabel*>(QStringLiteral("Label6"));
+            QFont font = help->font();
+            font.setPixelSize(QFontInfo(font).pixelSize() * 7 / 4);
+            help->setFont(font);
+        });
+        const QRect screen = m_window->screen()->availableGeometry();
+        const QSize hint = m_window->minimumSizeHint();
+        QTRY_VERIFY(screen.contains(m_window->frameGeometry()));
+        QVERIFY(m_window->width() > hint.width());
+        // At its least width it would have reached under the screen's foot.
+        m_window->setMinimumSize(hint);
+        m_window->resize(hint);
+        QTRY_COMPARE(pages()->width(), hint.width() - 2 * pages()->x());
+        QVERIFY(m_window->leastSizeWithin(QSize(4000, 4000)).height() > screen.height());
+
+        const QSize room(1366, 700);
+        const QSize fitted = m_window->leastSizeWithin(room);
+        QVERIFY2(fitted.height() <= room.height(), qPrintable(QString::number(fitted.height())));
+        QVERIFY(fitted.width() > hint.width() && fitted.width() < room.width());
+        m_window->setMinimumSize(fitted);
+        m_window->resize(fitted);
+        for (int index = 0; index < pages()->count(); ++index) {
+            pages()->setCurrentIndex(index);
+            QWidget* page = pages()->currentWidget();
+            QTRY_COMPARE(page->width(), pages()->widget(0)->width());
+            QVERIFY2(page->layout()->totalMinimumHeightForWidth(page->width()) <= page->height(),
+                     qPrintable(page->objectName()));
+        }
     }
 
     void portalOpensInTheBrowserWithoutWaiting() {
