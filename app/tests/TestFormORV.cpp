@@ -626,7 +626,8 @@ class TestFormORV : public QObject {
     // under the taskbar, and its pages still have the lines their texts need.
     void aShortScreenGetsAWiderWindowNotATallerOne() {
         // As Windows' fonts do, and more: the help beside the jobs takes more lines than the
-        // jobs, more than the 800 pixels of the test's screen hold at the window's least width.
+        // jobs, more than the test's screen holds at the window's least width (800 pixels
+        // offscreen, 1024 on the virtual desktop under Wine).
         open(nullptr, [](TFormORV& window) {
             auto* help = window.findChild<QLabel*>(QStringLiteral("Label6"));
             QFont font = help->font();
@@ -641,12 +642,15 @@ class TestFormORV : public QObject {
         m_window->setMinimumSize(hint);
         m_window->resize(hint);
         QTRY_COMPARE(pages()->width(), hint.width() - 2 * pages()->x());
-        QVERIFY(m_window->leastSizeWithin(QSize(4000, 4000)).height() > screen.height());
+        const int tall = m_window->leastSizeWithin(QSize(4000, 4000)).height();
+        QVERIFY(tall > screen.height());
 
-        const QSize room(1366, 700);
+        // A room between that height and the least it gets at a laptop's width.
+        const QSize shortest = m_window->leastSizeWithin(QSize(1366, 0));
+        const QSize room(1366, (tall + shortest.height()) / 2);
         const QSize fitted = m_window->leastSizeWithin(room);
         QVERIFY2(fitted.height() <= room.height(), qPrintable(QString::number(fitted.height())));
-        QVERIFY(fitted.width() > hint.width() && fitted.width() < room.width());
+        QVERIFY(fitted.width() > hint.width() && fitted.width() <= shortest.width());
         m_window->setMinimumSize(fitted);
         m_window->resize(fitted);
         for (int index = 0; index < pages()->count(); ++index) {
