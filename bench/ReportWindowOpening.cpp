@@ -57,12 +57,3 @@ BENCHMARK(OpenReport)->Arg(250)->Arg(5'000)->Arg(50'000)->Unit(benchmark::kMilli
 BENCHMARK(SortReport)->Arg(250)->Arg(5'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -129,11 +129,8 @@ TEST(Pictures, OneWholeCycleWithTheSampleFarm) {
     ASSERT_TRUE(Person::waitUntil([window] { return window->isActiveWindow(); }));
     ASSERT_TRUE(session.showPage(0));
     Person::click(session.find<QWidget>("ButtonVisLesing"));
-    QWidget* report = nullptr;
-    ASSERT_TRUE(Person::waitUntil([&report] {
-        report = QApplication::activeWindow();
-        return report && report->objectName() == QStringLiteral("ReportWindow");
-    }));
+    QWidget* report = windowInFront(QStringLiteral("ReportWindow"));
+    ASSERT_NE(report, nullptr);
     ASSERT_TRUE(Save(report, QStringLiteral("8-siste-lesing")));
     Person::keys(QStringLiteral("Escape"));
     ASSERT_TRUE(Person::waitUntil([window] { return window->isActiveWindow(); }));
@@ -153,11 +150,8 @@ TEST(Pictures, OneWholeCycleWithTheSampleFarm) {
     ASSERT_GT(FetchLaterWeighing(session.dataFile(QString()), session.desktopFile(QString())), 0u);
     ASSERT_TRUE(session.showPage(0));
     Person::click(session.find<QWidget>("ButtonSesong"));
-    QWidget* season = nullptr;
-    ASSERT_TRUE(Person::waitUntil([&season] {
-        season = QApplication::activeWindow();
-        return season && season->objectName() == QStringLiteral("SeasonWindow");
-    }));
+    QWidget* season = windowInFront(QStringLiteral("SeasonWindow"));
+    ASSERT_NE(season, nullptr);
     ASSERT_TRUE(Save(season, QStringLiteral("10-sesongen")));
     Person::keys(QStringLiteral("Escape"));
     ASSERT_TRUE(Person::waitUntil([window] { return window->isActiveWindow(); }));
@@ -165,10 +159,7 @@ TEST(Pictures, OneWholeCycleWithTheSampleFarm) {
     Person::click(session.find<QWidget>("EditOremerke"));
     Person::type(QString::fromLatin1(lamb));
     Person::keys(QStringLiteral("Return"));
-    QWidget* history = nullptr;
-    ASSERT_TRUE(Person::waitUntil([&history] {
-        history = QApplication::activeWindow();
-        return history && history->objectName() == QStringLiteral("HistoryWindow");
-    }));
+    QWidget* history = windowInFront(QStringLiteral("HistoryWindow"));
+    ASSERT_NE(history, nullptr);
     ASSERT_TRUE(Save(history, QStringLiteral("11-dyrets-historikk")));
 }

@@ -132,15 +132,6 @@ class WindowScenario : public ::testing::Test {
         ASSERT_TRUE(WriteLaterWeighing(data, tooHeavy));
         ASSERT_GT(FetchLaterWeighing(data, session.desktopFile(QString())), 0u);
     }
-    // The window of the program that has come to the front by its name; null when none did.
-    QWidget* windowInFront(const QString& name) const {
-        QWidget* window = nullptr;
-        Person::waitUntil([&window, &name] {
-            window = QApplication::activeWindow();
-            return window && window->objectName() == name;
-        });
-        return window && window->objectName() == name ? window : nullptr;
-    }
     // The season's window, opened from the reading page.
     QWidget* openSeason() {
         showPage(0);
@@ -536,20 +527,11 @@ TEST_F(WindowScenario, TheAutumnWeighingFromTheFirstStart) {
     // The window ignores clicks in its pause after the browser's end, which under Wine can
     // end later than the browser noted its address: a person clicks again.
     QWidget* report = nullptr;
-    const auto reportInFront = [&report] {
-        return Person::waitUntil(
-            [&report] {
-                report = QApplication::activeWindow();
-                return report && report->objectName() == QStringLiteral("ReportWindow");
-            },
-            3000);
-    };
-    bool shown = false;
-    for (int click = 0; click < 3 && !shown; ++click) {
+    for (int click = 0; click < 3 && !report; ++click) {
         Person::click(session.find<QWidget>("ButtonVisLesing"));
-        shown = reportInFront();
+        report = windowInFront(QStringLiteral("ReportWindow"), 3000);
     }
-    ASSERT_TRUE(shown);
+    ASSERT_NE(report, nullptr);
     EXPECT_EQ(onGui([report] {
                   return report->findChild<QTableView*>("ReportTable")->model()->rowCount();
               }),
@@ -598,17 +580,15 @@ TEST_F(WindowScenario, TheReportOfTheLastReadBackShowsWhatWasCorrected) {
     ASSERT_TRUE(session.open());
     showPage(0);
     Person::click(session.find<QWidget>("ButtonVisLesing"));
-    QWidget* report = nullptr;
-    ASSERT_TRUE(Person::waitUntil([&report] {
-        report = QApplication::activeWindow();
-        return report && report->objectName() == QStringLiteral("ReportWindow");
-    })) << onGui([] {
-               QString s;
-               for (QWidget* w : QApplication::topLevelWidgets())
-                   s += w->objectName() + (w->isVisible() ? "+" : "-") + " ";
-               return s + (QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
-                                                        : "none");
-           }).toStdString();
+    QWidget* report = windowInFront(QStringLiteral("ReportWindow"));
+    ASSERT_NE(report, nullptr) << onGui([] {
+                                      QString s;
+                                      for (QWidget* w : QApplication::topLevelWidgets())
+                                          s += w->objectName() + (w->isVisible() ? "+" : "-") + " ";
+                                      return s + (QApplication::activeWindow()
+                                                      ? QApplication::activeWindow()->objectName()
+                                                      : "none");
+                                  }).toStdString();
     EXPECT_EQ(onGui([report] { return report->findChild<QLabel*>("ReportCounts")->text(); }),
               QString::fromStdString(fetched.summary));
     // The weights over an axis fitted to them, with a legend of what the colours are.
@@ -805,11 +785,8 @@ TEST_F(WindowScenario, NothingIsCutOff) {
 
     showPage(0);
     Person::click(session.find<QWidget>("ButtonVisLesing"));
-    QWidget* report = nullptr;
-    ASSERT_TRUE(Person::waitUntil([&report] {
-        report = QApplication::activeWindow();
-        return report && report->objectName() == QStringLiteral("ReportWindow");
-    }));
+    QWidget* report = windowInFront(QStringLiteral("ReportWindow"));
+    ASSERT_NE(report, nullptr);
     EXPECT_EQ(whole(report), QString()) << "the report";
     picture(report, QStringLiteral("Rapport"));
     Person::keys(QStringLiteral("Escape"));

@@ -219,6 +219,17 @@ QString activeWindowClass() {
     });
 }
 
+QWidget* windowInFront(const QString& name, int timeoutMs) {
+    QWidget* window = nullptr;
+    const bool came = Person::waitUntil(
+        [&window, &name] {
+            window = QApplication::activeWindow();
+            return window && window->objectName() == name;
+        },
+        timeoutMs);
+    return came ? window : nullptr;
+}
+
 bool fileDialogInFront() {
 #ifdef Q_OS_WIN
     for (int i = 0; i < 200; ++i) {

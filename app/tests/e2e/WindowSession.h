@@ -65,5 +65,8 @@ class WindowSession {
 
 // The top-level window of this program that has the focus, by class name; empty when none.
 QString activeWindowClass();
+// The window of this program that has come to the front by its object name, waited for; null
+// when none did in time.
+QWidget* windowInFront(const QString& name, int timeoutMs = 10000);
 // Waits until the open dialog has the keyboard: Qt's own on Linux, Windows' own on Windows.
 bool fileDialogInFront();
