@@ -1,7 +1,7 @@
 # Sourced by the scripts that run Windows programs under Wine, after WINEPREFIX is set.
 # A Wine server that ends with its last program turns away, for a moment, a program that starts
-# just then ("wine client error:0: recvmsg: Connection reset by peer"): a program run half a
-# second too late fails without having run, or a path asked of Wine comes back empty. Each script
+# just then ("wine client error:0: recvmsg: Connection reset by peer"): a program started as the
+# server ends fails without having run, or a path asked of Wine comes back empty. Each script
 # therefore keeps one lasting server for its prefix, and waits for its programs itself.
 
 # A lasting server for the prefix, in place of any left running (which may take a moment to go).
