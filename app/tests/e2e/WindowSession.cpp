@@ -170,7 +170,7 @@ bool WindowSession::pickJob(const char* group, int kind) const {
     });
     // A radio button answers clicks on its circle and caption.
     Person::click(radio, [](QWidget* w) { return QPoint(8, w->height() / 2); });
-    return Person::waitUntil([radio] { return radio->isChecked(); }, 3000);
+    return Person::waitUntil([radio] { return radio->isChecked(); });
 }
 
 unsigned long WindowSession::windowId() const {
