@@ -4,7 +4,7 @@
 #include "WeightHistogram.h"
 
 #include "results/ResultRecord.h"
-#include "stick/JobKinds.h"
+#include "stick/JobKind.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -65,7 +65,7 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
         neighbours->setTextInteractionFlags(Qt::TextSelectableByMouse);
         layout->addWidget(neighbours);
     }
-    if (flokk::IsWeighingJob(report.jobKind)) {
+    if (flokk::IsWeighing(report.jobKind)) {
         std::vector<double> sent, corrected;
         for (const auto& record : report.records)
             if (record.weightSent)

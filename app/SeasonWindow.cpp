@@ -4,7 +4,7 @@
 #include "WeightOverTime.h"
 
 #include "results/ReadBackReport.h"
-#include "stick/JobKinds.h"
+#include "stick/JobKind.h"
 #include "stick/SendJob.h"
 
 #include "common/TextCodec.h"
@@ -26,7 +26,7 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
 
     WeightOverTime::Series lambs{QStringLiteral("snittvekt lam"), WeightOverTime::Line, {}};
     for (const flokk::SeasonFetch& fetch : season.fetches)
-        if (flokk::IsWeighingJob(fetch.jobKind) && fetch.lambs.count > 0)
+        if (flokk::IsWeighing(fetch.jobKind) && fetch.lambs.count > 0)
             lambs.points.push_back({fetch.day, fetch.lambs.mean, false});
     m_plot = new WeightOverTime(this);
     m_plot->setSeries({lambs});

@@ -1,11 +1,14 @@
 #include "SendPageRules.h"
 
-SortingPages sortingPagesFor(int jobKind) {
+#include "stick/SendJob.h"
+
+SortingPages sortingPagesFor(std::optional<flokk::JobKind> jobKind) {
     SortingPages pages;
-    pages.tabVisible[3] = true;
-    if (jobKind == 0) {
-        pages.tabVisible[1] = true;
-    } else if (jobKind == 1 || jobKind == 2) {
+    pages.tabVisible[flokk::NoSorting] = true;
+    if (!jobKind || !flokk::IsWeighing(*jobKind))
+        return pages;
+    pages.tabVisible[flokk::SortByOwnChoice] = true;
+    if (flokk::OffersWeightSorting(*jobKind)) {
         pages.tabVisible = {true, true, true, true};
         pages.weightLimitsVisible = true;
     }
@@ -15,5 +18,5 @@ SortingPages sortingPagesFor(int jobKind) {
 bool sortingPageEnabled(int page, bool visible, bool tagSchemeChosen) {
     if (!visible)
         return false;
-    return page == 0 || page == 3 || tagSchemeChosen;
+    return page == flokk::SortByWeight || page == flokk::NoSorting || tagSchemeChosen;
 }

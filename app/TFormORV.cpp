@@ -128,8 +128,10 @@ void TFormORV::connectHandlers() {
     for (QComboBox* port : {Port1, Port2, Port3})
         connect(port, &QComboBox::currentIndexChanged, this, &TFormORV::updateSortPreview);
     for (QLineEdit* limit : {StavNedre, StavOvre})
-        connect(limit, &QLineEdit::textChanged, this,
-                [this] { m_sortPreview->showLimits(sendRequest()); });
+        connect(limit, &QLineEdit::textChanged, this, [this] {
+            if (const auto kind = jobKindToSend())
+                m_sortPreview->showLimits(sendRequest(*kind));
+        });
     connect(EditProdNr, &QLineEdit::editingFinished, this, &TFormORV::EditProdNrExit);
     connect(EditDyHo, &QLineEdit::editingFinished, this, &TFormORV::EditDyHoExit);
     EditProdNr->installEventFilter(this);
@@ -149,11 +151,11 @@ FileDialog& TFormORV::Opneren() const {
     return *FileDialog::instance();
 }
 
-int TFormORV::jobKindToSend() const {
-    return RadioSendGroup->checkedId();
+std::optional<flokk::JobKind> TFormORV::jobKindToSend() const {
+    return flokk::JobKindFromNumber(RadioSendGroup->checkedId());
 }
-int TFormORV::jobKindToRead() const {
-    return RadioLesGroup->checkedId();
+std::optional<flokk::JobKind> TFormORV::jobKindToRead() const {
+    return flokk::JobKindFromNumber(RadioLesGroup->checkedId());
 }
 int TFormORV::sortingMode() const {
     return PaCoZefSort->currentIndex();
@@ -430,7 +432,7 @@ void TFormORV::SidekontrollChange() {
 }
 
 void TFormORV::RadioSendClick() {
-    const int kind = jobKindToSend();
+    const std::optional<flokk::JobKind> kind = jobKindToSend();
     const std::string unavailable = flokk::SendUnavailableReason(kind, toPath(Heme));
     ButtonSend->setEnabled(unavailable.empty());
     ButtonSend->setToolTip(QString::fromStdString(unavailable));
@@ -449,7 +451,7 @@ void TFormORV::RadioSendClick() {
 }
 
 void TFormORV::RadioLesClick() {
-    ButtonLes->setEnabled(jobKindToRead() >= 0);
+    ButtonLes->setEnabled(jobKindToRead().has_value());
 }
 
 bool TFormORV::PaCoZefSortChanging(int, int) {
@@ -471,7 +473,8 @@ void TFormORV::ComboBoxDyrChange() {
 }
 
 void TFormORV::updateSortPreview() {
-    m_sortPreview->show(jobKindToSend() >= 0 ? std::optional(sendRequest()) : std::nullopt);
+    const std::optional<flokk::JobKind> kind = jobKindToSend();
+    m_sortPreview->show(kind ? std::optional(sendRequest(*kind)) : std::nullopt);
 }
 
 // --- Producer and herd numbers --------------------------------------------------------------
@@ -557,9 +560,9 @@ std::filesystem::path TFormORV::registerFile() const {
 
 // --- Jobs for the stick ---------------------------------------------------------------------
 
-flokk::SendRequest TFormORV::sendRequest() const {
+flokk::SendRequest TFormORV::sendRequest(flokk::JobKind jobKind) const {
     flokk::SendRequest request;
-    request.jobKind = jobKindToSend();
+    request.jobKind = jobKind;
     request.sortingMode = sortingMode();
     request.lowLimit = toWin1252(StavNedre->text());
     request.highLimit = toWin1252(StavOvre->text());
@@ -573,8 +576,11 @@ flokk::SendRequest TFormORV::sendRequest() const {
 }
 
 void TFormORV::ButtonSendClick() {
-    runReported(this, QString::fromUtf8(flokk::SendingWhat), [this] {
-        const flokk::SendRequest request = sendRequest();
+    const std::optional<flokk::JobKind> kind = jobKindToSend();
+    if (!kind)
+        return; // the button is grey until a job is chosen
+    runReported(this, QString::fromUtf8(flokk::SendingWhat), [this, kind] {
+        const flokk::SendRequest request = sendRequest(*kind);
         auto lock = std::make_unique<flokk::FolderLock>(request.dataFolder);
         const flokk::SendOutcome outcome = flokk::PrepareSend(request);
         if (outcome.refused) {
@@ -592,6 +598,7 @@ void TFormORV::ButtonSendClick() {
         }
         Jobbnavn = QString::fromUtf8(flokk::SendJobName);
         m_transfer = Transfer::Send;
+        m_transferJob = *kind;
         m_folderLock = std::move(lock);
         startProgram(outcome.transfer, true);
     });
@@ -603,13 +610,17 @@ void TFormORV::ButtonStav1Click() {
 }
 
 void TFormORV::ButtonLesClick() {
-    runReported(this, QString::fromUtf8(flokk::FetchingWhat), [this] {
-        if (const auto question = flokk::OtherJobThanSentQuestion(toPath(Heme), jobKindToRead()))
+    const std::optional<flokk::JobKind> kind = jobKindToRead();
+    if (!kind)
+        return; // the button is grey until a job is chosen
+    runReported(this, QString::fromUtf8(flokk::FetchingWhat), [this, kind] {
+        if (const auto question = flokk::OtherJobThanSentQuestion(toPath(Heme), *kind))
             if (!MessageBox::question(this, QString::fromStdString(*question)))
                 return;
         m_folderLock = std::make_unique<flokk::FolderLock>(toPath(Heme));
         Jobbnavn = QString::fromUtf8(flokk::FetchJobName);
         m_transfer = Transfer::Fetch;
+        m_transferJob = *kind;
         m_resultBeforeFetch = flokk::ResultFileStamp::InDataFolder(toPath(Heme));
         startProgram(flokk::FetchCommand(toPath(Heme)), true);
     });
@@ -618,7 +629,7 @@ void TFormORV::ButtonLesClick() {
 void TFormORV::finishFetch() {
     runReported(this, QString::fromUtf8(flokk::FetchingWhat), [this] {
         flokk::FinishFetchRequest request;
-        request.jobKind = jobKindToRead();
+        request.jobKind = m_transferJob;
         request.dataFolder = toPath(Heme);
         request.before = m_resultBeforeFetch;
         request.prodNr = ProdNr;
@@ -770,9 +781,8 @@ void TFormORV::finishTransfer() {
         return;
     }
     if (kind == flokk::TransferKind::Send) {
-        showMessages(flokk::SendReadyMessages(jobKindToSend()));
-        if (const auto problem =
-                flokk::ArchiveSend(toPath(Heme), jobKindToSend(), m_services.now()))
+        showMessages(flokk::SendReadyMessages(m_transferJob));
+        if (const auto problem = flokk::ArchiveSend(toPath(Heme), m_transferJob, m_services.now()))
             showMessages({*problem});
     } else {
         finishFetch();

@@ -51,8 +51,8 @@ class TFormORV : public QMainWindow {
     explicit TFormORV(const FormServices& services, QWidget* parent = nullptr);
     ~TFormORV() override;
 
-    int jobKindToSend() const;
-    int jobKindToRead() const;
+    std::optional<flokk::JobKind> jobKindToSend() const;
+    std::optional<flokk::JobKind> jobKindToRead() const;
     int sortingMode() const;
     int tagScheme() const;
 
@@ -121,7 +121,7 @@ class TFormORV : public QMainWindow {
     void refreshStatus();
     void takeTypedNumbers();
     // The send the page's controls ask for.
-    flokk::SendRequest sendRequest() const;
+    flokk::SendRequest sendRequest(flokk::JobKind jobKind) const;
     void updateSortPreview();
     // The farm's line for a PDF, where one is proposed, and an animal's history from a row.
     ArchiveWindowContext archiveContext();
@@ -157,6 +157,7 @@ class TFormORV : public QMainWindow {
     // Which transfer the utility was last started for: its end is told by that, not by the page
     // in front (every activation brings the settings page forward).
     enum class Transfer { None, Send, Fetch } m_transfer = Transfer::None;
+    flokk::JobKind m_transferJob = flokk::JobKind::SpringWeighing; // of the transfer running
     flokk::ResultFileStamp m_resultBeforeFetch;
 
     // Controls, named as the rest of the program knows them.

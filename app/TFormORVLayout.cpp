@@ -4,7 +4,7 @@
 #include "SortPreview.h"
 #include "TFormORV.h"
 
-#include "stick/JobKinds.h"
+#include "stick/JobKind.h"
 #include "stick/PortChoice.h"
 #include "stick/SendJob.h"
 
@@ -46,8 +46,8 @@ QString withoutMnemonic(QString text) {
 
 const QStringList JobCaptionTexts = [] {
     QStringList captions;
-    for (const auto& caption : flokk::JobCaptions())
-        captions << QString::fromStdString(caption);
+    for (const flokk::JobKind kind : flokk::AllJobKinds)
+        captions << QString::fromStdString(flokk::JobCaption(kind));
     return captions;
 }();
 

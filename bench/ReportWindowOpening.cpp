@@ -25,7 +25,7 @@ flokk::ReadBackReport Weighing(std::size_t records) {
     const flokk::AdultTest adults(flokk::bench::GenerateRegister(Animals), "1234567", "23456789",
                                   2011);
     std::ifstream in(file, std::ios::binary);
-    return flokk::BuildReadBackReport(2, in, adults, 2011, {}, {});
+    return flokk::BuildReadBackReport(flokk::JobKind::AutumnWeighing, in, adults, 2011, {}, {});
 }
 
 void OpenReport(benchmark::State& state) {

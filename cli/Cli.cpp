@@ -17,7 +17,7 @@
 #include "results/ReadBackReport.h"
 #include "season/AnimalHistory.h"
 #include "season/Season.h"
-#include "stick/JobKinds.h"
+#include "stick/JobKind.h"
 #include "stick/SendJob.h"
 #include "stick/SendOutcomeMessage.h"
 #include "stick/SortingPreview.h"
@@ -290,7 +290,7 @@ int Restore(const Options& options, const Context& context, std::ostream& out) {
 // Starts the transfer utility and waits; the window's messages after it. 0 when the transfer went
 // through (exitCode then holds the utility's own code, which the window does not read), else the
 // exit status of the command.
-int Transfer(const Command& command, const char* jobName, TransferKind kind, int jobKind,
+int Transfer(const Command& command, const char* jobName, TransferKind kind, JobKind jobKind,
              const Context& context, std::ostream& out, std::ostream& err, int& exitCode) {
     ProgramEnd end;
     try {
@@ -324,7 +324,7 @@ void NoteExitCode(int exitCode, std::ostream& err) {
 }
 
 // The job kind a send or fetch names, with the numbers those commands need.
-int JobOperand(const Options& options, const std::string& command) {
+JobKind JobOperand(const Options& options, const std::string& command) {
     if (options.words.size() != 2)
         throw UsageError(command + " trenger en jobb fra 0 til 4.");
     if (!options.values.count("--prodnr") || !options.values.count("--herd"))
@@ -333,10 +333,10 @@ int JobOperand(const Options& options, const std::string& command) {
     if (!NumbersArePlausible(Utf8ToWin1252(options.value("--prodnr")),
                              Utf8ToWin1252(options.value("--herd"))))
         throw UsageError(NumbersNotPlausibleMessage);
-    const int jobKind = WholeNumber(options.words[1], "JOBB");
-    if (jobKind < 0 || jobKind > 4)
+    const std::optional<JobKind> jobKind = JobKindFromNumber(WholeNumber(options.words[1], "JOBB"));
+    if (!jobKind)
         throw UsageError("JOBB må være fra 0 til 4.");
-    return jobKind;
+    return *jobKind;
 }
 
 // How the animals would go through the crate, and for a sorting by weight their last weighing
@@ -348,7 +348,7 @@ int PreviewSend(const SendRequest& request, std::ostream& out, std::ostream& err
         return 1;
     }
     out << SortingPreviewText(*preview) << "\n";
-    if (request.sortingMode == SortByWeight && IsWeighingJob(request.jobKind))
+    if (request.sortingMode == SortByWeight && IsWeighing(request.jobKind))
         out << LastWeighingText(LastWeighingOf(request, preview->tags), request.lowLimit,
                                 request.highLimit)
             << "\n";

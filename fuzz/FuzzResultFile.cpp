@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Built once: the register does not change from run to run.
     static const flokk::AdultTest adults(animals, "1234567", "23456789", 2011);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    for (int job = 0; job <= 4; ++job) {
+    for (const flokk::JobKind job : flokk::AllJobKinds) {
         std::istringstream in(bytes);
         const flokk::FetchRequest request{job, &animals, "1234567", "23456789", 2011, &adults};
         std::size_t lines = 0;
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 ++lines;
                 // Fields from the stick never hold ";" or a line end, so the count is fixed.
                 const auto fields = std::count(line.begin(), line.end(), ';') + 1;
-                if (fields != (job <= 2 ? 40 : 39) ||
+                if (fields != (flokk::IsWeighing(job) ? 40 : 39) ||
                     line.find_first_of("\r\n") != std::string_view::npos)
                     std::abort();
             });

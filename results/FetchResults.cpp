@@ -4,7 +4,7 @@
 #include "results/ResultRecord.h"
 #include "results/UploadFile.h"
 
-#include "stick/JobKinds.h"
+#include "stick/JobKind.h"
 
 #include "common/DataFolderFiles.h"
 #include "common/SaveFile.h"

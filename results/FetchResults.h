@@ -2,6 +2,8 @@
 
 #include "register/Tdyra.h"
 
+#include "stick/JobKind.h"
+
 #include <filesystem>
 #include <functional>
 #include <istream>
@@ -28,7 +30,7 @@ bool IsNewResultFile(const std::filesystem::path& file, const ResultFileStamp& b
 class AdultTest;
 
 struct FetchRequest {
-    int jobKind = -1;
+    JobKind jobKind = JobKind::SpringWeighing;
     const Tdyra* register_ = nullptr; // empty or none: every animal counts as adult
     std::string dyhold;               // Windows-1252
     std::string prodNr8;              // Windows-1252

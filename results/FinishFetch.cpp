@@ -4,7 +4,7 @@
 #include "results/ReadBackReport.h"
 #include "results/UploadFile.h"
 
-#include "stick/JobKinds.h"
+#include "stick/JobKind.h"
 
 #include "common/Archive.h"
 #include "common/DataFolderFiles.h"
@@ -61,7 +61,7 @@ FetchReport FinishFetch(const FinishFetchRequest& request) {
     const AdultTest adults =
         RegisterAdultTest(request.dataFolder / RegisterFileName, request.dyhold, request.prodNr8,
                           request.thisYear, found, animals);
-    if (!found && request.jobKind < 3)
+    if (!found && IsWeighing(request.jobKind))
         report.messages.push_back(NoRegisterForWeightsMessage);
     report.animals = static_cast<int>(animals);
 

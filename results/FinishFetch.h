@@ -12,7 +12,7 @@ namespace flokk {
 
 // The end of a fetch without an error from the utility: from Resultat.Txt to the upload file.
 struct FinishFetchRequest {
-    int jobKind = -1;
+    JobKind jobKind = JobKind::SpringWeighing;
     std::filesystem::path dataFolder;
     ResultFileStamp before; // Resultat.Txt as it stood when the fetch started
     std::string prodNr;     // Windows-1252

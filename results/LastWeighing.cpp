@@ -4,7 +4,7 @@
 #include "results/ReadBackReport.h"
 #include "results/ResultRecord.h"
 
-#include "stick/JobKinds.h"
+#include "stick/JobKind.h"
 #include "stick/SendJob.h"
 
 #include "common/Archive.h"
@@ -22,11 +22,12 @@ namespace fs = std::filesystem;
 std::optional<LastWeighing> LastWeighingOf(const fs::path& dataFolder,
                                            const std::vector<std::string>& tags,
                                            const AdultTest& adults) {
-    const std::vector<fs::path> fetches = ArchivedFolders(dataFolder, " hentet");
+    const std::vector<fs::path> fetches = ArchivedFolders(dataFolder, FetchedFolderEnding);
     for (auto folder = fetches.rbegin(); folder != fetches.rend(); ++folder) {
-        const int jobKind = ArchivedJobKind(*folder, true);
-        if (!IsWeighingJob(jobKind))
+        const std::optional<JobKind> found = ArchivedJobKind(*folder, true);
+        if (!found || !IsWeighing(*found))
             continue;
+        const JobKind jobKind = *found;
         InputFile results(*folder / ResultFileName);
         if (!results)
             continue;

@@ -4,7 +4,7 @@
 #include "results/ReportNumbers.h"
 #include "results/ResultRecord.h"
 
-#include "stick/JobKinds.h"
+#include "stick/JobKind.h"
 
 #include "common/Archive.h"
 #include "common/DataFolderFiles.h"
@@ -106,7 +106,7 @@ std::string FiguresText(const char* who, const WeightFigures& figures) {
 
 } // namespace
 
-ReadBackReport BuildReadBackReport(int jobKind, std::istream& results, const AdultTest& adults,
+ReadBackReport BuildReadBackReport(JobKind jobKind, std::istream& results, const AdultTest& adults,
                                    int thisYear, const std::vector<std::string>& sentTags,
                                    const WeightHistory& history) {
     ReadBackReport report;
@@ -126,9 +126,9 @@ std::vector<std::string> SentTags(std::istream& animalFile) {
     return tags;
 }
 
-void AddToHistory(WeightHistory& history, int jobKind, std::istream& results,
+void AddToHistory(WeightHistory& history, JobKind jobKind, std::istream& results,
                   const AdultTest& adults) {
-    if (!IsWeighingJob(jobKind))
+    if (!IsWeighing(jobKind))
         return;
     AcceptedRecord accepted;
     ForEachTextLine(results, [&](std::string_view line) {
@@ -141,19 +141,12 @@ void AddToHistory(WeightHistory& history, int jobKind, std::istream& results,
 
 namespace fs = std::filesystem;
 
-int ArchivedJobKind(const fs::path& folder, bool fetched) {
-    for (int kind = 0; kind <= 4; ++kind)
-        if (IsArchivedAs(folder, JobArchiveName(kind, fetched)))
-            return kind;
-    return -1;
-}
-
 namespace {
 
 // What the report of an archived fetch is made against: the last send of its job kind and the
 // weighings archived before it.
 struct ArchivedContext {
-    int jobKind = -1;
+    JobKind jobKind = JobKind::SpringWeighing;
     std::vector<std::string> sent;
     WeightHistory history;
 };
@@ -169,9 +162,10 @@ AdultTest AdultsOfRegister(const fs::path& dataFolder, const std::string& dyhold
 ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolder,
                           const AdultTest& adults) {
     ArchivedContext context;
-    context.jobKind = ArchivedJobKind(fetchFolder, true);
-    if (context.jobKind < 0 || !fs::is_regular_file(fetchFolder / ResultFileName))
+    const std::optional<JobKind> jobKind = ArchivedJobKind(fetchFolder, true);
+    if (!jobKind || !fs::is_regular_file(fetchFolder / ResultFileName))
         throw std::runtime_error("\"" + PathText(fetchFolder) + "\" er ikke en henting i arkivet.");
+    context.jobKind = *jobKind;
     // Only what was archived before this fetch counts.
     const std::vector<fs::path> archived = ArchivedFolders(dataFolder, "");
     const auto self =
@@ -180,10 +174,10 @@ ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolde
         });
     fs::path lastSend;
     for (auto folder = archived.begin(); folder != self; ++folder) {
-        if (const int kind = ArchivedJobKind(*folder, true); kind >= 0) {
+        if (const std::optional<JobKind> kind = ArchivedJobKind(*folder, true)) {
             InputFile earlier(*folder / ResultFileName);
             if (earlier)
-                AddToHistory(context.history, kind, earlier, adults);
+                AddToHistory(context.history, *kind, earlier, adults);
         } else if (ArchivedJobKind(*folder, false) == context.jobKind) {
             lastSend = *folder;
         }
@@ -222,7 +216,7 @@ void WriteArchivedReport(const fs::path& dataFolder, const fs::path& fetchFolder
 }
 
 fs::path LastArchivedFetch(const fs::path& dataFolder) {
-    const auto fetches = ArchivedFolders(dataFolder, " hentet");
+    const auto fetches = ArchivedFolders(dataFolder, FetchedFolderEnding);
     return fetches.empty() ? fs::path() : fetches.back();
 }
 
@@ -408,7 +402,7 @@ std::string ReportCsv(const ReadBackReport& report) {
     return csv.take();
 }
 
-void WriteReportCsv(int jobKind, std::istream& results, const AdultTest& adults, int thisYear,
+void WriteReportCsv(JobKind jobKind, std::istream& results, const AdultTest& adults, int thisYear,
                     const std::vector<std::string>& sentTags, const WeightHistory& history,
                     ReadBackReport& counts, const std::function<void(std::string_view)>& write) {
     CsvText csv;
@@ -425,7 +419,7 @@ void WriteReportCsv(int jobKind, std::istream& results, const AdultTest& adults,
     write(csv.written());
 }
 
-void WriteReportFile(const fs::path& file, int jobKind, std::istream& results,
+void WriteReportFile(const fs::path& file, JobKind jobKind, std::istream& results,
                      const AdultTest& adults, int thisYear,
                      const std::vector<std::string>& sentTags, const WeightHistory& history,
                      ReadBackReport& counts) {
@@ -459,7 +453,7 @@ void WriteReportTextOfArchivedFetch(std::ostream& out, const fs::path& dataFolde
     ReadBackReport report;
     pass(report, [](const ReportRecordView&) {});
     out << ReportSummary(report) << "\n";
-    if (IsWeighingJob(report.jobKind))
+    if (IsWeighing(report.jobKind))
         out << FiguresText("Lam", report.lambs) << FiguresText("Voksne", report.adults);
     ReadBackReport again;
     pass(again, [&out](const ReportRecordView& record) {

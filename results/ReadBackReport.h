@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stick/JobKind.h"
+
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -67,7 +69,7 @@ std::vector<std::string> NeighbourLines(const std::vector<NeighbourHerd>& herds)
 
 // The read-back report of one fetch.
 struct ReadBackReport {
-    int jobKind = -1;
+    JobKind jobKind = JobKind::SpringWeighing;
     std::vector<ReportRecord> records;
     std::size_t read = 0, taken = 0, corrected = 0, skipped = 0;
     std::vector<std::string> notReadBack;  // tags sent to the stick that did not come back
@@ -83,21 +85,21 @@ using WeightHistory = std::unordered_map<std::string, EarlierWeight>;
 // The report's one pass over Resultat.Txt, by the upload's own checks: each record to onRecord as
 // it is read (a large file is never held whole), the counts, lists and figures into the report,
 // whose records stay as they were.
-void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& adults, int thisYear,
-                         const std::vector<std::string>& sentTags, const WeightHistory& history,
-                         ReadBackReport& report,
+void ForEachReportRecord(JobKind jobKind, std::istream& results, const AdultTest& adults,
+                         int thisYear, const std::vector<std::string>& sentTags,
+                         const WeightHistory& history, ReadBackReport& report,
                          const std::function<void(const ReportRecordView&)>& onRecord);
 
 // Builds the report from Resultat.Txt by the upload's own checks. sentTags: the animals of the
 // last send of this job kind (Dyr.txt), empty when none is known.
-ReadBackReport BuildReadBackReport(int jobKind, std::istream& results, const AdultTest& adults,
+ReadBackReport BuildReadBackReport(JobKind jobKind, std::istream& results, const AdultTest& adults,
                                    int thisYear, const std::vector<std::string>& sentTags,
                                    const WeightHistory& history);
 
 // The tags of a Dyr.txt (the first field of each line).
 std::vector<std::string> SentTags(std::istream& animalFile);
 // Adds the weighings of an archived fetch (its Resultat.Txt) to the history, later ones winning.
-void AddToHistory(WeightHistory& history, int jobKind, std::istream& results,
+void AddToHistory(WeightHistory& history, JobKind jobKind, std::istream& results,
                   const AdultTest& adults);
 
 // The report of an archived fetch (its Resultat.Txt), against the register given, the last send
@@ -132,9 +134,6 @@ ReadBackReport ReportOfArchivedFetch(const std::filesystem::path& dataFolder,
                                      const std::string& dyhold, const std::string& prodNr8,
                                      int thisYear);
 
-// The job kind of an archived folder of a fetch or a send, from its name; -1 for none.
-int ArchivedJobKind(const std::filesystem::path& folder, bool fetched);
-
 // The newest archived fetch; empty when there is none.
 std::filesystem::path LastArchivedFetch(const std::filesystem::path& dataFolder);
 
@@ -165,12 +164,12 @@ std::string UploadWrittenAgainMessage(const std::filesystem::path& file);
 std::string ReportCsv(const ReadBackReport& report);
 // The same table from a result file in one pass, handed to write in large pieces (counts as for
 // ForEachReportRecord).
-void WriteReportCsv(int jobKind, std::istream& results, const AdultTest& adults, int thisYear,
+void WriteReportCsv(JobKind jobKind, std::istream& results, const AdultTest& adults, int thisYear,
                     const std::vector<std::string>& sentTags, const WeightHistory& history,
                     ReadBackReport& counts, const std::function<void(std::string_view)>& write);
 
 // The same table written whole to a file, or not at all. Throws FileWriteError.
-void WriteReportFile(const std::filesystem::path& file, int jobKind, std::istream& results,
+void WriteReportFile(const std::filesystem::path& file, JobKind jobKind, std::istream& results,
                      const AdultTest& adults, int thisYear,
                      const std::vector<std::string>& sentTags, const WeightHistory& history,
                      ReadBackReport& counts);

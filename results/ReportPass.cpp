@@ -7,7 +7,7 @@
 #include "results/ResultRecord.h"
 #include "results/WeighingNorms.h"
 
-#include "stick/JobKinds.h"
+#include "stick/JobKind.h"
 
 #include "common/DateText.h"
 #include "common/DateValue.h"
@@ -112,9 +112,9 @@ class TagStates {
 
 } // namespace
 
-void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& adults, int thisYear,
-                         const std::vector<std::string>& sentTags, const WeightHistory& history,
-                         ReadBackReport& report,
+void ForEachReportRecord(JobKind jobKind, std::istream& results, const AdultTest& adults,
+                         int thisYear, const std::vector<std::string>& sentTags,
+                         const WeightHistory& history, ReadBackReport& report,
                          const std::function<void(const ReportRecordView&)>& onRecord) {
     report.jobKind = jobKind;
     TagStates tags;
@@ -133,7 +133,7 @@ void ForEachReportRecord(int jobKind, std::istream& results, const AdultTest& ad
         record.lamb = record.birthYear && IsLamb(*record.birthYear, thisYear);
         record.skipped = check.skipped;
         TagState& state = tags[record.tag];
-        if (IsWeighingJob(jobKind)) {
+        if (IsWeighing(jobKind)) {
             record.weightRead = check.weightText;
             if (record.skipped.empty()) {
                 record.weightSent = static_cast<double>(accepted.weight);

@@ -8,8 +8,8 @@
 
 namespace flokk {
 
-Extended LambWeightLimit(int jobKind) {
-    return jobKind == 0 ? 60 : 90;
+Extended LambWeightLimit(JobKind jobKind) {
+    return jobKind == JobKind::SpringWeighing ? 60 : 90;
 }
 
 Extended CorrectWeight(Extended weight, Extended limit) {
@@ -52,14 +52,14 @@ bool IsNumberShaped(std::string_view field) {
 enum class ReadFor { Report, Weight };
 
 template <ReadFor Purpose>
-RecordCheck Check(int jobKind, std::string_view line, const AdultTest& adults,
+RecordCheck Check(JobKind jobKind, std::string_view line, const AdultTest& adults,
                   AcceptedRecord& record) {
     RecordCheck check;
     record.tag = CutField(line);
     switch (jobKind) {
-    case 0:
-    case 1:
-    case 2: {
+    case JobKind::SpringWeighing:
+    case JobKind::OtherWeighings:
+    case JobKind::AutumnWeighing: {
         check.weightText = CutField(line);
         record.date = CutField(line);
         const Extended weight = TextToReal(check.weightText);
@@ -88,7 +88,7 @@ RecordCheck Check(int jobKind, std::string_view line, const AdultTest& adults,
         }
         return check;
     }
-    case 3:
+    case JobKind::Matings:
         record.date = CutField(line);
         record.ram = CutField(line);
         if (TextToInt(record.ram) < 1)
@@ -104,7 +104,7 @@ RecordCheck Check(int jobKind, std::string_view line, const AdultTest& adults,
         else if (!IsDateShaped(record.date))
             check.skipped = "datoen er ikke en dato (en annen jobb?)";
         return check;
-    case 4:
+    case JobKind::Scanning:
         record.litterSize = CutField(line);
         record.date = CutField(line);
         if (TextToInt(record.tag) <= 0)
@@ -124,17 +124,17 @@ RecordCheck Check(int jobKind, std::string_view line, const AdultTest& adults,
 
 } // namespace
 
-RecordCheck CheckResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
+RecordCheck CheckResultRecord(JobKind jobKind, std::string_view line, const AdultTest& adults,
                               AcceptedRecord& record) {
     return Check<ReadFor::Report>(jobKind, line, adults, record);
 }
 
-bool ReadResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
+bool ReadResultRecord(JobKind jobKind, std::string_view line, const AdultTest& adults,
                       AcceptedRecord& record) {
     return Check<ReadFor::Weight>(jobKind, line, adults, record).skipped.empty();
 }
 
-std::optional<AcceptedRecord> ReadResultRecord(int jobKind, std::string_view line,
+std::optional<AcceptedRecord> ReadResultRecord(JobKind jobKind, std::string_view line,
                                                const AdultTest& adults) {
     AcceptedRecord record;
     if (!ReadResultRecord(jobKind, line, adults, record))

@@ -2,6 +2,8 @@
 
 #include "common/RealText.h"
 
+#include "stick/JobKind.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,9 +22,9 @@ struct AcceptedRecord {
     std::string_view litterSize; // scanning
 };
 
-// Weight limits of the correction, by job kind 0 to 2.
+// Weight limits of the correction, by weighing job.
 constexpr Extended AdultWeightLimit = 200;
-Extended LambWeightLimit(int jobKind);
+Extended LambWeightLimit(JobKind jobKind);
 
 // A weight above the limit had its decimal point misplaced: divided by ten until it fits.
 Extended CorrectWeight(Extended weight, Extended limit);
@@ -38,7 +40,7 @@ struct RecordCheck {
 };
 
 // The tests of ReadResultRecord with the reason of a failure.
-RecordCheck CheckResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
+RecordCheck CheckResultRecord(JobKind jobKind, std::string_view line, const AdultTest& adults,
                               AcceptedRecord& record);
 
 // The day of a date as the stick writes it ("20/05/2026"), in days since 30.12.1899; none for a
@@ -46,10 +48,10 @@ RecordCheck CheckResultRecord(int jobKind, std::string_view line, const AdultTes
 std::optional<std::int64_t> StickDay(std::string_view text);
 
 // The record of one line of Resultat.Txt for a job kind, or none when it fails a test.
-std::optional<AcceptedRecord> ReadResultRecord(int jobKind, std::string_view line,
+std::optional<AcceptedRecord> ReadResultRecord(JobKind jobKind, std::string_view line,
                                                const AdultTest& adults);
 // The same into a record the caller keeps; false when the line fails a test.
-bool ReadResultRecord(int jobKind, std::string_view line, const AdultTest& adults,
+bool ReadResultRecord(JobKind jobKind, std::string_view line, const AdultTest& adults,
                       AcceptedRecord& record);
 
 } // namespace flokk

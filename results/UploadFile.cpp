@@ -1,6 +1,6 @@
 #include "results/UploadFile.h"
 
-#include "stick/JobKinds.h"
+#include "stick/JobKind.h"
 
 #include "common/PathText.h"
 #include "common/SaveFile.h"
@@ -19,19 +19,19 @@ std::string WeightInTenths(Extended kilograms) {
     return std::to_string(std::llrint(tenths)); // to nearest, halves to even
 }
 
-void AppendWebLinje(std::string& out, int jobKind, const AcceptedRecord& record) {
+void AppendWebLinje(std::string& out, JobKind jobKind, const AcceptedRecord& record) {
     out += record.tag;
     switch (jobKind) {
-    case 0:
-    case 1:
-    case 2:
+    case JobKind::SpringWeighing:
+    case JobKind::OtherWeighings:
+    case JobKind::AutumnWeighing:
         out.append(9, ';');
         out += WeightInTenths(record.weight);
         out += ';';
         out += record.date;
         out.append(29, ';');
         break;
-    case 3:
+    case JobKind::Matings:
         out.append(13, ';');
         out += record.ram;
         out += ";;";
@@ -47,7 +47,7 @@ void AppendWebLinje(std::string& out, int jobKind, const AcceptedRecord& record)
     }
 }
 
-std::string LagWebLinje(int jobKind, const AcceptedRecord& record) {
+std::string LagWebLinje(JobKind jobKind, const AcceptedRecord& record) {
     std::string line;
     AppendWebLinje(line, jobKind, record);
     return line;

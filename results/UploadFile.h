@@ -12,8 +12,8 @@ namespace flokk {
 
 // One line of the registry's upload file (Windows-1252, without its end): 40 fields for a
 // weighing, 39 for a mating or a scanning.
-std::string LagWebLinje(int jobKind, const AcceptedRecord& record);
-void AppendWebLinje(std::string& out, int jobKind, const AcceptedRecord& record);
+std::string LagWebLinje(JobKind jobKind, const AcceptedRecord& record);
+void AppendWebLinje(std::string& out, JobKind jobKind, const AcceptedRecord& record);
 
 // The weight in tenths of a kilogram, rounded to nearest with halves to even.
 std::string WeightInTenths(Extended kilograms);

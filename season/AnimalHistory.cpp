@@ -8,7 +8,7 @@
 #include "results/WeighingNorms.h"
 
 #include "register/AgeRules.h"
-#include "stick/JobKinds.h"
+#include "stick/JobKind.h"
 
 #include "common/DataFolderFiles.h"
 #include "common/InputFile.h"
@@ -24,7 +24,7 @@ AnimalHistory HistoryOf(const std::filesystem::path& dataFolder, std::string_vie
     AdultTestsByYear adults(dataFolder / RegisterFileName, dyhold, prodNr8);
     std::optional<std::size_t> earlier; // the reading of the last weight taken
     for (const ArchivedFetch& fetch : ArchivedFetches(dataFolder)) {
-        if (!IsWeighingJob(fetch.jobKind))
+        if (!IsWeighing(fetch.jobKind))
             continue;
         InputFile results(fetch.folder / ResultFileName);
         if (!results)

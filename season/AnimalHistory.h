@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stick/JobKind.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,7 +15,7 @@ namespace flokk {
 struct HistoryReading {
     std::string date; // as the stick wrote it
     std::optional<std::int64_t> day;
-    int jobKind = -1;
+    JobKind jobKind = JobKind::SpringWeighing;
     std::string fetchDate; // the fetch's, "2026-05-20"
     std::string weightRead;
     std::optional<double> weightSent;      // none: skipped

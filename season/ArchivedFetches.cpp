@@ -12,15 +12,16 @@ namespace fs = std::filesystem;
 
 std::vector<ArchivedFetch> ArchivedFetches(const fs::path& dataFolder) {
     std::vector<ArchivedFetch> fetches;
-    for (const fs::path& folder : ArchivedFolders(dataFolder, " hentet")) {
+    for (const fs::path& folder : ArchivedFolders(dataFolder, FetchedFolderEnding)) {
         const std::string name = PathText(folder.filename());
         // "2026-05-20 10.00.00 Høstvekt hentet"
         const auto date = IsoTextToDate(std::string_view(name).substr(0, 10));
-        if (!date)
+        const std::optional<JobKind> jobKind = ArchivedJobKind(folder, true);
+        if (!date || !jobKind)
             continue;
         ArchivedFetch fetch;
         fetch.folder = folder;
-        fetch.jobKind = ArchivedJobKind(folder, true);
+        fetch.jobKind = *jobKind;
         fetch.year = date->year;
         fetch.day = static_cast<std::int64_t>(DateTimeToValue(*date));
         fetch.date = name.substr(0, 10);

@@ -2,6 +2,8 @@
 
 #include "results/AdultTest.h"
 
+#include "stick/JobKind.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -13,14 +15,14 @@ namespace flokk {
 // A fetch kept in the archive, as its folder's name tells it.
 struct ArchivedFetch {
     std::filesystem::path folder;
-    int jobKind = -1;
+    JobKind jobKind = JobKind::SpringWeighing;
     int year = 0;
     std::int64_t day = 0; // of the fetch, days since 30.12.1899
     std::string date;     // "2026-05-20"
 };
 
-// Every fetch in the archive, in the order they were made; a folder whose name holds no date is
-// passed over.
+// Every fetch in the archive, in the order they were made; a folder whose name holds no date or
+// no known job is passed over.
 std::vector<ArchivedFetch> ArchivedFetches(const std::filesystem::path& dataFolder);
 
 // The register's adult tests by season: an animal is a lamb in the year it was born, and a

@@ -7,7 +7,7 @@
 #include "results/ResultRecord.h"
 
 #include "register/Tdyra.h"
-#include "stick/JobKinds.h"
+#include "stick/JobKind.h"
 #include "stick/PortChoice.h"
 #include "stick/SendJob.h"
 
@@ -38,7 +38,7 @@ SeasonFetch FetchOfTheSeason(const ArchivedFetch& fetch, const AdultTest& adults
     InputFile results(fetch.folder / ResultFileName);
     if (!results)
         return row;
-    const bool weighing = IsWeighingJob(fetch.jobKind);
+    const bool weighing = IsWeighing(fetch.jobKind);
     ReadBackReport report;
     double gainSum = 0;
     std::size_t gains = 0;
@@ -81,7 +81,7 @@ void FindLastReadings(const std::vector<ArchivedFetch>& fetches, int year, Adult
         wanted.emplace(animal.tag, &animal);
     std::string tag;
     for (auto fetch = fetches.rbegin(); fetch != fetches.rend() && !wanted.empty(); ++fetch) {
-        if (fetch->year >= year || !IsWeighingJob(fetch->jobKind))
+        if (fetch->year >= year || !IsWeighing(fetch->jobKind))
             continue;
         InputFile results(fetch->folder / ResultFileName);
         if (!results)
@@ -118,7 +118,7 @@ SeasonOverview SeasonOf(const SeasonRequest& request) {
 
     // The animals as the stick knows them, by the rule that writes Dyr.txt.
     SendRequest send;
-    send.jobKind = 2;
+    send.jobKind = JobKind::AutumnWeighing;
     send.tagScheme = request.tagScheme;
     send.dyhold = request.dyhold;
     send.prodNr8 = request.prodNr8;
@@ -144,7 +144,7 @@ std::vector<std::string> SeasonColumns() {
 }
 
 std::vector<std::string> SeasonCells(const SeasonFetch& fetch) {
-    const bool weighing = IsWeighingJob(fetch.jobKind);
+    const bool weighing = IsWeighing(fetch.jobKind);
     const auto count = [weighing](const WeightFigures& figures) {
         return weighing ? std::to_string(figures.count) : std::string();
     };

@@ -14,7 +14,7 @@ namespace flokk {
 struct SeasonFetch {
     std::string date; // of the fetch, "2026-05-20"
     std::int64_t day = 0;
-    int jobKind = -1;
+    JobKind jobKind = JobKind::SpringWeighing;
     std::filesystem::path folder;
     std::size_t read = 0, corrected = 0, skipped = 0;
     WeightFigures lambs, adults; // weighings: the weights taken

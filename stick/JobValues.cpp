@@ -39,7 +39,7 @@ std::string KeepMarkField(char keepMark) {
 }
 
 std::optional<std::string> UnfitJobValue(const SendRequest& request) {
-    if (request.jobKind < 0 || request.jobKind > 2)
+    if (!IsWeighing(request.jobKind))
         return std::nullopt; // matings and scanning write the template alone
     if (request.sortingMode == SortByWeight && !FitsInJobField(request.lowLimit))
         return Refusal("Vektgrense A");

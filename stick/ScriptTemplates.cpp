@@ -346,12 +346,10 @@ ScriptText Warnings() {
 
 } // namespace
 
-const ScriptText& ScriptTemplate(int jobKind) {
+const ScriptText& ScriptTemplate(JobKind jobKind) {
     static const ScriptText templates[] = {SpringWeighing(), OtherWeighings(), AutumnWeighing(),
                                            Matings(), Scanning()};
-    if (jobKind < 0 || jobKind > 4)
-        throw std::out_of_range("job kind");
-    return templates[jobKind];
+    return templates[static_cast<std::size_t>(jobKind)];
 }
 
 const ScriptText& WarningBlock() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stick/JobKind.h"
+
 #include <string>
 #include <vector>
 
@@ -8,8 +10,8 @@ namespace flokk {
 // A script text: its lines, UTF-8 here, written to the stick's files as Windows-1252.
 using ScriptText = std::vector<std::string>;
 
-// The stick application script of a job kind (0 to 4).
-const ScriptText& ScriptTemplate(int jobKind);
+// The stick application script of a job kind.
+const ScriptText& ScriptTemplate(JobKind jobKind);
 // The warning texts appended to every script.
 const ScriptText& WarningBlock();
 

@@ -1,6 +1,6 @@
 #include "stick/SendJob.h"
 
-#include "stick/JobKinds.h"
+#include "stick/JobKind.h"
 #include "stick/JobValues.h"
 #include "stick/PortChoice.h"
 #include "stick/ScriptTemplates.h"
@@ -19,8 +19,9 @@ namespace flokk {
 namespace {
 
 // The crate line for the sorting mode; the ninth argument is the gate rule.
-std::string CrateLine(int jobKind, int sortingMode) {
-    const char* weight = jobKind == 1 ? "AVEKT" : "VEKT";
+std::string CrateLine(JobKind jobKind, int sortingMode) {
+    // The stick names the weight of a weighing read back before the next one apart.
+    const char* weight = jobKind == JobKind::OtherWeighings ? "AVEKT" : "VEKT";
     const char gate = sortingMode == SortByWeight      ? '0'
                       : sortingMode == SortByOwnChoice ? '2'
                                                        : '1';
@@ -59,7 +60,7 @@ std::vector<std::string> ScriptLines(const SendRequest& request) {
     const ScriptText& script = ScriptTemplate(request.jobKind);
     std::vector<std::string> lines;
     lines.reserve(script.size() + WarningBlock().size());
-    const bool weighing = IsWeighingJob(request.jobKind);
+    const bool weighing = IsWeighing(request.jobKind);
     const auto globals = weighing ? GlobalValues(request) : std::array<std::string, 4>{};
     for (std::size_t i = 0; i < script.size(); ++i) {
         if (weighing && i >= FirstGlobalValueLine && i < FirstGlobalValueLine + 4)
@@ -88,10 +89,10 @@ bool AppendAnimalLine(const SendRequest& request, const PortList& ports, const T
     into += placement.tag;
     into += ";;;";
     switch (request.jobKind) {
-    case 0:
+    case JobKind::SpringWeighing:
         into += sex + ";" + sheep.Oind() + ";" + portText + ";";
         break;
-    case 1:
+    case JobKind::OtherWeighings:
         into += sheep.Oind() + ";" + sex + ";" + portText + ";";
         break;
     default:
@@ -144,7 +145,7 @@ SendOutcome PrepareSend(const SendRequest& request) {
     // The animals go from the register straight into Dyr.txt, which replaces the old one only
     // with Prog.Txt: a large flock is never held whole.
     std::optional<SaveFileWriter> animalFile;
-    if (IsWeighingJob(request.jobKind)) {
+    if (IsWeighing(request.jobKind)) {
         const PortList ports(request.portChoice);
         std::string block;
         const bool found =
@@ -184,8 +185,8 @@ SendOutcome PrepareSend(const SendRequest& request) {
 
 namespace {
 
-std::string TrimmedCaption(int jobKind) {
-    std::string caption = JobCaptions()[static_cast<std::size_t>(jobKind)];
+std::string TrimmedCaption(JobKind jobKind) {
+    std::string caption = JobCaption(jobKind);
     while (!caption.empty() && (caption.back() == ' ' || caption.back() == '.'))
         caption.pop_back();
     return caption;
@@ -203,8 +204,9 @@ std::string UtilityMissingMessage(const std::filesystem::path& dataFolder) {
            "\". Ingenting er sendt til staven.";
 }
 
-std::string SendUnavailableReason(int jobKind, const std::filesystem::path& dataFolder) {
-    if (jobKind < 0)
+std::string SendUnavailableReason(std::optional<JobKind> jobKind,
+                                  const std::filesystem::path& dataFolder) {
+    if (!jobKind)
         return "Velg først hvilken jobb som skal sendes.";
     if (!TransferUtilityIsThere(dataFolder))
         return "Overføringsprogrammet " + std::string(TransferUtilityName) +
@@ -213,10 +215,10 @@ std::string SendUnavailableReason(int jobKind, const std::filesystem::path& data
     return {};
 }
 
-std::optional<std::string> ArchiveSend(const std::filesystem::path& dataFolder, int jobKind,
+std::optional<std::string> ArchiveSend(const std::filesystem::path& dataFolder, JobKind jobKind,
                                        const CalendarDateTime& now) {
     std::vector<std::filesystem::path> files = {dataFolder / JobFileName};
-    if (jobKind < MatingJob) // the animal list goes to the stick with weighings only
+    if (IsWeighing(jobKind)) // the animal list goes to the stick with weighings only
         files.push_back(dataFolder / AnimalFileName);
     return ArchiveOrSay(dataFolder, now, JobArchiveName(jobKind, false), files);
 }
@@ -230,19 +232,15 @@ Command FetchCommand(const std::filesystem::path& dataFolder) {
 }
 
 std::optional<std::string> OtherJobThanSentQuestion(const std::filesystem::path& dataFolder,
-                                                    int fetchKind) {
-    const std::vector<std::filesystem::path> sends = ArchivedFolders(dataFolder, " sendt");
-    if (sends.empty() || fetchKind < 0 || fetchKind > 4)
+                                                    JobKind fetchKind) {
+    const std::vector<std::filesystem::path> sends = ArchivedFolders(dataFolder, SentFolderEnding);
+    if (sends.empty())
         return std::nullopt;
-    for (int sent = 0; sent <= 4; ++sent)
-        if (IsArchivedAs(sends.back(), JobArchiveName(sent, false)))
-            return sent == fetchKind
-                       ? std::nullopt
-                       : std::optional<std::string>(
-                             "Siste jobb sendt til staven var \"" + TrimmedCaption(sent) +
-                             "\", men du leser inn \"" + TrimmedCaption(fetchKind) +
-                             "\". Vil du lese inn likevel?");
-    return std::nullopt;
+    const std::optional<JobKind> sent = ArchivedJobKind(sends.back(), false);
+    if (!sent || *sent == fetchKind)
+        return std::nullopt;
+    return "Siste jobb sendt til staven var \"" + TrimmedCaption(*sent) +
+           "\", men du leser inn \"" + TrimmedCaption(fetchKind) + "\". Vil du lese inn likevel?";
 }
 
 } // namespace flokk

@@ -4,6 +4,8 @@
 
 #include "register/Tdyra.h"
 
+#include "stick/JobKind.h"
+
 #include "common/RunProgram.h"
 
 #include <array>
@@ -30,7 +32,7 @@ constexpr bool IsTagScheme(int scheme) {
 
 // What the sending page asks for: one job for the stick.
 struct SendRequest {
-    int jobKind = -1;                       // 0 to 4
+    JobKind jobKind = JobKind::SpringWeighing;
     int sortingMode = NoSorting;            // a SortingMode
     std::string lowLimit = DefaultLowLimit; // as typed, Windows-1252
     std::string highLimit = DefaultHighLimit;
@@ -60,7 +62,8 @@ constexpr const char* RegisterMissingMessage =
 std::string UtilityMissingMessage(const std::filesystem::path& dataFolder);
 // Why a send cannot start as things stand (no job chosen, no transfer utility in the data
 // folder), for the grey send button; empty when it can.
-std::string SendUnavailableReason(int jobKind, const std::filesystem::path& dataFolder);
+std::string SendUnavailableReason(std::optional<JobKind> jobKind,
+                                  const std::filesystem::path& dataFolder);
 // Why the sorting pages wait, for their grey tabs.
 inline constexpr const char* SortingWaitsForTagSchemeReason =
     "Velg først merketype for dyr født før 2008 på siden \"Innstilling, grunndata og hjelp\".";
@@ -98,7 +101,7 @@ std::vector<std::string> AnimalLines(const SendRequest& request, Tdyra& register
 
 // Keeps what a send that ended well gave the stick (Prog.Txt; Dyr.txt for weighings) in the
 // archive. Gives the message for the user when it could not be kept; the send stands either way.
-std::optional<std::string> ArchiveSend(const std::filesystem::path& dataFolder, int jobKind,
+std::optional<std::string> ArchiveSend(const std::filesystem::path& dataFolder, JobKind jobKind,
                                        const CalendarDateTime& now);
 
 // The updater of the stick's system.
@@ -110,6 +113,6 @@ Command FetchCommand(const std::filesystem::path& dataFolder);
 // picked the wrong job on the reading page, and its records would be read by the wrong rules);
 // none when they agree or nothing was sent. UTF-8.
 std::optional<std::string> OtherJobThanSentQuestion(const std::filesystem::path& dataFolder,
-                                                    int fetchKind);
+                                                    JobKind fetchKind);
 
 } // namespace flokk

@@ -2,7 +2,7 @@
 
 #include "stick/TransferNames.h"
 
-#include "stick/JobKinds.h"
+#include "stick/JobKind.h"
 
 #include "common/DataFolderFiles.h"
 #include "common/TextCodec.h"
@@ -74,12 +74,10 @@ std::string UtilityCrashMessage(TransferKind kind, const std::string& crash,
     return message;
 }
 
-std::vector<std::string> SendReadyMessages(int jobKind) {
-    // With no job chosen (it cannot happen from the window) the message names none.
-    const std::string caption = jobKind >= 0 && jobKind <= 4 ? JobCaptions()[jobKind] : "";
-    std::vector<std::string> messages{"Staven er nå klar til " + caption +
+std::vector<std::string> SendReadyMessages(JobKind jobKind) {
+    std::vector<std::string> messages{"Staven er nå klar til " + JobCaption(jobKind) +
                                       "\rLes tilbake data når du er ferdig."};
-    if (jobKind == MatingJob)
+    if (jobKind == JobKind::Matings)
         messages.push_back("Under paring bruker du enten skannet nummer, eller du skriver "
                            "kåringsnummer manuelt.\rHusk å pile til søyenummer (ID) før du "
                            "skanner neste søye.");

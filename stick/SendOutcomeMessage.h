@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stick/JobKind.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,7 +25,7 @@ std::string UtilityCrashMessage(TransferKind kind, const std::string& crash,
                                 const std::optional<std::string>& errorText);
 
 // What the user is told when a send has ended without an error (UTF-8; a carriage return is a
-// line break). jobKind is the job chosen on the sending page, -1 when none is.
-std::vector<std::string> SendReadyMessages(int jobKind);
+// line break), for the job sent.
+std::vector<std::string> SendReadyMessages(JobKind jobKind);
 
 } // namespace flokk

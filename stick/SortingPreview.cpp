@@ -1,6 +1,6 @@
 #include "stick/SortingPreview.h"
 
-#include "stick/JobKinds.h"
+#include "stick/JobKind.h"
 #include "stick/PortChoice.h"
 
 #include "register/Tdyra.h"
@@ -13,7 +13,7 @@ std::optional<SortingPreview> PreviewSorting(const SendRequest& request) {
     SortingPreview preview;
     preview.jobKind = request.jobKind;
     preview.sortingMode = request.sortingMode;
-    if (!IsWeighingJob(request.jobKind))
+    if (!IsWeighing(request.jobKind))
         return preview; // no animals go to the stick
     const PortList ports(request.portChoice);
     const bool found =
@@ -35,11 +35,11 @@ std::optional<SortingPreview> PreviewSorting(const SendRequest& request) {
 }
 
 bool WeighingGoesUnsorted(const SendRequest& request) {
-    return IsWeighingJob(request.jobKind) && request.sortingMode == NoSorting;
+    return IsWeighing(request.jobKind) && request.sortingMode == NoSorting;
 }
 
 std::string SortingPreviewText(const SortingPreview& preview) {
-    if (!IsWeighingJob(preview.jobKind))
+    if (!IsWeighing(preview.jobKind))
         return "Ingen dyr legges ut til staven for denne jobben.";
     const auto count = [](std::size_t n) { return std::to_string(n); };
     const std::string leftOut = " · Ikke med: " + count(preview.leftOut);

@@ -13,7 +13,7 @@ namespace flokk {
 // How the animals of the register will go through the crate with a send, counted by the rules
 // that write Dyr.txt, as far as the register decides it.
 struct SortingPreview {
-    int jobKind = -1;
+    JobKind jobKind = JobKind::SpringWeighing;
     int sortingMode = 3;
     std::size_t sent = 0;    // lines Dyr.txt will hold
     std::size_t leftOut = 0; // born before 2008 with no tag scheme the stick can read

@@ -42,7 +42,8 @@ const AdultTest& Adults() {
     return test;
 }
 
-ReadBackReport Report(int jobKind, const std::string& results, const WeightHistory& history = {},
+ReadBackReport Report(JobKind jobKind, const std::string& results,
+                      const WeightHistory& history = {},
                       const std::vector<std::string>& sent = {}) {
     std::istringstream in(results);
     return BuildReadBackReport(jobKind, in, Adults(), ThisYear, sent, history);
@@ -53,30 +54,42 @@ ReadBackReport Report(int jobKind, const std::string& results, const WeightHisto
 // Each record's outcome, by the same checks that decide the upload file.
 TEST(ReadBackReport, EachRecordsOutcome) {
     struct Row {
-        int jobKind;
+        JobKind jobKind;
         const char* line;
         std::optional<double> sent;
         bool corrected;
         const char* skipped;
         std::optional<int> birthYear;
     } rows[] = {
-        {0, "123456700042;045,5;12/05/2011;", 45.5, false, "", 2011},
-        {0, "123456700042;455,0;12/05/2011;", 45.5, true, "", 2011}, // a lamb: at most 60 kg
-        {1, "123456700043;455,0;12/05/2011;", 45.5, true, "", 2008}, // an adult: at most 200
-        {1, "123456700043;155,0;12/05/2011;", 155, false, "", 2008},
-        {2,
+        {JobKind::SpringWeighing, "123456700042;045,5;12/05/2011;", 45.5, false, "", 2011},
+        {JobKind::SpringWeighing, "123456700042;455,0;12/05/2011;", 45.5, true, "",
+         2011}, // a lamb: at most 60 kg
+        {JobKind::OtherWeighings, "123456700043;455,0;12/05/2011;", 45.5, true, "",
+         2008}, // an adult: at most 200
+        {JobKind::OtherWeighings, "123456700043;155,0;12/05/2011;", 155, false, "", 2008},
+        {JobKind::AutumnWeighing,
          "123456799999;0,4;12/05/2011;",
          {},
          false,
          "vekt mangler eller er ikke over 0,5 kg",
          {}},
-        {2, "123456700043;;12/05/2011;", {}, false, "vekt mangler eller er ikke over 0,5 kg", 2008},
-        {2, "123456700043;50,0;12/5;", {}, false, "dato mangler", 2008},
-        {3, "123456700043;12/05/2011;;0;", {}, false, "væren mangler", 2008},
-        {3, "x;12/05/2011;123456700099;", {}, false, "øremerket er ikke et nummer", {}},
-        {3, "123456700043;12/05/2011;123456700099;", {}, false, "", 2008},
-        {4, "123456700043;3;12/5;", {}, false, "dato mangler", 2008},
-        {4, "123456700043;3;12/05/2011;", {}, false, "", 2008},
+        {JobKind::AutumnWeighing,
+         "123456700043;;12/05/2011;",
+         {},
+         false,
+         "vekt mangler eller er ikke over 0,5 kg",
+         2008},
+        {JobKind::AutumnWeighing, "123456700043;50,0;12/5;", {}, false, "dato mangler", 2008},
+        {JobKind::Matings, "123456700043;12/05/2011;;0;", {}, false, "væren mangler", 2008},
+        {JobKind::Matings,
+         "x;12/05/2011;123456700099;",
+         {},
+         false,
+         "øremerket er ikke et nummer",
+         {}},
+        {JobKind::Matings, "123456700043;12/05/2011;123456700099;", {}, false, "", 2008},
+        {JobKind::Scanning, "123456700043;3;12/5;", {}, false, "dato mangler", 2008},
+        {JobKind::Scanning, "123456700043;3;12/05/2011;", {}, false, "", 2008},
     };
     for (const Row& row : rows) {
         const ReadBackReport report = Report(row.jobKind, std::string(row.line) + "\r\n");
@@ -92,7 +105,7 @@ TEST(ReadBackReport, EachRecordsOutcome) {
 
 // The lists after the records, the counts and the flock's figures.
 TEST(ReadBackReport, NotReadBackReadTwiceUnknownAndFigures) {
-    const ReadBackReport report = Report(1,
+    const ReadBackReport report = Report(JobKind::OtherWeighings,
                                          "123456700042;040,0;12/05/2011;\r\n"
                                          "123456700043;080,0;12/05/2011;\r\n"
                                          "123456700042;042,0;12/05/2011;\r\n"
@@ -127,7 +140,7 @@ TEST(ReadBackReport, OtherTablesSortByNumbersAndDays) {
 // After a gathering: other herds' sheep among the tags the register does not hold, by the herd
 // number they carry, in the report and its table; our own herd's unknown tags are not among them.
 TEST(ReadBackReport, NeighboursSheepByHerd) {
-    const ReadBackReport report = Report(2,
+    const ReadBackReport report = Report(JobKind::AutumnWeighing,
                                          "765432100013;040,0;12/09/2011;\r\n"
                                          "123456799999;041,0;12/09/2011;\r\n" // our herd
                                          "234567891234;042,0;12/09/2011;\r\n" // our producer
@@ -153,7 +166,7 @@ TEST(ReadBackReport, NeighboursSheepByHerd) {
 // The table sorts weights, days and gains as numbers and dates as days, whatever their decimal
 // comma: as text, 74,5 would come after 163,0 and 2 May after 12 May.
 TEST(ReadBackReport, RowsSortByNumbersAndDays) {
-    const ReadBackReport report = Report(1,
+    const ReadBackReport report = Report(JobKind::OtherWeighings,
                                          "123456700043;074,5;12/05/2011;\r\n"
                                          "123456700043;163,0;02/05/2011;\r\n",
                                          {}, {"123456700044"});
@@ -179,10 +192,10 @@ TEST(ReadBackReport, TagsSharingTheirLastDigitsAreToldApart) {
     WeightHistory history;
     std::istringstream earlier("765432100042;030,0;01/05/2011;\r\n"
                                "123456700042;035,0;01/05/2011;\r\n");
-    AddToHistory(history, 0, earlier, Adults());
+    AddToHistory(history, JobKind::SpringWeighing, earlier, Adults());
     for (const bool historyFirst : {true, false}) {
         const ReadBackReport report =
-            Report(1,
+            Report(JobKind::OtherWeighings,
                    "765432100042;040,0;11/05/2011;\r\n"
                    "123456700042;040,0;11/05/2011;\r\n"
                    "0000042;040,0;11/05/2011;\r\n"
@@ -205,11 +218,12 @@ TEST(ReadBackReport, GainSinceTheLastWeighingAndDoubtfulWeights) {
     WeightHistory history;
     std::istringstream earlier("123456700042;020,0;01/05/2011;\r\n"
                                "123456700043;080,0;01/05/2011;\r\n");
-    AddToHistory(history, 0, earlier, Adults());
+    AddToHistory(history, JobKind::SpringWeighing, earlier, Adults());
     ASSERT_EQ(history.size(), 2u);
 
     const ReadBackReport steady =
-        Report(1, "123456700042;023,0;11/05/2011;\r\n123456700043;078,0;11/05/2011;\r\n", history);
+        Report(JobKind::OtherWeighings,
+               "123456700042;023,0;11/05/2011;\r\n123456700043;078,0;11/05/2011;\r\n", history);
     EXPECT_DOUBLE_EQ(*steady.records[0].gramsPerDay, 300);
     EXPECT_DOUBLE_EQ(steady.records[0].previous->kilograms, 20);
     EXPECT_EQ(steady.records[0].doubt, "");
@@ -217,7 +231,8 @@ TEST(ReadBackReport, GainSinceTheLastWeighingAndDoubtfulWeights) {
     EXPECT_EQ(steady.records[1].doubt, "");
 
     const ReadBackReport odd =
-        Report(1, "123456700042;030,0;11/05/2011;\r\n123456700043;050,0;11/05/2011;\r\n", history);
+        Report(JobKind::OtherWeighings,
+               "123456700042;030,0;11/05/2011;\r\n123456700043;050,0;11/05/2011;\r\n", history);
     EXPECT_EQ(odd.records[0].doubt, "endret mer enn tilvekst og vomfyll forklarer"); // 10 kg
     EXPECT_EQ(odd.records[1].doubt, "mye lettere enn sist (80,0 kg)");
     EXPECT_DOUBLE_EQ(*odd.records[1].weightSent, 50);
@@ -255,7 +270,8 @@ TEST(ReadBackReport, WeightsJudgedByTheNorms) {
 
 TEST(ReadBackReport, TheTableForASpreadsheet) {
     const std::string csv =
-        ReportCsv(Report(0, "123456700042;455,0;12/05/2011;\r\nx;;;\r\n", {}, {"123456700044"}));
+        ReportCsv(Report(JobKind::SpringWeighing, "123456700042;455,0;12/05/2011;\r\nx;;;\r\n", {},
+                         {"123456700044"}));
     EXPECT_EQ(csv, "\xD8remerke;Dato;F\xF8"
                    "dt;Lam/voksen;Vekt lest;Vekt sendt;Utfall;Forrige "
                    "vekt;Dager siden;Tilvekst g/dag;Merknad\r\n"
@@ -271,9 +287,10 @@ TEST(ReadBackReport, TheGainInTheTableRoundsHalfAwayFromZero) {
     WeightHistory history;
     std::istringstream earlier("123456700042;020,0;01/05/2011;\r\n"
                                "123456700043;020,0;01/05/2011;\r\n");
-    AddToHistory(history, 0, earlier, Adults());
+    AddToHistory(history, JobKind::SpringWeighing, earlier, Adults());
     const std::string csv = ReportCsv(
-        Report(1, "123456700042;020,5;09/05/2011;\r\n123456700043;019,5;09/05/2011;\r\n", history));
+        Report(JobKind::OtherWeighings,
+               "123456700042;020,5;09/05/2011;\r\n123456700043;019,5;09/05/2011;\r\n", history));
     EXPECT_NE(
         csv.find("\r\n123456700042;09/05/2011;2011;lam;020,5;20,5;sendt som lest;20,0;8;63;\r\n"),
         std::string::npos)
@@ -291,7 +308,7 @@ TEST(ReadBackReport, TheGainInTheTableRoundsHalfAwayFromZero) {
 TEST(ReadBackReport, TheTableWrittenWhileReadingIsTheTableOfTheReport) {
     WeightHistory history;
     std::istringstream earlier("123456700042;020,0;01/05/2011;\r\n");
-    AddToHistory(history, 0, earlier, Adults());
+    AddToHistory(history, JobKind::SpringWeighing, earlier, Adults());
     std::string results;
     for (int line = 0; line < 30000; ++line) {
         const std::size_t longDate = line == 10000 || line == 10001 ? 700'000
@@ -306,15 +323,16 @@ TEST(ReadBackReport, TheTableWrittenWhileReadingIsTheTableOfTheReport) {
     std::string written;
     ReadBackReport counts;
     std::istringstream in(results);
-    WriteReportCsv(1, in, Adults(), ThisYear, sent, history, counts,
+    WriteReportCsv(JobKind::OtherWeighings, in, Adults(), ThisYear, sent, history, counts,
                    [&written](std::string_view piece) { written += piece; });
-    const ReadBackReport held = Report(1, results, history, sent);
+    const ReadBackReport held = Report(JobKind::OtherWeighings, results, history, sent);
     EXPECT_EQ(written, ReportCsv(held));
     EXPECT_EQ(ReportSummary(counts), ReportSummary(held));
 
     int pieces = 0;
     std::istringstream again(results);
-    EXPECT_THROW(WriteReportCsv(1, again, Adults(), ThisYear, sent, history, counts,
+    EXPECT_THROW(WriteReportCsv(JobKind::OtherWeighings, again, Adults(), ThisYear, sent, history,
+                                counts,
                                 [&pieces](std::string_view) {
                                     if (++pieces == 3)
                                         throw FileWriteError("Rapport.csv");
@@ -337,7 +355,7 @@ class ArchiveTest : public TempFolderTest {
         }
         list.Lagre(folder / "Sauer.Data");
     }
-    FinishFetchRequest fetch(int jobKind, int second) {
+    FinishFetchRequest fetch(JobKind jobKind, int second) {
         FinishFetchRequest r;
         r.jobKind = jobKind;
         r.dataFolder = folder;
@@ -377,11 +395,12 @@ TEST_F(ArchiveTest, NothingIsEverOverwritten) {
 TEST_F(ArchiveTest, AFetchIsKeptWithItsReportAndItsUploadFileCanBeWrittenAgain) {
     write("Dyr.txt", "123456700042;;;T;0;0;\r\n123456700044;;;T;0;0;\r\n");
     write("Prog.Txt", "job");
-    ASSERT_EQ(ArchiveSend(folder, 0, {2011, 5, 12, 9, 0, 0, 0}), std::nullopt);
+    ASSERT_EQ(ArchiveSend(folder, JobKind::SpringWeighing, {2011, 5, 12, 9, 0, 0, 0}),
+              std::nullopt);
     write("Resultat.Txt", "123456700042;020,0;01/05/2011;\r\n");
-    FinishFetch(fetch(0, 1));
+    FinishFetch(fetch(JobKind::SpringWeighing, 1));
     write("Resultat.Txt", "123456700042;025,0;11/05/2011;\r\n");
-    FetchReport report = FinishFetch(fetch(0, 2));
+    FetchReport report = FinishFetch(fetch(JobKind::SpringWeighing, 2));
     ASSERT_EQ(report.uploaded, 1u);
     EXPECT_EQ(report.summary, "Lest: 1, sendt: 1, rettet: 0, hoppet over: 0, ikke lest tilbake: 1, "
                               "lest flere ganger: 0, ukjente: 0.");
@@ -406,14 +425,15 @@ TEST_F(ArchiveTest, AFetchIsKeptWithItsReportAndItsUploadFileCanBeWrittenAgain) 
 TEST_F(ArchiveTest, AnArchiveThatCannotBeWrittenNeverStopsTheFetch) {
     write("Arkiv", "a file where the folder should be");
     write("Resultat.Txt", "123456700042;020,0;01/05/2011;\r\n");
-    const FetchReport report = FinishFetch(fetch(0, 0));
+    const FetchReport report = FinishFetch(fetch(JobKind::SpringWeighing, 0));
     EXPECT_EQ(report.uploaded, 1u);
     EXPECT_TRUE(report.openPortal);
     EXPECT_TRUE(fs::exists(report.uploadFile));
     ASSERT_EQ(report.messages.size(), 2u);
     EXPECT_EQ(report.messages.back().rfind(ArchiveProblemMessage(""), 0), 0u)
         << report.messages.back();
-    EXPECT_NE(ArchiveSend(folder, 0, {2011, 5, 12, 9, 0, 0, 0}), std::nullopt);
+    EXPECT_NE(ArchiveSend(folder, JobKind::SpringWeighing, {2011, 5, 12, 9, 0, 0, 0}),
+              std::nullopt);
 }
 
 // The weights a sorting by weight is set by: the newest weighing in the archive, the animals'
@@ -425,15 +445,15 @@ TEST_F(ArchiveTest, TheLastWeighingOfTheAnimalsAboutToBeSent) {
               "Ingen veiing i arkivet ennå å vise vektene fra.");
 
     write("Resultat.Txt", "123456700042;010,0;01/05/2011;\r\n");
-    FinishFetch(fetch(0, 1));
+    FinishFetch(fetch(JobKind::SpringWeighing, 1));
     write("Resultat.Txt", "123456700042;030,0;11/05/2011;\r\n" // read twice: the last counts
                           "123456700042;045,0;11/05/2011;\r\n"
                           "123456700043;072,0;11/05/2011;\r\n"
                           "123456700043x;010,0;11/05/2011;\r\n" // not among the animals
                           "123456700044;072,5;11/05/2011;\r\n");
-    const fs::path weighing = FinishFetch(fetch(2, 2)).archiveFolder;
+    const fs::path weighing = FinishFetch(fetch(JobKind::AutumnWeighing, 2)).archiveFolder;
     write("Resultat.Txt", "123456700042;12/05/2011;123456700050;\r\n");
-    FinishFetch(fetch(3, 3)); // a mating since is no weighing
+    FinishFetch(fetch(JobKind::Matings, 3)); // a mating since is no weighing
 
     const auto last = LastWeighingOf(folder, tags, Adults());
     ASSERT_TRUE(last);

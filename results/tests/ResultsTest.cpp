@@ -137,28 +137,31 @@ TEST(AdultTest, TablesAndMapAgree) {
 
 TEST(ResultRecord, WeighingsAreTestedAndCorrected) {
     struct Row {
-        int job;
+        JobKind job;
         std::string line;
         bool accepted;
         Extended weight;
     } rows[] = {
-        {0, "123456700042;75,0;12/05/2011;", true, 7.5L},
-        {0, "123456700043;75,0;12/05/2011;", true, 75},
-        {2, "123456700042;75,0;12/05/2011;", true, 75}, // an autumn lamb may weigh 90
-        {0, "123456700043;650,0;12/05/2011;", true, 65},
-        {0, "123456700099;0,5;12/05/2011;", false, 0},
-        {0, "123456700099;0,6;12/05/2011;", true, 0.6L},
-        {0, "123456700043;200,0;12/05/2011;", true, 200},
-        {0, "123456700042;60,0;12/05/2011;", true, 60},
-        {0, "123456700042;60,1;12/05/2011;", true, TextToReal("60,1") / 10},
-        {1, "123456700042;90,1;12/05/2011;", true, TextToReal("90,1") / 10},
-        {0, "123456700042;45,2;1/5/2011;", true, 45.2L}, // 8 characters
-        {0, "123456700042;45,2;1/5/201;", false, 0},     // 7
-        {0, ";45,2;12/05/2011;", true, 45.2L},           // no tag: an adult
-        {0, "123456700042;45,2;12/05/2011", false, 0},   // the date is not closed by ";"
-        {0, "no semicolon", false, 0},
-        {0, "123456700043;" + std::string(5000, '9') + ";12/05/2011;", false, 0}, // infinite
-        {0, "123456700043;-5;12/05/2011;", false, 0},
+        {JobKind::SpringWeighing, "123456700042;75,0;12/05/2011;", true, 7.5L},
+        {JobKind::SpringWeighing, "123456700043;75,0;12/05/2011;", true, 75},
+        {JobKind::AutumnWeighing, "123456700042;75,0;12/05/2011;", true,
+         75}, // an autumn lamb may weigh 90
+        {JobKind::SpringWeighing, "123456700043;650,0;12/05/2011;", true, 65},
+        {JobKind::SpringWeighing, "123456700099;0,5;12/05/2011;", false, 0},
+        {JobKind::SpringWeighing, "123456700099;0,6;12/05/2011;", true, 0.6L},
+        {JobKind::SpringWeighing, "123456700043;200,0;12/05/2011;", true, 200},
+        {JobKind::SpringWeighing, "123456700042;60,0;12/05/2011;", true, 60},
+        {JobKind::SpringWeighing, "123456700042;60,1;12/05/2011;", true, TextToReal("60,1") / 10},
+        {JobKind::OtherWeighings, "123456700042;90,1;12/05/2011;", true, TextToReal("90,1") / 10},
+        {JobKind::SpringWeighing, "123456700042;45,2;1/5/2011;", true, 45.2L}, // 8 characters
+        {JobKind::SpringWeighing, "123456700042;45,2;1/5/201;", false, 0},     // 7
+        {JobKind::SpringWeighing, ";45,2;12/05/2011;", true, 45.2L},           // no tag: an adult
+        {JobKind::SpringWeighing, "123456700042;45,2;12/05/2011", false,
+         0}, // the date is not closed by ";"
+        {JobKind::SpringWeighing, "no semicolon", false, 0},
+        {JobKind::SpringWeighing, "123456700043;" + std::string(5000, '9') + ";12/05/2011;", false,
+         0}, // infinite
+        {JobKind::SpringWeighing, "123456700043;-5;12/05/2011;", false, 0},
     };
     for (const auto& row : rows) {
         const auto record = ReadResultRecord(row.job, row.line, Adults());
@@ -170,44 +173,53 @@ TEST(ResultRecord, WeighingsAreTestedAndCorrected) {
 }
 
 TEST(ResultRecord, MatingsAndScanning) {
-    auto mating = ReadResultRecord(3, "123456700044;12/11/2011;;123456789;", Adults());
+    auto mating =
+        ReadResultRecord(JobKind::Matings, "123456700044;12/11/2011;;123456789;", Adults());
     ASSERT_TRUE(mating);
     EXPECT_EQ(mating->ram, "123456789");
-    mating = ReadResultRecord(3, "123456700044;12/11/2011;0;77;", Adults());
+    mating = ReadResultRecord(JobKind::Matings, "123456700044;12/11/2011;0;77;", Adults());
     ASSERT_TRUE(mating);
     EXPECT_EQ(mating->ram, "77");
-    EXPECT_EQ(ReadResultRecord(3, "123456700044;12/11/2011;7654321;9;", Adults())->ram, "7654321");
-    EXPECT_FALSE(ReadResultRecord(3, "123456700044;12/11/2011;;0;", Adults()));
-    EXPECT_FALSE(ReadResultRecord(3, "123456700044;1/1/2011;5;;", Adults())); // date of 8
-    EXPECT_FALSE(ReadResultRecord(3, ";12/11/2011;5;;", Adults()));
+    EXPECT_EQ(
+        ReadResultRecord(JobKind::Matings, "123456700044;12/11/2011;7654321;9;", Adults())->ram,
+        "7654321");
+    EXPECT_FALSE(ReadResultRecord(JobKind::Matings, "123456700044;12/11/2011;;0;", Adults()));
+    EXPECT_FALSE(
+        ReadResultRecord(JobKind::Matings, "123456700044;1/1/2011;5;;", Adults())); // date of 8
+    EXPECT_FALSE(ReadResultRecord(JobKind::Matings, ";12/11/2011;5;;", Adults()));
 
-    const auto scan = ReadResultRecord(4, "123456700044;;12/02/2011;", Adults());
+    const auto scan = ReadResultRecord(JobKind::Scanning, "123456700044;;12/02/2011;", Adults());
     ASSERT_TRUE(scan);
     EXPECT_EQ(scan->litterSize, "");
-    EXPECT_FALSE(ReadResultRecord(4, "0;2;12/02/2011;", Adults()));
-    EXPECT_FALSE(ReadResultRecord(4, "5;2;1/2/2011;", Adults()));
-    EXPECT_FALSE(ReadResultRecord(4, "no semicolon", Adults()));
+    EXPECT_FALSE(ReadResultRecord(JobKind::Scanning, "0;2;12/02/2011;", Adults()));
+    EXPECT_FALSE(ReadResultRecord(JobKind::Scanning, "5;2;1/2/2011;", Adults()));
+    EXPECT_FALSE(ReadResultRecord(JobKind::Scanning, "no semicolon", Adults()));
 }
 
 // The stick's records of one job read as another (the farmer picked the wrong job on the reading
 // page), or bytes that are no records: no field in the wrong place reaches the upload file.
 TEST(ResultRecord, ARecordOfAnotherJobIsSkippedAndSaysWhy) {
     const struct {
-        int job;
+        JobKind job;
         const char* line;
         const char* skipped;
     } rows[] = {
-        {2, "123456700044;12/11/2011;123456700099;;", "vekta er ikke et tall (en annen jobb?)"},
-        {0, "123456700044;171,2;1234567000421;", "datoen er ikke en dato (en annen jobb?)"},
-        {1, "\x01\x7f\xff;4,5\x02;12/05/2011;", "vekta er ikke et tall (en annen jobb?)"},
-        {3, "123456700044;12/11/2011;12ab;;",
+        {JobKind::AutumnWeighing, "123456700044;12/11/2011;123456700099;;",
+         "vekta er ikke et tall (en annen jobb?)"},
+        {JobKind::SpringWeighing, "123456700044;171,2;1234567000421;",
+         "datoen er ikke en dato (en annen jobb?)"},
+        {JobKind::OtherWeighings, "\x01\x7f\xff;4,5\x02;12/05/2011;",
+         "vekta er ikke et tall (en annen jobb?)"},
+        {JobKind::Matings, "123456700044;12/11/2011;12ab;;",
          "øremerket eller væren er ikke et nummer (en annen "
          "jobb?)"},
-        {3, "123456700044;12345678901;77;", "datoen er ikke en dato (en annen jobb?)"},
-        {4, "123456700044;045,2;12/05/2011;",
+        {JobKind::Matings, "123456700044;12345678901;77;",
+         "datoen er ikke en dato (en annen jobb?)"},
+        {JobKind::Scanning, "123456700044;045,2;12/05/2011;",
          "øremerket eller kullstørrelsen er ikke et tall (en "
          "annen jobb?)"},
-        {4, "123456700044;2;123456789012;", "datoen er ikke en dato (en annen jobb?)"},
+        {JobKind::Scanning, "123456700044;2;123456789012;",
+         "datoen er ikke en dato (en annen jobb?)"},
     };
     for (const auto& row : rows) {
         AcceptedRecord record;
@@ -219,13 +231,13 @@ TEST(ResultRecord, ARecordOfAnotherJobIsSkippedAndSaysWhy) {
 
 TEST(UploadFile, LinesHaveTheirFieldsInPlace) {
     AcceptedRecord record{"123456700042", "12/05/2011", 45.2L, "765432100007", "2"};
-    const std::string weighing = LagWebLinje(0, record);
+    const std::string weighing = LagWebLinje(JobKind::SpringWeighing, record);
     EXPECT_EQ(weighing, "123456700042;;;;;;;;;452;12/05/2011;;;;;;;;;;;;;;;;;;;;;;;;;;;;;");
     EXPECT_EQ(std::count(weighing.begin(), weighing.end(), ';'), 39);
-    const std::string mating = LagWebLinje(3, record);
+    const std::string mating = LagWebLinje(JobKind::Matings, record);
     EXPECT_EQ(mating, "123456700042;;;;;;;;;;;;;765432100007;;12/05/2011;;;;;;;;;;;;;;;;;;;;;;;");
     EXPECT_EQ(std::count(mating.begin(), mating.end(), ';'), 38);
-    const std::string scanning = LagWebLinje(4, record);
+    const std::string scanning = LagWebLinje(JobKind::Scanning, record);
     EXPECT_EQ(scanning, "123456700042;;;;;;;;;;;;;;;;2;12/05/2011;;;;;;;;;;;;;;;;;;;;;");
     EXPECT_EQ(std::count(scanning.begin(), scanning.end(), ';'), 38);
 }
@@ -286,7 +298,7 @@ class UploadFixture : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(UploadFixture, GivesTheGoldenUploadFile) {
     const fs::path folder = TestData() / GetParam();
-    const int job = std::stoi(ReadAll(folder / "job.txt"));
+    const JobKind job = *JobKindFromNumber(std::stoi(ReadAll(folder / "job.txt")));
     const fs::path out = fs::temp_directory_path() / ("flokk-upload-" + std::string(GetParam()));
     fs::remove(out);
     std::ifstream results(folder / "Resultat.Txt", std::ios::binary);
@@ -307,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UploadFixture,
 TEST(WriteUploadFile, NoAcceptedRecordLeavesTheOldFileAndASecondFetchReplacesIt) {
     const fs::path out = fs::temp_directory_path() / "flokk-upload-replace.Txt";
     std::ofstream(out, std::ios::binary) << "old upload";
-    FetchRequest request{0, nullptr, "1234567", "", ThisYear};
+    FetchRequest request{JobKind::SpringWeighing, nullptr, "1234567", "", ThisYear};
     std::istringstream nothing("x;0,1;12/05/2011;\r\n");
     EXPECT_EQ(WriteUploadFile(nothing, request, out), 0u);
     EXPECT_EQ(ReadAll(out), "old upload");
@@ -353,7 +365,7 @@ class FinishFetchTest : public TempFolderTest {
 TEST_F(FinishFetchTest, AMissingRegisterWarnsForWeighingsOnly) {
     results("123456700042;2;12/02/2011;\r\n");
     auto scanning = request();
-    scanning.jobKind = 4;
+    scanning.jobKind = JobKind::Scanning;
     FetchReport report = FinishFetch(scanning);
     ASSERT_EQ(report.messages.size(), 1u);
     EXPECT_EQ(report.messages[0].substr(0, 18), "Det er lest inn 1 ");
@@ -362,7 +374,7 @@ TEST_F(FinishFetchTest, AMissingRegisterWarnsForWeighingsOnly) {
 
     results("123456700042;75,0;12/05/2011;\r\n");
     auto weighing = request();
-    weighing.jobKind = 0;
+    weighing.jobKind = JobKind::SpringWeighing;
     report = FinishFetch(weighing);
     ASSERT_EQ(report.messages.size(), 2u);
     EXPECT_EQ(report.messages[0], NoRegisterForWeightsMessage);
@@ -372,7 +384,7 @@ TEST_F(FinishFetchTest, AMissingRegisterWarnsForWeighingsOnly) {
 
 TEST_F(FinishFetchTest, NothingNewOrNothingAcceptedTellsSoAndOpensNoPortal) {
     auto fetch = request();
-    fetch.jobKind = 4;
+    fetch.jobKind = JobKind::Scanning;
     FetchReport report = FinishFetch(fetch); // no result file at all
     EXPECT_EQ(report.messages, std::vector<std::string>{NothingToSendMessage});
     EXPECT_FALSE(report.resultFetched);
@@ -392,7 +404,7 @@ TEST_F(FinishFetchTest, NothingNewOrNothingAcceptedTellsSoAndOpensNoPortal) {
 TEST_F(FinishFetchTest, AProducerNumberThatCannotNameAFileWritesNothing) {
     results("123456700042;2;12/02/2011;\r\n");
     auto fetch = request();
-    fetch.jobKind = 4;
+    fetch.jobKind = JobKind::Scanning;
     fetch.prodNr = "..\\1234";
     EXPECT_THROW(FinishFetch(fetch), ProducerNumberNameError);
     for (const auto& entry : fs::directory_iterator(folder)) // the folder's lock file stays

@@ -38,22 +38,22 @@ class SeasonTest : public TempFolderTest {
             list.append(std::move(sheep));
         }
         list.Lagre(folder / "Sauer.Data");
-        fetch(2, {2010, 9, 15},
+        fetch(JobKind::AutumnWeighing, {2010, 9, 15},
               "123456700044;060,0;15/09/2010;\r\n"
               "123456700043;070,0;15/09/2010;\r\n");
-        fetch(0, {2011, 5, 1},
+        fetch(JobKind::SpringWeighing, {2011, 5, 1},
               "123456700042;020,0;01/05/2011;\r\n"
               "123456700043;072,0;01/05/2011;\r\n"
               "123456700045;018,0;01/05/2011;\r\n");
-        fetch(1, {2011, 6, 10},
+        fetch(JobKind::OtherWeighings, {2011, 6, 10},
               "123456700042;330,0;10/06/2011;\r\n" // 33 kg, corrected
               "123456700045;040,0;10/06/2011;\r\n"
               "765432100012;055,0;10/06/2011;\r\n"
               "123456700043;;10/06/2011;\r\n"); // no weight
-        fetch(3, {2011, 6, 12}, "123456700043;12/06/2011;123456700099;\r\n");
+        fetch(JobKind::Matings, {2011, 6, 12}, "123456700043;12/06/2011;123456700099;\r\n");
     }
 
-    void fetch(int jobKind, std::array<unsigned, 3> date, const std::string& records) {
+    void fetch(JobKind jobKind, std::array<unsigned, 3> date, const std::string& records) {
         std::ofstream(folder / "Resultat.Txt", std::ios::binary) << records;
         FinishFetchRequest request;
         request.jobKind = jobKind;

@@ -46,27 +46,28 @@ class StickTest : public TempFolderTest {
 
 TEST_F(StickTest, EveryJobLoadsWorksAndComesBackInTableOrder) {
     SimulatedStick stick(folder / "stick");
-    for (int kind = 0; kind <= 4; ++kind) {
+    for (const JobKind kind : AllJobKinds) {
         request.jobKind = kind;
-        request.sortingMode = kind == 1 ? 0 : 3;
+        request.sortingMode = kind == JobKind::OtherWeighings ? 0 : 3;
         const SendOutcome outcome = PrepareSend(request);
         const auto script = lines(folder / "Prog.Txt");
-        EXPECT_FALSE(CheckScript(script)) << kind;
+        EXPECT_FALSE(CheckScript(script)) << JobKindNumber(kind);
         std::optional<fs::path> animals;
         if (outcome.animalsWritten > 0)
             animals = folder / "Dyr.txt";
         stick.load(folder / "Prog.Txt", animals);
 
-        EXPECT_EQ(stick.work(kind <= 2 ? 0 : 4, 7, "17/12/2026"), kind <= 2 ? 3u : 4u);
+        EXPECT_EQ(stick.work(IsWeighing(kind) ? 0 : 4, 7, "17/12/2026"),
+                  IsWeighing(kind) ? 3u : 4u);
         stick.fetch(folder / "Resultat.Txt");
         const auto records = lines(folder / "Resultat.Txt");
-        ASSERT_EQ(records.size(), kind <= 2 ? 3u : 4u) << kind;
+        ASSERT_EQ(records.size(), IsWeighing(kind) ? 3u : 4u) << JobKindNumber(kind);
         const std::size_t fields = TableFields(script).size();
         for (std::string record : records) {
             EXPECT_EQ(std::count(record.begin(), record.end(), ';'), static_cast<long>(fields));
             const std::string tag = CutBeforeSemicolon(record);
-            EXPECT_EQ(tag.size(), 12u) << kind;
-            if (kind <= 2) {
+            EXPECT_EQ(tag.size(), 12u) << JobKindNumber(kind);
+            if (IsWeighing(kind)) {
                 EXPECT_EQ(tag.substr(0, 7), "1234567");
             }
             EXPECT_NE(record.find("17/12/2026"), std::string::npos);
@@ -93,7 +94,7 @@ TEST(SimulatedScriptCheck, FindsMisplacedSectionsAndBadLines) {
 
 TEST_F(StickTest, ADisconnectedStickFailsTheNextTransferOnly) {
     SimulatedStick stick(folder / "stick");
-    request.jobKind = 4;
+    request.jobKind = JobKind::Scanning;
     PrepareSend(request);
     stick.disconnect();
     EXPECT_THROW(stick.load(folder / "Prog.Txt", std::nullopt), std::runtime_error);

@@ -90,33 +90,36 @@ void ExpectGolden(const fs::path& produced, const std::string& name) {
 // --- The templates ---------------------------------------------------------------------------
 
 TEST(ScriptTemplates, WeighingTemplatesHoldTheGlobalsAndOneCrateLine) {
-    for (int kind = 0; kind <= 2; ++kind) {
+    for (const JobKind kind : AllJobKinds) {
         const ScriptText& script = ScriptTemplate(kind);
-        EXPECT_EQ(script[GlobalLine], "GLOBAL") << kind;
-        EXPECT_EQ(script[33], "END") << kind;
+        const int number = JobKindNumber(kind);
+        if (!IsWeighing(kind)) {
+            for (const auto& line : script)
+                EXPECT_EQ(line.find("WSS"), std::string::npos) << number;
+            continue;
+        }
+        EXPECT_EQ(script[GlobalLine], "GLOBAL") << number;
+        EXPECT_EQ(script[33], "END") << number;
         for (std::size_t i = 29; i <= 32; ++i)
-            EXPECT_EQ(script[i].substr(0, 2), std::to_string(i - 29) + ":") << kind;
+            EXPECT_EQ(script[i].substr(0, 2), std::to_string(i - 29) + ":") << number;
         EXPECT_EQ(std::count_if(script.begin(), script.end(),
                                 [](const std::string& line) {
                                     return line.find("WSS") != std::string::npos;
                                 }),
                   1)
-            << kind;
+            << number;
     }
-    for (int kind = 3; kind <= 4; ++kind)
-        for (const auto& line : ScriptTemplate(kind))
-            EXPECT_EQ(line.find("WSS"), std::string::npos) << kind;
 }
 
 TEST(ScriptTemplates, SectionsStandWhereTheyMust) {
     // TABLE and MESSAGE of each weighing template, and the header's varying lines.
     struct Row {
-        int kind;
+        JobKind kind;
         std::size_t table, tableEnd, message;
         const char *time, *flag9;
-    } rows[] = {{0, 14, 21, 34, "12:34:59", "SM_false"},
-                {1, 15, 22, 35, "18:34:59", "BT_true"},
-                {2, 13, 21, 35, "18:34:59", "BT_true"}};
+    } rows[] = {{JobKind::SpringWeighing, 14, 21, 34, "12:34:59", "SM_false"},
+                {JobKind::OtherWeighings, 15, 22, 35, "18:34:59", "BT_true"},
+                {JobKind::AutumnWeighing, 13, 21, 35, "18:34:59", "BT_true"}};
     for (const auto& row : rows) {
         const ScriptText& script = ScriptTemplate(row.kind);
         EXPECT_EQ(script[0], "HEADER");
@@ -124,12 +127,12 @@ TEST(ScriptTemplates, SectionsStandWhereTheyMust) {
         EXPECT_EQ(script[3], row.time);
         EXPECT_EQ(script[9], row.flag9);
         EXPECT_EQ(script[11], "END");
-        EXPECT_EQ(script[row.table], "TABLE") << row.kind;
-        EXPECT_EQ(script[row.tableEnd], "END") << row.kind;
-        EXPECT_EQ(script[row.message], "MESSAGE") << row.kind;
+        EXPECT_EQ(script[row.table], "TABLE") << JobKindNumber(row.kind);
+        EXPECT_EQ(script[row.tableEnd], "END") << JobKindNumber(row.kind);
+        EXPECT_EQ(script[row.message], "MESSAGE") << JobKindNumber(row.kind);
         EXPECT_EQ(script[row.message + 1], " //0:not");
     }
-    for (int kind = 0; kind <= 4; ++kind)
+    for (const JobKind kind : AllJobKinds)
         EXPECT_EQ(ScriptTemplate(kind).back(), "END");
 }
 
@@ -145,25 +148,26 @@ TEST(ScriptTemplates, WarningBlockHasFortyOneTexts) {
 // --- The files of a send ---------------------------------------------------------------------
 
 TEST_F(SendTest, ScriptsMatchTheGoldenFiles) {
-    for (int kind = 0; kind <= 4; ++kind) {
+    for (const JobKind kind : AllJobKinds) {
         for (int mode = 0; mode <= 3; ++mode) {
-            if (kind > 2 && mode != 3)
+            if (!IsWeighing(kind) && mode != 3)
                 continue; // matings and scanning have no sorting
             request.jobKind = kind;
             request.sortingMode = mode;
             const SendOutcome outcome = PrepareSend(request);
             ASSERT_FALSE(outcome.registerMissing);
+            const std::string number = std::to_string(JobKindNumber(kind));
             const std::string suffix =
-                kind > 2 ? std::to_string(kind) : std::to_string(kind) + "-" + std::to_string(mode);
+                IsWeighing(kind) ? number + "-" + std::to_string(mode) : number;
             ExpectGolden(folder / "Prog.Txt", "Prog-" + suffix + ".Txt");
-            if (kind <= 2)
+            if (IsWeighing(kind))
                 ExpectGolden(folder / "Dyr.txt", "Dyr-" + suffix + ".txt");
         }
     }
 }
 
 TEST_F(SendTest, SortingModeThreeKeepsTheTemplatesCrateLine) {
-    request.jobKind = 0;
+    request.jobKind = JobKind::SpringWeighing;
     request.sortingMode = 3;
     const auto lines = ScriptLines(request);
     EXPECT_EQ(lines[29], "0:003,5");
@@ -178,7 +182,7 @@ TEST_F(SendTest, SortingModeThreeKeepsTheTemplatesCrateLine) {
 }
 
 TEST_F(SendTest, TagsByBirthYearAndScheme) {
-    request.jobKind = 0;
+    request.jobKind = JobKind::SpringWeighing;
     request.sortingMode = 3;
     for (int scheme : {-1, 0}) {
         request.tagScheme = scheme;
@@ -204,7 +208,7 @@ TEST_F(SendTest, PortOrderings) {
         {{-1, -1, -1}, {0, 0, 0, 0, 0, 0}}, // no choice takes nothing
         {{3, 0, 4}, {1, 1, 2, 3, 3, 3}},
     };
-    request.jobKind = 1;
+    request.jobKind = JobKind::OtherWeighings;
     request.sortingMode = 1;
     request.tagScheme = 1;
     for (const auto& row : rows) {
@@ -219,13 +223,13 @@ TEST_F(SendTest, PortOrderings) {
 }
 
 TEST_F(SendTest, AutumnWeighingLeavesAMissingKeepMarkEmpty) {
-    request.jobKind = 2;
+    request.jobKind = JobKind::AutumnWeighing;
     request.sortingMode = 3;
     EXPECT_EQ(animalLines()[3], "123456700104;;;T;110;;0;");
 }
 
 TEST_F(SendTest, AKeepMarkThatWouldBreakTheLineIsWrittenAsNone) {
-    request.jobKind = 2;
+    request.jobKind = JobKind::AutumnWeighing;
     request.sortingMode = 3;
     for (const char mark : {';', '\r', '\n', '\x01'}) {
         Tdyra list = FlockList();
@@ -240,7 +244,7 @@ TEST_F(SendTest, AKeepMarkThatWouldBreakTheLineIsWrittenAsNone) {
 TEST_F(SendTest, ValuesThatWouldBreakTheJobFilesAreRefusedBeforeAnyFileIsTouched) {
     struct Row {
         const char* what;
-        int jobKind;
+        JobKind jobKind;
         int sortingMode;
         int tagScheme;
         const char* low;
@@ -249,25 +253,29 @@ TEST_F(SendTest, ValuesThatWouldBreakTheJobFilesAreRefusedBeforeAnyFileIsTouched
         const char* refused; // the field named, or nullptr when the send goes ahead
     };
     const Row rows[] = {
-        {"line break in limit A", 1, 0, 1, "045,0\r\nEND\r\nMACRO", "1234567", "23456789",
-         "Vektgrense A"},
-        {"semicolon in the herd", 0, 3, 2, "045,0", "1234567;9;9\r\nX", "23456789",
-         "Dyreholdsnummeret"},
-        {"tab in the prefix, scheme 1", 2, 3, 1, "045,0", "1234567", "2345\t789",
-         "Produsentnummeret"},
-        {"prefix unused under scheme 2", 2, 3, 2, "045,0", "1234567", "2345\t789", nullptr},
-        {"limits unused without weight sorting", 1, 3, 1, "045,0\n", "1234567", "23456789",
-         nullptr},
-        {"matings write no values", 3, 3, 1, "x", "1234567;\n", "23456789", nullptr},
-        {"limit A no weight", 1, 0, 1, "abc", "1234567", "23456789",
+        {"line break in limit A", JobKind::OtherWeighings, 0, 1, "045,0\r\nEND\r\nMACRO", "1234567",
+         "23456789", "Vektgrense A"},
+        {"semicolon in the herd", JobKind::SpringWeighing, 3, 2, "045,0", "1234567;9;9\r\nX",
+         "23456789", "Dyreholdsnummeret"},
+        {"tab in the prefix, scheme 1", JobKind::AutumnWeighing, 3, 1, "045,0", "1234567",
+         "2345\t789", "Produsentnummeret"},
+        {"prefix unused under scheme 2", JobKind::AutumnWeighing, 3, 2, "045,0", "1234567",
+         "2345\t789", nullptr},
+        {"limits unused without weight sorting", JobKind::OtherWeighings, 3, 1, "045,0\n",
+         "1234567", "23456789", nullptr},
+        {"matings write no values", JobKind::Matings, 3, 1, "x", "1234567;\n", "23456789", nullptr},
+        {"limit A no weight", JobKind::OtherWeighings, 0, 1, "abc", "1234567", "23456789",
          "Vektgrense A må være en vekt"},
-        {"limit A empty", 1, 0, 1, "", "1234567", "23456789", "Vektgrense A må være en vekt"},
-        {"limit A negative", 2, 0, 1, "-45,0", "1234567", "23456789",
+        {"limit A empty", JobKind::OtherWeighings, 0, 1, "", "1234567", "23456789",
          "Vektgrense A må være en vekt"},
-        {"limit A zero", 2, 0, 1, "000,0", "1234567", "23456789", "Vektgrense A må være en vekt"},
-        {"limit A above B", 1, 0, 1, "080,0", "1234567", "23456789",
+        {"limit A negative", JobKind::AutumnWeighing, 0, 1, "-45,0", "1234567", "23456789",
+         "Vektgrense A må være en vekt"},
+        {"limit A zero", JobKind::AutumnWeighing, 0, 1, "000,0", "1234567", "23456789",
+         "Vektgrense A må være en vekt"},
+        {"limit A above B", JobKind::OtherWeighings, 0, 1, "080,0", "1234567", "23456789",
          "Vektgrense A kan ikke være større"},
-        {"limit A as typed, without its form", 1, 0, 1, "45", "1234567", "23456789", nullptr},
+        {"limit A as typed, without its form", JobKind::OtherWeighings, 0, 1, "45", "1234567",
+         "23456789", nullptr},
     };
     for (const Row& row : rows) {
         std::ofstream(folder / "Prog.Txt") << "old";
@@ -293,7 +301,7 @@ TEST_F(SendTest, ValuesThatWouldBreakTheJobFilesAreRefusedBeforeAnyFileIsTouched
 }
 
 TEST_F(SendTest, WithoutAnimalLinesNoAnimalFileIsNamed) {
-    request.jobKind = 0;
+    request.jobKind = JobKind::SpringWeighing;
     request.sortingMode = 3;
     request.tagScheme = 0;
     Tdyra old;
@@ -313,7 +321,7 @@ TEST_F(SendTest, MatingsAndScanningNeedNoRegisterAndLeaveDyrTxt) {
     fs::remove(folder / "Sauer.Data");
     std::ofstream(folder / "Dyr.txt") << "old";
     std::ofstream(folder / "errors.dat") << "from the last fetch";
-    for (int kind : {3, 4}) {
+    for (const JobKind kind : {JobKind::Matings, JobKind::Scanning}) {
         request.jobKind = kind;
         const SendOutcome outcome = PrepareSend(request);
         EXPECT_FALSE(outcome.registerMissing);
@@ -326,7 +334,7 @@ TEST_F(SendTest, MatingsAndScanningNeedNoRegisterAndLeaveDyrTxt) {
 TEST_F(SendTest, WithoutTheUtilityNothingIsTouched) {
     fs::remove(folder / "DIVaze.exe");
     std::ofstream(folder / "errors.dat") << "old";
-    request.jobKind = 3;
+    request.jobKind = JobKind::Matings;
     const SendOutcome outcome = PrepareSend(request);
     EXPECT_TRUE(outcome.utilityMissing);
     EXPECT_FALSE(fs::exists(folder / "Prog.Txt"));
@@ -338,7 +346,7 @@ TEST_F(SendTest, WithoutTheUtilityNothingIsTouched) {
 
 TEST_F(SendTest, AWeighingWithoutRegisterWritesNothing) {
     fs::remove(folder / "Sauer.Data");
-    request.jobKind = 1;
+    request.jobKind = JobKind::OtherWeighings;
     const SendOutcome outcome = PrepareSend(request);
     EXPECT_TRUE(outcome.registerMissing);
     EXPECT_FALSE(fs::exists(folder / "Prog.Txt"));
@@ -346,7 +354,7 @@ TEST_F(SendTest, AWeighingWithoutRegisterWritesNothing) {
 }
 
 TEST_F(SendTest, AnUnwritableJobFileIsAnError) {
-    request.jobKind = 4;
+    request.jobKind = JobKind::Scanning;
     fs::create_directories(folder / "Prog.Txt" / "blocked");
     EXPECT_THROW(PrepareSend(request), FileWriteError);
 }
@@ -385,10 +393,10 @@ TEST(SendOutcomeMessage, TheUtilitysErrorAndTheReadyMessages) {
               "Henting gikk ikke bra, intern feilmelding er: x");
     fs::remove_all(folder);
 
-    EXPECT_EQ(SendReadyMessages(1),
+    EXPECT_EQ(SendReadyMessages(JobKind::OtherWeighings),
               std::vector<std::string>{"Staven er nå klar til Andre veginger (hver veiing må "
                                        "leses før neste)\rLes tilbake data når du er ferdig."});
-    const auto mating = SendReadyMessages(3);
+    const auto mating = SendReadyMessages(JobKind::Matings);
     ASSERT_EQ(mating.size(), 2u);
     EXPECT_EQ(mating[0],
               "Staven er nå klar til Paringer (ikke semin)\rLes tilbake data når du er ferdig.");
@@ -413,7 +421,8 @@ std::vector<std::string> Fields(const std::string& line) {
 // tag scheme: the same rule decides both.
 TEST_F(SendTest, ThePreviewCountsWhatTheSendWrites) {
     const std::array<int, 3> portChoices[] = {{0, 1, 4}, {2, 1, -1}, {3, 0, 4}, {-1, -1, -1}};
-    for (int jobKind = 0; jobKind <= 2; ++jobKind)
+    for (const JobKind jobKind :
+         {JobKind::SpringWeighing, JobKind::OtherWeighings, JobKind::AutumnWeighing})
         for (int mode = 0; mode <= 3; ++mode)
             for (const auto& choices : portChoices)
                 for (int scheme = -1; scheme <= 2; ++scheme) {
@@ -428,14 +437,14 @@ TEST_F(SendTest, ThePreviewCountsWhatTheSendWrites) {
                     SortingPreview expected;
                     for (std::string line; std::getline(written, line);) {
                         const auto fields = Fields(line.substr(0, line.find('\r')));
-                        const std::string& sex = fields[jobKind == 1 ? 4 : 3];
+                        const std::string& sex = fields[jobKind == JobKind::OtherWeighings ? 4 : 3];
                         const int port =
                             mode == 2 ? (sex == "V" ? 1 : 2) : std::stoi(fields.back());
                         ++expected.byPort[static_cast<std::size_t>(port)];
                         expected.tags.push_back(fields[0]);
                     }
-                    const std::string setup = "job " + std::to_string(jobKind) + " mode " +
-                                              std::to_string(mode) + " scheme " +
+                    const std::string setup = "job " + std::to_string(JobKindNumber(jobKind)) +
+                                              " mode " + std::to_string(mode) + " scheme " +
                                               std::to_string(scheme);
                     EXPECT_EQ(preview->sent, expected.tags.size()) << setup;
                     EXPECT_EQ(preview->leftOut, std::size(Flock) - expected.tags.size()) << setup;
@@ -446,7 +455,7 @@ TEST_F(SendTest, ThePreviewCountsWhatTheSendWrites) {
 
 TEST_F(SendTest, ThePreviewLineForEachSortingMode) {
     SortingPreview preview;
-    preview.jobKind = 2;
+    preview.jobKind = JobKind::AutumnWeighing;
     preview.sent = 169;
     preview.leftOut = 5;
     preview.byPort = {3, 34, 120, 12};
@@ -460,14 +469,14 @@ TEST_F(SendTest, ThePreviewLineForEachSortingMode) {
         preview.sortingMode = mode;
         EXPECT_EQ(SortingPreviewText(preview), lines[mode]);
     }
-    preview.jobKind = 3;
+    preview.jobKind = JobKind::Matings;
     EXPECT_EQ(SortingPreviewText(preview), "Ingen dyr legges ut til staven for denne jobben.");
 
     // The register decides: without one there is nothing to count.
     fs::remove(folder / "Sauer.Data");
-    request.jobKind = 0;
+    request.jobKind = JobKind::SpringWeighing;
     EXPECT_FALSE(PreviewSorting(request));
-    request.jobKind = 3;
+    request.jobKind = JobKind::Matings;
     ASSERT_TRUE(PreviewSorting(request)); // matings send no animals and need no register
     EXPECT_EQ(PreviewSorting(request)->sent, 0u);
 }

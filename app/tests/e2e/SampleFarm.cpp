@@ -46,7 +46,7 @@ bool WriteLaterWeighing(const QString& dataFolder, QByteArray& tooHeavy) {
 
 std::size_t FetchLaterWeighing(const QString& dataFolder, const QString& uploadFolder) {
     flokk::FinishFetchRequest fetch;
-    fetch.jobKind = 2;
+    fetch.jobKind = flokk::JobKind::AutumnWeighing;
     fetch.dataFolder = dataFolder.toStdString();
     fetch.prodNr = "1234567890";
     fetch.prodNr8 = "23456789";

@@ -115,7 +115,7 @@ class WindowScenario : public ::testing::Test {
         ASSERT_TRUE(QFile::copy(QStringLiteral(FLOKK_SAMPLES "/jobb-2/Resultat.Txt"),
                                 session.dataFile(QStringLiteral("Resultat.Txt"))));
         flokk::FinishFetchRequest fetch;
-        fetch.jobKind = 2;
+        fetch.jobKind = flokk::JobKind::AutumnWeighing;
         fetch.dataFolder = data;
         fetch.prodNr = "1234567890";
         fetch.prodNr8 = "23456789";
