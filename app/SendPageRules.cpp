@@ -1,22 +1,26 @@
 #include "SendPageRules.h"
 
-#include "stick/SendJob.h"
+using flokk::SortingMode;
 
 SortingPages sortingPagesFor(std::optional<flokk::JobKind> jobKind) {
     SortingPages pages;
-    pages.tabVisible[flokk::NoSorting] = true;
+    const auto show = [&pages](SortingMode page) {
+        pages.tabVisible[static_cast<std::size_t>(flokk::SortingModeNumber(page))] = true;
+    };
+    show(SortingMode::None);
     if (!jobKind || !flokk::IsWeighing(*jobKind))
         return pages;
-    pages.tabVisible[flokk::SortByOwnChoice] = true;
+    show(SortingMode::ByOwnChoice);
     if (flokk::OffersWeightSorting(*jobKind)) {
-        pages.tabVisible = {true, true, true, true};
+        for (const SortingMode page : flokk::AllSortingModes)
+            show(page);
         pages.weightLimitsVisible = true;
     }
     return pages;
 }
 
-bool sortingPageEnabled(int page, bool visible, bool tagSchemeChosen) {
+bool sortingPageEnabled(SortingMode page, bool visible, bool tagSchemeChosen) {
     if (!visible)
         return false;
-    return page == flokk::SortByWeight || page == flokk::NoSorting || tagSchemeChosen;
+    return page == SortingMode::ByWeight || page == SortingMode::None || tagSchemeChosen;
 }

@@ -56,7 +56,7 @@ void SortPreview::show(const std::optional<flokk::SendRequest>& request) {
         const auto preview = flokk::PreviewSorting(*request);
         m_counts->setText(QString::fromStdString(preview ? flokk::SortingPreviewText(*preview)
                                                          : flokk::RegisterMissingMessage));
-        if (preview && request->sortingMode == flokk::SortByWeight)
+        if (preview && request->sortingMode == flokk::SortingMode::ByWeight)
             m_last = flokk::LastWeighingOf(*request, preview->tags);
     } catch (const std::exception& error) {
         // A register or archive that cannot be read is told here; the send says it again.

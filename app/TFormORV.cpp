@@ -157,11 +157,13 @@ std::optional<flokk::JobKind> TFormORV::jobKindToSend() const {
 std::optional<flokk::JobKind> TFormORV::jobKindToRead() const {
     return flokk::JobKindFromNumber(RadioLesGroup->checkedId());
 }
-int TFormORV::sortingMode() const {
-    return PaCoZefSort->currentIndex();
+// The sorting tabs are the sorting modes, in order.
+flokk::SortingMode TFormORV::sortingMode() const {
+    return flokk::SortingModeFromNumber(PaCoZefSort->currentIndex())
+        .value_or(flokk::SortingMode::None);
 }
-int TFormORV::tagScheme() const {
-    return ComboBoxDyr->currentIndex();
+std::optional<flokk::TagScheme> TFormORV::tagScheme() const {
+    return flokk::TagSchemeFromNumber(ComboBoxDyr->currentIndex());
 }
 
 // --- Start, activation, closing -------------------------------------------------------------
@@ -201,7 +203,7 @@ void TFormORV::FormShow() {
     const int scheme = settings.readInt(Config::Key::Merker, ComboBoxDyr->currentIndex());
     {
         const QSignalBlocker blocker(ComboBoxDyr);
-        ComboBoxDyr->setCurrentIndex(flokk::IsTagScheme(scheme) ? scheme : flokk::NoTagScheme);
+        ComboBoxDyr->setCurrentIndex(flokk::TagSchemeNumber(flokk::TagSchemeFromNumber(scheme)));
     }
     Mappa = settings.readText(Config::Key::Mappa, Config::defaultText(Config::Key::Mappa));
     EditProdNr->setText(fromWin1252(ProdNr));
@@ -364,7 +366,7 @@ void TFormORV::changeEvent(QEvent* event) {
 void TFormORV::FormActivate() {
     {
         const QSignalBlocker blocker(Sidekontroll);
-        Sidekontroll->setCurrentIndex(2);
+        Sidekontroll->setCurrentWidget(TabStill);
     }
     refreshStatus();
 }
@@ -402,7 +404,7 @@ void TFormORV::FormCloseQuery() {
     settings.writeInt(Config::Key::VinduTop, frame.top());
     settings.writeInt(Config::Key::VinduVen, frame.left());
     settings.writeInt(Config::Key::VinduMaks, isMaximized() ? 1 : 0);
-    settings.writeInt(Config::Key::Merker, ComboBoxDyr->currentIndex());
+    settings.writeInt(Config::Key::Merker, flokk::TagSchemeNumber(tagScheme()));
     settings.writeDateTime(Config::Key::Hentet, HentetDato);
     settings.writeText(Config::Key::Mappa, Mappa);
     // Written, not only read, so that a farmer or an installer finds the key to change.
@@ -438,11 +440,11 @@ void TFormORV::RadioSendClick() {
     ButtonSend->setToolTip(QString::fromStdString(unavailable));
     {
         const QSignalBlocker blocker(PaCoZefSort);
-        PaCoZefSort->setCurrentIndex(flokk::NoSorting);
+        PaCoZefSort->setCurrentIndex(flokk::SortingModeNumber(flokk::SortingMode::None));
     }
     const SortingPages pages = sortingPagesFor(kind);
-    for (int page = 0; page < 4; ++page)
-        PaCoZefSort->setTabVisible(page, pages.tabVisible[page]);
+    for (const flokk::SortingMode page : flokk::AllSortingModes)
+        PaCoZefSort->setTabVisible(flokk::SortingModeNumber(page), pages.visible(page));
     for (QWidget* w : {static_cast<QWidget*>(StavNedre), static_cast<QWidget*>(StavOvre),
                        static_cast<QWidget*>(StavNedreLabel), static_cast<QWidget*>(StavOvreLabel),
                        m_sortPreview->weights()})
@@ -455,14 +457,15 @@ void TFormORV::RadioLesClick() {
 }
 
 bool TFormORV::PaCoZefSortChanging(int, int) {
-    return ComboBoxDyr->currentIndex() >= 0;
+    return tagScheme().has_value();
 }
 
 void TFormORV::ComboBoxDyrChange() {
-    const bool chosen = ComboBoxDyr->currentIndex() >= 0;
-    for (int page = 0; page < 4; ++page) {
+    const bool chosen = tagScheme().has_value();
+    for (const flokk::SortingMode mode : flokk::AllSortingModes) {
+        const int page = flokk::SortingModeNumber(mode);
         const bool visible = PaCoZefSort->isTabVisible(page);
-        const bool enabled = sortingPageEnabled(page, visible, chosen);
+        const bool enabled = sortingPageEnabled(mode, visible, chosen);
         PaCoZefSort->setTabEnabled(page, enabled);
         PaCoZefSort->setTabToolTip(page,
                                    visible && !enabled && !chosen

@@ -53,8 +53,8 @@ class TFormORV : public QMainWindow {
 
     std::optional<flokk::JobKind> jobKindToSend() const;
     std::optional<flokk::JobKind> jobKindToRead() const;
-    int sortingMode() const;
-    int tagScheme() const;
+    flokk::SortingMode sortingMode() const;
+    std::optional<flokk::TagScheme> tagScheme() const;
 
   public slots:
     void FormShow();

@@ -346,9 +346,11 @@ void TFormORV::buildLayout() {
                 TabOpdat));
         }
         PaCoZefSort->addTab(TabOpdat, QStringLiteral("Ikke sorter &Opd stav"));
-        PaCoZefSort->setCurrentIndex(flokk::NoSorting);
-        PaCoZefSort->setTabEnabled(1, false);
-        PaCoZefSort->setTabEnabled(2, false);
+        PaCoZefSort->setCurrentIndex(flokk::SortingModeNumber(flokk::SortingMode::None));
+        // Until a tag scheme is chosen (the window's start state).
+        for (const flokk::SortingMode waiting :
+             {flokk::SortingMode::ByOwnChoice, flokk::SortingMode::BySex})
+            PaCoZefSort->setTabEnabled(flokk::SortingModeNumber(waiting), false);
         layout->addWidget(m_sortPreview->counts());
     }
     Sidekontroll->addTab(TabSende, QStringLiteral("&Sende ny jobb til staven"));

@@ -238,7 +238,7 @@ struct Context {
     fs::path data;
     std::string prodNr; // Windows-1252
     std::string herd;   // Windows-1252
-    int scheme = -1;
+    std::optional<TagScheme> scheme;
     int thisYear = 0;
     DateValue now = 0;
 };
@@ -348,7 +348,7 @@ int PreviewSend(const SendRequest& request, std::ostream& out, std::ostream& err
         return 1;
     }
     out << SortingPreviewText(*preview) << "\n";
-    if (request.sortingMode == SortByWeight && IsWeighing(request.jobKind))
+    if (request.sortingMode == SortingMode::ByWeight && IsWeighing(request.jobKind))
         out << LastWeighingText(LastWeighingOf(request, preview->tags), request.lowLimit,
                                 request.highLimit)
             << "\n";
@@ -358,7 +358,9 @@ int PreviewSend(const SendRequest& request, std::ostream& out, std::ostream& err
 int Send(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
     SendRequest request;
     request.jobKind = JobOperand(options, "send");
-    request.sortingMode = Choice(options, "--sort", SortByWeight, NoSorting, NoSorting);
+    request.sortingMode = *SortingModeFromNumber(
+        Choice(options, "--sort", SortingModeNumber(SortingMode::ByWeight),
+               SortingModeNumber(SortingMode::None), SortingModeNumber(SortingMode::None)));
     request.lowLimit = Utf8ToWin1252(options.value("--low", DefaultLowLimit));
     request.highLimit = Utf8ToWin1252(options.value("--high", DefaultHighLimit));
     request.portChoice = {Choice(options, "--port1", 0, 4, -1),
@@ -538,7 +540,9 @@ int RunCommand(const std::vector<std::string>& arguments, const std::string& pro
         context.data = PathFromText(options.value("--data", programFolder));
         context.prodNr = Utf8ToWin1252(options.value("--prodnr"));
         context.herd = Utf8ToWin1252(options.value("--herd"));
-        context.scheme = Choice(options, "--scheme", NoTagScheme, LastTagScheme, NoTagScheme);
+        context.scheme = TagSchemeFromNumber(
+            Choice(options, "--scheme", TagSchemeNumber(std::nullopt),
+                   TagSchemeNumber(TagScheme::HerdAndFive), TagSchemeNumber(std::nullopt)));
         const CalendarDateTime clock = LocalNow();
         context.thisYear =
             options.values.count("--year") ? Choice(options, "--year", 1900, 9999, 0) : clock.year;

@@ -2,6 +2,8 @@
 
 #include "results/ReadBackReport.h"
 
+#include "stick/TagScheme.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -43,8 +45,8 @@ struct SeasonOverview {
 struct SeasonRequest {
     std::filesystem::path dataFolder;
     int year = 0;
-    std::string dyhold, prodNr8; // Windows-1252
-    int tagScheme = -1;          // how animals born before 2008 are tagged
+    std::string dyhold, prodNr8;        // Windows-1252
+    std::optional<TagScheme> tagScheme; // how animals born before 2008 are tagged
 };
 
 // The archived fetches of the year, in the order they were made, and the register's animals that

@@ -41,11 +41,11 @@ std::string KeepMarkField(char keepMark) {
 std::optional<std::string> UnfitJobValue(const SendRequest& request) {
     if (!IsWeighing(request.jobKind))
         return std::nullopt; // matings and scanning write the template alone
-    if (request.sortingMode == SortByWeight && !FitsInJobField(request.lowLimit))
+    if (request.sortingMode == SortingMode::ByWeight && !FitsInJobField(request.lowLimit))
         return Refusal("Vektgrense A");
-    if (request.sortingMode == SortByWeight && !FitsInJobField(request.highLimit))
+    if (request.sortingMode == SortingMode::ByWeight && !FitsInJobField(request.highLimit))
         return Refusal("Vektgrense B");
-    if (request.sortingMode == SortByWeight) {
+    if (request.sortingMode == SortingMode::ByWeight) {
         // Taken as typed ("45" goes as "0:45"), but it must be a weight, and A the lower one.
         for (const auto& [name, limit] :
              {std::pair{"Vektgrense A", &request.lowLimit}, {"Vektgrense B", &request.highLimit}})
@@ -58,7 +58,7 @@ std::optional<std::string> UnfitJobValue(const SendRequest& request) {
     }
     if (!FitsInJobField(request.dyhold))
         return Refusal("Dyreholdsnummeret");
-    if (request.tagScheme == 1 && !FitsInJobField(request.prodNr8))
+    if (request.tagScheme == TagScheme::ProducerAndFour && !FitsInJobField(request.prodNr8))
         return Refusal("Produsentnummeret");
     return std::nullopt;
 }

@@ -19,20 +19,20 @@ namespace flokk {
 namespace {
 
 // The crate line for the sorting mode; the ninth argument is the gate rule.
-std::string CrateLine(JobKind jobKind, int sortingMode) {
+std::string CrateLine(JobKind jobKind, SortingMode sortingMode) {
     // The stick names the weight of a weighing read back before the next one apart.
     const char* weight = jobKind == JobKind::OtherWeighings ? "AVEKT" : "VEKT";
-    const char gate = sortingMode == SortByWeight      ? '0'
-                      : sortingMode == SortByOwnChoice ? '2'
-                                                       : '1';
+    const char gate = sortingMode == SortingMode::ByWeight      ? '0'
+                      : sortingMode == SortingMode::ByOwnChoice ? '2'
+                                                                : '1';
     return std::string("WSS(80,0,3,EID,") + weight + ",KJONN,PORT,DATOV," + gate + ",0,1,6)";
 }
 
 std::array<std::string, 4> GlobalValues(const SendRequest& request) {
     switch (request.sortingMode) {
-    case SortByWeight:
+    case SortingMode::ByWeight:
         return {"0:" + request.lowLimit, "1:" + request.highLimit, "2:000,0", "3:000,0"};
-    case SortBySex:
+    case SortingMode::BySex:
         return {std::string("0:") + SexToPort1, std::string("1:") + SexToPort2, "2:000,0",
                 "3:000,0"};
     default:
@@ -40,9 +40,9 @@ std::array<std::string, 4> GlobalValues(const SendRequest& request) {
     }
 }
 
-std::string Tag(const TsauO& sheep, int scheme, const SendRequest& request) {
+std::string Tag(const TsauO& sheep, TagScheme scheme, const SendRequest& request) {
     const std::string number = sheep.Nummer();
-    if (scheme == 1)
+    if (scheme == TagScheme::ProducerAndFour)
         return request.prodNr8 + number.substr(std::min<std::size_t>(2, number.size()), 4);
     return request.dyhold + number.substr(std::min<std::size_t>(1, number.size()), 5);
 }
@@ -65,7 +65,7 @@ std::vector<std::string> ScriptLines(const SendRequest& request) {
     for (std::size_t i = 0; i < script.size(); ++i) {
         if (weighing && i >= FirstGlobalValueLine && i < FirstGlobalValueLine + 4)
             lines.push_back(globals[i - FirstGlobalValueLine]);
-        else if (weighing && request.sortingMode != NoSorting &&
+        else if (weighing && request.sortingMode != SortingMode::None &&
                  script[i].find("WSS") != std::string::npos)
             lines.push_back(CrateLine(request.jobKind, request.sortingMode));
         else
@@ -105,14 +105,16 @@ bool AppendAnimalLine(const SendRequest& request, const PortList& ports, const T
 
 AnimalPlacement PlaceAnimal(const SendRequest& request, const PortList& ports, const TsauO& sheep) {
     AnimalPlacement placement;
-    const int scheme = sheep.Sau.FodAr > 2007 ? 2 : request.tagScheme;
-    if (scheme != 1 && scheme != 2)
+    const std::optional<TagScheme> scheme =
+        sheep.Sau.FodAr > 2007 ? TagScheme::HerdAndFive : request.tagScheme;
+    if (!scheme || *scheme == TagScheme::NoRfid)
         return placement; // the stick could not tell the animal by a tag
     placement.sent = true;
-    placement.tag = Tag(sheep, scheme, request);
+    placement.tag = Tag(sheep, *scheme, request);
     placement.sex = sheep.Kjon();
-    placement.port =
-        request.sortingMode == SortByOwnChoice ? ports.portFor(sheep, request.thisYear) : 0;
+    placement.port = request.sortingMode == SortingMode::ByOwnChoice
+                         ? ports.portFor(sheep, request.thisYear)
+                         : 0;
     return placement;
 }
 

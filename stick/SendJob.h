@@ -5,6 +5,8 @@
 #include "register/Tdyra.h"
 
 #include "stick/JobKind.h"
+#include "stick/SortingMode.h"
+#include "stick/TagScheme.h"
 
 #include "common/RunProgram.h"
 
@@ -20,26 +22,16 @@ namespace flokk {
 constexpr const char* DefaultLowLimit = "045,0";
 constexpr const char* DefaultHighLimit = "072,0";
 
-// How the crate sorts, the page index of the sending page's sorting tabs.
-enum SortingMode : int { SortByWeight = 0, SortByOwnChoice = 1, SortBySex = 2, NoSorting = 3 };
-
-// The tag schemes: none, or 0 to LastTagScheme.
-constexpr int NoTagScheme = -1;
-constexpr int LastTagScheme = 2;
-constexpr bool IsTagScheme(int scheme) {
-    return scheme >= NoTagScheme && scheme <= LastTagScheme;
-}
-
 // What the sending page asks for: one job for the stick.
 struct SendRequest {
     JobKind jobKind = JobKind::SpringWeighing;
-    int sortingMode = NoSorting;            // a SortingMode
+    SortingMode sortingMode = SortingMode::None;
     std::string lowLimit = DefaultLowLimit; // as typed, Windows-1252
     std::string highLimit = DefaultHighLimit;
     std::array<int, 3> portChoice{-1, -1, -1}; // Port1..Port3: item 0 to 4, -1 none
-    int tagScheme = NoTagScheme;
-    std::string prodNr8; // Windows-1252
-    std::string dyhold;  // Windows-1252
+    std::optional<TagScheme> tagScheme;        // none chosen
+    std::string prodNr8;                       // Windows-1252
+    std::string dyhold;                        // Windows-1252
     int thisYear = 0;
     std::filesystem::path dataFolder;
     // The transfer utility will be started: it must be in the data folder before anything is

@@ -24,8 +24,9 @@ std::optional<SortingPreview> PreviewSorting(const SendRequest& request) {
                 return;
             }
             ++preview.sent;
-            const int port =
-                request.sortingMode == SortBySex ? CratePortBySex(placement.sex) : placement.port;
+            const int port = request.sortingMode == SortingMode::BySex
+                                 ? CratePortBySex(placement.sex)
+                                 : placement.port;
             ++preview.byPort[static_cast<std::size_t>(port)];
             preview.tags.push_back(placement.tag);
         });
@@ -35,7 +36,7 @@ std::optional<SortingPreview> PreviewSorting(const SendRequest& request) {
 }
 
 bool WeighingGoesUnsorted(const SendRequest& request) {
-    return IsWeighing(request.jobKind) && request.sortingMode == NoSorting;
+    return IsWeighing(request.jobKind) && request.sortingMode == SortingMode::None;
 }
 
 std::string SortingPreviewText(const SortingPreview& preview) {
@@ -44,13 +45,13 @@ std::string SortingPreviewText(const SortingPreview& preview) {
     const auto count = [](std::size_t n) { return std::to_string(n); };
     const std::string leftOut = " · Ikke med: " + count(preview.leftOut);
     switch (preview.sortingMode) {
-    case SortByWeight:
+    case SortingMode::ByWeight:
         return "Vekta velger port for " + count(preview.sent) + " dyr" + leftOut;
-    case SortByOwnChoice:
+    case SortingMode::ByOwnChoice:
         return "Port 1: " + count(preview.byPort[1]) + " · Port 2: " + count(preview.byPort[2]) +
                " · Port 3: " + count(preview.byPort[3]) +
                " · Ingen port: " + count(preview.byPort[0]) + leftOut;
-    case SortBySex:
+    case SortingMode::BySex:
         return "Port 1 (værer): " + count(preview.byPort[1]) +
                " · Port 2 (søyer): " + count(preview.byPort[2]) + leftOut;
     default:

@@ -14,7 +14,7 @@ namespace flokk {
 // that write Dyr.txt, as far as the register decides it.
 struct SortingPreview {
     JobKind jobKind = JobKind::SpringWeighing;
-    int sortingMode = 3;
+    SortingMode sortingMode = SortingMode::None;
     std::size_t sent = 0;    // lines Dyr.txt will hold
     std::size_t leftOut = 0; // born before 2008 with no tag scheme the stick can read
     // The animals sent by the port they go to, 0 for none: their own PORT when sorted by own

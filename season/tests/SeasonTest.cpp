@@ -67,7 +67,9 @@ class SeasonTest : public TempFolderTest {
         ASSERT_GT(FinishFetch(request).uploaded, 0u);
     }
 
-    SeasonOverview season(int year) { return SeasonOf({folder, year, "1234567", "23456789", 2}); }
+    SeasonOverview season(int year) {
+        return SeasonOf({folder, year, "1234567", "23456789", TagScheme::HerdAndFive});
+    }
 };
 
 } // namespace
@@ -123,7 +125,8 @@ TEST_F(SeasonTest, NotSeenThisSeason) {
     sheep.Sau.FodAr = 2005;
     old.append(std::move(sheep));
     old.Lagre(folder / "Sauer.Data");
-    const SeasonOverview unknownScheme = SeasonOf({folder, 2011, "1234567", "23456789", -1});
+    const SeasonOverview unknownScheme =
+        SeasonOf({folder, 2011, "1234567", "23456789", std::nullopt});
     EXPECT_TRUE(unknownScheme.notSeen.empty());
     EXPECT_EQ(unknownScheme.withoutTag, 1u);
 

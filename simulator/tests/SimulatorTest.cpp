@@ -48,7 +48,8 @@ TEST_F(StickTest, EveryJobLoadsWorksAndComesBackInTableOrder) {
     SimulatedStick stick(folder / "stick");
     for (const JobKind kind : AllJobKinds) {
         request.jobKind = kind;
-        request.sortingMode = kind == JobKind::OtherWeighings ? 0 : 3;
+        request.sortingMode =
+            kind == JobKind::OtherWeighings ? SortingMode::ByWeight : SortingMode::None;
         const SendOutcome outcome = PrepareSend(request);
         const auto script = lines(folder / "Prog.Txt");
         EXPECT_FALSE(CheckScript(script)) << JobKindNumber(kind);

@@ -62,7 +62,7 @@ class SendTest : public TempFolderTest {
         request.lowLimit = "045,0";
         request.highLimit = "072,0";
         request.portChoice = {0, 1, 4}; // Resten, Livlam (søyelam), Søyer alle
-        request.tagScheme = 1;
+        request.tagScheme = TagScheme::ProducerAndFour;
         request.prodNr8 = "23456789";
         request.dyhold = "1234567";
         request.thisYear = 2011;
@@ -153,7 +153,7 @@ TEST_F(SendTest, ScriptsMatchTheGoldenFiles) {
             if (!IsWeighing(kind) && mode != 3)
                 continue; // matings and scanning have no sorting
             request.jobKind = kind;
-            request.sortingMode = mode;
+            request.sortingMode = *SortingModeFromNumber(mode);
             const SendOutcome outcome = PrepareSend(request);
             ASSERT_FALSE(outcome.registerMissing);
             const std::string number = std::to_string(JobKindNumber(kind));
@@ -168,7 +168,7 @@ TEST_F(SendTest, ScriptsMatchTheGoldenFiles) {
 
 TEST_F(SendTest, SortingModeThreeKeepsTheTemplatesCrateLine) {
     request.jobKind = JobKind::SpringWeighing;
-    request.sortingMode = 3;
+    request.sortingMode = SortingMode::None;
     const auto lines = ScriptLines(request);
     EXPECT_EQ(lines[29], "0:003,5");
     EXPECT_EQ(lines[30], "1:203,5");
@@ -176,23 +176,23 @@ TEST_F(SendTest, SortingModeThreeKeepsTheTemplatesCrateLine) {
         return line.find("WSS") != std::string::npos;
     });
     EXPECT_EQ(*crate, "\tWSS(80,0,3,EID,VEKT,KJONN,PORT,DATOV,0,0,1,6)");
-    request.sortingMode = 0;
+    request.sortingMode = SortingMode::ByWeight;
     request.lowLimit = "45"; // written as typed
     EXPECT_EQ(ScriptLines(request)[29], "0:45");
 }
 
 TEST_F(SendTest, TagsByBirthYearAndScheme) {
     request.jobKind = JobKind::SpringWeighing;
-    request.sortingMode = 3;
+    request.sortingMode = SortingMode::None;
     for (int scheme : {-1, 0}) {
-        request.tagScheme = scheme;
+        request.tagScheme = TagSchemeFromNumber(scheme);
         const auto lines = animalLines();
         ASSERT_EQ(lines.size(), 4u) << scheme; // the 2007 and 2005 ewes have no tags
         EXPECT_EQ(lines[0], "123456700101;;;T;105;0;");
     }
-    request.tagScheme = 1;
+    request.tagScheme = TagScheme::ProducerAndFour;
     EXPECT_EQ(animalLines()[4], "234567890105;;;T;99;0;");
-    request.tagScheme = 2;
+    request.tagScheme = TagScheme::HerdAndFive;
     EXPECT_EQ(animalLines()[5], "123456700106;;;T;-3;0;");
 }
 
@@ -209,8 +209,8 @@ TEST_F(SendTest, PortOrderings) {
         {{3, 0, 4}, {1, 1, 2, 3, 3, 3}},
     };
     request.jobKind = JobKind::OtherWeighings;
-    request.sortingMode = 1;
-    request.tagScheme = 1;
+    request.sortingMode = SortingMode::ByOwnChoice;
+    request.tagScheme = TagScheme::ProducerAndFour;
     for (const auto& row : rows) {
         request.portChoice = row.choices;
         const auto lines = animalLines();
@@ -224,13 +224,13 @@ TEST_F(SendTest, PortOrderings) {
 
 TEST_F(SendTest, AutumnWeighingLeavesAMissingKeepMarkEmpty) {
     request.jobKind = JobKind::AutumnWeighing;
-    request.sortingMode = 3;
+    request.sortingMode = SortingMode::None;
     EXPECT_EQ(animalLines()[3], "123456700104;;;T;110;;0;");
 }
 
 TEST_F(SendTest, AKeepMarkThatWouldBreakTheLineIsWrittenAsNone) {
     request.jobKind = JobKind::AutumnWeighing;
-    request.sortingMode = 3;
+    request.sortingMode = SortingMode::None;
     for (const char mark : {';', '\r', '\n', '\x01'}) {
         Tdyra list = FlockList();
         list.fyst();
@@ -282,8 +282,8 @@ TEST_F(SendTest, ValuesThatWouldBreakTheJobFilesAreRefusedBeforeAnyFileIsTouched
         std::ofstream(folder / "Dyr.txt") << "old";
         std::ofstream(folder / "errors.dat") << "old";
         request.jobKind = row.jobKind;
-        request.sortingMode = row.sortingMode;
-        request.tagScheme = row.tagScheme;
+        request.sortingMode = *SortingModeFromNumber(row.sortingMode);
+        request.tagScheme = TagSchemeFromNumber(row.tagScheme);
         request.lowLimit = row.low;
         request.dyhold = row.herd;
         request.prodNr8 = row.prefix;
@@ -302,8 +302,8 @@ TEST_F(SendTest, ValuesThatWouldBreakTheJobFilesAreRefusedBeforeAnyFileIsTouched
 
 TEST_F(SendTest, WithoutAnimalLinesNoAnimalFileIsNamed) {
     request.jobKind = JobKind::SpringWeighing;
-    request.sortingMode = 3;
-    request.tagScheme = 0;
+    request.sortingMode = SortingMode::None;
+    request.tagScheme = TagScheme::NoRfid;
     Tdyra old;
     TsauO sheep;
     sheep.Sau.setNum6("000105");
@@ -427,9 +427,9 @@ TEST_F(SendTest, ThePreviewCountsWhatTheSendWrites) {
             for (const auto& choices : portChoices)
                 for (int scheme = -1; scheme <= 2; ++scheme) {
                     request.jobKind = jobKind;
-                    request.sortingMode = mode;
+                    request.sortingMode = *SortingModeFromNumber(mode);
                     request.portChoice = choices;
-                    request.tagScheme = scheme;
+                    request.tagScheme = TagSchemeFromNumber(scheme);
                     const auto preview = PreviewSorting(request);
                     ASSERT_TRUE(preview);
                     ASSERT_EQ(PrepareSend(request).refused, std::nullopt);
@@ -466,7 +466,7 @@ TEST_F(SendTest, ThePreviewLineForEachSortingMode) {
         "Uten sortering: 169 dyr · Ikke med: 5",
     };
     for (int mode = 0; mode <= 3; ++mode) {
-        preview.sortingMode = mode;
+        preview.sortingMode = *SortingModeFromNumber(mode);
         EXPECT_EQ(SortingPreviewText(preview), lines[mode]);
     }
     preview.jobKind = JobKind::Matings;
