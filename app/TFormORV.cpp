@@ -157,6 +157,11 @@ std::optional<flokk::JobKind> TFormORV::jobKindToSend() const {
 std::optional<flokk::JobKind> TFormORV::jobKindToRead() const {
     return flokk::JobKindFromNumber(RadioLesGroup->checkedId());
 }
+// ProdNr8 follows the producer number by its rule as it is typed (EditProdNrExit).
+flokk::Farm TFormORV::farm() const {
+    return {ProdNr, ProdNr8, Dyhold, ThisYear, tagScheme()};
+}
+
 // The sorting tabs are the sorting modes, in order.
 flokk::SortingMode TFormORV::sortingMode() const {
     return flokk::SortingModeFromNumber(PaCoZefSort->currentIndex())
@@ -570,10 +575,7 @@ flokk::SendRequest TFormORV::sendRequest(flokk::JobKind jobKind) const {
     request.lowLimit = toWin1252(StavNedre->text());
     request.highLimit = toWin1252(StavOvre->text());
     request.portChoice = {Port1->currentIndex(), Port2->currentIndex(), Port3->currentIndex()};
-    request.tagScheme = tagScheme();
-    request.prodNr8 = ProdNr8;
-    request.dyhold = Dyhold;
-    request.thisYear = ThisYear;
+    request.farm = farm();
     request.dataFolder = toPath(Heme);
     return request;
 }
@@ -635,10 +637,7 @@ void TFormORV::finishFetch() {
         request.jobKind = m_transferJob;
         request.dataFolder = toPath(Heme);
         request.before = m_resultBeforeFetch;
-        request.prodNr = ProdNr;
-        request.prodNr8 = ProdNr8;
-        request.dyhold = Dyhold;
-        request.thisYear = ThisYear;
+        request.farm = farm();
         request.uploadFolder = m_services.desktopFolder();
         request.now = m_services.now();
         const flokk::FetchReport report = flokk::FinishFetch(request);
@@ -666,9 +665,9 @@ void TFormORV::ButtonVisLesingClick() {
                     over, QString::fromStdString(flokk::UploadWrittenAgainMessage(written)));
             });
         };
-        auto* window = new ReportWindow(
-            flokk::ReportOfArchivedFetch(toPath(Heme), last, Dyhold, ProdNr8, ThisYear),
-            fromPath(last.filename()), writeAgain, archiveContext(), this);
+        auto* window =
+            new ReportWindow(flokk::ReportOfArchivedFetch(toPath(Heme), last, farm()),
+                             fromPath(last.filename()), writeAgain, archiveContext(), this);
         window->show();
     });
 }
@@ -688,7 +687,7 @@ ArchiveWindowContext TFormORV::archiveContext() {
 void TFormORV::showHistory(QWidget* over, const QString& tag) {
     runReported(over, QStringLiteral("Dyrets historikk"), [this, over, &tag] {
         const flokk::AnimalHistory history =
-            flokk::HistoryOf(toPath(Heme), toWin1252(tag.trimmed()), Dyhold, ProdNr8);
+            flokk::HistoryOf(toPath(Heme), toWin1252(tag.trimmed()), farm());
         if (history.readings.empty()) {
             MessageBox::information(over, QString::fromUtf8(flokk::NoHistoryMessage));
             return;
@@ -708,9 +707,7 @@ void TFormORV::ButtonHistorikkClick() {
 
 void TFormORV::ButtonSesongClick() {
     runReported(this, QStringLiteral("Sesongen"), [this] {
-        (new SeasonWindow(flokk::SeasonOf({toPath(Heme), ThisYear, Dyhold, ProdNr8, tagScheme()}),
-                          archiveContext(), this))
-            ->show();
+        (new SeasonWindow(flokk::SeasonOf({toPath(Heme), farm()}), archiveContext(), this))->show();
     });
 }
 

@@ -55,6 +55,7 @@ class TFormORV : public QMainWindow {
     std::optional<flokk::JobKind> jobKindToRead() const;
     flokk::SortingMode sortingMode() const;
     std::optional<flokk::TagScheme> tagScheme() const;
+    flokk::Farm farm() const;
 
   public slots:
     void FormShow();

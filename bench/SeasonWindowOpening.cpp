@@ -47,7 +47,10 @@ fs::path Archive() {
 void OpenSeason(benchmark::State& state) {
     const fs::path folder = Archive();
     for (auto _ : state) {
-        SeasonWindow window(flokk::SeasonOf({folder, 2011, "1234567", "23456789", 2}), {}, nullptr);
+        SeasonWindow window(
+            flokk::SeasonOf(
+                {folder, {"", "23456789", "1234567", 2011, flokk::TagScheme::HerdAndFive}}),
+            {}, nullptr);
         window.show();
         QApplication::processEvents();
     }
@@ -56,8 +59,8 @@ void OpenSeason(benchmark::State& state) {
 void OpenHistory(benchmark::State& state) {
     const fs::path folder = Archive();
     for (auto _ : state) {
-        HistoryWindow window(flokk::HistoryOf(folder, "123456700042", "1234567", "23456789"), {},
-                             nullptr);
+        HistoryWindow window(flokk::HistoryOf(folder, "123456700042", {"", "23456789", "1234567"}),
+                             {}, nullptr);
         window.show();
         QApplication::processEvents();
     }

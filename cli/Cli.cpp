@@ -236,10 +236,7 @@ std::string ForTerminal(std::string text) {
 
 struct Context {
     fs::path data;
-    std::string prodNr; // Windows-1252
-    std::string herd;   // Windows-1252
-    std::optional<TagScheme> scheme;
-    int thisYear = 0;
+    Farm farm;
     DateValue now = 0;
 };
 
@@ -264,7 +261,7 @@ int Import(const Options& options, const Context& context, std::ostream& out, st
         throw UsageError("import trenger navnet på flokkfila.");
     if (!options.values.count("--prodnr"))
         throw UsageError("import trenger --prodnr.");
-    if (!ProducerNumberIsPlausible(context.prodNr))
+    if (!ProducerNumberIsPlausible(context.farm.prodNr))
         throw UsageError(NumbersNotPlausibleMessage);
     const fs::path flockFile = PathFromText(options.words[1]);
     const std::int64_t age = FlockFileAge(flockFile, context.now);
@@ -273,7 +270,7 @@ int Import(const Options& options, const Context& context, std::ostream& out, st
         return 1;
     }
     const ImportOutcome outcome = ImportFlockFile(
-        flockFile, TextToInt(context.prodNr), {context.thisYear, StartYear()},
+        flockFile, TextToInt(context.farm.prodNr), {context.farm.thisYear, StartYear()},
         context.data / RegisterFileName, options.has("--keep"), ValueToDateTime(context.now));
     out << outcome.animals << " dyr lest inn. " << LastImportText(outcome.fileTime) << "\n";
     return 0;
@@ -366,10 +363,7 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
     request.portChoice = {Choice(options, "--port1", 0, 4, -1),
                           Choice(options, "--port2", 0, 4, -1),
                           Choice(options, "--port3", 0, 4, -1)};
-    request.tagScheme = context.scheme;
-    request.prodNr8 = DeriveProducerPrefix(context.prodNr, "");
-    request.dyhold = context.herd;
-    request.thisYear = context.thisYear;
+    request.farm = context.farm;
     request.dataFolder = context.data;
     request.startsUtility = !options.has("--no-transfer");
     if (options.has("--preview"))
@@ -412,10 +406,7 @@ int Fetch(const Options& options, const Context& context, std::ostream& out, std
     FinishFetchRequest request;
     request.jobKind = JobOperand(options, "fetch");
     request.dataFolder = context.data;
-    request.prodNr = context.prodNr;
-    request.prodNr8 = DeriveProducerPrefix(context.prodNr, "");
-    request.dyhold = context.herd;
-    request.thisYear = context.thisYear;
+    request.farm = context.farm;
     request.uploadFolder = options.value("--out", DesktopFolder());
     request.uploadFolderIsDesktop = !options.values.count("--out");
     request.now = ValueToDateTime(context.now);
@@ -477,8 +468,7 @@ fs::path ArchivedFetch(const Options& options, const Context& context) {
 int Report(const Options& options, const Context& context, std::ostream& out) {
     const fs::path folder = ArchivedFetch(options, context);
     out << PathText(folder.filename()) << "\n";
-    WriteReportTextOfArchivedFetch(out, context.data, folder, context.herd,
-                                   DeriveProducerPrefix(context.prodNr, ""), context.thisYear);
+    WriteReportTextOfArchivedFetch(out, context.data, folder, context.farm);
     return 0;
 }
 
@@ -490,8 +480,8 @@ int Upload(const Options& options, const Context& context, std::ostream& out) {
 }
 
 int History(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
-    const AnimalHistory history = HistoryOf(context.data, Utf8ToWin1252(options.words.at(1)),
-                                            context.herd, DeriveProducerPrefix(context.prodNr, ""));
+    const AnimalHistory history =
+        HistoryOf(context.data, Utf8ToWin1252(options.words.at(1)), context.farm);
     if (history.readings.empty()) {
         err << NoHistoryMessage << "\n";
         return 1;
@@ -502,9 +492,7 @@ int History(const Options& options, const Context& context, std::ostream& out, s
 
 int SeasonCommand(const Options& options, const Context& context, std::ostream& out,
                   std::ostream& err) {
-    const SeasonOverview season =
-        SeasonOf({context.data, context.thisYear, context.herd,
-                  DeriveProducerPrefix(context.prodNr, ""), context.scheme});
+    const SeasonOverview season = SeasonOf({context.data, context.farm});
     if (!options.has("--missing")) {
         out << SeasonText(season);
         return 0;
@@ -538,15 +526,14 @@ int RunCommand(const std::vector<std::string>& arguments, const std::string& pro
 
         Context context;
         context.data = PathFromText(options.value("--data", programFolder));
-        context.prodNr = Utf8ToWin1252(options.value("--prodnr"));
-        context.herd = Utf8ToWin1252(options.value("--herd"));
-        context.scheme = TagSchemeFromNumber(
-            Choice(options, "--scheme", TagSchemeNumber(std::nullopt),
-                   TagSchemeNumber(TagScheme::HerdAndFive), TagSchemeNumber(std::nullopt)));
         const CalendarDateTime clock = LocalNow();
-        context.thisYear =
-            options.values.count("--year") ? Choice(options, "--year", 1900, 9999, 0) : clock.year;
-        SetStartYear(context.thisYear);
+        context.farm = FarmOf(
+            Utf8ToWin1252(options.value("--prodnr")), Utf8ToWin1252(options.value("--herd")),
+            options.values.count("--year") ? Choice(options, "--year", 1900, 9999, 0) : clock.year,
+            TagSchemeFromNumber(Choice(options, "--scheme", TagSchemeNumber(std::nullopt),
+                                       TagSchemeNumber(TagScheme::HerdAndFive),
+                                       TagSchemeNumber(std::nullopt))));
+        SetStartYear(context.farm.thisYear);
         context.now = options.values.count("--now") ? ParseNow(options.values.at("--now"))
                                                     : DateTimeToValue(clock);
 

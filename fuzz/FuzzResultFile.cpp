@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     for (const flokk::JobKind job : flokk::AllJobKinds) {
         std::istringstream in(bytes);
-        const flokk::FetchRequest request{job, &animals, "1234567", "23456789", 2011, &adults};
+        const flokk::FetchRequest request{
+            job, &animals, {"", "23456789", "1234567", 2011}, &adults};
         std::size_t lines = 0;
         const std::size_t written =
             flokk::ForEachUploadLine(in, request, [&](std::string_view line) {

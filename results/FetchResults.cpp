@@ -43,8 +43,8 @@ std::size_t ForEachAcceptedRecord(std::istream& results, const FetchRequest& req
     static const Tdyra NoAnimals;
     std::optional<AdultTest> own;
     if (!request.adults)
-        own.emplace(request.register_ ? *request.register_ : NoAnimals, request.dyhold,
-                    request.prodNr8, request.thisYear);
+        own.emplace(request.register_ ? *request.register_ : NoAnimals, request.farm.dyhold,
+                    request.farm.prodNr8, request.farm.thisYear);
     const AdultTest& adults = request.adults ? *request.adults : *own;
     AcceptedRecord record;
     std::size_t accepted = 0;

@@ -2,6 +2,7 @@
 
 #include "register/Tdyra.h"
 
+#include "stick/Farm.h"
 #include "stick/JobKind.h"
 
 #include <filesystem>
@@ -32,9 +33,7 @@ class AdultTest;
 struct FetchRequest {
     JobKind jobKind = JobKind::SpringWeighing;
     const Tdyra* register_ = nullptr; // empty or none: every animal counts as adult
-    std::string dyhold;               // Windows-1252
-    std::string prodNr8;              // Windows-1252
-    int thisYear = 0;
+    Farm farm;
     const AdultTest* adults = nullptr; // built from the register already: used instead of it
 };
 

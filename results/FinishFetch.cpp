@@ -29,7 +29,7 @@ void KeepInArchive(const FinishFetchRequest& request, const AdultTest& adults,
         report.archiveFolder = ArchiveFiles(request.dataFolder, request.now,
                                             JobArchiveName(request.jobKind, true), files);
         ReadBackReport counts;
-        WriteArchivedReport(request.dataFolder, report.archiveFolder, adults, request.thisYear,
+        WriteArchivedReport(request.dataFolder, report.archiveFolder, adults, request.farm.thisYear,
                             counts);
         report.summary = ReportSummary(counts);
     } catch (const std::exception& error) {
@@ -54,25 +54,24 @@ FetchReport FinishFetch(const FinishFetchRequest& request) {
         return report;
     }
     report.resultFetched = true;
-    report.uploadFile = UploadFilePath(request.uploadFolder, request.prodNr);
+    report.uploadFile = UploadFilePath(request.uploadFolder, request.farm.prodNr);
 
     bool found = false;
     std::size_t animals = 0;
     const AdultTest adults =
-        RegisterAdultTest(request.dataFolder / RegisterFileName, request.dyhold, request.prodNr8,
-                          request.thisYear, found, animals);
+        RegisterAdultTest(request.dataFolder / RegisterFileName, request.farm.dyhold,
+                          request.farm.prodNr8, request.farm.thisYear, found, animals);
     if (!found && IsWeighing(request.jobKind))
         report.messages.push_back(NoRegisterForWeightsMessage);
     report.animals = static_cast<int>(animals);
 
-    const FetchRequest fetch{request.jobKind, nullptr,          request.dyhold,
-                             request.prodNr8, request.thisYear, &adults};
+    const FetchRequest fetch{request.jobKind, nullptr, request.farm, &adults};
     report.uploaded = WriteUploadFile(results, fetch, report.uploadFile);
     if (report.uploaded == 0) {
         report.messages.push_back(NothingToSendMessage);
     } else {
         report.messages.push_back(
-            UploadMessage(report.uploaded, request.prodNr,
+            UploadMessage(report.uploaded, request.farm.prodNr,
                           request.uploadFolderIsDesktop ? std::string() : request.uploadFolder));
         report.openPortal = true;
     }

@@ -15,10 +15,7 @@ struct FinishFetchRequest {
     JobKind jobKind = JobKind::SpringWeighing;
     std::filesystem::path dataFolder;
     ResultFileStamp before; // Resultat.Txt as it stood when the fetch started
-    std::string prodNr;     // Windows-1252
-    std::string prodNr8;    // Windows-1252
-    std::string dyhold;     // Windows-1252
-    int thisYear = 0;
+    Farm farm;
     std::string uploadFolder;          // UTF-8: the desktop
     bool uploadFolderIsDesktop = true; // else the messages name the folder
     CalendarDateTime now = LocalNow(); // names the archive's folder

@@ -56,8 +56,8 @@ std::optional<LastWeighing> LastWeighingOf(const SendRequest& request,
     bool found = false;
     std::size_t animals = 0;
     const AdultTest adults =
-        RegisterAdultTest(request.dataFolder / RegisterFileName, request.dyhold, request.prodNr8,
-                          request.thisYear, found, animals);
+        RegisterAdultTest(request.dataFolder / RegisterFileName, request.farm.dyhold,
+                          request.farm.prodNr8, request.farm.thisYear, found, animals);
     return LastWeighingOf(request.dataFolder, tags, adults);
 }
 

@@ -151,12 +151,11 @@ struct ArchivedContext {
     WeightHistory history;
 };
 
-AdultTest AdultsOfRegister(const fs::path& dataFolder, const std::string& dyhold,
-                           const std::string& prodNr8, int thisYear) {
+AdultTest AdultsOfRegister(const fs::path& dataFolder, const Farm& farm) {
     bool found = false;
     std::size_t animals = 0;
-    return RegisterAdultTest(dataFolder / RegisterFileName, dyhold, prodNr8, thisYear, found,
-                             animals);
+    return RegisterAdultTest(dataFolder / RegisterFileName, farm.dyhold, farm.prodNr8,
+                             farm.thisYear, found, animals);
 }
 
 ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolder,
@@ -201,10 +200,9 @@ ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path&
 }
 
 ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path& fetchFolder,
-                                     const std::string& dyhold, const std::string& prodNr8,
-                                     int thisYear) {
-    return ReportOfArchivedFetch(dataFolder, fetchFolder,
-                                 AdultsOfRegister(dataFolder, dyhold, prodNr8, thisYear), thisYear);
+                                     const Farm& farm) {
+    return ReportOfArchivedFetch(dataFolder, fetchFolder, AdultsOfRegister(dataFolder, farm),
+                                 farm.thisYear);
 }
 
 void WriteArchivedReport(const fs::path& dataFolder, const fs::path& fetchFolder,
@@ -439,9 +437,9 @@ std::string ReportSummary(const ReadBackReport& report) {
 }
 
 void WriteReportTextOfArchivedFetch(std::ostream& out, const fs::path& dataFolder,
-                                    const fs::path& fetchFolder, const std::string& dyhold,
-                                    const std::string& prodNr8, int thisYear) {
-    const AdultTest adults = AdultsOfRegister(dataFolder, dyhold, prodNr8, thisYear);
+                                    const fs::path& fetchFolder, const Farm& farm) {
+    const int thisYear = farm.thisYear;
+    const AdultTest adults = AdultsOfRegister(dataFolder, farm);
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
     const auto pass = [&](ReadBackReport& report,
                           const std::function<void(const ReportRecordView&)>& onRecord) {

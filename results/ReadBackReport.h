@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stick/Farm.h"
 #include "stick/JobKind.h"
 
 #include <deque>
@@ -130,9 +131,7 @@ void WriteArchivedReport(const std::filesystem::path& dataFolder,
 
 // The same against the data folder's register, for the window and the command line.
 ReadBackReport ReportOfArchivedFetch(const std::filesystem::path& dataFolder,
-                                     const std::filesystem::path& fetchFolder,
-                                     const std::string& dyhold, const std::string& prodNr8,
-                                     int thisYear);
+                                     const std::filesystem::path& fetchFolder, const Farm& farm);
 
 // The newest archived fetch; empty when there is none.
 std::filesystem::path LastArchivedFetch(const std::filesystem::path& dataFolder);
@@ -177,9 +176,7 @@ void WriteReportFile(const std::filesystem::path& file, JobKind jobKind, std::is
 // The report of an archived fetch as text for a terminal (UTF-8), against the data folder's
 // register, written as it is read; and a report's one-line summary.
 void WriteReportTextOfArchivedFetch(std::ostream& out, const std::filesystem::path& dataFolder,
-                                    const std::filesystem::path& fetchFolder,
-                                    const std::string& dyhold, const std::string& prodNr8,
-                                    int thisYear);
+                                    const std::filesystem::path& fetchFolder, const Farm& farm);
 std::string ReportSummary(const ReadBackReport& report);
 
 } // namespace flokk

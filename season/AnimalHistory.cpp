@@ -18,10 +18,10 @@
 namespace flokk {
 
 AnimalHistory HistoryOf(const std::filesystem::path& dataFolder, std::string_view tag,
-                        const std::string& dyhold, const std::string& prodNr8) {
+                        const Farm& farm) {
     AnimalHistory history;
     history.tag = std::string(tag);
-    AdultTestsByYear adults(dataFolder / RegisterFileName, dyhold, prodNr8);
+    AdultTestsByYear adults(dataFolder / RegisterFileName, farm.dyhold, farm.prodNr8);
     std::optional<std::size_t> earlier; // the reading of the last weight taken
     for (const ArchivedFetch& fetch : ArchivedFetches(dataFolder)) {
         if (!IsWeighing(fetch.jobKind))

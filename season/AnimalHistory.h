@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stick/Farm.h"
 #include "stick/JobKind.h"
 
 #include <cstdint>
@@ -33,7 +34,7 @@ struct AnimalHistory {
 // Every reading of the tag in the archived weighings, by the checks of the upload file. tag:
 // Windows-1252, as the stick reads it.
 AnimalHistory HistoryOf(const std::filesystem::path& dataFolder, std::string_view tag,
-                        const std::string& dyhold, const std::string& prodNr8);
+                        const Farm& farm);
 
 std::vector<std::string> HistoryColumns();
 // A reading's cells in the order of HistoryColumns.

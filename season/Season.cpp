@@ -107,26 +107,25 @@ void FindLastReadings(const std::vector<ArchivedFetch>& fetches, int year, Adult
 
 SeasonOverview SeasonOf(const SeasonRequest& request) {
     SeasonOverview season;
-    season.year = request.year;
-    AdultTestsByYear adults(request.dataFolder / RegisterFileName, request.dyhold, request.prodNr8);
+    const int year = request.farm.thisYear;
+    season.year = year;
+    AdultTestsByYear adults(request.dataFolder / RegisterFileName, request.farm.dyhold,
+                            request.farm.prodNr8);
     const std::vector<ArchivedFetch> fetches = ArchivedFetches(request.dataFolder);
     WeightHistory history;
     std::unordered_set<std::string> seen; // read by a weighing of the year
     for (const ArchivedFetch& fetch : fetches)
-        if (fetch.year == request.year)
+        if (fetch.year == year)
             season.fetches.push_back(FetchOfTheSeason(fetch, adults.of(fetch.year), history, seen));
 
     // The animals as the stick knows them, by the rule that writes Dyr.txt.
     SendRequest send;
     send.jobKind = JobKind::AutumnWeighing;
-    send.tagScheme = request.tagScheme;
-    send.dyhold = request.dyhold;
-    send.prodNr8 = request.prodNr8;
-    send.thisYear = request.year;
+    send.farm = request.farm;
     const PortList ports(send.portChoice);
     season.registerFound =
         ForEachRegisterAnimal(request.dataFolder / RegisterFileName, [&](const TsauO& sheep) {
-            if (sheep.Sau.FodAr > request.year)
+            if (sheep.Sau.FodAr > year)
                 return; // not born yet that season
             const AnimalPlacement placement = PlaceAnimal(send, ports, sheep);
             if (!placement.sent)
@@ -134,7 +133,7 @@ SeasonOverview SeasonOf(const SeasonRequest& request) {
             else if (!seen.count(placement.tag))
                 season.notSeen.push_back({sheep.Nummer(), placement.tag, sheep.Sau.FodAr, {}, {}});
         });
-    FindLastReadings(fetches, request.year, adults, season.notSeen);
+    FindLastReadings(fetches, year, adults, season.notSeen);
     return season;
 }
 

@@ -2,7 +2,7 @@
 
 #include "results/ReadBackReport.h"
 
-#include "stick/TagScheme.h"
+#include "stick/Farm.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -44,9 +44,7 @@ struct SeasonOverview {
 
 struct SeasonRequest {
     std::filesystem::path dataFolder;
-    int year = 0;
-    std::string dyhold, prodNr8;        // Windows-1252
-    std::optional<TagScheme> tagScheme; // how animals born before 2008 are tagged
+    Farm farm; // its season is the year looked at
 };
 
 // The archived fetches of the year, in the order they were made, and the register's animals that

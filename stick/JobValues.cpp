@@ -56,9 +56,10 @@ std::optional<std::string> UnfitJobValue(const SendRequest& request) {
             return std::string("Vektgrense A kan ikke være større enn vektgrense B. Rett det og "
                                "send på nytt.");
     }
-    if (!FitsInJobField(request.dyhold))
+    if (!FitsInJobField(request.farm.dyhold))
         return Refusal("Dyreholdsnummeret");
-    if (request.tagScheme == TagScheme::ProducerAndFour && !FitsInJobField(request.prodNr8))
+    if (request.farm.tagScheme == TagScheme::ProducerAndFour &&
+        !FitsInJobField(request.farm.prodNr8))
         return Refusal("Produsentnummeret");
     return std::nullopt;
 }

@@ -43,8 +43,8 @@ std::array<std::string, 4> GlobalValues(const SendRequest& request) {
 std::string Tag(const TsauO& sheep, TagScheme scheme, const SendRequest& request) {
     const std::string number = sheep.Nummer();
     if (scheme == TagScheme::ProducerAndFour)
-        return request.prodNr8 + number.substr(std::min<std::size_t>(2, number.size()), 4);
-    return request.dyhold + number.substr(std::min<std::size_t>(1, number.size()), 5);
+        return request.farm.prodNr8 + number.substr(std::min<std::size_t>(2, number.size()), 4);
+    return request.farm.dyhold + number.substr(std::min<std::size_t>(1, number.size()), 5);
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -106,14 +106,14 @@ bool AppendAnimalLine(const SendRequest& request, const PortList& ports, const T
 AnimalPlacement PlaceAnimal(const SendRequest& request, const PortList& ports, const TsauO& sheep) {
     AnimalPlacement placement;
     const std::optional<TagScheme> scheme =
-        sheep.Sau.FodAr > 2007 ? TagScheme::HerdAndFive : request.tagScheme;
+        sheep.Sau.FodAr > 2007 ? TagScheme::HerdAndFive : request.farm.tagScheme;
     if (!scheme || *scheme == TagScheme::NoRfid)
         return placement; // the stick could not tell the animal by a tag
     placement.sent = true;
     placement.tag = Tag(sheep, *scheme, request);
     placement.sex = sheep.Kjon();
     placement.port = request.sortingMode == SortingMode::ByOwnChoice
-                         ? ports.portFor(sheep, request.thisYear)
+                         ? ports.portFor(sheep, request.farm.thisYear)
                          : 0;
     return placement;
 }

@@ -4,6 +4,7 @@
 
 #include "register/Tdyra.h"
 
+#include "stick/Farm.h"
 #include "stick/JobKind.h"
 #include "stick/SortingMode.h"
 #include "stick/TagScheme.h"
@@ -29,10 +30,7 @@ struct SendRequest {
     std::string lowLimit = DefaultLowLimit; // as typed, Windows-1252
     std::string highLimit = DefaultHighLimit;
     std::array<int, 3> portChoice{-1, -1, -1}; // Port1..Port3: item 0 to 4, -1 none
-    std::optional<TagScheme> tagScheme;        // none chosen
-    std::string prodNr8;                       // Windows-1252
-    std::string dyhold;                        // Windows-1252
-    int thisYear = 0;
+    Farm farm;
     std::filesystem::path dataFolder;
     // The transfer utility will be started: it must be in the data folder before anything is
     // written (false only for a dry run that writes the files alone).

@@ -359,9 +359,9 @@ class ArchiveTest : public TempFolderTest {
         FinishFetchRequest r;
         r.jobKind = jobKind;
         r.dataFolder = folder;
-        r.prodNr = "1234567890";
-        r.dyhold = "1234567";
-        r.thisYear = ThisYear;
+        r.farm.prodNr = "1234567890";
+        r.farm.dyhold = "1234567";
+        r.farm.thisYear = ThisYear;
         r.uploadFolder = PathText(folder);
         r.now = {2011, 5, 12, 10, 0, static_cast<unsigned>(second), 0};
         return r;

@@ -302,7 +302,7 @@ TEST_P(UploadFixture, GivesTheGoldenUploadFile) {
     const fs::path out = fs::temp_directory_path() / ("flokk-upload-" + std::string(GetParam()));
     fs::remove(out);
     std::ifstream results(folder / "Resultat.Txt", std::ios::binary);
-    FetchRequest request{job, &TheRegister(), "1234567", "23456789", ThisYear};
+    FetchRequest request{job, &TheRegister(), {"", "23456789", "1234567", ThisYear}};
     const std::size_t lines = WriteUploadFile(results, request, out);
     if (std::getenv("FLOKK_UPDATE_GOLDEN"))
         fs::copy_file(out, folder / "Dozozez.Txt", fs::copy_options::overwrite_existing);
@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UploadFixture,
 TEST(WriteUploadFile, NoAcceptedRecordLeavesTheOldFileAndASecondFetchReplacesIt) {
     const fs::path out = fs::temp_directory_path() / "flokk-upload-replace.Txt";
     std::ofstream(out, std::ios::binary) << "old upload";
-    FetchRequest request{JobKind::SpringWeighing, nullptr, "1234567", "", ThisYear};
+    FetchRequest request{JobKind::SpringWeighing, nullptr, {"", "", "1234567", ThisYear}};
     std::istringstream nothing("x;0,1;12/05/2011;\r\n");
     EXPECT_EQ(WriteUploadFile(nothing, request, out), 0u);
     EXPECT_EQ(ReadAll(out), "old upload");
@@ -351,9 +351,9 @@ class FinishFetchTest : public TempFolderTest {
     FinishFetchRequest request() {
         FinishFetchRequest r;
         r.dataFolder = folder;
-        r.prodNr = "1234567890";
-        r.dyhold = "1234567";
-        r.thisYear = ThisYear;
+        r.farm.prodNr = "1234567890";
+        r.farm.dyhold = "1234567";
+        r.farm.thisYear = ThisYear;
         r.uploadFolder = folder.string();
         return r;
     }
@@ -405,7 +405,7 @@ TEST_F(FinishFetchTest, AProducerNumberThatCannotNameAFileWritesNothing) {
     results("123456700042;2;12/02/2011;\r\n");
     auto fetch = request();
     fetch.jobKind = JobKind::Scanning;
-    fetch.prodNr = "..\\1234";
+    fetch.farm.prodNr = "..\\1234";
     EXPECT_THROW(FinishFetch(fetch), ProducerNumberNameError);
     for (const auto& entry : fs::directory_iterator(folder)) // the folder's lock file stays
         EXPECT_TRUE(entry.path().filename() == "Resultat.Txt" ||

@@ -58,17 +58,19 @@ class SeasonTest : public TempFolderTest {
         FinishFetchRequest request;
         request.jobKind = jobKind;
         request.dataFolder = folder;
-        request.prodNr = "1234567890";
-        request.prodNr8 = "23456789";
-        request.dyhold = "1234567";
-        request.thisYear = static_cast<int>(date[0]);
+        request.farm.prodNr = "1234567890";
+        request.farm.prodNr8 = "23456789";
+        request.farm.dyhold = "1234567";
+        request.farm.thisYear = static_cast<int>(date[0]);
         request.uploadFolder = PathText(folder);
         request.now = {static_cast<int>(date[0]), date[1], date[2], 10, 0, 0, 0};
         ASSERT_GT(FinishFetch(request).uploaded, 0u);
     }
 
+    const Farm TheFarm{"", "23456789", "1234567"};
+
     SeasonOverview season(int year) {
-        return SeasonOf({folder, year, "1234567", "23456789", TagScheme::HerdAndFive});
+        return SeasonOf({folder, {"", "23456789", "1234567", year, TagScheme::HerdAndFive}});
     }
 };
 
@@ -77,20 +79,20 @@ class SeasonTest : public TempFolderTest {
 // One animal's weighings, oldest first, with the gain since the one before and a doubt by the
 // norms; a reading without a weight is shown and skipped.
 TEST_F(SeasonTest, AnAnimalsHistory) {
-    const AnimalHistory lamb = HistoryOf(folder, "123456700045", "1234567", "23456789");
+    const AnimalHistory lamb = HistoryOf(folder, "123456700045", TheFarm);
     EXPECT_EQ(lamb.birthYear, 2011);
     EXPECT_EQ(HistoryText(lamb),
               "Dato;Jobb;Vekt lest;Vekt sendt;Dager siden;Tilvekst g/dag;Merknad\n"
               "01/05/2011;Vårvekter;018,0;18,0;;;\n"
               "10/06/2011;Andre veginger;040,0;40,0;40;550;tilvekst over 500 g "
               "per dag\n");
-    const AnimalHistory ewe = HistoryOf(folder, "123456700043", "1234567", "23456789");
+    const AnimalHistory ewe = HistoryOf(folder, "123456700043", TheFarm);
     ASSERT_EQ(ewe.readings.size(), 3u);
     EXPECT_EQ(HistoryCells(ewe.readings[1])[4], "228"); // over the winter
     EXPECT_EQ(ewe.readings[1].note, "");                // an adult's gain is not judged
     EXPECT_EQ(ewe.readings[2].note, "hoppet over: vekt mangler eller er ikke over 0,5 kg");
-    EXPECT_EQ(HistoryOf(folder, "123456700042", "1234567", "23456789").readings[1].weightSent, 33);
-    EXPECT_TRUE(HistoryOf(folder, "12345670004", "1234567", "23456789").readings.empty());
+    EXPECT_EQ(HistoryOf(folder, "123456700042", TheFarm).readings[1].weightSent, 33);
+    EXPECT_TRUE(HistoryOf(folder, "12345670004", TheFarm).readings.empty());
 }
 
 // The season's fetches side by side: counts, the lambs' and adults' means and the lambs' gain
@@ -126,7 +128,7 @@ TEST_F(SeasonTest, NotSeenThisSeason) {
     old.append(std::move(sheep));
     old.Lagre(folder / "Sauer.Data");
     const SeasonOverview unknownScheme =
-        SeasonOf({folder, 2011, "1234567", "23456789", std::nullopt});
+        SeasonOf({folder, {"", "23456789", "1234567", 2011, std::nullopt}});
     EXPECT_TRUE(unknownScheme.notSeen.empty());
     EXPECT_EQ(unknownScheme.withoutTag, 1u);
 

@@ -26,8 +26,8 @@ class StickTest : public TempFolderTest {
         TempFolderTest::SetUp();
         request.dataFolder = folder;
         request.startsUtility = false; // the test runs the stick itself
-        request.dyhold = "1234567";
-        request.thisYear = 2011;
+        request.farm.dyhold = "1234567";
+        request.farm.thisYear = 2011;
         Tdyra list;
         for (int i = 0; i < 3; ++i) {
             TsauO sheep;

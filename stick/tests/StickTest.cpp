@@ -62,10 +62,10 @@ class SendTest : public TempFolderTest {
         request.lowLimit = "045,0";
         request.highLimit = "072,0";
         request.portChoice = {0, 1, 4}; // Resten, Livlam (søyelam), Søyer alle
-        request.tagScheme = TagScheme::ProducerAndFour;
-        request.prodNr8 = "23456789";
-        request.dyhold = "1234567";
-        request.thisYear = 2011;
+        request.farm.tagScheme = TagScheme::ProducerAndFour;
+        request.farm.prodNr8 = "23456789";
+        request.farm.dyhold = "1234567";
+        request.farm.thisYear = 2011;
         request.dataFolder = folder;
         FlockList().Lagre(folder / "Sauer.Data");
         std::ofstream(folder / "DIVaze.exe") << "utility";
@@ -185,14 +185,14 @@ TEST_F(SendTest, TagsByBirthYearAndScheme) {
     request.jobKind = JobKind::SpringWeighing;
     request.sortingMode = SortingMode::None;
     for (int scheme : {-1, 0}) {
-        request.tagScheme = TagSchemeFromNumber(scheme);
+        request.farm.tagScheme = TagSchemeFromNumber(scheme);
         const auto lines = animalLines();
         ASSERT_EQ(lines.size(), 4u) << scheme; // the 2007 and 2005 ewes have no tags
         EXPECT_EQ(lines[0], "123456700101;;;T;105;0;");
     }
-    request.tagScheme = TagScheme::ProducerAndFour;
+    request.farm.tagScheme = TagScheme::ProducerAndFour;
     EXPECT_EQ(animalLines()[4], "234567890105;;;T;99;0;");
-    request.tagScheme = TagScheme::HerdAndFive;
+    request.farm.tagScheme = TagScheme::HerdAndFive;
     EXPECT_EQ(animalLines()[5], "123456700106;;;T;-3;0;");
 }
 
@@ -210,7 +210,7 @@ TEST_F(SendTest, PortOrderings) {
     };
     request.jobKind = JobKind::OtherWeighings;
     request.sortingMode = SortingMode::ByOwnChoice;
-    request.tagScheme = TagScheme::ProducerAndFour;
+    request.farm.tagScheme = TagScheme::ProducerAndFour;
     for (const auto& row : rows) {
         request.portChoice = row.choices;
         const auto lines = animalLines();
@@ -283,10 +283,10 @@ TEST_F(SendTest, ValuesThatWouldBreakTheJobFilesAreRefusedBeforeAnyFileIsTouched
         std::ofstream(folder / "errors.dat") << "old";
         request.jobKind = row.jobKind;
         request.sortingMode = *SortingModeFromNumber(row.sortingMode);
-        request.tagScheme = TagSchemeFromNumber(row.tagScheme);
+        request.farm.tagScheme = TagSchemeFromNumber(row.tagScheme);
         request.lowLimit = row.low;
-        request.dyhold = row.herd;
-        request.prodNr8 = row.prefix;
+        request.farm.dyhold = row.herd;
+        request.farm.prodNr8 = row.prefix;
         const SendOutcome outcome = PrepareSend(request);
         if (!row.refused) {
             EXPECT_FALSE(outcome.refused) << row.what;
@@ -303,7 +303,7 @@ TEST_F(SendTest, ValuesThatWouldBreakTheJobFilesAreRefusedBeforeAnyFileIsTouched
 TEST_F(SendTest, WithoutAnimalLinesNoAnimalFileIsNamed) {
     request.jobKind = JobKind::SpringWeighing;
     request.sortingMode = SortingMode::None;
-    request.tagScheme = TagScheme::NoRfid;
+    request.farm.tagScheme = TagScheme::NoRfid;
     Tdyra old;
     TsauO sheep;
     sheep.Sau.setNum6("000105");
@@ -429,7 +429,7 @@ TEST_F(SendTest, ThePreviewCountsWhatTheSendWrites) {
                     request.jobKind = jobKind;
                     request.sortingMode = *SortingModeFromNumber(mode);
                     request.portChoice = choices;
-                    request.tagScheme = TagSchemeFromNumber(scheme);
+                    request.farm.tagScheme = TagSchemeFromNumber(scheme);
                     const auto preview = PreviewSorting(request);
                     ASSERT_TRUE(preview);
                     ASSERT_EQ(PrepareSend(request).refused, std::nullopt);

@@ -48,10 +48,10 @@ std::size_t FetchLaterWeighing(const QString& dataFolder, const QString& uploadF
     flokk::FinishFetchRequest fetch;
     fetch.jobKind = flokk::JobKind::AutumnWeighing;
     fetch.dataFolder = dataFolder.toStdString();
-    fetch.prodNr = "1234567890";
-    fetch.prodNr8 = "23456789";
-    fetch.dyhold = "1234567";
-    fetch.thisYear = 2026;
+    fetch.farm.prodNr = "1234567890";
+    fetch.farm.prodNr8 = "23456789";
+    fetch.farm.dyhold = "1234567";
+    fetch.farm.thisYear = 2026;
     fetch.uploadFolder = uploadFolder.toStdString();
     fetch.now = {2026, 9, 20, 12, 0, 0, 0};
     return flokk::FinishFetch(fetch).uploaded;

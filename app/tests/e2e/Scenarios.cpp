@@ -117,10 +117,10 @@ class WindowScenario : public ::testing::Test {
         flokk::FinishFetchRequest fetch;
         fetch.jobKind = flokk::JobKind::AutumnWeighing;
         fetch.dataFolder = data;
-        fetch.prodNr = "1234567890";
-        fetch.prodNr8 = "23456789";
-        fetch.dyhold = "1234567";
-        fetch.thisYear = 2026;
+        fetch.farm.prodNr = "1234567890";
+        fetch.farm.prodNr8 = "23456789";
+        fetch.farm.dyhold = "1234567";
+        fetch.farm.thisYear = 2026;
         fetch.uploadFolder = session.desktopFile(QString()).toStdString();
         fetch.now = {2026, 5, 20, 12, 0, 0, 0};
         fetched = flokk::FinishFetch(fetch);
