@@ -531,12 +531,10 @@ void TFormORV::Button1Click() {
     runReported(this, QStringLiteral("Innlesingen av flokkfila"), [&] {
         const std::filesystem::path flockFile = toPath(chosen);
         try {
-            const std::int64_t age =
-                flokk::FlockFileAge(flockFile, flokk::DateTimeToValue(m_services.now()));
-            if (age > flokk::OldestFlockFileWithoutQuestion &&
-                !MessageBox::question(this,
-                                      QString::fromStdString(flokk::OldFlockFileQuestion(age))))
-                return;
+            if (const auto question = flokk::QuestionBeforeImport(
+                    flockFile, flokk::DateTimeToValue(m_services.now())))
+                if (!MessageBox::question(this, QString::fromStdString(*question)))
+                    return;
             const flokk::ImportOutcome outcome = flokk::ImportFlockFile(
                 flockFile, flokk::TextToInt(ProdNr), {ThisYear, flokk::StartYear()}, registerFile(),
                 false, m_services.now());
@@ -588,17 +586,8 @@ void TFormORV::ButtonSendClick() {
         const flokk::SendRequest request = sendRequest(*kind);
         auto lock = std::make_unique<flokk::FolderLock>(request.dataFolder);
         const flokk::SendOutcome outcome = flokk::PrepareSend(request);
-        if (outcome.refused) {
-            MessageBox::information(this, QString::fromStdString(*outcome.refused));
-            return;
-        }
-        if (outcome.utilityMissing) {
-            MessageBox::information(
-                this, QString::fromStdString(flokk::UtilityMissingMessage(request.dataFolder)));
-            return;
-        }
-        if (outcome.registerMissing) {
-            MessageBox::information(this, QString::fromUtf8(flokk::RegisterMissingMessage));
+        if (const auto stop = flokk::SendStopMessage(outcome, request.dataFolder)) {
+            MessageBox::information(this, QString::fromStdString(*stop));
             return;
         }
         Jobbnavn = QString::fromUtf8(flokk::SendJobName);
@@ -770,18 +759,12 @@ void TFormORV::StarternFinished() {
 void TFormORV::finishTransfer() {
     const flokk::TransferKind kind =
         m_transfer == Transfer::Fetch ? flokk::TransferKind::Fetch : flokk::TransferKind::Send;
-    // A utility that crashed may have written half a result file: nothing of it is used.
-    if (const QString crash = Startern().crash(); !crash.isEmpty()) {
-        showMessages({flokk::UtilityCrashMessage(kind, crash.toStdString(),
-                                                 flokk::TakeUtilityError(toPath(Heme)))});
+    const flokk::TransferEnd end =
+        flokk::EndOfTransfer(kind, m_transferJob, Startern().crash().toStdString(), toPath(Heme));
+    showMessages(end.messages);
+    if (!end.wentWell())
         return;
-    }
-    if (const auto error = flokk::TakeUtilityError(toPath(Heme))) {
-        showMessages({flokk::UtilityErrorMessage(kind, *error)});
-        return;
-    }
     if (kind == flokk::TransferKind::Send) {
-        showMessages(flokk::SendReadyMessages(m_transferJob));
         if (const auto problem = flokk::ArchiveSend(toPath(Heme), m_transferJob, m_services.now()))
             showMessages({*problem});
     } else {

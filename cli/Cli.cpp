@@ -264,11 +264,11 @@ int Import(const Options& options, const Context& context, std::ostream& out, st
     if (!ProducerNumberIsPlausible(context.farm.prodNr))
         throw UsageError(NumbersNotPlausibleMessage);
     const fs::path flockFile = PathFromText(options.words[1]);
-    const std::int64_t age = FlockFileAge(flockFile, context.now);
-    if (age > OldestFlockFileWithoutQuestion && !options.has("--yes")) {
-        err << OldFlockFileQuestion(age) << " (svar med --yes)\n";
-        return 1;
-    }
+    if (const auto question = QuestionBeforeImport(flockFile, context.now))
+        if (!options.has("--yes")) {
+            err << *question << " (svar med --yes)\n";
+            return 1;
+        }
     const ImportOutcome outcome = ImportFlockFile(
         flockFile, TextToInt(context.farm.prodNr), {context.farm.thisYear, StartYear()},
         context.data / RegisterFileName, options.has("--keep"), ValueToDateTime(context.now));
@@ -297,19 +297,14 @@ int Transfer(const Command& command, const char* jobName, TransferKind kind, Job
         return 1;
     }
     exitCode = end.exitCode;
-    if (end.crashed) {
-        err << ForTerminal(UtilityCrashMessage(kind, end.crash, TakeUtilityError(context.data)))
-            << "\n";
-        return 1;
-    }
-    if (const auto error = TakeUtilityError(context.data)) {
-        err << ForTerminal(UtilityErrorMessage(kind, *error));
-        return 1;
-    }
-    if (kind == TransferKind::Send)
-        for (const auto& message : SendReadyMessages(jobKind))
-            out << ForTerminal(message) << "\n";
-    return 0;
+    const TransferEnd transferEnd =
+        EndOfTransfer(kind, jobKind, end.crashed ? end.crash : std::string(), context.data);
+    using Outcome = TransferEnd::Outcome;
+    for (const auto& message : transferEnd.messages)
+        // The utility's error text ends with its own line end.
+        (transferEnd.wentWell() ? out : err)
+            << ForTerminal(message) << (transferEnd.outcome == Outcome::UtilityError ? "" : "\n");
+    return transferEnd.wentWell() ? 0 : 1;
 }
 
 // The utility tells of a failure by errors.dat alone (and a crash is one); the code it ends with
@@ -372,16 +367,8 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
     // Held until the utility has loaded the stick: no other program changes the job meanwhile.
     const FolderLock lock(context.data);
     const SendOutcome outcome = PrepareSend(request);
-    if (outcome.refused) {
-        err << *outcome.refused << "\n";
-        return 1;
-    }
-    if (outcome.utilityMissing) {
-        err << UtilityMissingMessage(context.data) << "\n";
-        return 1;
-    }
-    if (outcome.registerMissing) {
-        err << RegisterMissingMessage << "\n";
+    if (const auto stop = SendStopMessage(outcome, context.data)) {
+        err << *stop << "\n";
         return 1;
     }
     if (options.has("--no-transfer")) {

@@ -325,6 +325,14 @@ std::string OldFlockFileQuestion(std::int64_t ageDays) {
     return "Denne fila er " + std::to_string(ageDays) + " dager gammel, vil du bruke den like vel?";
 }
 
+std::optional<std::string> QuestionBeforeImport(const std::filesystem::path& flockFile,
+                                                DateValue now) {
+    const std::int64_t age = FlockFileAge(flockFile, now);
+    if (age <= OldestFlockFileWithoutQuestion)
+        return std::nullopt;
+    return OldFlockFileQuestion(age);
+}
+
 std::int64_t FlockFileAgeDays(DateValue fileTime, DateValue now) {
     return static_cast<std::int64_t>(std::nearbyint(now - fileTime)); // ties to even by default
 }

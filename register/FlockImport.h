@@ -103,6 +103,10 @@ constexpr std::int64_t OldestFlockFileWithoutQuestion = 6;
 std::int64_t FlockFileAge(const std::filesystem::path& flockFile, DateValue now);
 // The question put before an older file is used (UTF-8).
 std::string OldFlockFileQuestion(std::int64_t ageDays);
+// The question to put before the chosen flock file is imported: none when it is recent enough.
+// Throws FlockFileOpenError as FlockFileAge.
+std::optional<std::string> QuestionBeforeImport(const std::filesystem::path& flockFile,
+                                                DateValue now);
 
 } // namespace flokk
 

@@ -206,6 +206,17 @@ std::string UtilityMissingMessage(const std::filesystem::path& dataFolder) {
            "\". Ingenting er sendt til staven.";
 }
 
+std::optional<std::string> SendStopMessage(const SendOutcome& outcome,
+                                           const std::filesystem::path& dataFolder) {
+    if (outcome.refused)
+        return outcome.refused;
+    if (outcome.utilityMissing)
+        return UtilityMissingMessage(dataFolder);
+    if (outcome.registerMissing)
+        return std::string(RegisterMissingMessage);
+    return std::nullopt;
+}
+
 std::string SendUnavailableReason(std::optional<JobKind> jobKind,
                                   const std::filesystem::path& dataFolder) {
     if (!jobKind)

@@ -84,6 +84,9 @@ int CratePortBySex(char sex);
 // FolderBusyError when another program does). Throws FileWriteError when a file cannot be
 // written; the utility must then not be started.
 SendOutcome PrepareSend(const SendRequest& request);
+// Why a prepared send stops before the utility starts (UTF-8); none when it may start.
+std::optional<std::string> SendStopMessage(const SendOutcome& outcome,
+                                           const std::filesystem::path& dataFolder);
 
 // The lines of Prog.Txt and Dyr.txt for a request and a register (Windows-1252, no line ends).
 std::vector<std::string> ScriptLines(const SendRequest& request);

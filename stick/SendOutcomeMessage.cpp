@@ -74,6 +74,22 @@ std::string UtilityCrashMessage(TransferKind kind, const std::string& crash,
     return message;
 }
 
+TransferEnd EndOfTransfer(TransferKind kind, JobKind jobKind, const std::string& crash,
+                          const std::filesystem::path& dataFolder) {
+    TransferEnd end;
+    // A utility that crashed may have written half a result file: nothing of it is used.
+    if (!crash.empty()) {
+        end.outcome = TransferEnd::Outcome::Crashed;
+        end.messages = {UtilityCrashMessage(kind, crash, TakeUtilityError(dataFolder))};
+    } else if (const auto error = TakeUtilityError(dataFolder)) {
+        end.outcome = TransferEnd::Outcome::UtilityError;
+        end.messages = {UtilityErrorMessage(kind, *error)};
+    } else if (kind == TransferKind::Send) {
+        end.messages = SendReadyMessages(jobKind);
+    }
+    return end;
+}
+
 std::vector<std::string> SendReadyMessages(JobKind jobKind) {
     std::vector<std::string> messages{"Staven er nå klar til " + JobCaption(jobKind) +
                                       "\rLes tilbake data når du er ferdig."};

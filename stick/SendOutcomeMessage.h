@@ -28,4 +28,16 @@ std::string UtilityCrashMessage(TransferKind kind, const std::string& crash,
 // line break), for the job sent.
 std::vector<std::string> SendReadyMessages(JobKind jobKind);
 
+// How a transfer ended once its utility has: crashed (nothing of it is used), with the utility's
+// own error, or well; and what the farmer is told then, in order (UTF-8).
+struct TransferEnd {
+    enum class Outcome { Crashed, UtilityError, WentWell } outcome = Outcome::WentWell;
+    std::vector<std::string> messages;
+    bool wentWell() const { return outcome == Outcome::WentWell; }
+};
+// crash: how the utility crashed, empty when it ended by itself. Takes the utility's error file
+// (TakeUtilityError). A send that went well is told it is ready; a fetch goes on to its records.
+TransferEnd EndOfTransfer(TransferKind kind, JobKind jobKind, const std::string& crash,
+                          const std::filesystem::path& dataFolder);
+
 } // namespace flokk

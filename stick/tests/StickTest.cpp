@@ -403,6 +403,61 @@ TEST(SendOutcomeMessage, TheUtilitysErrorAndTheReadyMessages) {
     EXPECT_EQ(mating[1].substr(0, 20), "Under paring bruker ");
 }
 
+// Both front ends show what the end of a transfer decides: a crash or the utility's error ends it
+// (the error file taken either way), and only a send that went well is told it is ready.
+TEST(SendOutcomeMessage, TheEndOfATransfer) {
+    const fs::path folder = fs::temp_directory_path() / "flokk-transfer-end-test";
+    fs::create_directories(folder);
+    using Outcome = TransferEnd::Outcome;
+    const struct {
+        TransferKind kind;
+        const char* crash;
+        const char* errorFile; // nullptr: none left
+        Outcome outcome;
+        std::vector<std::string> messages;
+    } rows[] = {
+        {TransferKind::Send, "", nullptr, Outcome::WentWell, SendReadyMessages(JobKind::Matings)},
+        {TransferKind::Fetch, "", nullptr, Outcome::WentWell, {}},
+        {TransferKind::Send,
+         "",
+         "tom",
+         Outcome::UtilityError,
+         {UtilityErrorMessage(TransferKind::Send, "tom\r\n")}},
+        {TransferKind::Fetch,
+         "signal 9",
+         "halv",
+         Outcome::Crashed,
+         {UtilityCrashMessage(TransferKind::Fetch, "signal 9", "halv\r\n")}},
+        {TransferKind::Send,
+         "signal 9",
+         nullptr,
+         Outcome::Crashed,
+         {UtilityCrashMessage(TransferKind::Send, "signal 9", std::nullopt)}},
+    };
+    for (const auto& row : rows) {
+        if (row.errorFile)
+            std::ofstream(folder / "errors.dat", std::ios::binary) << row.errorFile;
+        const TransferEnd end = EndOfTransfer(row.kind, JobKind::Matings, row.crash, folder);
+        EXPECT_EQ(end.outcome, row.outcome) << row.crash << (row.errorFile ? row.errorFile : "");
+        EXPECT_EQ(end.messages, row.messages);
+        EXPECT_FALSE(fs::exists(folder / "errors.dat"));
+    }
+    fs::remove_all(folder);
+}
+
+// Why a prepared send stops before the utility starts, in the order the checks are made.
+TEST(SendOutcomeMessage, WhyASendStops) {
+    const fs::path folder = "/data";
+    SendOutcome outcome;
+    EXPECT_EQ(SendStopMessage(outcome, folder), std::nullopt);
+    outcome.registerMissing = true;
+    EXPECT_EQ(SendStopMessage(outcome, folder), std::string(RegisterMissingMessage));
+    outcome.utilityMissing = true;
+    EXPECT_EQ(SendStopMessage(outcome, folder), UtilityMissingMessage(folder));
+    outcome.refused = "Vektgrense A";
+    EXPECT_EQ(SendStopMessage(outcome, folder), "Vektgrense A");
+}
+
 // --- The sorting preview ---------------------------------------------------------------------
 
 namespace {
