@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <iterator>
+
 namespace Config {
 
 namespace {
@@ -33,11 +35,17 @@ constexpr Entry Table[] = {
     {Key::Portal, "Portal", "https://flokkreg.example/sau"},
 };
 
+// One row per key, in the order of Key: a key without its row cannot compile.
+constexpr bool TableFollowsKeys() {
+    for (std::size_t i = 0; i < std::size(Table); ++i)
+        if (static_cast<std::size_t>(Table[i].key) != i)
+            return false;
+    return std::size(Table) == static_cast<std::size_t>(Key::Portal) + 1;
+}
+static_assert(TableFollowsKeys(), "Config's table needs one row per key, in the order of Key");
+
 const Entry& entry(Key key) {
-    for (const Entry& e : Table)
-        if (e.key == key)
-            return e;
-    return Table[0];
+    return Table[static_cast<std::size_t>(key)];
 }
 
 } // namespace
@@ -76,10 +84,18 @@ QDateTime toQDateTime(double value) {
 
 } // namespace
 
-int SettingsStore::readInt(Config::Key key, int fallback) const {
+std::optional<int> SettingsStore::readStoredInt(Config::Key key) const {
     bool ok = false;
-    const int value = readText(key, QString::number(fallback)).trimmed().toInt(&ok, 10);
-    return ok ? value : fallback;
+    const int value = readText(key, QString()).trimmed().toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+int SettingsStore::readInt(Config::Key key, int fallback) const {
+    return readStoredInt(key).value_or(fallback);
+}
+
+QString SettingsStore::readTextOrDefault(Config::Key key) const {
+    return readText(key, Config::defaultText(key));
 }
 
 void SettingsStore::writeInt(Config::Key key, int value) {

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 // The user's settings, kept between runs: one table of keys and defaults (see Config.cpp).
 namespace Config {
@@ -38,8 +39,11 @@ class SettingsStore {
     virtual QString readText(Config::Key key, const QString& fallback) const = 0;
     virtual void writeText(Config::Key key, const QString& value) = 0;
 
-    // A stored whole number that is not decimal text reads as the default.
+    // A stored whole number that is not decimal text reads as the default (none).
     int readInt(Config::Key key, int fallback) const;
+    std::optional<int> readStoredInt(Config::Key key) const;
+    // A text whose default is the table's.
+    QString readTextOrDefault(Config::Key key) const;
     void writeInt(Config::Key key, int value);
     // Date values stored as the user's short date, a blank and the long time (no time at
     // midnight); read back in that form, else in the Norwegian or the US English one (regional

@@ -78,7 +78,7 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
         histogram->setLimits({{static_cast<double>(flokk::LambWeightLimit(report.jobKind)),
                                QStringLiteral("lam"), false},
                               {adultLimit, QStringLiteral("voksne"), false}});
-        histogram->setLegend({{WeightHistogram::Bars, QStringLiteral("sendt som lest")},
+        histogram->setLegend({{WeightHistogram::Bars, QString::fromUtf8(flokk::SentAsReadText)},
                               {WeightHistogram::Marked, QStringLiteral("rettet")}});
         histogram->setMinimumHeight(200);
         layout->addWidget(histogram);

@@ -25,7 +25,6 @@
 #include "common/LocalTime.h"
 #include "common/PathText.h"
 #include "common/ProgramVersion.h"
-#include "common/SaveFile.h"
 #include "common/ShellFolder.h"
 #include "common/TextCodec.h"
 #include "register/FlockImport.h"
@@ -210,7 +209,7 @@ void TFormORV::FormShow() {
         const QSignalBlocker blocker(ComboBoxDyr);
         ComboBoxDyr->setCurrentIndex(flokk::TagSchemeNumber(flokk::TagSchemeFromNumber(scheme)));
     }
-    Mappa = settings.readText(Config::Key::Mappa, Config::defaultText(Config::Key::Mappa));
+    Mappa = settings.readTextOrDefault(Config::Key::Mappa);
     EditProdNr->setText(fromWin1252(ProdNr));
     EditDyHo->setText(fromWin1252(Dyhold));
     EditProdNrExit();
@@ -231,11 +230,7 @@ void TFormORV::focusFirstControl() {
 
 void TFormORV::readStoredGeometry() {
     SettingsStore& settings = RegLagre();
-    const auto stored = [&settings](Config::Key key) -> std::optional<int> {
-        bool ok = false;
-        const int value = settings.readText(key, QString()).trimmed().toInt(&ok, 10);
-        return ok ? std::optional<int>(value) : std::nullopt;
-    };
+    const auto stored = [&settings](Config::Key key) { return settings.readStoredInt(key); };
     const QRect frame = outerFrame();
     const auto height = stored(Config::Key::VinduHi);
     const auto width = stored(Config::Key::VinduBr);
@@ -413,9 +408,7 @@ void TFormORV::FormCloseQuery() {
     settings.writeDateTime(Config::Key::Hentet, HentetDato);
     settings.writeText(Config::Key::Mappa, Mappa);
     // Written, not only read, so that a farmer or an installer finds the key to change.
-    settings.writeText(
-        Config::Key::Portal,
-        settings.readText(Config::Key::Portal, Config::defaultText(Config::Key::Portal)));
+    settings.writeText(Config::Key::Portal, settings.readTextOrDefault(Config::Key::Portal));
 }
 
 // --- Page guards and job pages --------------------------------------------------------------
@@ -726,8 +719,7 @@ void TFormORV::ButtonFlokkregClick() {
 
 void TFormORV::openPortal() {
     Jobbnavn = QStringLiteral("Går til innlogging på Flokkreg med internett explorer,");
-    const QString address =
-        RegLagre().readText(Config::Key::Portal, Config::defaultText(Config::Key::Portal));
+    const QString address = RegLagre().readTextOrDefault(Config::Key::Portal);
     const BrowserCommand command = browserCommand(address);
     Launcher& launcher = Startern();
     launcher.setProgram(command.program);

@@ -59,8 +59,9 @@ void OpenSeason(benchmark::State& state) {
 void OpenHistory(benchmark::State& state) {
     const fs::path folder = Archive();
     for (auto _ : state) {
-        HistoryWindow window(flokk::HistoryOf(folder, "123456700042", {"", "23456789", "1234567"}),
-                             {}, nullptr);
+        HistoryWindow window(
+            flokk::HistoryOf(folder, "123456700042", {"", "23456789", "1234567", 0, std::nullopt}),
+            {}, nullptr);
         window.show();
         QApplication::processEvents();
     }

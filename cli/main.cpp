@@ -2,8 +2,8 @@
 
 #include "common/CommandLine.h"
 #include "common/ConsoleText.h"
+#include "common/PathText.h"
 #include "common/ProgramFolder.h"
-#include "common/SaveFile.h"
 
 #include <csignal>
 #include <iostream>

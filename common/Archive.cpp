@@ -1,6 +1,7 @@
 #include "common/Archive.h"
 
 #include "common/InputFile.h"
+#include "common/PathText.h"
 #include "common/SaveFile.h"
 
 #include <algorithm>

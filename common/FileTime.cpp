@@ -1,7 +1,7 @@
 #include "common/FileTime.h"
 
 #include "common/LocalTime.h"
-#include "common/SaveFile.h"
+#include "common/PathText.h"
 
 #include <chrono>
 #include <stdexcept>

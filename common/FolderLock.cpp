@@ -1,6 +1,6 @@
 #include "common/FolderLock.h"
 
-#include "common/SaveFile.h"
+#include "common/PathText.h"
 
 #include <map>
 #include <mutex>

@@ -1,7 +1,7 @@
 #include "common/InputFile.h"
 
+#include "common/PathText.h"
 #include "common/ReadChunk.h"
-#include "common/SaveFile.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -17,6 +17,10 @@
 #endif
 
 namespace flokk {
+
+std::string CouldNotReadMessage(const std::filesystem::path& file) {
+    return "Kunne ikke lese fila \"" + PathText(file) + "\".";
+}
 
 namespace {
 
@@ -174,12 +178,12 @@ class InputFile::Buffer : public std::streambuf {
 #ifdef _WIN32
         DWORD got = 0;
         if (!ReadFile(m_handle, into, static_cast<DWORD>(bytes), &got, nullptr))
-            throw std::runtime_error("Kunne ikke lese fila \"" + PathText(m_file) + "\".");
+            throw std::runtime_error(CouldNotReadMessage(m_file));
 #else
         ssize_t got = 0;
         while ((got = ::read(m_handle, into, bytes)) < 0)
             if (errno != EINTR)
-                throw std::runtime_error("Kunne ikke lese fila \"" + PathText(m_file) + "\".");
+                throw std::runtime_error(CouldNotReadMessage(m_file));
 #endif
         // A file that grew past the bound while it was read is refused as a larger one is.
         if ((m_position += static_cast<std::uint64_t>(got)) > m_maxBytes)

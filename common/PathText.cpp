@@ -2,6 +2,17 @@
 
 namespace flokk {
 
+std::string PathText(const std::filesystem::path& path) {
+    // Qt and a typed --data give '/', the core joins with '\' on Windows: one form for what
+    // another program or the farmer reads.
+    const auto text = std::filesystem::path(path).make_preferred().u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::filesystem::path PathFromText(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 std::string RemoveDoubleSeparators(std::string path, char separator) {
     if (path.size() < 2 || (path[0] == separator && path[1] == separator))
         return path;

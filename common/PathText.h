@@ -1,8 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace flokk {
+
+// The path as UTF-8 text in the platform's own form (backslashes on Windows), for messages and
+// other programs' arguments, and a path from UTF-8 text.
+std::string PathText(const std::filesystem::path& path);
+std::filesystem::path PathFromText(const std::string& utf8);
 
 // Shrinks every run of separators after the first character to one; a path that begins with
 // two separators (a network path) comes back wholly unchanged.

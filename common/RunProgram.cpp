@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "common/SaveFile.h"
+#include "common/PathText.h"
 #include "common/TextCodec.h"
 
 #ifdef _WIN32

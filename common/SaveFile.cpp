@@ -1,4 +1,5 @@
 #include "common/SaveFile.h"
+#include "common/PathText.h"
 
 #include "common/InputFile.h"
 #include "common/ReadChunk.h"
@@ -74,17 +75,6 @@ std::FILE* OpenForWriting(const std::filesystem::path& path) {
 }
 
 } // namespace
-
-std::string PathText(const std::filesystem::path& path) {
-    // Qt and a typed --data give '/', the core joins with '\' on Windows: one form for what
-    // another program or the farmer reads.
-    const auto text = std::filesystem::path(path).make_preferred().u8string();
-    return std::string(text.begin(), text.end());
-}
-
-std::filesystem::path PathFromText(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
 
 namespace {
 
@@ -234,7 +224,7 @@ void SaveFile(const std::filesystem::path& file, std::string_view content) {
 void CopyFileWhole(const std::filesystem::path& from, const std::filesystem::path& to) {
     InputFile in(from);
     if (!in)
-        throw std::runtime_error("Kunne ikke lese fila \"" + PathText(from) + "\".");
+        throw std::runtime_error(CouldNotReadMessage(from));
     // In pieces: a read-back's files run to tens of megabytes.
     SaveFileWriter writer(to);
     std::error_code error;
@@ -244,7 +234,7 @@ void CopyFileWhole(const std::filesystem::path& from, const std::filesystem::pat
     while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0)
         writer.write(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount())));
     if (in.bad())
-        throw std::runtime_error("Kunne ikke lese fila \"" + PathText(from) + "\".");
+        throw std::runtime_error(CouldNotReadMessage(from));
     writer.commit();
 }
 

@@ -55,9 +55,4 @@ void SaveFile(const std::filesystem::path& file, std::string_view content);
 // written.
 void CopyFileWhole(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// The path as UTF-8 text in the platform's own form (backslashes on Windows), for messages and
-// other programs' arguments, and a path from UTF-8 text.
-std::string PathText(const std::filesystem::path& path);
-std::filesystem::path PathFromText(const std::string& utf8);
-
 } // namespace flokk

@@ -64,7 +64,7 @@ std::string ReadUtf16AsWin1252(std::istream& in, std::string_view carried, TextE
 }
 
 void ThrowTextReadFailure() {
-    throw std::runtime_error("Kunne ikke lese fila til endes.");
+    throw std::runtime_error(CouldNotReadToTheEndMessage);
 }
 
 std::vector<std::string> ReadTextLines(std::istream& in) {

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const flokk::JobKind job : flokk::AllJobKinds) {
         std::istringstream in(bytes);
         const flokk::FetchRequest request{
-            job, &animals, {"", "23456789", "1234567", 2011}, &adults};
+            job, &animals, {"", "23456789", "1234567", 2011, std::nullopt}, &adults};
         std::size_t lines = 0;
         const std::size_t written =
             flokk::ForEachUploadLine(in, request, [&](std::string_view line) {

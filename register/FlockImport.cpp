@@ -8,7 +8,7 @@
 #include "common/FolderLock.h"
 #include "common/InputFile.h"
 #include "common/IntText.h"
-#include "common/SaveFile.h"
+#include "common/PathText.h"
 #include "common/TextFile.h"
 
 #include <algorithm>
@@ -156,7 +156,7 @@ FileEnds ReadEnds(std::istream& in) {
     in.seekg(size - std::min<std::streamoff>(size, EndBytes));
     take(ends.tail);
     if (in.bad())
-        throw std::runtime_error("Kunne ikke lese fila til endes.");
+        throw std::runtime_error(CouldNotReadToTheEndMessage);
     in.seekg(0);
     return ends;
 }

@@ -6,6 +6,7 @@
 #include "common/Archive.h"
 #include "common/DataFolderFiles.h"
 #include "common/FolderLock.h"
+#include "common/PathText.h"
 #include "common/SaveFile.h"
 
 #include <stdexcept>

@@ -4,6 +4,7 @@
 
 #include "common/InputFile.h"
 #include "common/IntText.h"
+#include "common/PathText.h"
 #include "common/ReadChunk.h"
 #include "common/SaveFile.h"
 
@@ -34,7 +35,7 @@ bool ForEachRegisterAnimal(const std::filesystem::path& file,
     try {
         ForEachRegisterAnimal(in, onAnimal);
     } catch (const RegisterReadError&) {
-        throw RegisterReadError("Kunne ikke lese fila \"" + PathText(file) + "\".");
+        throw RegisterReadError(CouldNotReadMessage(file));
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "results/AdultTest.h"
 #include "results/ReportNumbers.h"
 #include "results/ResultRecord.h"
+#include "results/UploadFile.h"
 
 #include "stick/JobKind.h"
 
@@ -11,6 +12,7 @@
 #include "common/DateText.h"
 #include "common/InputFile.h"
 #include "common/IntText.h"
+#include "common/PathText.h"
 #include "common/RealText.h"
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
@@ -32,7 +34,7 @@ namespace {
 // What happened to the record (UTF-8): the weight as read is the stick's text, converted.
 template <typename Record> void AppendOutcome(std::string& text, const Record& record) {
     if (!record.skipped.empty()) {
-        text += "hoppet over: ";
+        text += SkippedPrefix;
         text += record.skipped;
     } else if (!record.corrected) {
         text += SentAsReadText;
@@ -222,7 +224,7 @@ fs::path WriteUploadFileAgain(const fs::path& fetchFolder, const fs::path& outFo
     std::error_code error;
     for (fs::directory_iterator entry(fetchFolder, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (!PathText(entry->path().filename()).starts_with("Dozozez"))
+        if (!PathText(entry->path().filename()).starts_with(UploadFilePrefix))
             continue;
         const fs::path target = outFolder / entry->path().filename();
         CopyFileWhole(entry->path(), target);

@@ -112,6 +112,8 @@ ReadBackReport ReportOfArchivedFetch(const std::filesystem::path& dataFolder,
 
 // The report's words for what the farmer reads in each of its forms (UTF-8).
 constexpr const char* SentAsReadText = "sendt som lest";
+// Before the reason a record was left out of the upload file.
+constexpr const char* SkippedPrefix = "hoppet over: ";
 constexpr const char* NotReadBackHeading = "Ikke lest tilbake";
 constexpr const char* ReadTwiceHeading = "Lest flere ganger";
 constexpr const char* UnknownTagHeading = "Ukjent øremerke";    // a row of the table

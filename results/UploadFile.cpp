@@ -3,7 +3,6 @@
 #include "stick/JobKind.h"
 
 #include "common/PathText.h"
-#include "common/SaveFile.h"
 #include "common/TextCodec.h"
 
 #include <cmath>
@@ -71,7 +70,7 @@ std::filesystem::path UploadFilePath(const std::string& folder, const std::strin
 #else
     const char separator = '/';
 #endif
-    const std::string path = folder + separator + "Dozozez" + Win1252ToUtf8(prodNr) + ".Txt";
+    const std::string path = folder + separator + UploadFilePrefix + Win1252ToUtf8(prodNr) + ".Txt";
     return PathFromText(RemoveDoubleSeparators(path, separator));
 }
 

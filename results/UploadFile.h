@@ -25,7 +25,10 @@ class ProducerNumberNameError : public std::runtime_error {
     explicit ProducerNumberNameError(const std::string& prodNr);
 };
 
-// "Dozozez" + ProdNr + ".Txt" in the folder, with doubled separators removed; an empty folder is
+// How the upload file's name begins: "Dozozez" + ProdNr + ".Txt".
+constexpr const char* UploadFilePrefix = "Dozozez";
+
+// The upload file's name in the folder, with doubled separators removed; an empty folder is
 // refused.
 std::filesystem::path UploadFilePath(const std::string& folder, const std::string& prodNr);
 

@@ -46,7 +46,7 @@ AnimalHistory HistoryOf(const std::filesystem::path& dataFolder, std::string_vie
             reading.fetchDate = fetch.date;
             reading.weightRead = Win1252ToUtf8(check.weightText);
             if (!check.skipped.empty()) {
-                reading.note = "hoppet over: " + std::string(check.skipped);
+                reading.note = SkippedPrefix + std::string(check.skipped);
             } else {
                 reading.weightSent = static_cast<double>(accepted.weight);
                 const std::int64_t day = reading.day.value_or(fetch.day);

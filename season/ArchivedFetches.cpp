@@ -4,7 +4,7 @@
 
 #include "common/Archive.h"
 #include "common/DateText.h"
-#include "common/SaveFile.h"
+#include "common/PathText.h"
 
 namespace flokk {
 

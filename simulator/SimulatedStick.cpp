@@ -1,6 +1,7 @@
 #include "SimulatedStick.h"
 
 #include "common/FieldText.h"
+#include "common/PathText.h"
 #include "common/SaveFile.h"
 #include "common/TextFile.h"
 

@@ -2,7 +2,7 @@
 // the generator makes, and every job kind gives the committed stick files and upload file.
 #include "cli/Cli.h"
 
-#include "common/SaveFile.h"
+#include "common/PathText.h"
 
 #include "SampleFlock.h"
 #include "TestFiles.h"

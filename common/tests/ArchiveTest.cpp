@@ -1,5 +1,5 @@
 #include "common/Archive.h"
-#include "common/SaveFile.h"
+#include "common/PathText.h"
 
 #include "TestFiles.h"
 

@@ -1,5 +1,6 @@
 #include "common/SaveFile.h"
 #include "common/FileTime.h"
+#include "common/PathText.h"
 
 #include "TestFiles.h"
 

@@ -8,6 +8,7 @@
 #include "common/FieldText.h"
 #include "common/FolderLock.h"
 #include "common/IntText.h"
+#include "common/PathText.h"
 #include "common/ReadChunk.h"
 #include "common/SaveFile.h"
 

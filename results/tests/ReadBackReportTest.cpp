@@ -8,6 +8,7 @@
 #include "stick/SendJob.h"
 
 #include "common/Archive.h"
+#include "common/PathText.h"
 #include "common/SaveFile.h"
 
 #include "TestFiles.h"

@@ -302,7 +302,7 @@ TEST_P(UploadFixture, GivesTheGoldenUploadFile) {
     const fs::path out = fs::temp_directory_path() / ("flokk-upload-" + std::string(GetParam()));
     fs::remove(out);
     std::ifstream results(folder / "Resultat.Txt", std::ios::binary);
-    FetchRequest request{job, &TheRegister(), {"", "23456789", "1234567", ThisYear}};
+    FetchRequest request{job, &TheRegister(), {"", "23456789", "1234567", ThisYear, std::nullopt}};
     const std::size_t lines = WriteUploadFile(results, request, out);
     if (std::getenv("FLOKK_UPDATE_GOLDEN"))
         fs::copy_file(out, folder / "Dozozez.Txt", fs::copy_options::overwrite_existing);
@@ -319,7 +319,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, UploadFixture,
 TEST(WriteUploadFile, NoAcceptedRecordLeavesTheOldFileAndASecondFetchReplacesIt) {
     const fs::path out = fs::temp_directory_path() / "flokk-upload-replace.Txt";
     std::ofstream(out, std::ios::binary) << "old upload";
-    FetchRequest request{JobKind::SpringWeighing, nullptr, {"", "", "1234567", ThisYear}};
+    FetchRequest request{
+        JobKind::SpringWeighing, nullptr, {"", "", "1234567", ThisYear, std::nullopt}};
     std::istringstream nothing("x;0,1;12/05/2011;\r\n");
     EXPECT_EQ(WriteUploadFile(nothing, request, out), 0u);
     EXPECT_EQ(ReadAll(out), "old upload");

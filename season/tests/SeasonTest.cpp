@@ -5,7 +5,7 @@
 
 #include "register/Tdyra.h"
 
-#include "common/SaveFile.h"
+#include "common/PathText.h"
 
 #include "TestFiles.h"
 
@@ -67,7 +67,7 @@ class SeasonTest : public TempFolderTest {
         ASSERT_GT(FinishFetch(request).uploaded, 0u);
     }
 
-    const Farm TheFarm{"", "23456789", "1234567"};
+    const Farm TheFarm{"", "23456789", "1234567", 0, std::nullopt};
 
     SeasonOverview season(int year) {
         return SeasonOf({folder, {"", "23456789", "1234567", year, TagScheme::HerdAndFive}});

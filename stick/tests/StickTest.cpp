@@ -5,6 +5,7 @@
 #include "stick/SendOutcomeMessage.h"
 #include "stick/SortingPreview.h"
 
+#include "common/PathText.h"
 #include "common/SaveFile.h"
 
 #include "TestFiles.h"
