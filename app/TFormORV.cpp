@@ -12,6 +12,7 @@
 #include "TabGuard.h"
 #include "TypingLimit.h"
 #include "WindowPlacement.h"
+#include "WindowPlacer.h"
 
 #include "HistoryWindow.h"
 #include "ReportWindow.h"
@@ -84,6 +85,7 @@ TFormORV::TFormORV(const FormServices& services, QWidget* parent)
         m_services.desktopFolder = [] { return flokk::DesktopFolder(); };
     setObjectName(QStringLiteral("FormORV"));
     m_inputGate = new InputGate(this);
+    m_placer = new WindowPlacer(*this, [this](QSize room) { return leastSizeWithin(room); });
     buildLayout();
     connectHandlers();
 }
@@ -191,18 +193,7 @@ void TFormORV::FormShow() {
     SettingsStore& settings = RegLagre();
     ProdNr = toWin1252(settings.readText(Config::Key::Prod, EditProdNr->text()));
     Dyhold = toWin1252(settings.readText(Config::Key::Dyh, EditDyHo->text()));
-    readStoredGeometry();
-    // Before the window is mapped: a size changed while it is being placed moves it under Windows.
-    // Sized at the width a short screen needs, then at the height that width needs, then placed
-    // again at that size (a first start centred, not reaching under the screen's foot).
-    layout()->activate();
-    setMinimumWidth(leastSizeWithin(roomOnScreen()).width());
-    placeWindow();
-    layout()->activate();
-    fitLeastHeight();
-    placeWindow();
-    if (m_startMaximized)
-        setWindowState(windowState() | Qt::WindowMaximized);
+    m_placer->placeAtStart(settings);
     HentetDato = settings.readDateTime(Config::Key::Hentet, 0);
     const int scheme = settings.readInt(Config::Key::Merker, ComboBoxDyr->currentIndex());
     {
@@ -228,82 +219,9 @@ void TFormORV::focusFirstControl() {
         box->selectAll(); // typing replaces the zeros
 }
 
-void TFormORV::readStoredGeometry() {
-    SettingsStore& settings = RegLagre();
-    const auto stored = [&settings](Config::Key key) { return settings.readStoredInt(key); };
-    const QRect frame = outerFrame();
-    const auto height = stored(Config::Key::VinduHi);
-    const auto width = stored(Config::Key::VinduBr);
-    const auto top = stored(Config::Key::VinduTop);
-    const auto left = stored(Config::Key::VinduVen);
-    if (height || width)
-        m_storedOuterSize = QSize(width.value_or(frame.width()), height.value_or(frame.height()));
-    if (top || left)
-        m_storedTopLeft = QPoint(left.value_or(frame.left()), top.value_or(frame.top()));
-    m_startMaximized = settings.readInt(Config::Key::VinduMaks, 0) == 1;
-
-    // The frame is only known once the window manager has drawn it: place the window again then.
-    // How a window manager reads a requested position varies (outer corner, inner corner, a
-    // border off), so the position is corrected by what it did until the frame stands right.
-    auto* timer = new QTimer(this);
-    timer->setInterval(50);
-    connect(timer, &QTimer::timeout, this,
-            [this, timer, margins = QMargins(), settled = 0, placed = false]() mutable {
-                if (isMaximized()) { // the window manager places it; its normal frame is kept
-                    timer->deleteLater();
-                    m_placed = true;
-                    return;
-                }
-                const QMargins now = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-                const bool framed =
-                    !now.isNull() && now == margins; // drawn, and not still changing
-                margins = now;
-                if (framed && !placed) {
-                    // A first start stays where it opened, now that its whole frame is known.
-                    if (!m_storedTopLeft)
-                        m_storedTopLeft = outerFrame().topLeft();
-                    placeWindow();
-                    placed = true;
-                } else if (framed) {
-                    const QPoint off = m_wantedFrame.topLeft() - outerFrame().topLeft();
-                    settled = off.isNull() ? settled + 1 : 0;
-                    if (!off.isNull())
-                        move(pos() + off);
-                }
-                if (settled >= 2 || ++m_placementChecks >= 60) {
-                    timer->deleteLater();
-                    m_placed = true;
-                }
-            });
-    timer->start();
-}
-
-// QWidget::frameGeometry lags behind (1 by 1 pixel for a while at start on X11); the native
-// window's own frame is right as soon as the window manager has drawn it.
-QRect TFormORV::outerFrame() const {
-    return windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
-}
-
-void TFormORV::placeWindow() {
-    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize frameExtra(margins.left() + margins.right(), margins.top() + margins.bottom());
-    QList<QRect> screens;
-    if (QScreen* primary = QGuiApplication::primaryScreen())
-        screens << primary->availableGeometry();
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen != QGuiApplication::primaryScreen())
-            screens << screen->availableGeometry();
-    const QSize outer =
-        m_storedOuterSize.value_or(size() + frameExtra).expandedTo(minimumSize() + frameExtra);
-    m_wantedFrame = WindowPlacement::outerFrame(outer, m_storedTopLeft, screens);
-    resize(WindowPlacement::innerSize(m_wantedFrame.size(), frameExtra));
-    move(m_wantedFrame.topLeft());
-}
-
 void TFormORV::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (m_placed) // the farmer's own resizing
-        fitLeastHeight();
+    m_placer->resized();
 }
 
 // A wrapped text needs more lines the narrower its page, which the least size a window's layout
@@ -335,24 +253,6 @@ QSize TFormORV::leastSizeWithin(QSize room) const {
         });
     const int pageWidth = std::max(laidOut ? front->width() : 0, leastWidth - besidePage);
     return QSize(leastWidth, hint.height() + heightOfWrappedTexts(pageWidth));
-}
-
-// The screen's available area less the window's frame; before the window manager has drawn the
-// frame, less a title bar.
-QSize TFormORV::roomOnScreen() const {
-    const QScreen* shown = screen();
-    if (!shown)
-        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull())
-        frame.setTop(WindowPlacement::TitleBarHeight);
-    return shown->availableGeometry().marginsRemoved(frame).size();
-}
-
-void TFormORV::fitLeastHeight() {
-    const QSize wanted = leastSizeWithin(roomOnScreen());
-    if (minimumSize() != wanted)
-        setMinimumSize(wanted);
 }
 
 void TFormORV::changeEvent(QEvent* event) {
@@ -394,16 +294,9 @@ void TFormORV::closeEvent(QCloseEvent* event) {
 
 void TFormORV::FormCloseQuery() {
     SettingsStore& settings = RegLagre();
-    // A maximized window keeps the size it had before, for when the farmer restores it.
-    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QRect frame = isMaximized() ? normalGeometry().marginsAdded(margins) : outerFrame();
     settings.writeText(Config::Key::Prod, fromWin1252(ProdNr));
     settings.writeText(Config::Key::Dyh, fromWin1252(Dyhold));
-    settings.writeInt(Config::Key::VinduHi, frame.height());
-    settings.writeInt(Config::Key::VinduBr, frame.width());
-    settings.writeInt(Config::Key::VinduTop, frame.top());
-    settings.writeInt(Config::Key::VinduVen, frame.left());
-    settings.writeInt(Config::Key::VinduMaks, isMaximized() ? 1 : 0);
+    m_placer->store(settings);
     settings.writeInt(Config::Key::Merker, flokk::TagSchemeNumber(tagScheme()));
     settings.writeDateTime(Config::Key::Hentet, HentetDato);
     settings.writeText(Config::Key::Mappa, Mappa);

@@ -32,6 +32,7 @@ class QStatusBar;
 class QTabWidget;
 class SortPreview;
 class SettingsStore;
+class WindowPlacer;
 
 // What the window needs from outside; tests give their own.
 struct FormServices {
@@ -106,12 +107,7 @@ class TFormORV : public QMainWindow {
     void nameControls();
     void focusFirstControl();
     void connectHandlers();
-    void readStoredGeometry();
-    void placeWindow();
-    void fitLeastHeight();
     int heightOfWrappedTexts(int pageWidth) const;
-    QSize roomOnScreen() const;
-    QRect outerFrame() const;
     void pauseWithoutInput(int milliseconds);
     void startProgram(const flokk::Command& command, bool wait);
     void finishFetch();
@@ -148,13 +144,7 @@ class TFormORV : public QMainWindow {
     bool m_focusInOwnDialog = false;
     // The data folder, held from the start of a send or fetch until its end is handled.
     std::unique_ptr<flokk::FolderLock> m_folderLock;
-    // The outer frame from the settings; placed again once the window manager has framed it.
-    std::optional<QSize> m_storedOuterSize;
-    std::optional<QPoint> m_storedTopLeft;
-    bool m_startMaximized = false; // as the farmer left it
-    QRect m_wantedFrame;
-    int m_placementChecks = 0;
-    bool m_placed = false; // where the farmer left it, or where a first start opened
+    WindowPlacer* m_placer = nullptr;
     // Which transfer the utility was last started for: its end is told by that, not by the page
     // in front (every activation brings the settings page forward).
     enum class Transfer { None, Send, Fetch } m_transfer = Transfer::None;
@@ -188,8 +178,7 @@ class TFormORV : public QMainWindow {
     QComboBox* Port1 = nullptr;
     QComboBox* Port2 = nullptr;
     QComboBox* Port3 = nullptr;
-    SortPreview* m_sortPreview =
-        nullptr; // beside the sorting pages, not one of the Parts' controls
+    SortPreview* m_sortPreview = nullptr; // the counts and weights beside the sorting pages
     QPushButton* ButtonStav1 = nullptr;
     QComboBox* ComboBoxDyr = nullptr;
     QLineEdit* EditProdNr = nullptr;
