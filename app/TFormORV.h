@@ -104,6 +104,13 @@ class TFormORV : public QMainWindow {
   private:
     std::filesystem::path registerFile() const;
     void buildLayout();
+    void buildReadPage();
+    void buildSendPage();
+    void buildWeightSortPage();
+    void buildOwnChoicePage();
+    void buildSexSortPage();
+    void buildUpdatePage();
+    void buildSettingsPage();
     void nameControls();
     void focusFirstControl();
     void connectHandlers();

@@ -141,265 +141,11 @@ void TFormORV::buildLayout() {
     Sidekontroll = new QTabWidget(this);
     Sidekontroll->setObjectName(QStringLiteral("Sidekontroll"));
     setCentralWidget(Sidekontroll);
-
-    // Page 0: read back a finished job.
-    TabLesinn = page(QStringLiteral("TabLesinn"), Sidekontroll);
-    {
-        auto* layout = new QVBoxLayout(TabLesinn);
-        auto* heading = label(QStringLiteral("Label3"),
-                              QStringLiteral("Lese tilbake registreringer"), TabLesinn, 19);
-        layout->addWidget(heading);
-        auto* row = new QHBoxLayout;
-        RadioLes =
-            jobGroup(QStringLiteral("RadioLes"), QStringLiteral("Utført jobb som skal leses inn"),
-                     RadioLesGroup, TabLesinn);
-        row->addWidget(RadioLes, 3);
-        row->addWidget(label(QStringLiteral("Label4"),
-                             QStringLiteral("Hak av for det du har utført. Etter at lesingen er "
-                                            "ferdig blir du oppfordret til å sende data til "
-                                            "Flokkreg. Gjør det med en gang.\n"
-                                            "Før du gjør neste jobb, bør du sende ny jobb til "
-                                            "staven for å ha ferske data på den."),
-                             TabLesinn),
-                       2);
-        layout->addLayout(row);
-        ButtonLes = commandLink(QStringLiteral("ButtonLes"), QStringLiteral("Les i&nn valgte data"),
-                                TabLesinn);
-        ButtonLes->setEnabled(false);
-        layout->addWidget(ButtonLes);
-        ButtonVisLesing = commandLink(QStringLiteral("ButtonVisLesing"),
-                                      QStringLiteral("Vis sis&te lesing"), TabLesinn);
-        layout->addWidget(ButtonVisLesing);
-        auto* historyRow = new QHBoxLayout;
-        EditOremerke = new QLineEdit(TabLesinn);
-        EditOremerke->setObjectName(QStringLiteral("EditOremerke"));
-        EditOremerke->setPlaceholderText(QStringLiteral("123456700042"));
-        auto* tagLabel = label(QStringLiteral("LabelOremerke"), QStringLiteral("Ø&remerke"),
-                               TabLesinn, 0, false);
-        tagLabel->setBuddy(EditOremerke);
-        ButtonHistorikk = new QPushButton(QStringLiteral("Vis dyrets hist&orikk"), TabLesinn);
-        ButtonHistorikk->setObjectName(QStringLiteral("ButtonHistorikk"));
-        ButtonHistorikk->setAutoDefault(true);
-        historyRow->addWidget(tagLabel);
-        historyRow->addWidget(EditOremerke, 1);
-        historyRow->addWidget(ButtonHistorikk);
-        layout->addLayout(historyRow);
-        ButtonSesong = commandLink(QStringLiteral("ButtonSesong"),
-                                   QStringLiteral("Vis seson&gen: alle hentinger i år og dyr som "
-                                                  "mangler"),
-                                   TabLesinn);
-        layout->addWidget(ButtonSesong);
-        layout->addStretch();
-        layout->addWidget(label(
-            QStringLiteral("Label8"),
-            QStringLiteral(
-                "Det er viktig at du har lest inn dyr fra Flokkreg nylig, spesielt når vekter skal "
-                "importeres. \nProgrammet sjekker de vektene som kommer fra staven og vil rette "
-                "opplagte feil. For å gjøre dette trenger programmet å kunne skille på søyer og "
-                "lam. Sjekk derfor sist hentet datoen nederst å se til at den er så fersk at alle "
-                "lam er med."),
-            TabLesinn, 13));
-    }
+    buildReadPage();
     Sidekontroll->addTab(TabLesinn, QStringLiteral("&Les inn utført jobb fra staven"));
-
-    // Page 1: send a new job.
-    TabSende = page(QStringLiteral("TabSende"), Sidekontroll);
-    {
-        auto* layout = new QVBoxLayout(TabSende);
-        layout->addWidget(label(QStringLiteral("Label5"),
-                                QStringLiteral("Forbered lesestaven for oppgave."), TabSende, 19));
-        auto* row = new QHBoxLayout;
-        RadioSend = jobGroup(QStringLiteral("RadioSend"), QStringLiteral("Jobb som skal utføres"),
-                             RadioSendGroup, TabSende);
-        row->addWidget(RadioSend, 3);
-        row->addWidget(
-            label(QStringLiteral("Label6"),
-                  QStringLiteral("Hak av for den jobben du skal utføre, velg eventuelt sortering "
-                                 "og send til staven.\nDet er viktig å lese tilbake og sende til "
-                                 "webben når jobben er utført.\n\nUnder paring og skanning "
-                                 "lammetall legges ikke dyr ut til staven. Dyr som leses "
-                                 "opprettes automatisk og kan pares eller skannes. Ikke les dyr "
-                                 "du ikke skal bruke."),
-                  TabSende),
-            2);
-        layout->addLayout(row);
-        ButtonSend = commandLink(QStringLiteral("ButtonSend"),
-                                 QStringLiteral("Se&nd data til staven"), TabSende);
-        ButtonSend->setEnabled(false);
-        layout->addWidget(ButtonSend);
-
-        PaCoZefSort = new SortingTabs(TabSende);
-        PaCoZefSort->setObjectName(QStringLiteral("PaCoZefSort"));
-        layout->addWidget(PaCoZefSort, 1);
-
-        TabVektsort = page(QStringLiteral("TabVektsort"), PaCoZefSort);
-        {
-            auto* pageLayout = new QVBoxLayout(TabVektsort);
-            pageLayout->addWidget(label(
-                QStringLiteral("Label9"),
-                QStringLiteral("Vektgrensene gjelder bare ved sortering på vekt. Ved egendefinert "
-                               "er vekta uten betydning.\nViktig: format er 3 tegn komma 1 tegn. "
-                               "045,2"),
-                TabVektsort));
-            // A grid, not a form: a form leaves out the room of rows hidden while it was made.
-            auto* limits = new QGridLayout;
-            StavNedre = new QLineEdit(QString::fromLatin1(flokk::DefaultLowLimit), TabVektsort);
-            StavNedre->setObjectName(QStringLiteral("StavNedre"));
-            StavNedreLabel = label(QStringLiteral("StavNedreLabel"),
-                                   QStringLiteral("A: Dyr &under denne vekt går i port 1"),
-                                   TabVektsort, 0, false);
-            StavOvre = new QLineEdit(QString::fromLatin1(flokk::DefaultHighLimit), TabVektsort);
-            StavOvre->setObjectName(QStringLiteral("StavOvre"));
-            StavOvreLabel = label(QStringLiteral("StavOvreLabel"),
-                                  QStringLiteral("B: Dyr &mellom A ob B port 2, større går port 3"),
-                                  TabVektsort, 0, false);
-            StavNedreLabel->setBuddy(StavNedre);
-            StavOvreLabel->setBuddy(StavOvre);
-            limits->addWidget(StavNedreLabel, 0, 0);
-            limits->addWidget(StavNedre, 0, 1);
-            limits->addWidget(StavOvreLabel, 1, 0);
-            limits->addWidget(StavOvre, 1, 1);
-            limits->setColumnStretch(1, 1);
-            pageLayout->addLayout(limits);
-            m_sortPreview = new SortPreview(TabSende, TabVektsort);
-            pageLayout->addWidget(m_sortPreview->weights(), 1);
-            // Their room is kept while they are hidden, so that the window does not grow when
-            // they appear and stay grown when they go.
-            for (QWidget* w : {static_cast<QWidget*>(StavNedre), static_cast<QWidget*>(StavOvre),
-                               static_cast<QWidget*>(StavNedreLabel),
-                               static_cast<QWidget*>(StavOvreLabel), m_sortPreview->weights()}) {
-                QSizePolicy policy = w->sizePolicy();
-                policy.setRetainSizeWhenHidden(true);
-                w->setSizePolicy(policy);
-                w->setVisible(false);
-            }
-        }
-        PaCoZefSort->addTab(TabVektsort, QStringLiteral("Sort Vek&t"));
-
-        TabSortEgdef = page(QStringLiteral("TabSortEgdef"), PaCoZefSort);
-        {
-            auto* pageLayout = new QVBoxLayout(TabSortEgdef);
-            auto* form = new QFormLayout;
-            const QString placeholder = QStringLiteral("Velg et alternativ");
-            Port1 = comboBox(QStringLiteral("Port1"), placeholder, PortChoices, TabSortEgdef);
-            Port2 = comboBox(QStringLiteral("Port2"), placeholder, PortChoices, TabSortEgdef);
-            Port3 = comboBox(QStringLiteral("Port3"), placeholder, PortChoices, TabSortEgdef);
-            addLabelled(
-                form, label(QStringLiteral("LabelV"), QStringLiteral("Til port &1"), TabSortEgdef),
-                Port1);
-            addLabelled(
-                form, label(QStringLiteral("Labelpo"), QStringLiteral("Til port &2"), TabSortEgdef),
-                Port2);
-            addLabelled(
-                form,
-                label(QStringLiteral("Labelpo3"), QStringLiteral("Til port &3"), TabSortEgdef),
-                Port3);
-            pageLayout->addLayout(form);
-            pageLayout->addWidget(
-                label(QStringLiteral("Label16"),
-                      QStringLiteral("En av portene må ta resten for at det skal gi noen mening."),
-                      TabSortEgdef));
-        }
-        PaCoZefSort->addTab(TabSortEgdef, QStringLiteral("Sort e&gendef"));
-
-        TabSortKj = page(QStringLiteral("TabSortKj"), PaCoZefSort);
-        {
-            auto* pageLayout = new QVBoxLayout(TabSortKj);
-            pageLayout->addWidget(label(QStringLiteral("Label15"),
-                                        QStringLiteral("Fast kjønssortering. Værer går til port 1 "
-                                                       "og søyer til port 2. Ingen annen "
-                                                       "sortering her."),
-                                        TabSortKj));
-            pageLayout->addStretch();
-        }
-        PaCoZefSort->addTab(TabSortKj, QStringLiteral("So&rt kjønn"));
-
-        TabOpdat = page(QStringLiteral("TabOpdat"), PaCoZefSort);
-        {
-            auto* pageLayout = new QVBoxLayout(TabOpdat);
-            ButtonStav1 = new QPushButton(QStringLiteral("Opp&dater operasjonssystemet på staven."),
-                                          TabOpdat);
-            ButtonStav1->setObjectName(QStringLiteral("ButtonStav1"));
-            ButtonStav1->setAutoDefault(true);
-            pageLayout->addWidget(ButtonStav1);
-            auto* row2 = new QHBoxLayout;
-            ComboBoxDyr = comboBox(
-                QStringLiteral("ComboBoxDyr"),
-                QStringLiteral("Velg merketype for dyr født før 2008"),
-                {QStringLiteral("Dyr født før 2008 har ikke RFID merker"),
-                 QStringLiteral("Dyr født før 2008 har produsentnummer og 4 siffer individ"),
-                 QStringLiteral("Dyr født før 2008 har Dyreholdsnummer (7) + individ (5)")},
-                TabOpdat);
-            row2->addWidget(ComboBoxDyr, 1);
-            auto* label7 = label(QStringLiteral("Label7"), QStringLiteral("Velg rett her &først"),
-                                 TabOpdat, 0, false);
-            label7->setFont(pixelFont(font(), 16, true));
-            label7->setBuddy(ComboBoxDyr);
-            row2->addWidget(label7);
-            pageLayout->addLayout(row2);
-            pageLayout->addWidget(label(
-                QStringLiteral("Label14"),
-                QStringLiteral("Når du lager sorteringer, velg ønsket skilleark.\nValgt skilleark "
-                               "under \"UTFØR\" avgjør sortering.\nGjør dine valg før du klikker "
-                               "utfør. Sortering egendef virker bare på høstvekter og andre "
-                               "vekter."),
-                TabOpdat));
-        }
-        PaCoZefSort->addTab(TabOpdat, QStringLiteral("Ikke sorter &Opd stav"));
-        PaCoZefSort->setCurrentIndex(flokk::SortingModeNumber(flokk::SortingMode::None));
-        // Until a tag scheme is chosen (the window's start state).
-        for (const flokk::SortingMode waiting :
-             {flokk::SortingMode::ByOwnChoice, flokk::SortingMode::BySex})
-            PaCoZefSort->setTabEnabled(flokk::SortingModeNumber(waiting), false);
-        layout->addWidget(m_sortPreview->counts());
-    }
+    buildSendPage();
     Sidekontroll->addTab(TabSende, QStringLiteral("&Sende ny jobb til staven"));
-
-    // Page 2: settings and help.
-    TabStill = page(QStringLiteral("TabStill"), Sidekontroll);
-    {
-        auto* layout = new QVBoxLayout(TabStill);
-        auto* form = new QFormLayout;
-        EditProdNr = new QLineEdit(QStringLiteral("0000000000"), TabStill);
-        EditProdNr->setObjectName(QStringLiteral("EditProdNr"));
-        EditDyHo = new QLineEdit(QStringLiteral("00000000000000"), TabStill);
-        EditDyHo->setObjectName(QStringLiteral("EditDyHo"));
-        addLabelled(form,
-                    label(QStringLiteral("Label1"), QStringLiteral("&Produsentnummer (10 siffer)"),
-                          TabStill, 0, false),
-                    EditProdNr);
-        addLabelled(form,
-                    label(QStringLiteral("Label2"), QStringLiteral("&Dyreholdsnummer (7 siffer)"),
-                          TabStill, 0, false),
-                    EditDyHo);
-        layout->addLayout(form);
-        layout->addWidget(label(
-            QStringLiteral("LabelHjelpNummer"),
-            QStringLiteral("Produsentnummer og dyreholdsnummer må være rett for at dyr skal komme "
-                           "rett over på staven slik at sortering fungerer. Det samme gjelder også "
-                           "oppslag og endring av påsatt."),
-            TabStill, 13));
-        ButtonFlokkreg =
-            commandLink(QStringLiteral("ButtonFlokkreg"),
-                        QStringLiteral("Hent data fra &Flokkreg gardsregisteret web."), TabStill);
-        layout->addWidget(ButtonFlokkreg);
-        Button1 = commandLink(QStringLiteral("Button1"),
-                              QStringLiteral("Les fil som er hentet inn fra &webben"), TabStill);
-        layout->addWidget(Button1);
-        ButtonAngreInnlesing =
-            commandLink(QStringLiteral("ButtonAngreInnlesing"),
-                        QStringLiteral("&Angre siste innlesing (registeret fra før)"), TabStill);
-        layout->addWidget(ButtonAngreInnlesing);
-        layout->addStretch();
-        layout->addWidget(label(
-            QStringLiteral("LabelHjelpHent"),
-            QStringLiteral("Det er viktig at du henter ned data på nytt hvis du har endret noe på "
-                           "webben, ellers vil ikke de nye opplysningene bli med over på staven."
-                           "\n\nHent først fila som du finner under MIN side. Lagre et sted du "
-                           "finner igjen.\n\nBruk så [Les fil...] for å hente dyra som skal med på "
-                           "staven."),
-            TabStill, 13));
-    }
+    buildSettingsPage();
     Sidekontroll->addTab(TabStill, QStringLiteral("&Innstilling, grunndata og hjelp"));
 
     StatusBar1 = new QStatusBar(this);
@@ -409,6 +155,277 @@ void TFormORV::buildLayout() {
     StatusBar1->addWidget(StatusText, 1);
     setStatusBar(StatusBar1);
     nameControls();
+}
+
+// The first page: read back a finished job.
+void TFormORV::buildReadPage() {
+    TabLesinn = page(QStringLiteral("TabLesinn"), Sidekontroll);
+
+    auto* layout = new QVBoxLayout(TabLesinn);
+    auto* heading = label(QStringLiteral("Label3"), QStringLiteral("Lese tilbake registreringer"),
+                          TabLesinn, 19);
+    layout->addWidget(heading);
+    auto* row = new QHBoxLayout;
+    RadioLes = jobGroup(QStringLiteral("RadioLes"),
+                        QStringLiteral("Utført jobb som skal leses inn"), RadioLesGroup, TabLesinn);
+    row->addWidget(RadioLes, 3);
+    row->addWidget(label(QStringLiteral("Label4"),
+                         QStringLiteral("Hak av for det du har utført. Etter at lesingen er "
+                                        "ferdig blir du oppfordret til å sende data til "
+                                        "Flokkreg. Gjør det med en gang.\n"
+                                        "Før du gjør neste jobb, bør du sende ny jobb til "
+                                        "staven for å ha ferske data på den."),
+                         TabLesinn),
+                   2);
+    layout->addLayout(row);
+    ButtonLes =
+        commandLink(QStringLiteral("ButtonLes"), QStringLiteral("Les i&nn valgte data"), TabLesinn);
+    ButtonLes->setEnabled(false);
+    layout->addWidget(ButtonLes);
+    ButtonVisLesing = commandLink(QStringLiteral("ButtonVisLesing"),
+                                  QStringLiteral("Vis sis&te lesing"), TabLesinn);
+    layout->addWidget(ButtonVisLesing);
+    auto* historyRow = new QHBoxLayout;
+    EditOremerke = new QLineEdit(TabLesinn);
+    EditOremerke->setObjectName(QStringLiteral("EditOremerke"));
+    EditOremerke->setPlaceholderText(QStringLiteral("123456700042"));
+    auto* tagLabel =
+        label(QStringLiteral("LabelOremerke"), QStringLiteral("Ø&remerke"), TabLesinn, 0, false);
+    tagLabel->setBuddy(EditOremerke);
+    ButtonHistorikk = new QPushButton(QStringLiteral("Vis dyrets hist&orikk"), TabLesinn);
+    ButtonHistorikk->setObjectName(QStringLiteral("ButtonHistorikk"));
+    ButtonHistorikk->setAutoDefault(true);
+    historyRow->addWidget(tagLabel);
+    historyRow->addWidget(EditOremerke, 1);
+    historyRow->addWidget(ButtonHistorikk);
+    layout->addLayout(historyRow);
+    ButtonSesong = commandLink(QStringLiteral("ButtonSesong"),
+                               QStringLiteral("Vis seson&gen: alle hentinger i år og dyr som "
+                                              "mangler"),
+                               TabLesinn);
+    layout->addWidget(ButtonSesong);
+    layout->addStretch();
+    layout->addWidget(label(
+        QStringLiteral("Label8"),
+        QStringLiteral(
+            "Det er viktig at du har lest inn dyr fra Flokkreg nylig, spesielt når vekter skal "
+            "importeres. \nProgrammet sjekker de vektene som kommer fra staven og vil rette "
+            "opplagte feil. For å gjøre dette trenger programmet å kunne skille på søyer og "
+            "lam. Sjekk derfor sist hentet datoen nederst å se til at den er så fersk at alle "
+            "lam er med."),
+        TabLesinn, 13));
+}
+
+// The second page: send a new job, with the sorting pages.
+void TFormORV::buildSendPage() {
+    TabSende = page(QStringLiteral("TabSende"), Sidekontroll);
+
+    auto* layout = new QVBoxLayout(TabSende);
+    layout->addWidget(label(QStringLiteral("Label5"),
+                            QStringLiteral("Forbered lesestaven for oppgave."), TabSende, 19));
+    auto* row = new QHBoxLayout;
+    RadioSend = jobGroup(QStringLiteral("RadioSend"), QStringLiteral("Jobb som skal utføres"),
+                         RadioSendGroup, TabSende);
+    row->addWidget(RadioSend, 3);
+    row->addWidget(
+        label(QStringLiteral("Label6"),
+              QStringLiteral("Hak av for den jobben du skal utføre, velg eventuelt sortering "
+                             "og send til staven.\nDet er viktig å lese tilbake og sende til "
+                             "webben når jobben er utført.\n\nUnder paring og skanning "
+                             "lammetall legges ikke dyr ut til staven. Dyr som leses "
+                             "opprettes automatisk og kan pares eller skannes. Ikke les dyr "
+                             "du ikke skal bruke."),
+              TabSende),
+        2);
+    layout->addLayout(row);
+    ButtonSend = commandLink(QStringLiteral("ButtonSend"), QStringLiteral("Se&nd data til staven"),
+                             TabSende);
+    ButtonSend->setEnabled(false);
+    layout->addWidget(ButtonSend);
+
+    PaCoZefSort = new SortingTabs(TabSende);
+    PaCoZefSort->setObjectName(QStringLiteral("PaCoZefSort"));
+    layout->addWidget(PaCoZefSort, 1);
+
+    buildWeightSortPage();
+    PaCoZefSort->addTab(TabVektsort, QStringLiteral("Sort Vek&t"));
+
+    buildOwnChoicePage();
+    PaCoZefSort->addTab(TabSortEgdef, QStringLiteral("Sort e&gendef"));
+
+    buildSexSortPage();
+    PaCoZefSort->addTab(TabSortKj, QStringLiteral("So&rt kjønn"));
+
+    buildUpdatePage();
+    PaCoZefSort->addTab(TabOpdat, QStringLiteral("Ikke sorter &Opd stav"));
+    PaCoZefSort->setCurrentIndex(flokk::SortingModeNumber(flokk::SortingMode::None));
+    // Until a tag scheme is chosen (the window's start state).
+    for (const flokk::SortingMode waiting :
+         {flokk::SortingMode::ByOwnChoice, flokk::SortingMode::BySex})
+        PaCoZefSort->setTabEnabled(flokk::SortingModeNumber(waiting), false);
+    layout->addWidget(m_sortPreview->counts());
+}
+
+// Sorting by weight: the limits A and B, and the last weighing against them.
+void TFormORV::buildWeightSortPage() {
+    TabVektsort = page(QStringLiteral("TabVektsort"), PaCoZefSort);
+
+    auto* pageLayout = new QVBoxLayout(TabVektsort);
+    pageLayout->addWidget(
+        label(QStringLiteral("Label9"),
+              QStringLiteral("Vektgrensene gjelder bare ved sortering på vekt. Ved egendefinert "
+                             "er vekta uten betydning.\nViktig: format er 3 tegn komma 1 tegn. "
+                             "045,2"),
+              TabVektsort));
+    // A grid, not a form: a form leaves out the room of rows hidden while it was made.
+    auto* limits = new QGridLayout;
+    StavNedre = new QLineEdit(QString::fromLatin1(flokk::DefaultLowLimit), TabVektsort);
+    StavNedre->setObjectName(QStringLiteral("StavNedre"));
+    StavNedreLabel =
+        label(QStringLiteral("StavNedreLabel"),
+              QStringLiteral("A: Dyr &under denne vekt går i port 1"), TabVektsort, 0, false);
+    StavOvre = new QLineEdit(QString::fromLatin1(flokk::DefaultHighLimit), TabVektsort);
+    StavOvre->setObjectName(QStringLiteral("StavOvre"));
+    StavOvreLabel = label(QStringLiteral("StavOvreLabel"),
+                          QStringLiteral("B: Dyr &mellom A ob B port 2, større går port 3"),
+                          TabVektsort, 0, false);
+    StavNedreLabel->setBuddy(StavNedre);
+    StavOvreLabel->setBuddy(StavOvre);
+    limits->addWidget(StavNedreLabel, 0, 0);
+    limits->addWidget(StavNedre, 0, 1);
+    limits->addWidget(StavOvreLabel, 1, 0);
+    limits->addWidget(StavOvre, 1, 1);
+    limits->setColumnStretch(1, 1);
+    pageLayout->addLayout(limits);
+    m_sortPreview = new SortPreview(TabSende, TabVektsort);
+    pageLayout->addWidget(m_sortPreview->weights(), 1);
+    // Their room is kept while they are hidden, so that the window does not grow when
+    // they appear and stay grown when they go.
+    for (QWidget* w : {static_cast<QWidget*>(StavNedre), static_cast<QWidget*>(StavOvre),
+                       static_cast<QWidget*>(StavNedreLabel), static_cast<QWidget*>(StavOvreLabel),
+                       m_sortPreview->weights()}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+        w->setVisible(false);
+    }
+}
+
+// Sorting by the farmer's own choice per port.
+void TFormORV::buildOwnChoicePage() {
+    TabSortEgdef = page(QStringLiteral("TabSortEgdef"), PaCoZefSort);
+
+    auto* pageLayout = new QVBoxLayout(TabSortEgdef);
+    auto* form = new QFormLayout;
+    const QString placeholder = QStringLiteral("Velg et alternativ");
+    Port1 = comboBox(QStringLiteral("Port1"), placeholder, PortChoices, TabSortEgdef);
+    Port2 = comboBox(QStringLiteral("Port2"), placeholder, PortChoices, TabSortEgdef);
+    Port3 = comboBox(QStringLiteral("Port3"), placeholder, PortChoices, TabSortEgdef);
+    addLabelled(form, label(QStringLiteral("LabelV"), QStringLiteral("Til port &1"), TabSortEgdef),
+                Port1);
+    addLabelled(form, label(QStringLiteral("Labelpo"), QStringLiteral("Til port &2"), TabSortEgdef),
+                Port2);
+    addLabelled(form,
+                label(QStringLiteral("Labelpo3"), QStringLiteral("Til port &3"), TabSortEgdef),
+                Port3);
+    pageLayout->addLayout(form);
+    pageLayout->addWidget(
+        label(QStringLiteral("Label16"),
+              QStringLiteral("En av portene må ta resten for at det skal gi noen mening."),
+              TabSortEgdef));
+}
+
+// Sorting by sex.
+void TFormORV::buildSexSortPage() {
+    TabSortKj = page(QStringLiteral("TabSortKj"), PaCoZefSort);
+
+    auto* pageLayout = new QVBoxLayout(TabSortKj);
+    pageLayout->addWidget(label(QStringLiteral("Label15"),
+                                QStringLiteral("Fast kjønssortering. Værer går til port 1 "
+                                               "og søyer til port 2. Ingen annen "
+                                               "sortering her."),
+                                TabSortKj));
+    pageLayout->addStretch();
+}
+
+// No sorting: the stick's updater and the tag scheme.
+void TFormORV::buildUpdatePage() {
+    TabOpdat = page(QStringLiteral("TabOpdat"), PaCoZefSort);
+
+    auto* pageLayout = new QVBoxLayout(TabOpdat);
+    ButtonStav1 =
+        new QPushButton(QStringLiteral("Opp&dater operasjonssystemet på staven."), TabOpdat);
+    ButtonStav1->setObjectName(QStringLiteral("ButtonStav1"));
+    ButtonStav1->setAutoDefault(true);
+    pageLayout->addWidget(ButtonStav1);
+    auto* row2 = new QHBoxLayout;
+    ComboBoxDyr = comboBox(
+        QStringLiteral("ComboBoxDyr"), QStringLiteral("Velg merketype for dyr født før 2008"),
+        {QStringLiteral("Dyr født før 2008 har ikke RFID merker"),
+         QStringLiteral("Dyr født før 2008 har produsentnummer og 4 siffer individ"),
+         QStringLiteral("Dyr født før 2008 har Dyreholdsnummer (7) + individ (5)")},
+        TabOpdat);
+    row2->addWidget(ComboBoxDyr, 1);
+    auto* label7 =
+        label(QStringLiteral("Label7"), QStringLiteral("Velg rett her &først"), TabOpdat, 0, false);
+    label7->setFont(pixelFont(font(), 16, true));
+    label7->setBuddy(ComboBoxDyr);
+    row2->addWidget(label7);
+    pageLayout->addLayout(row2);
+    pageLayout->addWidget(
+        label(QStringLiteral("Label14"),
+              QStringLiteral("Når du lager sorteringer, velg ønsket skilleark.\nValgt skilleark "
+                             "under \"UTFØR\" avgjør sortering.\nGjør dine valg før du klikker "
+                             "utfør. Sortering egendef virker bare på høstvekter og andre "
+                             "vekter."),
+              TabOpdat));
+}
+
+// The third page: the farm's numbers, the flock file and help.
+void TFormORV::buildSettingsPage() {
+    TabStill = page(QStringLiteral("TabStill"), Sidekontroll);
+
+    auto* layout = new QVBoxLayout(TabStill);
+    auto* form = new QFormLayout;
+    EditProdNr = new QLineEdit(QStringLiteral("0000000000"), TabStill);
+    EditProdNr->setObjectName(QStringLiteral("EditProdNr"));
+    EditDyHo = new QLineEdit(QStringLiteral("00000000000000"), TabStill);
+    EditDyHo->setObjectName(QStringLiteral("EditDyHo"));
+    addLabelled(form,
+                label(QStringLiteral("Label1"), QStringLiteral("&Produsentnummer (10 siffer)"),
+                      TabStill, 0, false),
+                EditProdNr);
+    addLabelled(form,
+                label(QStringLiteral("Label2"), QStringLiteral("&Dyreholdsnummer (7 siffer)"),
+                      TabStill, 0, false),
+                EditDyHo);
+    layout->addLayout(form);
+    layout->addWidget(label(
+        QStringLiteral("LabelHjelpNummer"),
+        QStringLiteral("Produsentnummer og dyreholdsnummer må være rett for at dyr skal komme "
+                       "rett over på staven slik at sortering fungerer. Det samme gjelder også "
+                       "oppslag og endring av påsatt."),
+        TabStill, 13));
+    ButtonFlokkreg =
+        commandLink(QStringLiteral("ButtonFlokkreg"),
+                    QStringLiteral("Hent data fra &Flokkreg gardsregisteret web."), TabStill);
+    layout->addWidget(ButtonFlokkreg);
+    Button1 = commandLink(QStringLiteral("Button1"),
+                          QStringLiteral("Les fil som er hentet inn fra &webben"), TabStill);
+    layout->addWidget(Button1);
+    ButtonAngreInnlesing =
+        commandLink(QStringLiteral("ButtonAngreInnlesing"),
+                    QStringLiteral("&Angre siste innlesing (registeret fra før)"), TabStill);
+    layout->addWidget(ButtonAngreInnlesing);
+    layout->addStretch();
+    layout->addWidget(label(
+        QStringLiteral("LabelHjelpHent"),
+        QStringLiteral("Det er viktig at du henter ned data på nytt hvis du har endret noe på "
+                       "webben, ellers vil ikke de nye opplysningene bli med over på staven."
+                       "\n\nHent først fila som du finner under MIN side. Lagre et sted du "
+                       "finner igjen.\n\nBruk så [Les fil...] for å hente dyra som skal med på "
+                       "staven."),
+        TabStill, 13));
 }
 
 // Every control is named for screen readers: buttons by their text, boxes by their label.
