@@ -1,6 +1,8 @@
 #include "register/FlockImport.h"
 #include "register/FlockLine.h"
 
+#include "ReferenceImport.h"
+
 #include "common/DateText.h"
 #include "common/FieldText.h"
 #include "common/IntText.h"
@@ -21,7 +23,7 @@ std::string LineByLine(const std::string& text) {
         flokk::ForEachFlockFileLine(in, [&list](std::string_view line) {
             if (line.size() > flokk::ShortestFlockLine &&
                 flokk::TextToInt(flokk::TabField(1, line)) == Producer)
-                list.Prosess(line, Season2011.thisYear, Season2011.startYear);
+                flokk::testing::Prosess(list, line, Season2011.thisYear, Season2011.startYear);
         });
     } catch (const flokk::InvalidDateError&) {
         return "throws";

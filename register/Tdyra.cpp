@@ -92,47 +92,4 @@ void Tdyra::Lagre(const std::filesystem::path& filnavn) {
     Index = static_cast<std::int32_t>(DyrLi.size());
 }
 
-bool Tdyra::FinnNr(std::int64_t number) {
-    if (DyrLi.empty())
-        return false;
-    for (fyst(); !Eof(); Neste())
-        if (TextToInt(DyrLi[static_cast<std::size_t>(Index)].Nummer()) == number)
-            return true;
-    return false;
-}
-
-bool Tdyra::FinnDelNr(std::string_view part) {
-    if (DyrLi.empty())
-        return false;
-    for (fyst(); !Eof(); Neste())
-        if (!part.empty() &&
-            DyrLi[static_cast<std::size_t>(Index)].Nummer().find(part) != std::string::npos)
-            return true;
-    return false;
-}
-
-void Tdyra::Prosess(std::string_view line, int thisYear, int startYear) {
-    const FlockLine read = ReadFlockLine(line, thisYear, startYear);
-    switch (read.kind) {
-    case FlockLine::Kind::Animal:
-        if (read.passesAgeAndSex && !FinnNr(read.number))
-            append(SheepOf(read));
-        break;
-    case FlockLine::Kind::Keep:
-        if (FinnNr(read.number))
-            DyrLi[static_cast<std::size_t>(Index)].Sau.Liv = read.keepMark;
-        break;
-    case FlockLine::Kind::IndexValue:
-        if (FinnNr(read.number))
-            DyrLi[static_cast<std::size_t>(Index)].Sau.Oind = read.indexValue;
-        break;
-    case FlockLine::Kind::Removal:
-        if (read.removes && FinnNr(read.number))
-            DyrLi.erase(DyrLi.begin() + Index);
-        break;
-    case FlockLine::Kind::Other:
-        break;
-    }
-}
-
 } // namespace flokk

@@ -48,15 +48,6 @@ class Tdyra {
     // fails (FileWriteError). The cursor is left at the end.
     void Lagre(const std::filesystem::path& filnavn);
 
-    // First animal whose number, read as a whole number, equals the argument.
-    bool FinnNr(std::int64_t number);
-    // First animal whose number holds the text; an empty text never matches.
-    bool FinnDelNr(std::string_view part);
-
-    // Applies one line of the flock file, already known to be the producer's.
-    // Throws InvalidDateError for an impossible birth date.
-    void Prosess(std::string_view line, int thisYear, int startYear);
-
     void append(TsauO sheep) { DyrLi.push_back(std::move(sheep)); }
 };
 

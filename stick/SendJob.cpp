@@ -77,9 +77,6 @@ std::vector<std::string> ScriptLines(const SendRequest& request) {
     return lines;
 }
 
-namespace {
-
-// Appends the animal's line of Dyr.txt (without its end); false when it is left out.
 bool AppendAnimalLine(const SendRequest& request, const PortList& ports, const TsauO& sheep,
                       std::string& into) {
     const AnimalPlacement placement = PlaceAnimal(request, ports, sheep);
@@ -102,8 +99,6 @@ bool AppendAnimalLine(const SendRequest& request, const PortList& ports, const T
     return true;
 }
 
-} // namespace
-
 AnimalPlacement PlaceAnimal(const SendRequest& request, const PortList& ports, const TsauO& sheep) {
     AnimalPlacement placement;
     const std::optional<TagScheme> scheme =
@@ -121,17 +116,6 @@ AnimalPlacement PlaceAnimal(const SendRequest& request, const PortList& ports, c
 
 int CratePortBySex(char sex) {
     return sex == SexToPort1 ? 1 : 2;
-}
-
-std::vector<std::string> AnimalLines(const SendRequest& request, Tdyra& register_) {
-    std::vector<std::string> lines;
-    const PortList ports(request.portChoice);
-    for (register_.fyst(); !register_.Eof(); register_.Neste()) {
-        std::string line;
-        if (AppendAnimalLine(request, ports, *register_.Sau(), line))
-            lines.push_back(std::move(line));
-    }
-    return lines;
 }
 
 SendOutcome PrepareSend(const SendRequest& request) {

@@ -90,7 +90,9 @@ std::optional<std::string> SendStopMessage(const SendOutcome& outcome,
 
 // The lines of Prog.Txt and Dyr.txt for a request and a register (Windows-1252, no line ends).
 std::vector<std::string> ScriptLines(const SendRequest& request);
-std::vector<std::string> AnimalLines(const SendRequest& request, Tdyra& register_);
+// Appends the animal's line of Dyr.txt (without its end, Windows-1252); false when it is left out.
+bool AppendAnimalLine(const SendRequest& request, const PortList& ports, const TsauO& sheep,
+                      std::string& into);
 
 // Keeps what a send that ended well gave the stick (Prog.Txt; Dyr.txt for weighings) in the
 // archive. Gives the message for the user when it could not be kept; the send stands either way.

@@ -12,6 +12,7 @@
 #include "common/ReadChunk.h"
 #include "common/SaveFile.h"
 
+#include "ReferenceImport.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ Tdyra ReadLiterally(const std::string& text, Season season) {
     std::istringstream in(text);
     ForEachFlockFileLine(in, [&](std::string_view line) {
         if (line.size() > 20 && TextToInt(TabField(1, line)) == Producer)
-            list.Prosess(line, season.thisYear, season.startYear);
+            Prosess(list, line, season.thisYear, season.startYear);
     });
     return list;
 }
@@ -78,8 +79,8 @@ TEST(Tdyra, EmptyListHasNoAnimalAndSearchesLeaveTheCursor) {
     EXPECT_EQ(list.Sau(), nullptr);
     list.fyst();
     EXPECT_TRUE(list.Eof());
-    EXPECT_FALSE(list.FinnNr(0));
-    EXPECT_FALSE(list.FinnDelNr("1"));
+    EXPECT_FALSE(FinnNr(list, 0));
+    EXPECT_FALSE(FinnDelNr(list, "1"));
     EXPECT_EQ(list.Index, 0);
 }
 
@@ -87,16 +88,16 @@ TEST(Tdyra, SearchesFindTheFirstMatchAndMissesEndAtEof) {
     Tdyra list;
     for (const char* number : {"012345", "912345", "012345"})
         list.append(Sheep(number));
-    EXPECT_TRUE(list.FinnNr(12345));
+    EXPECT_TRUE(FinnNr(list, 12345));
     EXPECT_EQ(list.Index, 0);
-    EXPECT_TRUE(list.FinnDelNr("912"));
+    EXPECT_TRUE(FinnDelNr(list, "912"));
     EXPECT_EQ(list.Index, 1);
-    EXPECT_TRUE(list.FinnDelNr("2345"));
+    EXPECT_TRUE(FinnDelNr(list, "2345"));
     EXPECT_EQ(list.Index, 0);
-    EXPECT_FALSE(list.FinnDelNr(""));
+    EXPECT_FALSE(FinnDelNr(list, ""));
     EXPECT_TRUE(list.Eof());
     EXPECT_EQ(list.Sau(), &list.DyrLi.back()); // past the end: the last animal
-    EXPECT_FALSE(list.FinnNr(54321));
+    EXPECT_FALSE(FinnNr(list, 54321));
     EXPECT_TRUE(list.Eof());
 }
 

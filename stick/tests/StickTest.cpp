@@ -26,6 +26,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The lines of Dyr.txt for a list, by the send's own rule for one animal.
+std::vector<std::string> AnimalLines(const SendRequest& request, Tdyra& list) {
+    std::vector<std::string> lines;
+    const PortList ports(request.portChoice);
+    for (list.fyst(); !list.Eof(); list.Neste()) {
+        std::string line;
+        if (AppendAnimalLine(request, ports, *list.Sau(), line))
+            lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+} // namespace
+
+namespace {
+
 struct Animal {
     const char* number;
     int year;
