@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stick/NumberedValue.h"
+
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -23,9 +25,7 @@ inline constexpr std::array<JobKind, 5> AllJobKinds = {
 
 // The one way a number (a button's id, an argument, a stored value) becomes a job kind.
 constexpr std::optional<JobKind> JobKindFromNumber(int number) {
-    if (number < 0 || number >= static_cast<int>(AllJobKinds.size()))
-        return std::nullopt;
-    return static_cast<JobKind>(number);
+    return ValueOfNumber(number, AllJobKinds);
 }
 
 constexpr int JobKindNumber(JobKind kind) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stick/NumberedValue.h"
+
 #include <array>
 #include <optional>
 
@@ -14,9 +16,7 @@ inline constexpr std::array<SortingMode, 4> AllSortingModes = {
 
 // The one way a number (a tab's index, an argument) becomes a sorting mode.
 constexpr std::optional<SortingMode> SortingModeFromNumber(int number) {
-    if (number < 0 || number >= static_cast<int>(AllSortingModes.size()))
-        return std::nullopt;
-    return static_cast<SortingMode>(number);
+    return ValueOfNumber(number, AllSortingModes);
 }
 
 constexpr int SortingModeNumber(SortingMode mode) {
