@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -169,6 +170,17 @@ QString QtSettingsStore::registryKey() {
 }
 
 QtSettingsStore::~QtSettingsStore() = default;
+
+QString QtSettingsStore::whereKept() const {
+    if (m_settings->format() == QSettings::NativeFormat) { // the registry: "\\HKEY_…"
+        QString key = QDir::toNativeSeparators(m_settings->fileName());
+        while (key.startsWith(u'\\'))
+            key.remove(0, 1);
+        return key + QStringLiteral("\\Data");
+    }
+    return QStringLiteral("fila ") + QDir::toNativeSeparators(m_settings->fileName()) +
+           QStringLiteral(" under [Data]");
+}
 
 QString QtSettingsStore::readText(Config::Key key, const QString& fallback) const {
     const QString path = QStringLiteral("Data/") + Config::name(key);

@@ -52,6 +52,8 @@ class SettingsStore {
     void writeDateTime(Config::Key key, double value);
 
     void setLocale(const QLocale& locale) { m_locale = locale; }
+    // Where a farmer or an installer finds the settings to change them (for messages).
+    virtual QString whereKept() const { return QStringLiteral("innstillingene"); }
 
   private:
     QLocale m_locale = QLocale::system();
@@ -69,6 +71,7 @@ class QtSettingsStore : public SettingsStore {
     static QString registryKey();
     QString readText(Config::Key key, const QString& fallback) const override;
     void writeText(Config::Key key, const QString& value) override;
+    QString whereKept() const override;
 
   private:
     std::unique_ptr<QSettings> m_settings;

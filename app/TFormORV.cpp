@@ -28,6 +28,7 @@
 #include "common/ProgramVersion.h"
 #include "common/ShellFolder.h"
 #include "common/TextCodec.h"
+#include "common/WebAddress.h"
 #include "register/FlockImport.h"
 #include "register/RegisterRestore.h"
 #include "results/FinishFetch.h"
@@ -613,6 +614,12 @@ void TFormORV::ButtonFlokkregClick() {
 void TFormORV::openPortal() {
     Jobbnavn = QStringLiteral("Går til innlogging på Flokkreg med internett explorer,");
     const QString address = RegLagre().readTextOrDefault(Config::Key::Portal);
+    if (!flokk::IsWebAddress(address.toStdString())) {
+        MessageBox::information(this,
+                                QString::fromStdString(flokk::PortalAddressRefusedMessage(
+                                    address.toStdString(), RegLagre().whereKept().toStdString())));
+        return;
+    }
     const BrowserCommand command = browserCommand(address);
     Launcher& launcher = Startern();
     launcher.setProgram(command.program);

@@ -47,6 +47,25 @@ class TestFormTransfer : public FormFixture {
                      "Går til innlogging på Flokkreg med internett explorer, gikk ikke bra."));
     }
 
+    // A setting that is no web page (an option, a file, a program) never reaches the browser
+    // starter, which would run or open it; the farmer is told which setting to mend.
+    void aPortalSettingThatIsNoWebPageIsRefused() {
+        open();
+        for (const QString& setting :
+             {QStringLiteral("--help"), QStringLiteral("file:///etc/passwd"),
+              QStringLiteral("calc.exe"), QStringLiteral("C:\\Windows\\System32\\cmd.exe")}) {
+            m_settings.values[QStringLiteral("Portal")] = setting;
+            QTest::mouseClick(find<QCommandLinkButton>("ButtonFlokkreg"), Qt::LeftButton);
+            QVERIFY2(m_launcher.starts.isEmpty(), qPrintable(setting));
+            QVERIFY(!MessageBox::shown().isEmpty());
+            QCOMPARE(MessageBox::shown().constLast(),
+                     QStringLiteral("Innstillingen Portal er \"") + setting +
+                         QStringLiteral("\", som ikke er en nettadresse (http:// eller https://). "
+                                        "Flokkreg er ikke åpnet. Rett innstillingen i "
+                                        "innstillingene."));
+        }
+    }
+
     void sendThroughTheRealLauncherAndTheSimulator() {
         const QString utility = m_dataFolder.filePath(QStringLiteral("DIVaze.exe"));
         QFile::remove(utility);
