@@ -315,6 +315,15 @@ void NoteExitCode(int exitCode, std::ostream& err) {
         err << "Merk: DIVaze.exe sluttet med kode " << exitCode << ".\n";
 }
 
+// Where the upload file goes (UTF-8): --out, or the desktop; never into the archive, whose
+// files are never replaced.
+std::string OutputFolder(const Options& options, const Context& context) {
+    const std::string folder = options.value("--out", DesktopFolder());
+    if (options.values.count("--out") && IsInArchive(context.data, PathFromText(folder)))
+        throw UsageError(OutputInArchiveMessage(PathFromText(folder)));
+    return folder;
+}
+
 // The job kind a send or fetch names, with the numbers those commands need.
 JobKind JobOperand(const Options& options, const std::string& command) {
     if (options.words.size() != 2)
@@ -394,7 +403,7 @@ int Fetch(const Options& options, const Context& context, std::ostream& out, std
     request.jobKind = JobOperand(options, "fetch");
     request.dataFolder = context.data;
     request.farm = context.farm;
-    request.uploadFolder = options.value("--out", DesktopFolder());
+    request.uploadFolder = OutputFolder(options, context);
     request.uploadFolderIsDesktop = !options.values.count("--out");
     request.now = ValueToDateTime(context.now);
     if (!options.has("--yes"))
@@ -460,8 +469,8 @@ int Report(const Options& options, const Context& context, std::ostream& out) {
 }
 
 int Upload(const Options& options, const Context& context, std::ostream& out) {
-    const fs::path written = WriteUploadFileAgain(
-        ArchivedFetch(options, context), PathFromText(options.value("--out", DesktopFolder())));
+    const fs::path written = WriteUploadFileAgain(ArchivedFetch(options, context),
+                                                  PathFromText(OutputFolder(options, context)));
     out << UploadWrittenAgainMessage(written) << "\n";
     return 0;
 }
@@ -510,6 +519,11 @@ int RunCommand(const std::vector<std::string>& arguments, const std::string& pro
         }
         if (options.words.empty())
             throw UsageError("Ingen kommando.");
+
+        // An empty folder would quietly be the current one.
+        for (const char* folder : {"--data", "--out"})
+            if (options.values.count(folder) && options.values.at(folder).empty())
+                throw UsageError("Valget " + std::string(folder) + " må nevne en mappe.");
 
         Context context;
         context.data = PathFromText(options.value("--data", programFolder));

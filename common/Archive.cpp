@@ -22,6 +22,12 @@ fs::path ArchiveFolderOf(const fs::path& dataFolder) {
     return dataFolder / "Arkiv";
 }
 
+fs::path Resolved(const fs::path& folder) {
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(folder, error), error);
+    return error ? folder.lexically_normal() : resolved;
+}
+
 // Each archived folder holds its place in the order the folders were made, which a wrong clock
 // (a flat battery gives 2000-01-01) cannot change.
 constexpr const char* OrderFileName = "Rekkefølge.txt";
@@ -180,6 +186,25 @@ fs::path ArchivedFolderNamed(const fs::path& dataFolder, const std::string& name
         throw std::runtime_error("Fant ikke \"" + named + "\" blant mappene i arkivet \"" +
                                  PathText(archive) + "\".");
     return folder;
+}
+
+bool IsInArchive(const fs::path& dataFolder, const fs::path& folder) {
+    const fs::path archive = Resolved(ArchiveFolderOf(dataFolder));
+    const fs::path resolved = Resolved(folder);
+    auto part = resolved.begin();
+    for (const auto& step : archive) {
+        if (step.empty())
+            continue; // the end of a path written with a separator last
+        if (part == resolved.end() || *part != step)
+            return false;
+        ++part;
+    }
+    return true;
+}
+
+std::string OutputInArchiveMessage(const fs::path& folder) {
+    return "Mappa \"" + PathText(folder) +
+           "\" ligger i arkivet, der ingenting skal byttes ut. Velg en annen mappe med --out.";
 }
 
 } // namespace flokk

@@ -44,4 +44,10 @@ std::vector<std::filesystem::path> ArchivedFolders(const std::filesystem::path& 
 std::filesystem::path ArchivedFolderNamed(const std::filesystem::path& dataFolder,
                                           const std::string& named);
 
+// Whether a folder is the data folder's archive or lies in it (through links too): nothing but the
+// archive writes there.
+bool IsInArchive(const std::filesystem::path& dataFolder, const std::filesystem::path& folder);
+// What the farmer is told when an output folder lies in the archive (UTF-8).
+std::string OutputInArchiveMessage(const std::filesystem::path& folder);
+
 } // namespace flokk

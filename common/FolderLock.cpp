@@ -56,7 +56,11 @@ Try TryLock(const std::filesystem::path& file, Handle& handle) {
         return Try::Locked;
     return GetLastError() == ERROR_SHARING_VIOLATION ? Try::Busy : Try::NoLock;
 #else
-    handle = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Never through a link: one left in the lock's place would make its target wherever it
+    // points. The link is ours to remove (the lock's own name in the data folder); then again.
+    handle = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (handle < 0 && errno == ELOOP && ::unlink(file.c_str()) == 0)
+        handle = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (handle < 0)
         return Try::NoLock;
     if (::flock(handle, LOCK_EX | LOCK_NB) == 0)

@@ -185,6 +185,8 @@ TEST_F(CliTest, StopsAndUsageErrors) {
              {"--year", "totusen", "list"},
              {"--now", "17.12.2026", "list"},
              {"--data"},
+             {"--data", "", "list"}, // not quietly the current folder
+             {"--data", PathText(folder), "upload", "--out", ""},
              {"--year", "-2147483648", "list"},
              {"--year", "10000", "list"},
              {"list", "--whatever"},
@@ -301,6 +303,35 @@ TEST_F(CliTest, SendPreviewPrintsTheCountsAndWritesNothing) {
                          "Ingen veiing i arkivet ennå å vise vektene fra.\n");
     EXPECT_FALSE(fs::exists(folder / "Prog.Txt"));
     EXPECT_FALSE(fs::exists(folder / "Dyr.txt"));
+}
+
+// Nothing but the archive writes into it: an output folder there is wrong usage, and the
+// archived upload file stays as it was.
+TEST_F(CliTest, NoOutputFolderInTheArchive) {
+    const std::vector<std::string> base = {"--data", PathText(folder), "--prodnr", "1234567890",
+                                           "--herd", "1234567",        "--year",   "2011"};
+    std::ofstream(folder / "Resultat.Txt", std::ios::binary)
+        << "123456700100;075,0;12/05/2011;\r\n";
+    auto fetch = base;
+    fetch.insert(fetch.end(), {"fetch", "0", "--no-transfer", "--out", PathText(folder)});
+    ASSERT_EQ(run(fetch), 0) << err.str();
+    const fs::path fetched = ArchivedFolders(folder, FetchedFolderEnding).back();
+    const std::string archived = ReadAll(fetched / "Dozozez1234567890.Txt");
+    std::ofstream(folder / "Resultat.Txt", std::ios::binary)
+        << "123456700100;080,0;13/05/2011;\r\n";
+    for (const fs::path& into : {fetched, folder / "Arkiv", folder / "Arkiv" / "ny",
+                                 folder / "Arkiv" / ".." / "Arkiv" / fetched.filename()}) {
+        for (std::vector<std::string> command :
+             {std::vector<std::string>{"fetch", "0", "--no-transfer", "--yes"},
+              std::vector<std::string>{"upload"}}) {
+            command.insert(command.begin(), base.begin(), base.end());
+            command.insert(command.end(), {"--out", PathText(into)});
+            EXPECT_EQ(run(command), 2) << command[8] << ' ' << into;
+            EXPECT_NE(err.str().find("ligger i arkivet"), std::string::npos) << err.str();
+        }
+    }
+    EXPECT_EQ(ReadAll(fetched / "Dozozez1234567890.Txt"), archived);
+    EXPECT_EQ(ArchivedFolders(folder, FetchedFolderEnding).size(), 1u);
 }
 
 TEST_F(CliTest, FetchWritesTheUploadFileAndTellsWhereItIs) {

@@ -635,6 +635,25 @@ TEST_F(TempFolderTest, AnImportWaitsForAnotherProgramInTheFolder) {
         4u);
 }
 
+#ifndef _WIN32
+// A link in the lock's place, dangling or not, is neither followed nor written through.
+TEST_F(TempFolderTest, TheLockIsNeverTakenThroughALink) {
+    const fs::path outside = folder / "utenfor";
+    fs::create_directories(outside);
+    std::ofstream(outside / "fil", std::ios::binary) << "urørt";
+    for (const fs::path& target : {outside / "ny", outside / "fil"}) {
+        fs::remove(folder / "FlokkregORV.lock");
+        fs::create_symlink(target, folder / "FlokkregORV.lock");
+        {
+            const FolderLock held(folder);
+            EXPECT_FALSE(fs::is_symlink(folder / "FlokkregORV.lock")) << target;
+        }
+        EXPECT_FALSE(fs::exists(outside / "ny")) << target;
+        EXPECT_EQ(ReadAll(outside / "fil"), "urørt");
+    }
+}
+#endif
+
 TEST_F(TempFolderTest, UnwritableRegisterKeepsTheFlockFileAndTheOldRegister) {
     fs::copy_file(TestData() / "season-rules" / "flock.txt", folder / "flock.txt");
     // A folder in the register's place cannot be replaced, not even by root.
