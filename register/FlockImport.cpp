@@ -122,16 +122,45 @@ class IndexedList {
     Queue m_none; // what a lookup of an unknown key sees; never written
 };
 
-// A download that stopped part way: the last line has no line end and fewer columns than its
-// record type reads. A last line without a line end that is whole is fine.
-bool EndsCutShort(std::string_view text) {
+// A download that stopped part way: the last line has no line end and fewer columns than the
+// file's other lines of its type (or, with none of its type, than its records, or than its type
+// reads). A last line without a line end that is whole is fine. text: the file's end; its first
+// line is passed over unless the text starts the file, as it may be cut by the taking.
+bool EndsCutShort(std::string_view text, bool fromFileStart) {
     if (text.empty() || text.back() == '\n' || text.back() == '\r')
         return false;
     const std::size_t end = text.find_last_of("\r\n");
     const std::string_view line = end == std::string_view::npos ? text : text.substr(end + 1);
+    const auto tabs = [](std::string_view of) {
+        return static_cast<int>(std::count(of.begin(), of.end(), '\t'));
+    };
     const std::int64_t type = FlockLineType(line);
-    return IsImportedType(type) &&
-           static_cast<int>(std::count(line.begin(), line.end(), '\t')) < LastColumnRead(type);
+    int ofItsType = -1, ofRecords = -1;
+    std::string_view before = end == std::string_view::npos ? "" : text.substr(0, end);
+    for (bool first = true; !before.empty(); first = false) {
+        const std::size_t next = before.find('\n');
+        std::string_view other = before.substr(0, next);
+        before = next == std::string_view::npos ? "" : before.substr(next + 1);
+        if (first && !fromFileStart)
+            continue;
+        if (!other.empty() && other.back() == '\r')
+            other.remove_suffix(1);
+        const std::int64_t otherType = FlockLineType(other);
+        if (otherType == type)
+            ofItsType = std::max(ofItsType, tabs(other));
+        if (otherType > 0)
+            ofRecords = std::max(ofRecords, tabs(other));
+    }
+    // A record cut within its type's digits ("1" of "14") shows no type of its own.
+    const bool typeDigitsOnly =
+        !line.empty() && line.size() <= 2 &&
+        std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; });
+    int expected = ofItsType;
+    if (expected < 0 && (type > 0 || typeDigitsOnly))
+        expected = std::max(ofRecords, IsImportedType(type) ? LastColumnRead(type) : 0);
+    if (typeDigitsOnly && ofRecords > 0)
+        return true;
+    return tabs(line) < expected;
 }
 
 // The first and the last bytes of the file, enough to guess its encoding and to hold any line
@@ -268,6 +297,7 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
     FlockFileCounts counts;
     Tdyra list;
     FileEnds ends = ReadEnds(in);
+    bool tailIsWhole = ends.tail.size() < EndBytes;
     const std::optional<TextEncoding> encoding = GuessTextEncoding(ends.head);
     if (encoding == TextEncoding::Utf16Little || encoding == TextEncoding::Utf16Big) {
         // Saved again by an editor as UTF-16: read as text, then as a Windows-1252 file would be.
@@ -275,6 +305,7 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
         in.seekg(marked ? 2 : 0);
         const std::string text = ReadUtf16AsWin1252(in, {}, *encoding);
         ends.tail = text.substr(text.size() - std::min(text.size(), EndBytes));
+        tailIsWhole = text.size() <= EndBytes;
         std::istringstream converted(text);
         list = ReadFlockFile(converted, producerKey, season, &counts);
     } else if (encoding) {
@@ -283,7 +314,7 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
     if (!encoding || !counts.text)
         refuse("er ikke en tekstfil, og kan ikke være flokkfila fra Flokkreg.");
     in.close();
-    if (EndsCutShort(ends.tail))
+    if (EndsCutShort(ends.tail, tailIsWhole))
         refuse("slutter midt i linje " + std::to_string(counts.lines) +
                ": den er ikke hentet helt. Hent flokkfila fra Flokkreg på nytt.");
     // Another farm's file or a mistyped number would otherwise empty the register.

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -653,6 +655,69 @@ TEST_F(TempFolderTest, TheLockIsNeverTakenThroughALink) {
     }
 }
 #endif
+
+// The sample farm's flock file cut as a download stopped anywhere: at every byte of the first
+// line of each type and of the last lines, and at both ends of every line. A cut inside a record
+// the import reads is refused with the register untouched; any other cut gives exactly the
+// register of the whole lines before it (a line whose columns all came counts as whole), or is
+// refused untouched.
+TEST_F(TempFolderTest, AFlockFileCutAnywhereNeverChangesTheRegisterSilently) {
+    const std::string bytes = ReadAll(FLOKK_SAMPLES "/1234567890S.Dat");
+    ASSERT_GT(bytes.size(), 10000u);
+    std::set<std::size_t> cuts;
+    std::set<std::int64_t> typesSeen;
+    std::vector<std::size_t> lineStarts{0};
+    for (std::size_t end = bytes.find('\n'); end != std::string::npos;
+         end = bytes.find('\n', end + 1))
+        lineStarts.push_back(end + 1);
+    for (std::size_t i = 0; i + 1 < lineStarts.size(); ++i) {
+        const std::size_t start = lineStarts[i], next = lineStarts[i + 1];
+        cuts.insert({start, next - 2, next - 1}); // between lines, before its CR, before its LF
+        const bool firstOfType = typesSeen.insert(FlockLineType(bytes.substr(start, 2))).second;
+        if (firstOfType || i + 4 >= lineStarts.size())
+            for (std::size_t cut = start; cut < next; ++cut)
+                cuts.insert(cut);
+    }
+    cuts.insert(bytes.size());
+
+    const Season season{2026, 2026};
+    const auto registerOf = [&season](const std::string& text) {
+        std::istringstream in(text);
+        return ReadFlockFile(in, Producer, season);
+    };
+    const fs::path flock = folder / "1234567890S.Dat", registerFile = folder / "Sauer.Data";
+    std::size_t refused = 0, imported = 0;
+    for (const std::size_t cut : cuts) {
+        const std::string prefix = bytes.substr(0, cut);
+        const std::size_t lineStart =
+            prefix.rfind('\n') == std::string::npos ? 0 : prefix.rfind('\n') + 1;
+        std::string line = bytes.substr(lineStart, bytes.find('\n', lineStart) - lineStart);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const bool complete = cut - lineStart >= line.size();
+        const bool inside = cut > lineStart && !complete;
+        const bool insideARecord = inside && IsImportedType(FlockLineType(line));
+        const Tdyra expected = registerOf(complete ? prefix : prefix.substr(0, lineStart));
+        std::ofstream(flock, std::ios::binary) << prefix;
+        std::ofstream(registerFile, std::ios::binary) << "old";
+        try {
+            ImportFlockFile(flock, Producer, season, registerFile, true);
+            ++imported;
+            EXPECT_FALSE(insideARecord) << "cut at " << cut << " in \"" << line << "\"";
+            EXPECT_EQ(ReadAll(registerFile), EncodeRegister(expected)) << "cut at " << cut;
+        } catch (const std::exception& error) {
+            ++refused;
+            EXPECT_EQ(ReadAll(registerFile), "old") << "cut at " << cut;
+            EXPECT_TRUE(inside || expected.Antall() == 0)
+                << "cut at " << cut << " between lines: " << error.what();
+        }
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    EXPECT_GT(typesSeen.size(), 6u);
+    EXPECT_GT(imported, 1000u); // both ends of every line but the first few
+    EXPECT_GT(refused, 250u);
+}
 
 TEST_F(TempFolderTest, UnwritableRegisterKeepsTheFlockFileAndTheOldRegister) {
     fs::copy_file(TestData() / "season-rules" / "flock.txt", folder / "flock.txt");
