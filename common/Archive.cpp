@@ -38,14 +38,22 @@ bool IsUnfinished(const fs::path& folder) {
     return PathText(folder.filename()).ends_with(UnfinishedEnding);
 }
 
-// 0 for a folder made before the order was kept, or whose number cannot be read.
+// The program numbers its folders from 1 up, one at a time: a number of more digits than this
+// (or a sign, or anything else) was not written by it.
+constexpr std::size_t LongestOrderNumber = 12;
+
+// 0 for a folder made before the order was kept, or whose number cannot be read or was not
+// written by the program.
 std::uint64_t OrderNumberOf(const fs::path& folder) {
     const fs::path file = folder / PathFromText(OrderFileName);
     try {
         InputFile in(file, 32);
-        std::uint64_t number = 0;
-        return in >> number ? number : 0;
-    } catch (const std::runtime_error&) {
+        std::string text;
+        if (!(in >> text) || text.empty() || text.size() > LongestOrderNumber ||
+            text.find_first_not_of("0123456789") != std::string::npos)
+            return 0;
+        return std::stoull(text);
+    } catch (const std::exception&) {
         return 0;
     }
 }

@@ -44,6 +44,25 @@ TEST_F(TempFolderTest, TheLastFolderIsTheOneMadeLastWhateverTheClockSaid) {
               "2030-01-01 00.00.00 Vårvekt hentet");
 }
 
+// An order number the program never writes (a sign, a number that would wrap) counts as none:
+// the folder made last stays the last, and the next one after it.
+TEST_F(TempFolderTest, AnOrderNumberNotWrittenByTheProgramCountsAsNone) {
+    for (const char* written : {"-1", "18446744073709551615", "99999999999999999999", "1e5", "x"}) {
+        fs::remove_all(folder / "Arkiv");
+        const fs::path first =
+            ArchiveFiles(folder, {2026, 5, 20, 10, 0, 0, 0}, "Høstvekt hentet", {});
+        ArchiveFiles(folder, {2026, 5, 21, 10, 0, 0, 0}, "Høstvekt hentet", {});
+        std::ofstream(first / PathFromText("Rekkefølge.txt"), std::ios::binary)
+            << written << "\r\n";
+        ArchiveFiles(folder, {2026, 5, 22, 10, 0, 0, 0}, "Høstvekt hentet", {});
+        EXPECT_EQ(Names(ArchivedFolders(folder, " hentet")),
+                  (std::vector<std::string>{"2026-05-20 10.00.00 Høstvekt hentet",
+                                            "2026-05-21 10.00.00 Høstvekt hentet",
+                                            "2026-05-22 10.00.00 Høstvekt hentet"}))
+            << written;
+    }
+}
+
 // What an archive stopped half-way left is never taken as a folder of the archive, and the next
 // archive clears it once it is more than a minute old.
 TEST_F(TempFolderTest, AnArchiveStoppedHalfWayLeavesNoFolderBehind) {
