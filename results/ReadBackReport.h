@@ -135,7 +135,7 @@ void WriteArchivedReport(const std::filesystem::path& dataFolder,
 ReadBackReport ReportOfArchivedFetch(const std::filesystem::path& dataFolder,
                                      const std::filesystem::path& fetchFolder, const Farm& farm);
 
-// The newest archived fetch; empty when there is none.
+// The newest archived fetch of a known job; empty when there is none.
 std::filesystem::path LastArchivedFetch(const std::filesystem::path& dataFolder);
 
 // Writes the upload file of an archived fetch again into the folder, under its own name, whole or

@@ -406,6 +406,11 @@ TEST_F(ArchiveTest, AFetchIsKeptWithItsReportAndItsUploadFileCanBeWrittenAgain) 
     EXPECT_EQ(report.summary, "Lest: 1, sendt: 1, rettet: 0, hoppet over: 0, ikke lest tilbake: 1, "
                               "lest flere ganger: 0, ukjente: 0.");
     EXPECT_EQ(LastArchivedFetch(folder), report.archiveFolder);
+    // A folder named like a fetch of no known job, made since, is no fetch of the program's.
+    const fs::path unknown = folder / "Arkiv" / PathFromText("2011-05-12 10.00.03 Ukjent hentet");
+    fs::create_directories(unknown);
+    std::ofstream(unknown / PathFromText("Rekkefølge.txt"), std::ios::binary) << "99\r\n";
+    EXPECT_EQ(LastArchivedFetch(folder), report.archiveFolder);
     EXPECT_EQ(PathText(report.archiveFolder.filename()), "2011-05-12 10.00.02 Vårvekter hentet");
     const std::string upload = ReadAll(report.uploadFile);
     EXPECT_EQ(ReadAll(report.archiveFolder / "Dozozez1234567890.Txt"), upload);
