@@ -333,10 +333,20 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
     if (list.Antall() > LargestRegisterAnimals)
         refuse("gir " + std::to_string(list.Antall()) + " dyr, flere enn registeret kan holde (" +
                std::to_string(LargestRegisterAnimals) + ").");
+    // The register before, kept for an undo; it counts only once the new one has replaced it, or
+    // an undo would "undo" an import that never happened.
+    std::filesystem::path archived;
     if (archiveAt)
-        ArchiveFiles(registerFile.parent_path(), *archiveAt, ImportArchiveName,
-                     {registerFile, flockFile});
-    list.Lagre(registerFile);
+        archived = ArchiveFiles(registerFile.parent_path(), *archiveAt, ImportArchiveName,
+                                {registerFile, flockFile});
+    try {
+        list.Lagre(registerFile);
+    } catch (...) {
+        std::error_code ignored;
+        if (!archived.empty())
+            std::filesystem::remove_all(archived, ignored);
+        throw;
+    }
     outcome.animals = list.Antall();
     if (!keepFlockFile) {
         std::error_code ignored; // a file that cannot be deleted is no failure

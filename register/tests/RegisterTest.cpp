@@ -4,6 +4,7 @@
 #include "register/RegisterRestore.h"
 #include "register/Tdyra.h"
 
+#include "common/Archive.h"
 #include "common/DateText.h"
 #include "common/FieldText.h"
 #include "common/FolderLock.h"
@@ -724,10 +725,13 @@ TEST_F(TempFolderTest, UnwritableRegisterKeepsTheFlockFileAndTheOldRegister) {
     // A folder in the register's place cannot be replaced, not even by root.
     fs::create_directories(folder / "Sauer.Data");
     std::ofstream(folder / "Sauer.Data" / "keep", std::ios::binary) << "old register";
-    EXPECT_THROW(ImportFlockFile(folder / "flock.txt", Producer, Season2011, folder / "Sauer.Data"),
+    EXPECT_THROW(ImportFlockFile(folder / "flock.txt", Producer, Season2011, folder / "Sauer.Data",
+                                 false, CalendarDateTime{2011, 5, 12, 10, 0, 0, 0}),
                  FileWriteError);
     EXPECT_TRUE(fs::exists(folder / "flock.txt"));
     EXPECT_EQ(ReadAll(folder / "Sauer.Data" / "keep"), "old register");
+    // No import happened, so there is none to undo.
+    EXPECT_TRUE(ArchivedFolders(folder, ImportArchiveName).empty());
     for (const auto& entry : fs::directory_iterator(folder)) // no temporary file left behind
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
 }
