@@ -106,9 +106,14 @@ fs::path ArchiveFiles(const fs::path& dataFolder, const CalendarDateTime& now,
     if (!fs::create_directory(unfinished, error))
         throw std::runtime_error("Kunne ikke lage mappa \"" + PathText(unfinished) + "\".");
     try {
-        for (const fs::path& file : files)
-            if (fs::is_regular_file(file, error))
-                CopyFileWhole(file, unfinished / file.filename());
+        // Copied under a short name first: the copy's temporary name grows the file's own, which
+        // may already be as long as a name can be.
+        for (std::size_t i = 0; i < files.size(); ++i)
+            if (fs::is_regular_file(files[i], error)) {
+                const fs::path copy = unfinished / ("kopi" + std::to_string(i));
+                CopyFileWhole(files[i], copy);
+                fs::rename(copy, unfinished / files[i].filename());
+            }
         SaveFile(unfinished / PathFromText(OrderFileName), std::to_string(order) + "\r\n");
         // Two in one second get their own folders: the second one is numbered.
         for (int number = 1;; ++number) {

@@ -736,6 +736,21 @@ TEST_F(TempFolderTest, UnwritableRegisterKeepsTheFlockFileAndTheOldRegister) {
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
+#ifndef _WIN32 // a path there is at most 260 characters whole
+// A flock file whose name is as long as a name can be is imported and archived under its name.
+TEST_F(TempFolderTest, AFlockFileWithTheLongestNameIsImportedAndArchived) {
+    const std::string name = "1234567890S" + std::string(240, 'x') + ".Dat"; // 255 bytes
+    fs::copy_file(TestData() / "season-rules" / "flock.txt", folder / name);
+    ASSERT_EQ(ImportFlockFile(folder / name, Producer, Season2011, folder / "Sauer.Data", true,
+                              CalendarDateTime{2011, 5, 12, 10, 0, 0, 0})
+                  .animals,
+              4u);
+    const auto archived = ArchivedFolders(folder, ImportArchiveName);
+    ASSERT_EQ(archived.size(), 1u);
+    EXPECT_EQ(ReadAll(archived[0] / name), ReadAll(folder / name));
+}
+#endif
+
 TEST_F(TempFolderTest, RegisterInAMissingFolderIsAWriteError) {
     fs::copy_file(TestData() / "season-rules" / "flock.txt", folder / "flock.txt");
     EXPECT_THROW(ImportFlockFile(folder / "flock.txt", Producer, Season2011,
