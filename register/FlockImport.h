@@ -62,7 +62,8 @@ struct FlockFileCounts {
 };
 
 // Builds the animal list of the producer's lines, in one pass with an index by number (the same
-// list as applying it line by line through the list's cursor would give), counting into counts when given.
+// list as applying it line by line through the list's cursor would give), counting into counts when
+// given.
 Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
                     FlockFileCounts* counts = nullptr);
 
