@@ -422,9 +422,19 @@ void TFormORV::Button1Click() {
                     flockFile, flokk::DateTimeToValue(m_services.now())))
                 if (!MessageBox::question(this, QString::fromStdString(*question)))
                     return;
-            const flokk::ImportOutcome outcome = flokk::ImportFlockFile(
-                flockFile, flokk::TextToInt(ProdNr), {ThisYear, flokk::StartYear()}, registerFile(),
-                false, m_services.now());
+            const auto import = [&](bool fewerAnimalsAnswered) {
+                return flokk::ImportFlockFile(flockFile, flokk::TextToInt(ProdNr),
+                                              {ThisYear, flokk::StartYear()}, registerFile(), false,
+                                              m_services.now(), fewerAnimalsAnswered);
+            };
+            flokk::ImportOutcome outcome;
+            try {
+                outcome = import(false);
+            } catch (const flokk::FewerAnimalsQuestion& question) {
+                if (!MessageBox::question(this, QString::fromUtf8(question.what())))
+                    return;
+                outcome = import(true);
+            }
             AntDyr = static_cast<int>(outcome.animals);
             HentetDato = outcome.fileTime;
             FormActivate();

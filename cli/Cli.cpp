@@ -69,7 +69,8 @@ const char* const Explanation =
     "\n"
     "Kommandoer:\n"
     "  import   Leser flokkfila fra Flokkreg inn i registeret (Sauer.Data) og sletter fila.\n"
-    "           --yes: les også en fil som er eldre enn seks dager. --keep: behold fila.\n"
+    "           --yes: les også en fil som er eldre enn seks dager, eller som gir langt færre\n"
+    "           dyr enn registeret har nå. --keep: behold fila.\n"
     "  restore  Legger tilbake registeret fra før siste innlesing, eller fra arkivmappa.\n"
     "  send     Lager jobben til staven (Prog.Txt, og Dyr.txt ved veiing) og sender den.\n"
     "           JOBB: 0 vårvekter, 1 andre veiinger, 2 høstvekt med disponering, 3 paringer,\n"
@@ -269,9 +270,16 @@ int Import(const Options& options, const Context& context, std::ostream& out, st
             err << *question << " (svar med --yes)\n";
             return 1;
         }
-    const ImportOutcome outcome = ImportFlockFile(
-        flockFile, TextToInt(context.farm.prodNr), {context.farm.thisYear, StartYear()},
-        context.data / RegisterFileName, options.has("--keep"), ValueToDateTime(context.now));
+    ImportOutcome outcome;
+    try {
+        outcome = ImportFlockFile(flockFile, TextToInt(context.farm.prodNr),
+                                  {context.farm.thisYear, StartYear()},
+                                  context.data / RegisterFileName, options.has("--keep"),
+                                  ValueToDateTime(context.now), options.has("--yes"));
+    } catch (const FewerAnimalsQuestion& question) {
+        err << question.what() << " (svar med --yes)\n";
+        return 1;
+    }
     out << outcome.animals << " dyr lest inn. " << LastImportText(outcome.fileTime) << "\n";
     return 0;
 }

@@ -276,7 +276,8 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
 
 ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64_t producerKey,
                               Season season, const std::filesystem::path& registerFile,
-                              bool keepFlockFile, std::optional<CalendarDateTime> archiveAt) {
+                              bool keepFlockFile, std::optional<CalendarDateTime> archiveAt,
+                              bool fewerAnimalsAnswered) {
     ImportOutcome outcome;
     const FolderLock lock(registerFile.parent_path());
     std::error_code same;
@@ -333,6 +334,11 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
     if (list.Antall() > LargestRegisterAnimals)
         refuse("gir " + std::to_string(list.Antall()) + " dyr, flere enn registeret kan holde (" +
                std::to_string(LargestRegisterAnimals) + ").");
+    if (!fewerAnimalsAnswered) {
+        const std::size_t held = RegisterAnimalCount(registerFile);
+        if (ImportLeavesMarkedlyFewer(list.Antall(), held))
+            throw FewerAnimalsQuestion(list.Antall(), held);
+    }
     // The register before, kept for an undo; it counts only once the new one has replaced it, or
     // an undo would "undo" an import that never happened.
     std::filesystem::path archived;
@@ -361,6 +367,11 @@ std::int64_t FlockFileAge(const std::filesystem::path& flockFile, DateValue now)
         throw FlockFileOpenError(flockFile);
     return FlockFileAgeDays(FileModificationTime(flockFile), now);
 }
+
+FewerAnimalsQuestion::FewerAnimalsQuestion(std::size_t imported, std::size_t held)
+    : std::runtime_error("Flokkfila gir " + std::to_string(imported) + " dyr, men registeret har " +
+                         std::to_string(held) +
+                         " nå. Kanskje er ikke fila hentet helt. Vil du lese den inn likevel?") {}
 
 std::string OldFlockFileQuestion(std::int64_t ageDays) {
     return "Denne fila er " + std::to_string(ageDays) + " dager gammel, vil du bruke den like vel?";

@@ -44,6 +44,14 @@ class FlockLineError : public std::runtime_error {
     std::size_t m_lineNumber;
 };
 
+// The import would leave markedly fewer animals than the register holds, as a download cut
+// between lines would; nothing was changed. what() is the question to put (UTF-8); the import
+// goes on when it is run again with the answer given.
+class FewerAnimalsQuestion : public std::runtime_error {
+  public:
+    FewerAnimalsQuestion(std::size_t imported, std::size_t held);
+};
+
 struct Season {
     int thisYear;  // this season's lambs are born in it
     int startYear; // given to dates written without a year
@@ -79,13 +87,22 @@ struct ImportOutcome {
 // FlockFileRefusedError, FlockLineError,
 // FolderBusyError while another program works in the register's folder,
 // FileWriteError, std::runtime_error for a read failure).
+// Unless fewerAnimalsAnswered, an import that would leave markedly fewer animals than the register
+// holds throws FewerAnimalsQuestion (see ImportLeavesMarkedlyFewer) and changes nothing.
 // With archiveAt, the register it replaces and the flock file go into the archive first
 // ("<moment> Innlesing"), so that the import can be undone (RestoreRegister); an archive that
 // cannot be written stops the import.
 ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64_t producerKey,
                               Season season, const std::filesystem::path& registerFile,
                               bool keepFlockFile = false,
-                              std::optional<CalendarDateTime> archiveAt = std::nullopt);
+                              std::optional<CalendarDateTime> archiveAt = std::nullopt,
+                              bool fewerAnimalsAnswered = false);
+
+// Whether an import of imported animals leaves markedly fewer than the held ones: fewer than three
+// quarters. A flock file cut between lines looks whole, and only its count shows it.
+constexpr bool ImportLeavesMarkedlyFewer(std::size_t imported, std::size_t held) {
+    return imported * 4 < held * 3;
+}
 
 // The name the registry portal gives the flock file it exports (Windows-1252, as prodNr).
 inline std::string DefaultFlockFileName(const std::string& prodNr) {

@@ -18,6 +18,15 @@ TsauO* Tdyra::Sau() {
     return &DyrLi[std::min<std::size_t>(static_cast<std::size_t>(Index), DyrLi.size() - 1)];
 }
 
+std::size_t RegisterAnimalCount(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return 0;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    return error ? 0
+                 : static_cast<std::size_t>(std::min(bytes, LargestRegisterBytes) / TsauRecordSize);
+}
+
 bool ForEachRegisterAnimal(const std::filesystem::path& file,
                            const std::function<void(const TsauO&)>& onAnimal) {
     // Only a plain file is read: a pipe would hang the program, a device never end.

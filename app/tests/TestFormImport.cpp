@@ -78,6 +78,29 @@ class TestFormImport : public FormFixture {
         QCOMPARE(animalsInTitle(), 4);
     }
 
+    // Both counts asked about; a Nei keeps the register and the flock file, a Ja imports.
+    void markedlyFewerAnimalsAnsweredNoThenYes() {
+        useValidNumbers();
+        open();
+        const QByteArray sixAnimals(6 * 24, '\0');
+        writeFile(registerPath(), sixAnimals);
+        const QString flock = flockFileFrom(QDateTime(QDate(2011, 4, 30), QTime(12, 0)));
+        FileDialog::instance()->setNextFileName(flock);
+        MessageBox::setNextAnswer(MessageBox::Answer::No);
+        QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(MessageBox::shown().value(0),
+                 QStringLiteral("Flokkfila gir 4 dyr, men registeret har 6 nå. Kanskje er ikke "
+                                "fila hentet helt. Vil du lese den inn likevel?"));
+        QCOMPARE(readFile(registerPath()), sixAnimals);
+        QVERIFY(QFile::exists(flock));
+
+        FileDialog::instance()->setNextFileName(flock);
+        MessageBox::setNextAnswer(MessageBox::Answer::Yes);
+        QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(animalsInTitle(), 4);
+        QVERIFY(!QFile::exists(flock));
+    }
+
     // The register before the last import comes back after a Ja, and the count with it.
     void theLastImportCanBeUndone() {
         useValidNumbers();

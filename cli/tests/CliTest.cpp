@@ -72,6 +72,24 @@ class CliTest : public TempFolderTest {
 
 } // namespace
 
+// A flock file cut between lines looks whole: only its count, far below the register's, shows it.
+TEST_F(CliTest, ImportAsksBeforeLeavingMarkedlyFewerAnimals) {
+    const std::string sixAnimals(6 * TsauRecordSize, '0');
+    std::ofstream(folder / "Sauer.Data", std::ios::binary) << sixAnimals;
+    const auto import = with({"--now", daysAfterTheFile(1), "import", PathText(flock)});
+    EXPECT_EQ(run(import), 1);
+    EXPECT_EQ(err.str(),
+              "Flokkfila gir 4 dyr, men registeret har 6 nå. Kanskje er ikke fila hentet "
+              "helt. Vil du lese den inn likevel? (svar med --yes)\n");
+    EXPECT_EQ(ReadAll(folder / "Sauer.Data"), sixAnimals);
+    EXPECT_TRUE(fs::exists(flock));
+
+    auto withYes = import;
+    withYes.push_back("--yes");
+    EXPECT_EQ(run(withYes), 0) << err.str();
+    EXPECT_EQ(fs::file_size(folder / "Sauer.Data"), 4 * TsauRecordSize);
+}
+
 TEST_F(CliTest, ImportAsksAboutAnOldFileAndThenImports) {
     const std::vector<std::string> base = {
         "--data", PathText(folder), "--prodnr",          "1234567890", "--year",
@@ -119,6 +137,7 @@ TEST_F(CliTest, RestoreUndoesTheLastImport) {
     const std::string first = ReadAll(folder / "Sauer.Data");
     std::ofstream(flock, std::ios::binary)
         << "4\t1234567890\t200\t\t\t\t\t\t\t\t01.04.2011\t\t\t\t1\r\n";
+    import.push_back("--yes"); // one animal where there were four: asked first
     ASSERT_EQ(run(import), 0) << err.str();
     EXPECT_EQ(out.str().substr(0, 15), "1 dyr lest inn.");
 

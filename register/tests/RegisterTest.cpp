@@ -660,8 +660,9 @@ TEST_F(TempFolderTest, TheLockIsNeverTakenThroughALink) {
 // The sample farm's flock file cut as a download stopped anywhere: at every byte of the first
 // line of each type and of the last lines, and at both ends of every line. A cut inside a record
 // the import reads is refused with the register untouched; any other cut gives exactly the
-// register of the whole lines before it (a line whose columns all came counts as whole), or is
-// refused untouched.
+// register of the whole lines before it (a line whose columns all came counts as whole), asks
+// first where that leaves markedly fewer animals than the whole file's register, or is refused
+// untouched.
 TEST_F(TempFolderTest, AFlockFileCutAnywhereNeverChangesTheRegisterSilently) {
     const std::string bytes = ReadAll(FLOKK_SAMPLES "/1234567890S.Dat");
     ASSERT_GT(bytes.size(), 10000u);
@@ -687,7 +688,9 @@ TEST_F(TempFolderTest, AFlockFileCutAnywhereNeverChangesTheRegisterSilently) {
         return ReadFlockFile(in, Producer, season);
     };
     const fs::path flock = folder / "1234567890S.Dat", registerFile = folder / "Sauer.Data";
-    std::size_t refused = 0, imported = 0;
+    const Tdyra whole = registerOf(bytes);
+    const std::string registerBefore = EncodeRegister(whole);
+    std::size_t refused = 0, imported = 0, asked = 0;
     for (const std::size_t cut : cuts) {
         const std::string prefix = bytes.substr(0, cut);
         const std::size_t lineStart =
@@ -700,15 +703,23 @@ TEST_F(TempFolderTest, AFlockFileCutAnywhereNeverChangesTheRegisterSilently) {
         const bool insideARecord = inside && IsImportedType(FlockLineType(line));
         const Tdyra expected = registerOf(complete ? prefix : prefix.substr(0, lineStart));
         std::ofstream(flock, std::ios::binary) << prefix;
-        std::ofstream(registerFile, std::ios::binary) << "old";
+        std::ofstream(registerFile, std::ios::binary) << registerBefore;
+        const bool markedlyFewer = ImportLeavesMarkedlyFewer(expected.Antall(), whole.Antall());
         try {
             ImportFlockFile(flock, Producer, season, registerFile, true);
             ++imported;
             EXPECT_FALSE(insideARecord) << "cut at " << cut << " in \"" << line << "\"";
+            EXPECT_FALSE(markedlyFewer) << "cut at " << cut;
+            EXPECT_EQ(ReadAll(registerFile), EncodeRegister(expected)) << "cut at " << cut;
+        } catch (const FewerAnimalsQuestion& question) {
+            ++asked;
+            EXPECT_TRUE(markedlyFewer && !inside) << "cut at " << cut << ": " << question.what();
+            EXPECT_EQ(ReadAll(registerFile), registerBefore) << "cut at " << cut;
+            ImportFlockFile(flock, Producer, season, registerFile, true, std::nullopt, true);
             EXPECT_EQ(ReadAll(registerFile), EncodeRegister(expected)) << "cut at " << cut;
         } catch (const std::exception& error) {
             ++refused;
-            EXPECT_EQ(ReadAll(registerFile), "old") << "cut at " << cut;
+            EXPECT_EQ(ReadAll(registerFile), registerBefore) << "cut at " << cut;
             EXPECT_TRUE(inside || expected.Antall() == 0)
                 << "cut at " << cut << " between lines: " << error.what();
         }
@@ -716,7 +727,8 @@ TEST_F(TempFolderTest, AFlockFileCutAnywhereNeverChangesTheRegisterSilently) {
             break;
     }
     EXPECT_GT(typesSeen.size(), 6u);
-    EXPECT_GT(imported, 1000u); // both ends of every line but the first few
+    EXPECT_GT(imported, 300u); // both ends of the lines that keep three quarters of the flock
+    EXPECT_GT(asked, 300u);
     EXPECT_GT(refused, 250u);
 }
 
