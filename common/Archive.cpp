@@ -88,7 +88,8 @@ void RemoveUnfinishedFolders(const fs::path& archive) {
 } // namespace
 
 fs::path ArchiveFiles(const fs::path& dataFolder, const CalendarDateTime& now,
-                      const std::string& what, const std::vector<fs::path>& files) {
+                      const std::string& what, const std::vector<fs::path>& files,
+                      const std::function<void(const fs::path& folder)>& fill) {
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d-%02u-%02u %02u.%02u.%02u", now.year, now.month,
                   now.day, now.hour, now.minute, now.second);
@@ -114,6 +115,8 @@ fs::path ArchiveFiles(const fs::path& dataFolder, const CalendarDateTime& now,
                 CopyFileWhole(files[i], copy);
                 fs::rename(copy, unfinished / files[i].filename());
             }
+        if (fill)
+            fill(unfinished);
         SaveFile(unfinished / PathFromText(OrderFileName), std::to_string(order) + "\r\n");
         // Two in one second get their own folders: the second one is numbered.
         for (int number = 1;; ++number) {

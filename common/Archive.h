@@ -3,6 +3,7 @@
 #include "common/DateValue.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,11 +16,13 @@ namespace flokk {
 // is ever replaced or deleted by the program, but for what an archive stopped half-way left.
 
 // Makes the new folder whole under a name of its own and then gives it its name, so that a
-// folder under its name is always complete; what is not a plain file is passed over. Gives
-// the folder. Throws std::runtime_error.
-std::filesystem::path ArchiveFiles(const std::filesystem::path& dataFolder,
-                                   const CalendarDateTime& now, const std::string& what,
-                                   const std::vector<std::filesystem::path>& files);
+// folder under its name is always complete; what is not a plain file is passed over. fill, when
+// given, writes what else belongs there into the folder still being made, after the files. Gives
+// the folder. Throws std::runtime_error, or what fill throws, leaving no folder.
+std::filesystem::path
+ArchiveFiles(const std::filesystem::path& dataFolder, const CalendarDateTime& now,
+             const std::string& what, const std::vector<std::filesystem::path>& files,
+             const std::function<void(const std::filesystem::path& folder)>& fill = {});
 
 // What the user is told when the archive could not be written (UTF-8).
 std::string ArchiveProblemMessage(const std::string& reason);

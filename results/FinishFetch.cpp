@@ -26,11 +26,15 @@ void KeepInArchive(const FinishFetchRequest& request, const AdultTest& adults,
     if (report.uploaded > 0)
         files.push_back(report.uploadFile);
     try {
-        report.archiveFolder = ArchiveFiles(request.dataFolder, request.now,
-                                            JobArchiveName(request.jobKind, true), files);
+        // The report is written before the folder has its name: a kill or a full disk leaves
+        // no named folder without it.
         ReadBackReport counts;
-        WriteArchivedReport(request.dataFolder, report.archiveFolder, adults, request.farm.thisYear,
-                            counts);
+        report.archiveFolder =
+            ArchiveFiles(request.dataFolder, request.now, JobArchiveName(request.jobKind, true),
+                         files, [&](const fs::path& folder) {
+                             WriteArchivedReport(request.dataFolder, folder, request.jobKind,
+                                                 adults, request.farm.thisYear, counts);
+                         });
         report.summary = ReportSummary(counts);
     } catch (const std::exception& error) {
         report.messages.push_back(ArchiveProblemMessage(error.what()));

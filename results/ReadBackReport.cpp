@@ -160,14 +160,12 @@ AdultTest AdultsOfRegister(const fs::path& dataFolder, const Farm& farm) {
                              farm.thisYear, found, animals);
 }
 
-ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolder,
-                          const AdultTest& adults) {
+// Only what was archived before the fetch counts: the folders listed before its own, all of them
+// for a fetch whose folder is still being made.
+ArchivedContext ContextBefore(const fs::path& dataFolder, const fs::path& fetchFolder,
+                              JobKind jobKind, const AdultTest& adults) {
     ArchivedContext context;
-    const std::optional<JobKind> jobKind = ArchivedJobKind(fetchFolder, true);
-    if (!jobKind || !fs::is_regular_file(fetchFolder / ResultFileName))
-        throw std::runtime_error("\"" + PathText(fetchFolder) + "\" er ikke en henting i arkivet.");
-    context.jobKind = *jobKind;
-    // Only what was archived before this fetch counts.
+    context.jobKind = jobKind;
     const std::vector<fs::path> archived = ArchivedFolders(dataFolder, "");
     const auto self =
         std::find_if(archived.begin(), archived.end(), [&fetchFolder](const fs::path& folder) {
@@ -191,6 +189,14 @@ ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolde
     return context;
 }
 
+ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolder,
+                          const AdultTest& adults) {
+    const std::optional<JobKind> jobKind = ArchivedJobKind(fetchFolder, true);
+    if (!jobKind || !fs::is_regular_file(fetchFolder / ResultFileName))
+        throw std::runtime_error("\"" + PathText(fetchFolder) + "\" er ikke en henting i arkivet.");
+    return ContextBefore(dataFolder, fetchFolder, *jobKind, adults);
+}
+
 } // namespace
 
 ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path& fetchFolder,
@@ -207,11 +213,12 @@ ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path&
                                  farm.thisYear);
 }
 
-void WriteArchivedReport(const fs::path& dataFolder, const fs::path& fetchFolder,
-                         const AdultTest& adults, int thisYear, ReadBackReport& counts) {
-    const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
-    InputFile results(fetchFolder / ResultFileName);
-    WriteReportFile(fetchFolder / ReportFileName, context.jobKind, results, adults, thisYear,
+void WriteArchivedReport(const fs::path& dataFolder, const fs::path& folderBeingMade,
+                         JobKind jobKind, const AdultTest& adults, int thisYear,
+                         ReadBackReport& counts) {
+    const ArchivedContext context = ContextBefore(dataFolder, folderBeingMade, jobKind, adults);
+    InputFile results(folderBeingMade / ResultFileName);
+    WriteReportFile(folderBeingMade / ReportFileName, context.jobKind, results, adults, thisYear,
                     context.sent, context.history, counts);
 }
 

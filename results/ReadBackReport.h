@@ -125,11 +125,12 @@ constexpr const char* NoArchivedFetchMessage = "Det er ingen henting i arkivet e
 // The name of the report in an archived fetch's folder.
 constexpr const char* ReportFileName = "Rapport.csv";
 
-// Writes the spreadsheet's table of an archived fetch beside its files, in one pass without
-// holding the records, whole or not at all; the counts, lists and figures go to counts.
+// Writes the spreadsheet's table of a fetch of jobKind into its archive folder still being made
+// (see ArchiveFiles), beside its files and against everything archived before it, in one pass
+// without holding the records, whole or not at all; the counts, lists and figures go to counts.
 void WriteArchivedReport(const std::filesystem::path& dataFolder,
-                         const std::filesystem::path& fetchFolder, const AdultTest& adults,
-                         int thisYear, ReadBackReport& counts);
+                         const std::filesystem::path& folderBeingMade, JobKind jobKind,
+                         const AdultTest& adults, int thisYear, ReadBackReport& counts);
 
 // The same against the data folder's register, for the window and the command line.
 ReadBackReport ReportOfArchivedFetch(const std::filesystem::path& dataFolder,

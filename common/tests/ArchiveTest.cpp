@@ -81,6 +81,33 @@ TEST_F(TempFolderTest, AnArchiveStoppedHalfWayLeavesNoFolderBehind) {
 #endif
 }
 
+// What the folder's maker writes is there before the folder has its name; when it fails, no
+// folder is left, named or not, so that a message saying nothing was archived holds.
+TEST_F(TempFolderTest, AFolderIsNamedOnlyOnceItsMakerHasWrittenItsPart) {
+    std::ofstream(folder / "Resultat.Txt") << "lest";
+    const fs::path made = ArchiveFiles(
+        folder, {2026, 5, 20, 10, 0, 0, 0}, "Høstvekt hentet", {folder / "Resultat.Txt"},
+        [](const fs::path& being) {
+            EXPECT_TRUE(ArchivedFolders(being.parent_path().parent_path(), "").empty());
+            EXPECT_EQ(ReadAll(being / "Resultat.Txt"), "lest");
+            std::ofstream(being / "Rapport.csv") << "rapport";
+        });
+    EXPECT_EQ(ReadAll(made / "Rapport.csv"), "rapport");
+
+    EXPECT_THROW(ArchiveFiles(folder, {2026, 5, 21, 10, 0, 0, 0}, "Høstvekt hentet",
+                              {folder / "Resultat.Txt"},
+                              [](const fs::path& being) {
+                                  std::ofstream(being / "Rapport.csv.tmp1") << "halv";
+                                  throw std::runtime_error("Disken er full.");
+                              }),
+                 std::runtime_error);
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder / "Arkiv"))
+        if (entry.is_directory())
+            left.push_back(PathText(entry.path().filename()));
+    EXPECT_EQ(left, std::vector<std::string>{"2026-05-20 10.00.00 Høstvekt hentet"});
+}
+
 #ifndef _WIN32
 // A link placed in the archive is no archived folder.
 TEST_F(TempFolderTest, ALinkInTheArchiveIsNotFollowed) {
