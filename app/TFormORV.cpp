@@ -189,7 +189,8 @@ void TFormORV::FormShow() {
     Heme = QString::fromStdString(
         flokk::WithoutTrailingSeparators(m_services.dataFolder.toStdString()));
     ThisYear = m_services.now().year;
-    AntDyr = 0;
+    // The register as it is, not the empty one a first start would have.
+    AntDyr = static_cast<int>(flokk::RegisterAnimalCount(registerFile()));
 
     SettingsStore& settings = RegLagre();
     ProdNr = toWin1252(settings.readText(Config::Key::Prod, EditProdNr->text()));
@@ -452,6 +453,7 @@ void TFormORV::ButtonAngreInnlesingClick() {
         const flokk::RestoreOutcome outcome =
             flokk::RestoreRegister(toPath(Heme), std::string(), m_services.now());
         AntDyr = static_cast<int>(outcome.animals);
+        HentetDato = outcome.fileTime;
         MessageBox::information(this, QString::fromStdString(flokk::RestoredMessage(outcome)));
         FormActivate();
     });

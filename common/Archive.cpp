@@ -28,9 +28,6 @@ fs::path Resolved(const fs::path& folder) {
     return error ? folder.lexically_normal() : resolved;
 }
 
-// Each archived folder holds its place in the order the folders were made, which a wrong clock
-// (a flat battery gives 2000-01-01) cannot change.
-constexpr const char* OrderFileName = "Rekkefølge.txt";
 // A folder being made, or left by an archive that was stopped half-way.
 constexpr std::string_view UnfinishedEnding = ".delvis";
 
@@ -45,7 +42,7 @@ constexpr std::size_t LongestOrderNumber = 12;
 // 0 for a folder made before the order was kept, or whose number cannot be read or was not
 // written by the program.
 std::uint64_t OrderNumberOf(const fs::path& folder) {
-    const fs::path file = folder / PathFromText(OrderFileName);
+    const fs::path file = folder / PathFromText(ArchiveOrderFileName);
     try {
         InputFile in(file, 32);
         std::string text;
@@ -114,10 +111,14 @@ fs::path ArchiveFiles(const fs::path& dataFolder, const CalendarDateTime& now,
                 const fs::path copy = unfinished / ("kopi" + std::to_string(i));
                 CopyFileWhole(files[i], copy);
                 fs::rename(copy, unfinished / files[i].filename());
+                // A file keeps its time there: a flock file's tells when it was fetched.
+                const auto written = fs::last_write_time(files[i], error);
+                if (!error)
+                    fs::last_write_time(unfinished / files[i].filename(), written, error);
             }
         if (fill)
             fill(unfinished);
-        SaveFile(unfinished / PathFromText(OrderFileName), std::to_string(order) + "\r\n");
+        SaveFile(unfinished / PathFromText(ArchiveOrderFileName), std::to_string(order) + "\r\n");
         // Two in one second get their own folders: the second one is numbered.
         for (int number = 1;; ++number) {
             std::string name = std::string(stamp) + " " + what;

@@ -15,8 +15,13 @@ namespace flokk {
 // one that exists already, holding its place in the order the folders were made. Nothing in it
 // is ever replaced or deleted by the program, but for what an archive stopped half-way left.
 
+// The file in each folder that holds its place in the order the folders were made, which a wrong
+// clock (a flat battery gives 2000-01-01) cannot change.
+constexpr const char* ArchiveOrderFileName = "Rekkefølge.txt";
+
 // Makes the new folder whole under a name of its own and then gives it its name, so that a
-// folder under its name is always complete; what is not a plain file is passed over. fill, when
+// folder under its name is always complete; what is not a plain file is passed over, and each
+// file keeps its modification time. fill, when
 // given, writes what else belongs there into the folder still being made, after the files. Gives
 // the folder. Throws std::runtime_error, or what fill throws, leaving no folder.
 std::filesystem::path

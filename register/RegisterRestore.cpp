@@ -5,10 +5,14 @@
 
 #include "common/Archive.h"
 #include "common/DataFolderFiles.h"
+#include "common/FileTime.h"
 #include "common/FolderLock.h"
 #include "common/PathText.h"
 #include "common/SaveFile.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 
 namespace flokk {
@@ -22,6 +26,32 @@ fs::path LastImport(const fs::path& dataFolder) {
     if (imports.empty())
         throw std::runtime_error("Arkivet har ingen innlesing å gå tilbake fra.");
     return imports.back();
+}
+
+// The flock file an archived import kept: what is in its folder besides the register and the
+// archive's own order file.
+std::optional<fs::path> FlockFileKeptIn(const fs::path& importFolder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(importFolder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = PathText(entry->path().filename());
+        if (name != RegisterFileName && name != ArchiveOrderFileName && !entry->is_symlink(error) &&
+            entry->is_regular_file(error))
+            return entry->path();
+    }
+    return std::nullopt;
+}
+
+DateValue ImportTimeOfRegisterIn(const fs::path& dataFolder, const fs::path& folder) {
+    const std::vector<fs::path> archived = ArchivedFolders(dataFolder, "");
+    const auto self = std::find(archived.begin(), archived.end(), folder);
+    for (auto earlier = std::make_reverse_iterator(self); earlier != archived.rend(); ++earlier)
+        if (IsArchivedAs(*earlier, ImportArchiveName)) {
+            if (const auto flock = FlockFileKeptIn(*earlier))
+                return FileModificationTime(*flock);
+            break;
+        }
+    return FileModificationTime(folder / RegisterFileName);
 }
 
 } // namespace
@@ -39,6 +69,7 @@ RestoreOutcome RestoreRegister(const fs::path& dataFolder, const std::string& ar
                                  "\" har ikke noe register (det fantes ikke noe register før "
                                  "innlesingen). Ingenting er endret.");
     outcome.animals = list.Antall();
+    outcome.fileTime = ImportTimeOfRegisterIn(dataFolder, outcome.from);
     const fs::path registerFile = dataFolder / RegisterFileName;
     ArchiveFiles(dataFolder, now, "Gjenoppretting", {registerFile});
     CopyFileWhole(archived, registerFile);

@@ -10,6 +10,10 @@ namespace flokk {
 struct RestoreOutcome {
     std::filesystem::path from; // the archived folder
     std::size_t animals = 0;
+    // When the flock file of the import that made the register put back was fetched, as the
+    // import's outcome gives it: the file kept by the last import archived before that folder,
+    // or when the register there was written where no import is archived before it.
+    DateValue fileTime = 0;
 };
 
 // Puts back the register an import replaced: the one archived before the last import, or the one

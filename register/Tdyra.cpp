@@ -19,12 +19,12 @@ TsauO* Tdyra::Sau() {
 }
 
 std::size_t RegisterAnimalCount(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return 0;
-    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
-    return error ? 0
-                 : static_cast<std::size_t>(std::min(bytes, LargestRegisterBytes) / TsauRecordSize);
+    try {
+        const InputFile in(file, LargestRegisterBytes);
+        return in ? static_cast<std::size_t>(in.size() / TsauRecordSize) : 0;
+    } catch (const std::runtime_error&) {
+        return 0; // no plain file, or too large to be read
+    }
 }
 
 bool ForEachRegisterAnimal(const std::filesystem::path& file,

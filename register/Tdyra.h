@@ -54,7 +54,8 @@ class Tdyra {
 // The register file's bytes for a list, and the list of a register file's bytes.
 std::string EncodeRegister(const Tdyra& list);
 
-// The animals a register file holds, by its size: 0 when there is none or it is no plain file.
+// The animals a register file holds, by its size: 0 when there is none to read (missing,
+// unreadable, no plain file, larger than a register is read).
 std::size_t RegisterAnimalCount(const std::filesystem::path& file);
 
 // Walks the register file animal by animal without holding it, for a command that only walks it.

@@ -111,10 +111,18 @@ class TestFormImport : public FormFixture {
                                 "innlesing å gå tilbake fra."));
         QFile::remove(registerPath());
         writeFile(registerPath(), QByteArray(24, '\0'));
+        {
+            QFile written(registerPath());
+            QVERIFY(written.open(QIODevice::ReadWrite));
+            written.setFileTime(QDateTime(QDate(2011, 4, 28), QTime(9, 0)),
+                                QFileDevice::FileModificationTime);
+        }
         FileDialog::instance()->setNextFileName(
             flockFileFrom(QDateTime(QDate(2011, 4, 30), QTime(12, 0))));
         QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
         QCOMPARE(animalsInTitle(), 4);
+        QCOMPARE(find<QLabel>("StatusText")->text(),
+                 QStringLiteral("Sist hentet 30/04/2011 kl 12:00"));
 
         MessageBox::shown().clear();
         MessageBox::setNextAnswer(MessageBox::Answer::No);
@@ -128,6 +136,17 @@ class TestFormImport : public FormFixture {
         QCOMPARE(readFile(registerPath()), QByteArray(24, '\0'));
         QCOMPARE(animalsInTitle(), 1);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("FlokkregORV versjon 1.4 1"));
+        // No import is archived before the one undone: the register's own time.
+        QCOMPARE(find<QLabel>("StatusText")->text(),
+                 QStringLiteral("Sist hentet 28/04/2011 kl 09:00"));
+    }
+
+    // The caption counts the register as it is when the window opens, not as empty.
+    void theCaptionCountsTheRegisterAtStart() {
+        useValidNumbers();
+        writeFile(registerPath(), QByteArray(5 * 24, '\0'));
+        open();
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("FlokkregORV versjon 1.4 5"));
     }
 
     // The file named, and why it could not be read.

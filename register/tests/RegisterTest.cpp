@@ -7,6 +7,7 @@
 #include "common/Archive.h"
 #include "common/DateText.h"
 #include "common/FieldText.h"
+#include "common/FileTime.h"
 #include "common/FolderLock.h"
 #include "common/IntText.h"
 #include "common/PathText.h"
@@ -28,6 +29,7 @@
 #include <unistd.h>
 #endif
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -559,6 +561,32 @@ TEST_F(TempFolderTest, AnImportCanBeUndone) {
                      std::runtime_error)
             << outside;
     EXPECT_EQ(ReadAll(folder / "Sauer.Data"), imported);
+}
+
+// An undo tells when the flock file behind the register put back was fetched: the one the import
+// before kept, else the time the register was written.
+TEST_F(TempFolderTest, AnUndoGivesTheTimeOfTheImportBehindTheRegister) {
+    const fs::path flock = folder / "1234567890S.Dat", registerFile = folder / "Sauer.Data";
+    const auto fetchedAt = [&flock](int day) {
+        std::ofstream(flock, std::ios::binary)
+            << ReadAll(TestData() / "season-rules" / "flock.txt");
+        fs::last_write_time(flock, fs::last_write_time(flock) - std::chrono::hours(24 * day));
+        return FileModificationTime(flock);
+    };
+    std::ofstream(registerFile, std::ios::binary) << std::string(4 * TsauRecordSize, '\0');
+    fs::last_write_time(registerFile, fs::last_write_time(registerFile) - std::chrono::hours(240));
+    const DateValue registerWritten = FileModificationTime(registerFile);
+    const DateValue first = fetchedAt(3);
+    ImportFlockFile(flock, Producer, Season2011, registerFile, false,
+                    CalendarDateTime{2011, 5, 1, 12, 0, 0, 0}, true);
+    fetchedAt(1);
+    ImportFlockFile(flock, Producer, Season2011, registerFile, false,
+                    CalendarDateTime{2011, 5, 2, 12, 0, 0, 0}, true);
+
+    EXPECT_EQ(RestoreRegister(folder, "", {2011, 5, 3, 12, 0, 0, 0}).fileTime, first);
+    EXPECT_EQ(RestoreRegister(folder, "2011-05-01 12.00.00 Innlesing", {2011, 5, 3, 13, 0, 0, 0})
+                  .fileTime,
+              registerWritten);
 }
 
 // More animals than a register is read with would leave a register no command reads.
