@@ -143,9 +143,11 @@ void TFormORV::connectHandlers() {
         connect(m_services.launcher, &Launcher::error, this, &TFormORV::StarternError);
         connect(m_services.launcher, &Launcher::finished, this, &TFormORV::StarternFinished);
     }
+    // The report, the season and a history are windows beside this one, not dialogs it waits
+    // for: closing one leaves the page it was opened from in front.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
         if (focused)
-            m_focusInOwnDialog = focused != windowHandle();
+            m_focusInOwnDialog = focused != windowHandle() && focused->isModal();
     });
 }
 

@@ -146,8 +146,8 @@ class TFormORV : public QMainWindow {
     // A transfer runs, from its start to the end of the pause after it: input is thrown away.
     bool m_busy = false;
     InputGate* m_inputGate = nullptr;
-    // Whether the focus was last in another window of this program (a message box, the open
-    // dialog): only a return from one of those is an activation.
+    // Whether the focus was last in a dialog of this program (a message box, the open dialog):
+    // only a return from one of those is an activation.
     bool m_focusInOwnDialog = false;
     // The data folder, held from the start of a send or fetch until its end is handled.
     std::unique_ptr<flokk::FolderLock> m_folderLock;

@@ -851,6 +851,7 @@ TEST_F(WindowScenario, TheSeasonAndAnAnimalsHistory) {
     EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
     ASSERT_TRUE(Person::waitUntil([season] { return season->isActiveWindow(); }));
     ASSERT_NO_FATAL_FAILURE(closeWithEscape());
+    EXPECT_EQ(page(), 0) << "closing the season leaves the reading page in front";
 
     // A tag typed on the reading page: its two weighings, the second flagged.
     QWidget* history = openHistoryOf(lamb);
@@ -865,6 +866,7 @@ TEST_F(WindowScenario, TheSeasonAndAnAnimalsHistory) {
               }),
               QStringLiteral("tilvekst over 500 g per dag"));
     ASSERT_NO_FATAL_FAILURE(closeWithEscape());
+    EXPECT_EQ(page(), 0) << "closing the history leaves the reading page in front";
 
     // From the report of the last read-back: the neighbour's sheep named, a row's history.
     showPage(0);
@@ -885,4 +887,5 @@ TEST_F(WindowScenario, TheSeasonAndAnAnimalsHistory) {
     })));
     ASSERT_NO_FATAL_FAILURE(closeWithEscape(report));
     ASSERT_NO_FATAL_FAILURE(closeWithEscape());
+    EXPECT_EQ(page(), 0) << "closing the report leaves the reading page in front";
 }
