@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 ProcessLauncher::ProcessLauncher(QObject* parent) : Launcher(parent), m_timer(new QTimer(this)) {
     m_timer->setInterval(500);
     connect(m_timer, &QTimer::timeout, this, &ProcessLauncher::poll);
@@ -33,41 +36,51 @@ void ProcessLauncher::start() {
         emit error();
         return;
     }
-    if (m_process && m_process->state() == QProcess::NotRunning)
-        delete m_process;
-    else if (m_process) // still running: it goes when it ends
-        connect(m_process, &QProcess::finished, m_process, &QObject::deleteLater);
-    m_process = process;
+    m_started.push_back({process, m_wait});
     if (m_wait) {
         const ClosedGate closed(m_gate);
+        const bool waitingBefore = std::exchange(m_waiting, true);
         QEventLoop loop;
         connect(process, &QProcess::finished, &loop, &QEventLoop::quit);
         if (process->state() != QProcess::NotRunning)
             loop.exec();
+        m_waiting = waitingBefore;
     }
     m_timer->start();
 }
 
 void ProcessLauncher::poll() {
-    if (m_process && m_process->state() != QProcess::NotRunning)
+    // Told later, once the wait or the handling in progress is over.
+    if (m_waiting || m_telling)
         return;
-    m_timer->stop();
+    const auto ended = std::find_if(m_started.begin(), m_started.end(), [](const Started& started) {
+        return started.process->state() == QProcess::NotRunning;
+    });
+    if (ended == m_started.end()) {
+        if (m_started.empty())
+            m_timer->stop();
+        return;
+    }
+    const Started done = *ended;
+    m_started.erase(ended);
     m_crash.clear();
-    if (m_process && m_process->exitStatus() == QProcess::CrashExit) {
+    if (done.process->exitStatus() == QProcess::CrashExit) {
 #ifdef Q_OS_WIN
         m_crash = QString::fromStdString(
-            flokk::WindowsCrash(static_cast<std::uint32_t>(m_process->exitCode())));
+            flokk::WindowsCrash(static_cast<std::uint32_t>(done.process->exitCode())));
         if (m_crash.isEmpty())
             m_crash = QStringLiteral("avbrutt");
 #else
-        m_crash = QStringLiteral("signal %1").arg(m_process->exitCode());
+        m_crash = QStringLiteral("signal %1").arg(done.process->exitCode());
 #endif
     }
-    if (m_process) {
-        m_process->deleteLater();
-        m_process = nullptr;
-    }
+    done.process->deleteLater();
+    m_wait = done.wait;
+    m_telling = true;
     emit finished();
+    m_telling = false;
+    if (m_started.empty())
+        m_timer->stop();
 }
 
 BrowserCommand browserCommand(const QString& address) {

@@ -5,13 +5,17 @@
 #include <QObject>
 #include <QStringList>
 
+#include <vector>
+
 class QProcess;
 class QTimer;
 
-// The process launcher (Startern): starts one program at a time with an argument list. With the
-// wait flag on, start() returns only when the program has ended; meanwhile the window paints and
-// the user's input is thrown away. finished() comes from a check every 500 ms after the program
-// ended; error() instead when it could not be started.
+// The process launcher (Startern): starts a program with an argument list. With the wait flag on,
+// start() returns only when the program has ended; meanwhile the window paints and the user's
+// input is thrown away. finished() comes from a check every 500 ms after the program ended, once
+// for every program started, in the order they ended, and never while start() waits or another
+// finished() is being handled: one end is never handled inside another. error() comes instead
+// when a program could not be started.
 class Launcher : public QObject {
     Q_OBJECT
   public:
@@ -23,6 +27,7 @@ class Launcher : public QObject {
     void setWait(bool wait) { m_wait = wait; }
     QString program() const { return m_program; }
     QStringList arguments() const { return m_arguments; }
+    // The flag for the next start; while finished() is handled, that of the program that ended.
     bool wait() const { return m_wait; }
     // How the last program that ended went: empty when it ended by itself, else the crash in
     // Norwegian ("signal 9", "unntak 0xC0000005").
@@ -51,7 +56,13 @@ class ProcessLauncher : public Launcher {
   private:
     void poll();
 
-    QProcess* m_process = nullptr;
+    struct Started {
+        QProcess* process;
+        bool wait;
+    };
+    std::vector<Started> m_started; // whose end is still to be told, in the order started
+    bool m_waiting = false;         // start() waits for its program
+    bool m_telling = false;         // finished() is being handled
     QTimer* m_timer = nullptr;
     InputGate m_gate;
 };

@@ -276,8 +276,9 @@ void TFormORV::FormActivate() {
 }
 
 void TFormORV::refreshStatus() {
-    if (m_busy) {
-        StatusText->setText(QStringLiteral("Overføring pågår, vent litt …"));
+    if (m_busy || m_pausing) {
+        StatusText->setText(m_busy ? QStringLiteral("Overføring pågår, vent litt …")
+                                   : QStringLiteral("Vent litt …"));
         return;
     }
     const QLocale locale;
@@ -651,9 +652,13 @@ void TFormORV::StarternError() {
 
 void TFormORV::StarternFinished() {
     pauseWithoutInput(m_services.finishPauseMs);
+    // The updater or the browser, though it may end while a transfer runs: only the end of the
+    // program the window waited for ends the transfer.
+    if (!Startern().wait())
+        return;
     const bool transfer = m_busy;
     setBusy(false);
-    if (!Startern().wait() || !transfer)
+    if (!transfer)
         return;
     runReported(
         this,
@@ -678,14 +683,21 @@ void TFormORV::finishTransfer() {
     }
 }
 
-// The window does not respond during the pause; what the user does meanwhile is thrown away.
+// The window does not respond during the pause; what the user does meanwhile is thrown away,
+// and the status line and the pointer say so.
 void TFormORV::pauseWithoutInput(int milliseconds) {
     if (milliseconds <= 0)
         return;
     const ClosedGate closed(*m_inputGate);
+    m_pausing = true;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    refreshStatus();
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
+    QGuiApplication::restoreOverrideCursor();
+    m_pausing = false;
+    refreshStatus();
 }
 
 void TFormORV::setBusy(bool busy) {

@@ -145,6 +145,8 @@ class TFormORV : public QMainWindow {
     bool m_shown = false;
     // A transfer runs, from its start to the end of the pause after it: input is thrown away.
     bool m_busy = false;
+    // The pause after a program's end, transfer or not: input is thrown away.
+    bool m_pausing = false;
     InputGate* m_inputGate = nullptr;
     // Whether the focus was last in a dialog of this program (a message box, the open dialog):
     // only a return from one of those is an activation.

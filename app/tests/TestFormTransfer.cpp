@@ -12,12 +12,15 @@
 
 #include <QCommandLinkButton>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 class TestFormTransfer : public FormFixture {
@@ -64,6 +67,30 @@ class TestFormTransfer : public FormFixture {
                                         "Flokkreg er ikke åpnet. Rett innstillingen i "
                                         "innstillingene."));
         }
+    }
+
+    // Two programs that end before the first check: each end is told once, in order, the second
+    // only after the handling of the first, which waits in an event loop of its own as the
+    // window's pause does.
+    void theLauncherTellsEveryEndOnceNeverOneInsideAnother() {
+        ProcessLauncher launcher;
+        int told = 0, depth = 0, deepest = 0;
+        connect(&launcher, &Launcher::finished, this, [&] {
+            ++told;
+            deepest = std::max(deepest, ++depth);
+            QEventLoop pause;
+            QTimer::singleShot(1200, &pause, &QEventLoop::quit);
+            pause.exec();
+            --depth;
+        });
+        launcher.setProgram(QStringLiteral(FLOKK_BROWSER_STAND_IN));
+        launcher.setWait(false);
+        launcher.start();
+        launcher.start();
+        QTRY_COMPARE_WITH_TIMEOUT(told, 2, 10000);
+        QCOMPARE(deepest, 1);
+        QTest::qWait(1500);
+        QCOMPARE(told, 2);
     }
 
     void sendThroughTheRealLauncherAndTheSimulator() {

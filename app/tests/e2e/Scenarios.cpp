@@ -303,6 +303,39 @@ TEST_F(WindowScenario, ClicksMadeDuringATransferAreThrownAway) {
     EXPECT_TRUE(session.messageText().isEmpty());
 }
 
+// The updater started and, a moment later, a send, as a farmer's quick keys do: each program's
+// end is handled once, one after the other, and every message that comes can be answered.
+TEST_F(WindowScenario, TheUpdaterAndASendInQuickSuccessionNeverLockTheWindow) {
+    useValidNumbers();
+    ASSERT_TRUE(session.open());
+    showPage(1);
+    pickJob("RadioSend", 3);
+    auto* sorting = session.find<QTabWidget>("PaCoZefSort");
+    Person::clickTab(sorting, 3);
+    ASSERT_TRUE(Person::waitUntil([sorting] { return sorting->currentIndex() == 3; }));
+    int sent = 0;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        Person::keys(QStringLiteral("alt+d"));
+        Person::pause(400 + 10 * attempt); // about when the updater's end is first looked for
+        Person::keys(QStringLiteral("alt+n"));
+        for (QString message = session.waitForMessage(6000); !message.isEmpty();
+             message = session.waitForMessage(3000)) {
+            sent += message == SendReady;
+            ASSERT_TRUE(session.answerMessage())
+                << "attempt " << attempt << ": \"" << message.toStdString()
+                << "\" cannot be answered";
+        }
+        // Conditions run on the window's thread.
+        ASSERT_TRUE(Person::waitUntil([this] {
+            return !session.find<QLabel>("StatusText")
+                        ->text()
+                        .contains(QStringLiteral("vent litt"), Qt::CaseInsensitive);
+        })) << "attempt "
+            << attempt;
+    }
+    EXPECT_GT(sent, 0);
+}
+
 TEST_F(WindowScenario, AUtilityThatCrashesIsAFailedSend) {
     ASSERT_EQ(session.simulator({QStringLiteral("--krasj")}), 0);
     useValidNumbers();
