@@ -3,6 +3,7 @@
 #include "common/DataFolderFiles.h"
 #include "common/DateText.h"
 #include "common/DateValue.h"
+#include "common/FileProblem.h"
 #include "common/IntText.h"
 #include "common/LastImportText.h"
 #include "common/LocalTime.h"
@@ -562,7 +563,7 @@ int RunCommand(const std::vector<std::string>& arguments, const std::string& pro
         err << error.what() << "\n" << Usage;
         return 2;
     } catch (const std::exception& error) {
-        err << ForTerminal(error.what()) << "\n";
+        err << ForTerminal(ErrorMessage(error)) << "\n";
         return 1;
     }
 }

@@ -8,6 +8,7 @@
 
 #include "common/Archive.h"
 #include "common/DataFolderFiles.h"
+#include "common/FileProblem.h"
 #include "common/FolderLock.h"
 #include "common/InputFile.h"
 #include "common/SaveFile.h"
@@ -33,7 +34,7 @@ void KeepInArchive(const FinishFetchRequest& request, const AdultTest& adults,
                             counts);
         report.summary = ReportSummary(counts);
     } catch (const std::exception& error) {
-        report.messages.push_back(ArchiveProblemMessage(error.what()));
+        report.messages.push_back(ArchiveProblemMessage(ErrorMessage(error)));
     }
 }
 
