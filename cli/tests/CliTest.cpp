@@ -420,6 +420,21 @@ TEST_F(CliTest, PipesDevicesAndHugeFilesAreNotRead) {
         << err.str();
 }
 
+// A register that is there but cannot be read is named with the reason by every command that
+// reads it, never told as one never imported.
+TEST_F(CliTest, AnUnreadableRegisterIsNamedWithTheReason) {
+    fs::create_directory(folder / "Sauer.Data");
+    const std::string said = "Kunne ikke lese fila \"" + PathText(folder / "Sauer.Data") +
+                             "\". Det er en mappe med det navnet.\n";
+    for (const std::vector<std::string>& command : {std::vector<std::string>{"list"},
+                                                    {"send", "2", "--sort", "0", "--preview"},
+                                                    {"send", "2", "--no-transfer"},
+                                                    {"season", "--missing"}}) {
+        EXPECT_EQ(run(with(command)), 1) << command[0];
+        EXPECT_EQ(err.str(), said) << command[0];
+    }
+}
+
 // What lies in the archive is read the same one way: a pipe or a device put in place of an
 // archived file is refused with its name, never waited on or read without end.
 TEST_F(CliTest, PipesAndDevicesInTheArchiveAreNotRead) {
