@@ -4,6 +4,7 @@
 #include "WeightOverTime.h"
 
 #include "results/ReadBackReport.h"
+#include "season/ArchivedFetches.h"
 
 #include "common/TextCodec.h"
 
@@ -30,6 +31,14 @@ HistoryWindow::HistoryWindow(const flokk::AnimalHistory& history, ArchiveWindowC
     heading->setObjectName(QStringLiteral("HistoryHeading"));
     heading->setTextFormat(Qt::PlainText);
     layout->addWidget(heading);
+    if (!history.unreadable.empty()) {
+        auto* unreadable = new QLabel(
+            QString::fromStdString(flokk::UnreadableFetchesNote(history.unreadable)), this);
+        unreadable->setObjectName(QStringLiteral("HistoryUnreadable"));
+        unreadable->setTextFormat(Qt::PlainText);
+        unreadable->setWordWrap(true);
+        layout->addWidget(unreadable);
+    }
 
     WeightOverTime::Series sent{QStringLiteral("vekt sendt"), WeightOverTime::Line, {}};
     for (const flokk::HistoryReading& reading : history.readings)

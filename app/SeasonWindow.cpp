@@ -4,6 +4,7 @@
 #include "WeightOverTime.h"
 
 #include "results/ReadBackReport.h"
+#include "season/ArchivedFetches.h"
 #include "stick/JobKind.h"
 #include "stick/SendJob.h"
 
@@ -23,6 +24,14 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Sesongen %1").arg(season.year));
     auto* layout = new QVBoxLayout(this);
+    if (!season.unreadable.empty()) {
+        auto* unreadable = new QLabel(
+            QString::fromStdString(flokk::UnreadableFetchesNote(season.unreadable)), this);
+        unreadable->setObjectName(QStringLiteral("SeasonUnreadable"));
+        unreadable->setTextFormat(Qt::PlainText);
+        unreadable->setWordWrap(true);
+        layout->addWidget(unreadable);
+    }
 
     WeightOverTime::Series lambs{QStringLiteral("snittvekt lam"), WeightOverTime::Line, {}};
     for (const flokk::SeasonFetch& fetch : season.fetches)
