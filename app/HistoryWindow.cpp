@@ -4,7 +4,6 @@
 #include "WeightOverTime.h"
 
 #include "results/ReadBackReport.h"
-#include "season/ArchivedFetches.h"
 
 #include "common/TextCodec.h"
 
@@ -31,14 +30,7 @@ HistoryWindow::HistoryWindow(const flokk::AnimalHistory& history, ArchiveWindowC
     heading->setObjectName(QStringLiteral("HistoryHeading"));
     heading->setTextFormat(Qt::PlainText);
     layout->addWidget(heading);
-    if (!history.unreadable.empty()) {
-        auto* unreadable = new QLabel(
-            QString::fromStdString(flokk::UnreadableFetchesNote(history.unreadable)), this);
-        unreadable->setObjectName(QStringLiteral("HistoryUnreadable"));
-        unreadable->setTextFormat(Qt::PlainText);
-        unreadable->setWordWrap(true);
-        layout->addWidget(unreadable);
-    }
+    AddUnreadableNote(history.unreadable, QStringLiteral("HistoryUnreadable"), layout, this);
 
     WeightOverTime::Series sent{QStringLiteral("vekt sendt"), WeightOverTime::Line, {}};
     for (const flokk::HistoryReading& reading : history.readings)

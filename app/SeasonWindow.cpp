@@ -4,7 +4,6 @@
 #include "WeightOverTime.h"
 
 #include "results/ReadBackReport.h"
-#include "season/ArchivedFetches.h"
 #include "stick/JobKind.h"
 #include "stick/SendJob.h"
 
@@ -24,14 +23,7 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Sesongen %1").arg(season.year));
     auto* layout = new QVBoxLayout(this);
-    if (!season.unreadable.empty()) {
-        auto* unreadable = new QLabel(
-            QString::fromStdString(flokk::UnreadableFetchesNote(season.unreadable)), this);
-        unreadable->setObjectName(QStringLiteral("SeasonUnreadable"));
-        unreadable->setTextFormat(Qt::PlainText);
-        unreadable->setWordWrap(true);
-        layout->addWidget(unreadable);
-    }
+    AddUnreadableNote(season.unreadable, QStringLiteral("SeasonUnreadable"), layout, this);
 
     WeightOverTime::Series lambs{QStringLiteral("snittvekt lam"), WeightOverTime::Line, {}};
     for (const flokk::SeasonFetch& fetch : season.fetches)
