@@ -3,9 +3,24 @@
 #include "FileDialog.h"
 #include "MessageBox.h"
 
+#include "season/ArchivedFetches.h"
+
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
 #include <QTableView>
+
+void AddUnreadableNote(const std::vector<std::string>& problems, const QString& name,
+                       QLayout* layout, QWidget* parent) {
+    if (problems.empty())
+        return;
+    auto* note = new QLabel(QString::fromStdString(flokk::UnreadableFetchesNote(problems)), parent);
+    note->setObjectName(name);
+    note->setTextFormat(Qt::PlainText); // file names are shown
+    note->setWordWrap(true);
+    layout->addWidget(note);
+}
 
 QTableView* ArchiveTable(QAbstractItemModel* model, const QString& name, QWidget* parent) {
     auto* table = new QTableView(parent);

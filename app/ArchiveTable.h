@@ -5,8 +5,11 @@
 #include <QString>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class QAbstractItemModel;
+class QLayout;
 class QTableView;
 class QWidget;
 
@@ -21,6 +24,11 @@ struct ArchiveWindowContext {
 // A table over a model of the archive's rows: sorted by a click on a column, in the model's own
 // order until then, columns as wide as their first rows.
 QTableView* ArchiveTable(QAbstractItemModel* model, const QString& name, QWidget* parent);
+
+// A note above a window's table of what could not be read, added to layout; nothing when there
+// is nothing to tell.
+void AddUnreadableNote(const std::vector<std::string>& problems, const QString& name,
+                       QLayout* layout, QWidget* parent);
 
 // Asks where to save the document and writes it there, telling the farmer how it went.
 void SavePdf(QWidget* over, const QString& proposedName, const ArchiveWindowContext& context,

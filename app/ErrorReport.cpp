@@ -4,6 +4,8 @@
 
 #include "stick/TransferNames.h"
 
+#include "common/FileProblem.h"
+
 #include <exception>
 
 namespace {
@@ -19,7 +21,7 @@ void runReported(QWidget* parent, const QString& what, const std::function<void(
         handler();
     } catch (const std::exception& error) {
         MessageBox::information(parent, WentWrong(what) + QLatin1Char('\r') +
-                                            QString::fromUtf8(error.what()));
+                                            QString::fromStdString(flokk::ErrorMessage(error)));
     } catch (...) {
         MessageBox::information(parent, WentWrong(what));
     }

@@ -30,6 +30,7 @@ HistoryWindow::HistoryWindow(const flokk::AnimalHistory& history, ArchiveWindowC
     heading->setObjectName(QStringLiteral("HistoryHeading"));
     heading->setTextFormat(Qt::PlainText);
     layout->addWidget(heading);
+    AddUnreadableNote(history.unreadable, QStringLiteral("HistoryUnreadable"), layout, this);
 
     WeightOverTime::Series sent{QStringLiteral("vekt sendt"), WeightOverTime::Line, {}};
     for (const flokk::HistoryReading& reading : history.readings)

@@ -23,6 +23,7 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Sesongen %1").arg(season.year));
     auto* layout = new QVBoxLayout(this);
+    AddUnreadableNote(season.unreadable, QStringLiteral("SeasonUnreadable"), layout, this);
 
     WeightOverTime::Series lambs{QStringLiteral("snittvekt lam"), WeightOverTime::Line, {}};
     for (const flokk::SeasonFetch& fetch : season.fetches)

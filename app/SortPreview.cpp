@@ -4,6 +4,7 @@
 
 #include "stick/SortingPreview.h"
 
+#include "common/FileProblem.h"
 #include "common/RealText.h"
 
 #include <QLabel>
@@ -60,7 +61,7 @@ void SortPreview::show(const std::optional<flokk::SendRequest>& request) {
             m_last = flokk::LastWeighingOf(*request, preview->tags);
     } catch (const std::exception& error) {
         // A register or archive that cannot be read is told here; the send says it again.
-        m_counts->setText(QString::fromStdString(error.what()));
+        m_counts->setText(QString::fromStdString(flokk::ErrorMessage(error)));
     }
     showLimits(*request);
 }

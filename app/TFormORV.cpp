@@ -33,6 +33,7 @@
 #include "register/RegisterRestore.h"
 #include "results/FinishFetch.h"
 #include "results/ReadBackReport.h"
+#include "season/ArchivedFetches.h"
 #include "stick/SendJob.h"
 #include "stick/SendOutcomeMessage.h"
 #include "stick/TransferNames.h"
@@ -580,7 +581,11 @@ void TFormORV::showHistory(QWidget* over, const QString& tag) {
         const flokk::AnimalHistory history =
             flokk::HistoryOf(toPath(Heme), toWin1252(tag.trimmed()), farm());
         if (history.readings.empty()) {
-            MessageBox::information(over, QString::fromUtf8(flokk::NoHistoryMessage));
+            QString message = QString::fromUtf8(flokk::NoHistoryMessage);
+            if (!history.unreadable.empty())
+                message += QLatin1Char('\r') +
+                           QString::fromStdString(flokk::UnreadableFetchesNote(history.unreadable));
+            MessageBox::information(over, message);
             return;
         }
         (new HistoryWindow(history, archiveContext(), this))->show();

@@ -3,6 +3,7 @@
 #include "common/DataFolderFiles.h"
 #include "common/DateText.h"
 #include "common/DateValue.h"
+#include "common/FileProblem.h"
 #include "common/IntText.h"
 #include "common/LastImportText.h"
 #include "common/LocalTime.h"
@@ -16,6 +17,7 @@
 #include "results/LastWeighing.h"
 #include "results/ReadBackReport.h"
 #include "season/AnimalHistory.h"
+#include "season/ArchivedFetches.h"
 #include "season/Season.h"
 #include "stick/JobKind.h"
 #include "stick/SendJob.h"
@@ -486,17 +488,20 @@ int Upload(const Options& options, const Context& context, std::ostream& out) {
 int History(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
     const AnimalHistory history =
         HistoryOf(context.data, Utf8ToWin1252(options.words.at(1)), context.farm);
-    if (history.readings.empty()) {
+    if (history.readings.empty())
         err << NoHistoryMessage << "\n";
-        return 1;
-    }
-    out << HistoryText(history);
-    return 0;
+    else
+        out << HistoryText(history);
+    if (!history.unreadable.empty())
+        err << UnreadableFetchesNote(history.unreadable) << "\n";
+    return history.readings.empty() ? 1 : 0;
 }
 
 int SeasonCommand(const Options& options, const Context& context, std::ostream& out,
                   std::ostream& err) {
     const SeasonOverview season = SeasonOf({context.data, context.farm});
+    if (!season.unreadable.empty())
+        err << UnreadableFetchesNote(season.unreadable) << "\n";
     if (!options.has("--missing")) {
         out << SeasonText(season);
         return 0;
@@ -570,7 +575,7 @@ int RunCommand(const std::vector<std::string>& arguments, const std::string& pro
         err << error.what() << "\n" << Usage;
         return 2;
     } catch (const std::exception& error) {
-        err << ForTerminal(error.what()) << "\n";
+        err << ForTerminal(ErrorMessage(error)) << "\n";
         return 1;
     }
 }

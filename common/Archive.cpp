@@ -1,5 +1,6 @@
 #include "common/Archive.h"
 
+#include "common/FileProblem.h"
 #include "common/InputFile.h"
 #include "common/PathText.h"
 #include "common/SaveFile.h"
@@ -150,7 +151,7 @@ std::optional<std::string> ArchiveOrSay(const fs::path& dataFolder, const Calend
         ArchiveFiles(dataFolder, now, what, files);
         return std::nullopt;
     } catch (const std::exception& error) {
-        return ArchiveProblemMessage(error.what());
+        return ArchiveProblemMessage(ErrorMessage(error));
     }
 }
 

@@ -47,8 +47,10 @@ class InputFile::Buffer : public std::streambuf {
                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (m_handle == INVALID_HANDLE_VALUE) {
-            if (GetLastError() == ERROR_ACCESS_DENIED && std::filesystem::is_directory(file))
+            const DWORD error = GetLastError();
+            if (error == ERROR_ACCESS_DENIED && std::filesystem::is_directory(file, m_openError))
                 RefuseNotPlain(file);
+            m_openError.assign(static_cast<int>(error), std::system_category());
             return;
         }
         BY_HANDLE_FILE_INFORMATION information{};
@@ -67,6 +69,7 @@ class InputFile::Buffer : public std::streambuf {
         if (m_handle < 0) {
             if (errno == ENXIO) // a socket
                 RefuseNotPlain(file);
+            m_openError.assign(errno, std::generic_category());
             return;
         }
         struct stat status {};
@@ -102,6 +105,9 @@ class InputFile::Buffer : public std::streambuf {
     }
     std::uint64_t size() const {
         return m_size;
+    }
+    std::error_code openError() const {
+        return m_openError;
     }
 
   protected:
@@ -207,6 +213,7 @@ class InputFile::Buffer : public std::streambuf {
     std::uint64_t m_position = 0; // of the end of what is buffered
     std::vector<char> m_piece;
     Handle m_handle = Closed;
+    std::error_code m_openError;
 };
 
 InputFile::InputFile(const std::filesystem::path& file, std::uint64_t maxBytes)
@@ -220,6 +227,10 @@ InputFile::~InputFile() = default;
 
 bool InputFile::is_open() const {
     return m_buffer->isOpen();
+}
+
+std::error_code InputFile::openError() const {
+    return m_buffer->openError();
 }
 
 std::uint64_t InputFile::size() const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <streambuf>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace flokk {
@@ -21,8 +22,8 @@ constexpr std::uint64_t LargestInputFileBytes = std::uint64_t{1} << 30;
 // file is read, checked on the open handle, so a pipe or a device put in its place (or linked
 // there) can neither hang the reader nor feed it without end; and one larger than maxBytes is not
 // read. A missing or unreadable file leaves the stream failed, as std::ifstream does, so that
-// each caller says what that means; the rest throws std::runtime_error with the reason in
-// Norwegian. A read that fails part way sets badbit.
+// each caller says what that means (openError tells why); the rest throws std::runtime_error with
+// the reason in Norwegian. A read that fails part way sets badbit.
 class InputFile : public std::istream {
   public:
     explicit InputFile(const std::filesystem::path& file,
@@ -32,6 +33,8 @@ class InputFile : public std::istream {
     InputFile& operator=(const InputFile&) = delete;
 
     bool is_open() const;
+    // The system's reason the file could not be opened; none when it was.
+    std::error_code openError() const;
     std::uint64_t size() const;
     // Lets go of the file (Windows keeps an open file from being replaced).
     void close();

@@ -1,4 +1,6 @@
 #include "common/SaveFile.h"
+
+#include "common/FileProblem.h"
 #include "common/PathText.h"
 
 #include "common/InputFile.h"
@@ -102,24 +104,7 @@ void RemoveLeftovers(const std::filesystem::path& file) {
 } // namespace
 
 std::string WriteFailureReason(std::errc code) {
-    switch (code) {
-    case std::errc::permission_denied:
-    case std::errc::operation_not_permitted:
-    case std::errc::read_only_file_system:
-        return "Mappa eller fila er skrivebeskyttet, eller du har ikke lov til å skrive der.";
-    case std::errc::no_space_on_device:
-        return "Det er ikke mer plass på disken.";
-    case std::errc::filename_too_long:
-        return "Navnet er for langt.";
-    case std::errc::no_such_file_or_directory:
-        return "Mappa finnes ikke.";
-    case std::errc::file_too_large:
-        return "Fila blir større enn systemet tillater.";
-    case std::errc::is_a_directory:
-        return "Det er en mappe med det navnet.";
-    default:
-        return "";
-    }
+    return KnownFileProblemReason(std::make_error_code(code), FileUse::Write);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "register/FlockLine.h"
 
+#include "common/FileProblem.h"
 #include "common/InputFile.h"
 #include "common/IntText.h"
 #include "common/PathText.h"
@@ -29,18 +30,31 @@ std::size_t RegisterAnimalCount(const std::filesystem::path& file) {
 
 bool ForEachRegisterAnimal(const std::filesystem::path& file,
                            const std::function<void(const TsauO&)>& onAnimal) {
-    // Only a plain file is read: a pipe would hang the program, a device never end.
+    namespace fs = std::filesystem;
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
+    const fs::file_status status = fs::status(file, error);
+    // None imported yet. A pipe would hang the program and a device never end, so a link to one
+    // is none either: the import replaces it.
+    if (status.type() == fs::file_type::not_found ||
+        (!error && !fs::is_regular_file(status) && !fs::is_directory(status)))
         return false;
+    // There, but not to be read: an import would not mend it, so it is never told as missing.
+    if (error)
+        throw RegisterReadError(UnreadableFileMessage(file, error));
+    if (fs::is_directory(status))
+        throw RegisterReadError(
+            UnreadableFileMessage(file, std::make_error_code(std::errc::is_a_directory)));
     if (std::filesystem::file_size(file, error) > LargestRegisterBytes)
         throw RegisterReadError("Registeret \"" + PathText(file) +
                                 "\" er større enn det største en flokk kan ha (en million dyr), og "
                                 "blir ikke lest. Les inn flokkfila fra Flokkreg på nytt.");
     // Read only: a write-protected register is still a register.
     InputFile in(file, LargestRegisterBytes);
-    if (!in)
-        return false;
+    if (!in) {
+        if (in.openError() == std::errc::no_such_file_or_directory)
+            return false; // gone since it was looked at
+        throw RegisterReadError(UnreadableFileMessage(file, in.openError()));
+    }
     try {
         ForEachRegisterAnimal(in, onAnimal);
     } catch (const RegisterReadError&) {

@@ -41,8 +41,8 @@ class Tdyra {
     TsauO* Sau();
     std::size_t Antall() const { return DyrLi.size(); }
 
-    // Appends the records of a register file; false when it cannot be opened for reading.
-    // Throws RegisterReadError when reading fails after the file was opened.
+    // Appends the records of a register file; false when there is none. Throws RegisterReadError
+    // when it is there but cannot be read, or reading fails after it was opened.
     bool Hent(const std::filesystem::path& filnavn);
     // Replaces the file with every animal, first to last; the old file stays whole when this
     // fails (FileWriteError). The cursor is left at the end.
@@ -59,7 +59,8 @@ std::string EncodeRegister(const Tdyra& list);
 std::size_t RegisterAnimalCount(const std::filesystem::path& file);
 
 // Walks the register file animal by animal without holding it, for a command that only walks it.
-// False when there is no register to read (as Tdyra::Hent); throws RegisterReadError as it does.
+// False when there is no register to read (as Tdyra::Hent); throws RegisterReadError as it does,
+// and for a register that is there but cannot be read, naming it and why.
 bool ForEachRegisterAnimal(const std::filesystem::path& file,
                            const std::function<void(const TsauO&)>& onAnimal);
 // The same from an open register; throws RegisterReadError when reading fails.

@@ -8,6 +8,7 @@
 
 #include "common/Archive.h"
 #include "common/DataFolderFiles.h"
+#include "common/FileProblem.h"
 #include "common/FolderLock.h"
 #include "common/InputFile.h"
 #include "common/SaveFile.h"
@@ -37,7 +38,7 @@ void KeepInArchive(const FinishFetchRequest& request, const AdultTest& adults,
                          });
         report.summary = ReportSummary(counts);
     } catch (const std::exception& error) {
-        report.messages.push_back(ArchiveProblemMessage(error.what()));
+        report.messages.push_back(ArchiveProblemMessage(ErrorMessage(error)));
     }
 }
 

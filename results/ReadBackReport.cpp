@@ -10,6 +10,7 @@
 #include "common/Archive.h"
 #include "common/DataFolderFiles.h"
 #include "common/DateText.h"
+#include "common/FileProblem.h"
 #include "common/InputFile.h"
 #include "common/IntText.h"
 #include "common/PathText.h"
@@ -192,9 +193,21 @@ ArchivedContext ContextBefore(const fs::path& dataFolder, const fs::path& fetchF
 ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolder,
                           const AdultTest& adults) {
     const std::optional<JobKind> jobKind = ArchivedJobKind(fetchFolder, true);
-    if (!jobKind || !fs::is_regular_file(fetchFolder / ResultFileName))
+    const fs::path results = fetchFolder / ResultFileName;
+    std::error_code error;
+    const fs::file_status status = fs::status(results, error);
+    if (error && status.type() != fs::file_type::not_found)
+        throw std::runtime_error(UnreadableFileMessage(results, error));
+    if (!jobKind || !fs::is_regular_file(status))
         throw std::runtime_error("\"" + PathText(fetchFolder) + "\" er ikke en henting i arkivet.");
     return ContextBefore(dataFolder, fetchFolder, *jobKind, adults);
+}
+
+// The fetch's read-back, which ContextOf found there: one that cannot be opened is named with
+// why, never reported as one that read nothing.
+void RequireOpen(const InputFile& results, const fs::path& file) {
+    if (!results)
+        throw std::runtime_error(UnreadableFileMessage(file, results.openError()));
 }
 
 } // namespace
@@ -203,6 +216,7 @@ ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path&
                                      const AdultTest& adults, int thisYear) {
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
     InputFile results(fetchFolder / ResultFileName);
+    RequireOpen(results, fetchFolder / ResultFileName);
     return BuildReadBackReport(context.jobKind, results, adults, thisYear, context.sent,
                                context.history);
 }
@@ -218,6 +232,7 @@ void WriteArchivedReport(const fs::path& dataFolder, const fs::path& folderBeing
                          ReadBackReport& counts) {
     const ArchivedContext context = ContextBefore(dataFolder, folderBeingMade, jobKind, adults);
     InputFile results(folderBeingMade / ResultFileName);
+    RequireOpen(results, folderBeingMade / ResultFileName);
     WriteReportFile(folderBeingMade / ReportFileName, context.jobKind, results, adults, thisYear,
                     context.sent, context.history, counts);
 }
@@ -457,6 +472,7 @@ void WriteReportTextOfArchivedFetch(std::ostream& out, const fs::path& dataFolde
     const auto pass = [&](ReadBackReport& report,
                           const std::function<void(const ReportRecordView&)>& onRecord) {
         InputFile results(fetchFolder / ResultFileName);
+        RequireOpen(results, fetchFolder / ResultFileName);
         ForEachReportRecord(context.jobKind, results, adults, thisYear, context.sent,
                             context.history, report, onRecord);
     };

@@ -29,6 +29,9 @@ struct AnimalHistory {
     std::string tag; // Windows-1252, as asked for
     std::optional<int> birthYear;
     std::vector<HistoryReading> readings; // oldest first
+    // The archived fetches that could not be read, each named with why (UTF-8): their readings
+    // are missing.
+    std::vector<std::string> unreadable;
 };
 
 // Every reading of the tag in the archived weighings, by the checks of the upload file. tag:

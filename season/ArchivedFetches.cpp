@@ -2,8 +2,13 @@
 
 #include "results/ReadBackReport.h"
 
+#include "register/Tdyra.h"
+
 #include "common/Archive.h"
+#include "common/DataFolderFiles.h"
 #include "common/DateText.h"
+#include "common/FileProblem.h"
+#include "common/InputFile.h"
 #include "common/PathText.h"
 
 namespace flokk {
@@ -28,6 +33,34 @@ std::vector<ArchivedFetch> ArchivedFetches(const fs::path& dataFolder) {
         fetches.push_back(std::move(fetch));
     }
     return fetches;
+}
+
+std::optional<std::string> ReadArchivedResults(const ArchivedFetch& fetch,
+                                               const std::function<void(std::istream&)>& read) {
+    const fs::path file = fetch.folder / ResultFileName;
+    try {
+        InputFile results(file);
+        if (!results)
+            return UnreadableFileMessage(file, results.openError());
+        read(results);
+        return std::nullopt;
+    } catch (const RegisterReadError&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        const std::string message = ErrorMessage(error);
+        // A read that failed part way does not know the file.
+        if (message == CouldNotReadToTheEndMessage)
+            return CouldNotReadMessage(file) + " " + message;
+        return message;
+    }
+}
+
+std::string UnreadableFetchesNote(const std::vector<std::string>& problems) {
+    std::string note =
+        "Disse hentingene i arkivet kunne ikke leses, og lesingene i dem er ikke med:";
+    for (const std::string& problem : problems)
+        note += "\n" + problem;
+    return note;
 }
 
 AdultTestsByYear::AdultTestsByYear(fs::path registerFile, std::string dyhold, std::string prodNr8)

@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <istream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,17 @@ struct ArchivedFetch {
 // Every fetch in the archive, in the order they were made; a folder whose name holds no date or
 // no known job is passed over.
 std::vector<ArchivedFetch> ArchivedFetches(const std::filesystem::path& dataFolder);
+
+// Hands the fetch's Resultat.Txt to read. Gives why it could not be read, naming the file
+// (UTF-8), for what is shown without it; none when it was read. A register that cannot be read
+// is no fetch's fault, and its RegisterReadError goes on.
+std::optional<std::string> ReadArchivedResults(const ArchivedFetch& fetch,
+                                               const std::function<void(std::istream&)>& read);
+
+// What the farmer is told of the archived fetches that could not be read (UTF-8, a line each).
+std::string UnreadableFetchesNote(const std::vector<std::string>& problems);
+// A fetch's cell where its count would be, when it could not be read.
+constexpr const char* UnreadableFetchCell = "kunne ikke leses";
 
 // The register's adult tests by season: an animal is a lamb in the year it was born, and a
 // fetch's weights were corrected by the lambs of its own year.

@@ -12,7 +12,6 @@
 #include "stick/SendJob.h"
 
 #include "common/DataFolderFiles.h"
-#include "common/InputFile.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
 
@@ -25,19 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The fetch's row of the season: its counts and figures, and the lambs' mean gain since their
-// weighing before (a lamb is weighed first in the year it is born, so the year's own weighings
-// hold every weighing before). history gains this fetch's weights; seen, the animals it read.
-SeasonFetch FetchOfTheSeason(const ArchivedFetch& fetch, const AdultTest& adults,
-                             WeightHistory& history, std::unordered_set<std::string>& seen) {
-    SeasonFetch row;
-    row.date = fetch.date;
-    row.day = fetch.day;
-    row.jobKind = fetch.jobKind;
-    row.folder = fetch.folder;
-    InputFile results(fetch.folder / ResultFileName);
-    if (!results)
-        return row;
+// The fetch's counts and figures into its row of the season, and the lambs' mean gain since
+// their weighing before (a lamb is weighed first in the year it is born, so the year's own
+// weighings hold every weighing before). history gains this fetch's weights; seen, the animals it
+// read.
+void CountTheFetch(const ArchivedFetch& fetch, std::istream& results, const AdultTest& adults,
+                   WeightHistory& history, std::unordered_set<std::string>& seen,
+                   SeasonFetch& row) {
     const bool weighing = IsWeighing(fetch.jobKind);
     ReadBackReport report;
     double gainSum = 0;
@@ -69,13 +62,31 @@ SeasonFetch FetchOfTheSeason(const ArchivedFetch& fetch, const AdultTest& adults
     row.adults = report.adults;
     if (gains)
         row.lambGramsPerDay = gainSum / static_cast<double>(gains);
+}
+
+// The fetch's row of the season; one that cannot be read is named as such in the problems, not
+// counted as one that read nothing.
+SeasonFetch FetchOfTheSeason(const ArchivedFetch& fetch, const AdultTest& adults,
+                             WeightHistory& history, std::unordered_set<std::string>& seen,
+                             std::vector<std::string>& problems) {
+    SeasonFetch row;
+    row.date = fetch.date;
+    row.day = fetch.day;
+    row.jobKind = fetch.jobKind;
+    row.folder = fetch.folder;
+    if (const auto problem = ReadArchivedResults(fetch, [&](std::istream& results) {
+            CountTheFetch(fetch, results, adults, history, seen, row);
+        })) {
+        row.unreadable = true;
+        problems.push_back(*problem);
+    }
     return row;
 }
 
 // Each animal's last reading before the season, from the newest weighing back, until every
 // animal has one: an archive of many years is mostly left unread.
 void FindLastReadings(const std::vector<ArchivedFetch>& fetches, int year, AdultTestsByYear& adults,
-                      std::vector<NotSeenAnimal>& animals) {
+                      std::vector<NotSeenAnimal>& animals, std::vector<std::string>& problems) {
     std::unordered_map<std::string, NotSeenAnimal*> wanted;
     for (NotSeenAnimal& animal : animals)
         wanted.emplace(animal.tag, &animal);
@@ -83,18 +94,22 @@ void FindLastReadings(const std::vector<ArchivedFetch>& fetches, int year, Adult
     for (auto fetch = fetches.rbegin(); fetch != fetches.rend() && !wanted.empty(); ++fetch) {
         if (fetch->year >= year || !IsWeighing(fetch->jobKind))
             continue;
-        InputFile results(fetch->folder / ResultFileName);
-        if (!results)
-            continue;
         const AdultTest& test = adults.of(fetch->year);
         std::unordered_map<NotSeenAnimal*, double> found; // the last in the file counts
         AcceptedRecord accepted;
-        ForEachTextLine(results, [&](std::string_view line) {
-            tag.assign(line.substr(0, line.find(';'))); // the tag leads every record
-            const auto animal = wanted.find(tag);
-            if (animal != wanted.end() && ReadResultRecord(fetch->jobKind, line, test, accepted))
-                found[animal->second] = static_cast<double>(accepted.weight);
+        const auto problem = ReadArchivedResults(*fetch, [&](std::istream& results) {
+            ForEachTextLine(results, [&](std::string_view line) {
+                tag.assign(line.substr(0, line.find(';'))); // the tag leads every record
+                const auto animal = wanted.find(tag);
+                if (animal != wanted.end() &&
+                    ReadResultRecord(fetch->jobKind, line, test, accepted))
+                    found[animal->second] = static_cast<double>(accepted.weight);
+            });
         });
+        if (problem) {
+            problems.push_back(*problem);
+            continue;
+        }
         for (const auto& [animal, kilograms] : found) {
             animal->lastDate = fetch->date;
             animal->lastKilograms = kilograms;
@@ -116,7 +131,8 @@ SeasonOverview SeasonOf(const SeasonRequest& request) {
     std::unordered_set<std::string> seen; // read by a weighing of the year
     for (const ArchivedFetch& fetch : fetches)
         if (fetch.year == year)
-            season.fetches.push_back(FetchOfTheSeason(fetch, adults.of(fetch.year), history, seen));
+            season.fetches.push_back(
+                FetchOfTheSeason(fetch, adults.of(fetch.year), history, seen, season.unreadable));
 
     // The animals as the stick knows them, by the rule that writes Dyr.txt.
     SendRequest send;
@@ -133,7 +149,7 @@ SeasonOverview SeasonOf(const SeasonRequest& request) {
             else if (!seen.count(placement.tag))
                 season.notSeen.push_back({sheep.Nummer(), placement.tag, sheep.Sau.FodAr, {}, {}});
         });
-    FindLastReadings(fetches, year, adults, season.notSeen);
+    FindLastReadings(fetches, year, adults, season.notSeen, season.unreadable);
     return season;
 }
 
@@ -143,6 +159,10 @@ std::vector<std::string> SeasonColumns() {
 }
 
 std::vector<std::string> SeasonCells(const SeasonFetch& fetch) {
+    if (fetch.unreadable)
+        return {
+            fetch.date, JobShortName(fetch.jobKind), UnreadableFetchCell, "", "", "", "", "", "",
+            ""};
     const bool weighing = IsWeighing(fetch.jobKind);
     const auto count = [weighing](const WeightFigures& figures) {
         return weighing ? std::to_string(figures.count) : std::string();

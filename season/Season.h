@@ -22,6 +22,7 @@ struct SeasonFetch {
     WeightFigures lambs, adults; // weighings: the weights taken
     // Weighings: the lambs' mean gain a day since their weighing before, over those that had one.
     std::optional<double> lambGramsPerDay;
+    bool unreadable = false; // its Resultat.Txt could not be read: none of the above is known
 };
 
 // An animal of the register that no weighing of the season read, with its last reading in the
@@ -40,6 +41,9 @@ struct SeasonOverview {
     bool registerFound = false;
     std::vector<NotSeenAnimal> notSeen;
     std::size_t withoutTag = 0; // born before 2008 with no tag scheme: cannot be looked for
+    // The archived fetches that could not be read, each named with why (UTF-8): the year's are
+    // rows without counts, and an earlier one's last readings are missing.
+    std::vector<std::string> unreadable;
 };
 
 struct SeasonRequest {

@@ -15,6 +15,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using namespace flokk;
@@ -437,6 +439,69 @@ TEST_F(CliTest, PipesDevicesAndHugeFilesAreNotRead) {
     EXPECT_EQ(run(with({"list"})), 1);
     EXPECT_NE(err.str().find("er større enn det største en flokk kan ha"), std::string::npos)
         << err.str();
+}
+
+// A register that is there but cannot be read is named with the reason by every command that
+// reads it, never told as one never imported.
+TEST_F(CliTest, AnUnreadableRegisterIsNamedWithTheReason) {
+    fs::create_directory(folder / "Sauer.Data");
+    const std::string said = "Kunne ikke lese fila \"" + PathText(folder / "Sauer.Data") +
+                             "\". Det er en mappe med det navnet.\n";
+    for (const std::vector<std::string>& command : {std::vector<std::string>{"list"},
+                                                    {"send", "2", "--sort", "0", "--preview"},
+                                                    {"send", "2", "--no-transfer"},
+                                                    {"season", "--missing"}}) {
+        EXPECT_EQ(run(with(command)), 1) << command[0];
+        EXPECT_EQ(err.str(), said) << command[0];
+    }
+}
+
+// An archived fetch that cannot be read is named with the reason in Norwegian: the report stops
+// with it, and the season is shown with it.
+TEST_F(CliTest, AnUnreadableArchivedFetchIsNamedWithTheReason) {
+    ASSERT_EQ(run(with({"import", PathText(flock), "--yes"})), 0) << err.str();
+    std::ofstream(folder / "Resultat.Txt", std::ios::binary)
+        << "123456700103;015,0;12/05/2011;\r\n";
+    ASSERT_EQ(run(with({"--now", "2011-05-12 10:00", "fetch", "0", "--no-transfer", "--out",
+                        PathText(folder), "--yes"})),
+              0)
+        << err.str();
+    const fs::path fetched = ArchivedFolders(folder, " hentet").back();
+    const fs::path results = fetched / "Resultat.Txt";
+    const std::string name = "Kunne ikke lese fila \"" + PathText(results) + "\". ";
+    struct Case {
+        std::function<void()> make;
+        std::string said;
+        bool failsForRoot; // the system's own user reads past permissions
+    };
+    const std::vector<Case> cases = {
+        {[&] { fs::create_symlink(results, results); },
+         name + "Lenkene på veien dit går i ring, eller er for mange.", true},
+        {[&] {
+             std::ofstream(results, std::ios::binary) << "123456700103;015,0;12/05/2011;\r\n";
+             fs::permissions(results, fs::perms::none);
+         },
+         name + "Du har ikke lov til å lese den.", false},
+        {[&] {
+             std::ofstream(results, std::ios::binary) << "123456700103;015,0;12/05/2011;\r\n";
+             fs::permissions(fetched, fs::perms::none);
+         },
+         name + "Du har ikke lov til å lese den.", false},
+    };
+    fs::rename(results, folder / "kept");
+    for (const Case& c : cases) {
+        c.make();
+        if (c.failsForRoot || geteuid() != 0) {
+            EXPECT_EQ(run(with({"report", PathText(fetched.filename())})), 1);
+            EXPECT_EQ(err.str(), c.said + "\n");
+            EXPECT_EQ(run(with({"season"})), 0);
+            EXPECT_EQ(err.str(), "Disse hentingene i arkivet kunne ikke leses, og lesingene i "
+                                 "dem er ikke med:\n" +
+                                     c.said + "\n");
+        }
+        fs::permissions(fetched, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove(results);
+    }
 }
 
 // What lies in the archive is read the same one way: a pipe or a device put in place of an

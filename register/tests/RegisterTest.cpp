@@ -219,6 +219,46 @@ TEST_F(TempFolderTest, HentReadsAWriteProtectedRegister) {
     EXPECT_EQ(list.Antall(), 1u);
 }
 
+#ifndef _WIN32
+// A register that is there but cannot be read is named with the reason, never taken for one
+// that was never imported.
+TEST_F(TempFolderTest, AnUnreadableRegisterIsNamedWithTheReason) {
+    const fs::path file = folder / "Sauer.Data";
+    struct Case {
+        std::function<void()> make;
+        std::string reason;
+        bool failsForRoot; // the system's own user reads past permissions
+    };
+    const std::vector<Case> cases = {
+        {[&] { fs::create_directory(file); }, "Det er en mappe med det navnet.", true},
+        {[&] { fs::create_symlink(file, file); },
+         "Lenkene på veien dit går i ring, eller er for mange.", true},
+        {[&] {
+             std::ofstream(file, std::ios::binary) << std::string(24, '\0');
+             fs::permissions(file, fs::perms::none);
+         },
+         "Du har ikke lov til å lese den.", false},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(file);
+        c.make();
+        if (!c.failsForRoot && geteuid() == 0)
+            continue;
+        try {
+            Tdyra list;
+            list.Hent(file);
+            ADD_FAILURE() << c.reason;
+        } catch (const RegisterReadError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Kunne ikke lese fila \"" + PathText(file) + "\". " + c.reason);
+        }
+    }
+    fs::remove_all(file);
+    fs::create_symlink(folder / "ingen", file); // a link to nothing is no register
+    EXPECT_FALSE(ForEachRegisterAnimal(file, [](const TsauO&) {}));
+}
+#endif
+
 // --- The import ------------------------------------------------------------------------------
 
 class FlockFixture : public ::testing::TestWithParam<const char*> {};

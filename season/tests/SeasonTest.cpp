@@ -1,17 +1,25 @@
 #include "season/Season.h"
 #include "season/AnimalHistory.h"
+#include "season/ArchivedFetches.h"
 
 #include "results/FinishFetch.h"
 
 #include "register/Tdyra.h"
 
+#include "common/Archive.h"
 #include "common/PathText.h"
 
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 using namespace flokk;
 using namespace flokk::testing;
@@ -71,6 +79,49 @@ class SeasonTest : public TempFolderTest {
 
     SeasonOverview season(int year) {
         return SeasonOf({folder, {"", "23456789", "1234567", year, TagScheme::HerdAndFive}});
+    }
+
+    // The ways the June weighing's read-back is made unreadable, each with what the farmer is
+    // told; each is undone before the next.
+    struct Unreadable {
+        std::function<void(const fs::path& results)> make;
+        std::string message;
+        bool failsForRoot; // the system's own user reads past permissions
+    };
+    std::vector<Unreadable> unreadableWays(const fs::path& results) const {
+        const std::string name = "Kunne ikke lese fila \"" + PathText(results) + "\". ";
+        return {
+            {[](const fs::path& file) { fs::create_symlink(file, file); },
+             name + "Lenkene på veien dit går i ring, eller er for mange.", true},
+            {[](const fs::path& file) { fs::create_directory(file); },
+             "\"" + PathText(results) + "\" er ikke en vanlig fil og kan ikke leses.", true},
+            {[](const fs::path& file) {
+                 std::ofstream(file, std::ios::binary) << "123456700045;040,0;10/06/2011;\r\n";
+                 fs::permissions(file.parent_path(), fs::perms::none);
+             },
+             name + "Du har ikke lov til å lese den.", false},
+        };
+    }
+    // Each way the June weighing is unreadable, checked by check.
+    void whileJuneIsUnreadable(const std::function<void(const std::string& message)>& check) {
+        fs::path june;
+        for (const fs::path& fetched : ArchivedFolders(folder, " hentet"))
+            if (PathText(fetched.filename()).starts_with("2011-06-10"))
+                june = fetched;
+        ASSERT_FALSE(june.empty());
+        const fs::path results = june / "Resultat.Txt";
+        const fs::path kept = folder / "kept";
+        fs::rename(results, kept);
+        for (const Unreadable& way : unreadableWays(results)) {
+            way.make(results);
+#ifndef _WIN32
+            if (way.failsForRoot || geteuid() != 0)
+                check(way.message);
+#endif
+            fs::permissions(june, fs::perms::owner_all, fs::perm_options::add);
+            fs::remove_all(results);
+        }
+        fs::rename(kept, results);
     }
 };
 
@@ -135,3 +186,40 @@ TEST_F(SeasonTest, NotSeenThisSeason) {
     fs::remove(folder / "Sauer.Data");
     EXPECT_FALSE(season(2011).registerFound);
 }
+
+#ifndef _WIN32
+// An archived weighing that cannot be read is named with the reason beside the history, which
+// shows what could be read.
+TEST_F(SeasonTest, AnUnreadableFetchIsNamedBesideTheHistory) {
+    whileJuneIsUnreadable([this](const std::string& message) {
+        const AnimalHistory lamb = HistoryOf(folder, "123456700045", TheFarm);
+        EXPECT_EQ(HistoryText(lamb),
+                  "Dato;Jobb;Vekt lest;Vekt sendt;Dager siden;Tilvekst g/dag;Merknad\n"
+                  "01/05/2011;Vårvekter;018,0;18,0;;;\n");
+        EXPECT_EQ(lamb.unreadable, std::vector<std::string>{message});
+        EXPECT_EQ(UnreadableFetchesNote(lamb.unreadable),
+                  "Disse hentingene i arkivet kunne ikke leses, og lesingene i dem er ikke med:\n" +
+                      message);
+    });
+}
+
+// In the season such a fetch is a row that says so, not one that read nothing, and an earlier
+// one's last readings are looked for before it.
+TEST_F(SeasonTest, AnUnreadableFetchIsNamedInTheSeason) {
+    whileJuneIsUnreadable([this](const std::string& message) {
+        const SeasonOverview s2011 = season(2011);
+        ASSERT_EQ(s2011.fetches.size(), 3u);
+        const auto june = std::find_if(s2011.fetches.begin(), s2011.fetches.end(),
+                                       [](const SeasonFetch& f) { return f.date == "2011-06-10"; });
+        ASSERT_NE(june, s2011.fetches.end());
+        EXPECT_EQ(SeasonCells(*june),
+                  (std::vector<std::string>{"2011-06-10", "Andre veginger", "kunne ikke leses", "",
+                                            "", "", "", "", "", ""}));
+        EXPECT_EQ(s2011.unreadable, std::vector<std::string>{message});
+        const SeasonOverview s2012 = season(2012);
+        ASSERT_EQ(s2012.notSeen.size(), 5u);
+        EXPECT_EQ(s2012.notSeen[0].lastDate, "2011-05-01");
+        EXPECT_EQ(s2012.unreadable, std::vector<std::string>{message});
+    });
+}
+#endif
