@@ -4,6 +4,7 @@
 
 #include "common/ReadChunk.h"
 
+#include <algorithm>
 #include <istream>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,9 @@ bool ForEachFlockLineOfPieces(NextPiece&& nextPiece, AtEnd&& atEnd, OnLine&& onL
     };
 
     std::string carried; // the start of a line that runs past the end of the piece
+    const auto carry = [&carried](std::string_view part) {
+        carried.append(part.substr(0, LongestLineBytes - carried.size()));
+    };
     bool first = true;
     for (std::string_view chunk = nextPiece(); !chunk.empty(); chunk = nextPiece()) {
         if (chunk.find('\0') != std::string_view::npos)
@@ -48,15 +52,15 @@ bool ForEachFlockLineOfPieces(NextPiece&& nextPiece, AtEnd&& atEnd, OnLine&& onL
         for (std::size_t lf = chunk.find('\n'); lf != std::string_view::npos;
              lf = chunk.find('\n')) {
             if (carried.empty()) {
-                deliver(chunk.substr(0, lf));
+                deliver(chunk.substr(0, std::min(lf, LongestLineBytes)));
             } else {
-                carried.append(chunk.substr(0, lf));
+                carry(chunk.substr(0, lf));
                 deliver(carried);
                 carried.clear();
             }
             chunk.remove_prefix(lf + 1);
         }
-        carried.append(chunk);
+        carry(chunk);
     }
     atEnd();
     if (!carried.empty())

@@ -74,3 +74,25 @@ TEST(TextFile, Utf16ReadsAsItsWindows1252Twin) {
             EXPECT_EQ(Lines(utf16(units, little)), Lines(twin)) << at << (little ? " LE" : " BE");
     }
 }
+
+// A line beyond any record comes cut to LongestLineBytes, however the reads fall; the next line
+// is whole.
+TEST(TextFile, AnOverLongLineIsCut) {
+    const std::string longest(LongestLineBytes, 'x');
+    const struct {
+        std::string text;
+        L lines;
+    } cases[] = {
+        {longest + "\r\nnext", {longest, "next"}},
+        {longest + std::string(ReadChunkBytes + 7, 'y') + "\r\nnext\n", {longest, "next"}},
+        {"a" + longest + "\r", {"a" + longest.substr(1)}},
+        {longest + std::string(3 * LongestLineBytes, 'z'), {longest}},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(Lines(text), expected) << text.size();
+        std::string utf16 = "\xFF\xFE";
+        for (const char c : text)
+            utf16 += std::string{c, '\0'};
+        EXPECT_EQ(Lines(utf16), expected) << text.size() << " UTF-16";
+    }
+}

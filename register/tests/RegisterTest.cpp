@@ -267,6 +267,12 @@ TEST(FlockImport, LinesLoseEveryCarriageReturn) {
         {"a\r", {"a"}},
         {"a\r\rb\r\n", {"ab"}},
         {atBufferEnd, {std::string(ReadChunkBytes - 1, 'x'), "after"}},
+        // Beyond any record: the first LongestLineBytes of it are the line.
+        {std::string(LongestLineBytes + ReadChunkBytes, 'x') + "\r\nafter",
+         {std::string(LongestLineBytes, 'x'), "after"}},
+        {"a\r" + std::string(LongestLineBytes, 'x') + "\n",
+         {"a" + std::string(LongestLineBytes - 2, 'x')}},
+        {std::string(LongestLineBytes + 1, 'x'), {std::string(LongestLineBytes, 'x')}},
     };
     for (const auto& [text, expected] : cases) {
         std::istringstream in(text);
@@ -525,6 +531,7 @@ TEST_F(TempFolderTest, AFlockFileSavedAsUnicodeGivesTheSameRegister) {
           {"UTF-16", "\xFF\xFE" + utf16(plain, true)},
           {"UTF-16 without a mark", utf16(plain, true)},
           {"UTF-16, big end first, without a mark", utf16(plain, false)},
+          {"an over-long line", std::string(3 * LongestLineBytes, '\t') + "\r\n" + plain},
           {"UTF-16 of many pieces", "\xFF\xFE" + utf16(padded, true)},
           {"UTF-16 of many pieces, big end first", "\xFE\xFF" + utf16(padded, false)}}) {
         std::ofstream(folder / "1234567890S.Dat", std::ios::binary) << text;
