@@ -476,13 +476,19 @@ int Upload(const Options& options, const Context& context, std::ostream& out) {
 }
 
 int History(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
-    const AnimalHistory history =
-        HistoryOf(context.data, Utf8ToWin1252(options.words.at(1)), context.farm);
-    if (history.readings.empty()) {
+    // Written as read: an animal read a great many times is never held whole.
+    bool any = false;
+    ForEachHistoryReading(context.data, Utf8ToWin1252(options.words.at(1)), context.farm,
+                          [&](const HistoryReading& reading) {
+                              if (!any)
+                                  out << SemicolonLine(HistoryColumns());
+                              any = true;
+                              out << SemicolonLine(HistoryCells(reading));
+                          });
+    if (!any) {
         err << NoHistoryMessage << "\n";
         return 1;
     }
-    out << HistoryText(history);
     return 0;
 }
 

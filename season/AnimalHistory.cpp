@@ -3,6 +3,7 @@
 #include "season/ArchivedFetches.h"
 #include "season/Season.h"
 
+#include "results/ReadBackReport.h"
 #include "results/ReportNumbers.h"
 #include "results/ResultRecord.h"
 #include "results/WeighingNorms.h"
@@ -17,12 +18,14 @@
 
 namespace flokk {
 
-AnimalHistory HistoryOf(const std::filesystem::path& dataFolder, std::string_view tag,
-                        const Farm& farm) {
-    AnimalHistory history;
-    history.tag = std::string(tag);
+std::optional<int>
+ForEachHistoryReading(const std::filesystem::path& dataFolder, std::string_view tag,
+                      const Farm& farm,
+                      const std::function<void(const HistoryReading&)>& onReading) {
+    std::optional<int> lastBirthYear;
     AdultTestsByYear adults(dataFolder / RegisterFileName, farm.dyhold, farm.prodNr8);
-    std::optional<std::size_t> earlier; // the reading of the last weight taken
+    std::optional<EarlierWeight> earlier; // the last weight taken
+    HistoryReading reading;
     for (const ArchivedFetch& fetch : ArchivedFetches(dataFolder)) {
         if (!IsWeighing(fetch.jobKind))
             continue;
@@ -38,8 +41,8 @@ AnimalHistory HistoryOf(const std::filesystem::path& dataFolder, std::string_vie
             const std::optional<int> birthYear =
                 check.birthYearLooked ? check.birthYear : test.BirthYear(tag);
             if (birthYear)
-                history.birthYear = birthYear;
-            HistoryReading reading;
+                lastBirthYear = birthYear;
+            reading = HistoryReading();
             reading.date = Win1252ToUtf8(accepted.date);
             reading.day = StickDay(accepted.date);
             reading.jobKind = fetch.jobKind;
@@ -51,10 +54,9 @@ AnimalHistory HistoryOf(const std::filesystem::path& dataFolder, std::string_vie
                 reading.weightSent = static_cast<double>(accepted.weight);
                 const std::int64_t day = reading.day.value_or(fetch.day);
                 if (earlier) {
-                    const HistoryReading& before = history.readings[*earlier];
-                    SinceEarlier since =
-                        CompareWithEarlier(birthYear && IsLamb(*birthYear, fetch.year), *before.day,
-                                           *before.weightSent, day, *reading.weightSent);
+                    SinceEarlier since = CompareWithEarlier(
+                        birthYear && IsLamb(*birthYear, fetch.year), earlier->day,
+                        earlier->kilograms, day, *reading.weightSent);
                     reading.daysSince = since.days;
                     reading.gramsPerDay = since.gramsPerDay;
                     reading.note = std::move(since.doubt);
@@ -62,10 +64,21 @@ AnimalHistory HistoryOf(const std::filesystem::path& dataFolder, std::string_vie
                 reading.day = day;
             }
             if (reading.weightSent)
-                earlier = history.readings.size();
-            history.readings.push_back(std::move(reading));
+                earlier = EarlierWeight{*reading.day, *reading.weightSent};
+            onReading(reading);
         });
     }
+    return lastBirthYear;
+}
+
+AnimalHistory HistoryOf(const std::filesystem::path& dataFolder, std::string_view tag,
+                        const Farm& farm) {
+    AnimalHistory history;
+    history.tag = std::string(tag);
+    history.birthYear =
+        ForEachHistoryReading(dataFolder, tag, farm, [&history](const HistoryReading& reading) {
+            history.readings.push_back(reading);
+        });
     return history;
 }
 
@@ -84,10 +97,10 @@ std::vector<std::string> HistoryCells(const HistoryReading& reading) {
 }
 
 std::string HistoryText(const AnimalHistory& history) {
-    std::vector<std::vector<std::string>> rows;
+    std::string text = SemicolonLine(HistoryColumns());
     for (const HistoryReading& reading : history.readings)
-        rows.push_back(HistoryCells(reading));
-    return SemicolonText(HistoryColumns(), rows);
+        text += SemicolonLine(HistoryCells(reading));
+    return text;
 }
 
 } // namespace flokk
