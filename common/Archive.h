@@ -3,6 +3,7 @@
 #include "common/DateValue.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ bool IsArchivedAs(const std::filesystem::path& folder, const std::string& what);
 // made, whatever the clock said; never one being made or a link.
 std::vector<std::filesystem::path> ArchivedFolders(const std::filesystem::path& dataFolder,
                                                    const std::string& ending);
+
+// The last of them for which accept holds, found without holding the others; empty when none.
+std::filesystem::path
+LastArchivedFolder(const std::filesystem::path& dataFolder, const std::string& ending,
+                   const std::function<bool(const std::filesystem::path&)>& accept);
 
 // The archived folder a farmer names: a name alone is looked up in the data folder's "Arkiv",
 // a path must lead there. Only a folder directly in "Arkiv", never a link. Throws

@@ -204,11 +204,9 @@ void WriteArchivedReport(const fs::path& dataFolder, const fs::path& fetchFolder
 
 fs::path LastArchivedFetch(const fs::path& dataFolder) {
     // A folder named like a fetch of no job the program knows was not made by it.
-    const auto fetches = ArchivedFolders(dataFolder, FetchedFolderEnding);
-    const auto last = std::find_if(fetches.rbegin(), fetches.rend(), [](const fs::path& folder) {
+    return LastArchivedFolder(dataFolder, FetchedFolderEnding, [](const fs::path& folder) {
         return ArchivedJobKind(folder, true).has_value();
     });
-    return last == fetches.rend() ? fs::path() : *last;
 }
 
 fs::path WriteUploadFileAgain(const fs::path& fetchFolder, const fs::path& outFolder) {
