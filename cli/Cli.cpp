@@ -486,15 +486,23 @@ int Upload(const Options& options, const Context& context, std::ostream& out) {
 }
 
 int History(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
-    const AnimalHistory history =
-        HistoryOf(context.data, Utf8ToWin1252(options.words.at(1)), context.farm);
-    if (history.readings.empty())
+    // Written as read: an animal read a great many times is never held whole.
+    bool any = false;
+    std::vector<std::string> unreadable;
+    ForEachHistoryReading(
+        context.data, Utf8ToWin1252(options.words.at(1)), context.farm,
+        [&](const HistoryReading& reading) {
+            if (!any)
+                out << SemicolonLine(HistoryColumns());
+            any = true;
+            out << SemicolonLine(HistoryCells(reading));
+        },
+        &unreadable);
+    if (!any)
         err << NoHistoryMessage << "\n";
-    else
-        out << HistoryText(history);
-    if (!history.unreadable.empty())
-        err << UnreadableFetchesNote(history.unreadable) << "\n";
-    return history.readings.empty() ? 1 : 0;
+    if (!unreadable.empty())
+        err << UnreadableFetchesNote(unreadable) << "\n";
+    return any ? 0 : 1;
 }
 
 int SeasonCommand(const Options& options, const Context& context, std::ostream& out,

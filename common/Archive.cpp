@@ -162,31 +162,63 @@ bool IsArchivedAs(const fs::path& folder, const std::string& what) {
     return name.ends_with(what) || name.find(what + " (") != std::string::npos;
 }
 
-std::vector<fs::path> ArchivedFolders(const fs::path& dataFolder, const std::string& ending) {
-    std::vector<fs::path> folders;
+namespace {
+
+// Each archived folder of what was done (see IsArchivedAs), in the order the archive lists them.
+template <typename OnFolder>
+void ForEachArchivedFolder(const fs::path& dataFolder, const std::string& ending,
+                           OnFolder&& onFolder) {
     std::error_code error;
     for (fs::directory_iterator entry(ArchiveFolderOf(dataFolder), error), end;
          !error && entry != end; entry.increment(error)) {
         if (!entry->is_symlink(error) && entry->is_directory(error) &&
             IsArchivedAs(entry->path(), ending))
-            folders.push_back(entry->path());
+            onFolder(entry->path());
     }
-    // In the order they were made; those made before the order was kept come first, by the
-    // moment their names begin with, and within one second by the one written last.
-    struct Key {
-        std::uint64_t order;
-        std::string moment;
-        fs::file_time_type written;
-        auto operator<=>(const Key&) const = default;
-    };
-    std::vector<std::pair<Key, fs::path>> keyed;
-    for (const fs::path& folder : folders)
-        keyed.push_back({{OrderNumberOf(folder), PathText(folder.filename()).substr(0, 19),
-                          fs::last_write_time(folder, error)},
-                         folder});
+}
+
+// In the order they were made; those made before the order was kept come first, by the moment
+// their names begin with, and within one second by the one written last.
+struct OrderKey {
+    std::uint64_t order;
+    std::string moment;
+    fs::file_time_type written;
+    auto operator<=>(const OrderKey&) const = default;
+};
+
+OrderKey OrderKeyOf(const fs::path& folder) {
+    std::error_code error;
+    return {OrderNumberOf(folder), PathText(folder.filename()).substr(0, 19),
+            fs::last_write_time(folder, error)};
+}
+
+} // namespace
+
+fs::path LastArchivedFolder(const fs::path& dataFolder, const std::string& ending,
+                            const std::function<bool(const fs::path&)>& accept) {
+    fs::path last;
+    std::optional<OrderKey> lastKey;
+    ForEachArchivedFolder(dataFolder, ending, [&](const fs::path& folder) {
+        if (!accept(folder))
+            return;
+        OrderKey key = OrderKeyOf(folder);
+        if (!lastKey || !(key < *lastKey)) {
+            lastKey = std::move(key);
+            last = folder;
+        }
+    });
+    return last;
+}
+
+std::vector<fs::path> ArchivedFolders(const fs::path& dataFolder, const std::string& ending) {
+    std::vector<std::pair<OrderKey, fs::path>> keyed;
+    ForEachArchivedFolder(dataFolder, ending, [&keyed](const fs::path& folder) {
+        keyed.emplace_back(OrderKeyOf(folder), folder);
+    });
     std::sort(keyed.begin(), keyed.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    folders.clear();
+    std::vector<fs::path> folders;
+    folders.reserve(keyed.size());
     for (const auto& entry : keyed)
         folders.push_back(entry.second);
     return folders;

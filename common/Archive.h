@@ -46,6 +46,11 @@ bool IsArchivedAs(const std::filesystem::path& folder, const std::string& what);
 std::vector<std::filesystem::path> ArchivedFolders(const std::filesystem::path& dataFolder,
                                                    const std::string& ending);
 
+// The last of them for which accept holds, found without holding the others; empty when none.
+std::filesystem::path
+LastArchivedFolder(const std::filesystem::path& dataFolder, const std::string& ending,
+                   const std::function<bool(const std::filesystem::path&)>& accept);
+
 // The archived folder a farmer names: a name alone is looked up in the data folder's "Arkiv",
 // a path must lead there. Only a folder directly in "Arkiv", never a link. Throws
 // std::runtime_error (Norwegian) naming what was given.

@@ -5,6 +5,7 @@
 #include "common/LineSplitter.h"
 #include "common/ReadChunk.h"
 #include "common/TextCodec.h"
+#include "common/Utf16Pieces.h"
 
 #include <istream>
 #include <optional>
@@ -23,8 +24,6 @@ TextEncoding ReadByteOrderMark(std::istream& in, std::string& carried);
 // where every other byte is NUL (an editor's "Unicode" without a mark), another text with NUL
 // bytes is no text at all (nullopt), else Windows-1252.
 std::optional<TextEncoding> GuessTextEncoding(std::string_view start);
-// The rest of a UTF-16 text, whole.
-std::string ReadUtf16AsWin1252(std::istream& in, std::string_view carried, TextEncoding encoding);
 [[noreturn]] void ThrowTextReadFailure();
 
 template <typename OnLine> void ForEachTextLine(std::istream& in, OnLine&& onLine) {
@@ -32,7 +31,11 @@ template <typename OnLine> void ForEachTextLine(std::istream& in, OnLine&& onLin
     const TextEncoding encoding = ReadByteOrderMark(in, carried);
     if (encoding == TextEncoding::Utf16Little || encoding == TextEncoding::Utf16Big) {
         LineSplitter splitter(onLine);
-        splitter.feed(ReadUtf16AsWin1252(in, carried, encoding));
+        Utf16Pieces pieces(in, encoding == TextEncoding::Utf16Little, carried);
+        for (std::string_view piece = pieces.next(); !piece.empty(); piece = pieces.next())
+            splitter.feed(piece);
+        if (in.bad())
+            ThrowTextReadFailure();
         splitter.finish();
         return;
     }

@@ -2,6 +2,8 @@
 
 // The splitting of text into lines, a template so that the work done per line inlines.
 
+#include "common/ReadChunk.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,7 +18,8 @@ inline std::size_t FindLineEnd(std::string_view text, std::size_t start) {
     return std::string_view::npos;
 }
 
-// Splits text arriving in pieces into lines at CR LF, CR or LF.
+// Splits text arriving in pieces into lines at CR LF, CR or LF; a line longer than
+// LongestLineBytes comes cut to that.
 template <typename OnLine> class LineSplitter {
   public:
     explicit LineSplitter(OnLine& onLine) : m_onLine(onLine) {}
@@ -31,7 +34,7 @@ template <typename OnLine> class LineSplitter {
         while (start < piece.size()) {
             const std::size_t end = FindLineEnd(piece, start);
             if (end == std::string_view::npos) {
-                m_partial.append(piece.substr(start));
+                keep(piece.substr(start));
                 return;
             }
             deliver(piece.substr(start, end - start));
@@ -53,12 +56,16 @@ template <typename OnLine> class LineSplitter {
     }
 
   private:
+    void keep(std::string_view part) {
+        m_partial.append(part.substr(0, LongestLineBytes - m_partial.size()));
+    }
+
     void deliver(std::string_view tail) {
         if (m_partial.empty()) {
-            m_onLine(tail);
+            m_onLine(tail.substr(0, LongestLineBytes));
             return;
         }
-        m_partial.append(tail);
+        keep(tail);
         m_onLine(std::string_view(m_partial));
         m_partial.clear();
     }

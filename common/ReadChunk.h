@@ -12,4 +12,8 @@ namespace flokk {
 
 constexpr std::size_t ReadChunkBytes = FLOKK_READ_CHUNK;
 
+// The most of one line a reader holds, far more than any record of the files read: the rest of a
+// longer line is passed over, so that a file without line ends cannot fill the memory.
+constexpr std::size_t LongestLineBytes = 1 << 20;
+
 } // namespace flokk

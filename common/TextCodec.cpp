@@ -136,4 +136,49 @@ std::u16string Utf8ToUtf16(std::string_view text) {
     return out;
 }
 
+void Utf16ToWin1252::decode(std::string_view bytes, std::string& out) {
+    std::size_t i = 0;
+    if (m_haveByte && !bytes.empty()) {
+        m_haveByte = false;
+        const auto second = static_cast<unsigned char>(bytes[i++]);
+        unit(
+            static_cast<char16_t>(m_littleEndian ? m_byte | (second << 8) : (m_byte << 8) | second),
+            out);
+    }
+    for (; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        unit(static_cast<char16_t>(m_littleEndian ? first | (second << 8) : (first << 8) | second),
+             out);
+    }
+    if (i < bytes.size()) {
+        m_haveByte = true;
+        m_byte = static_cast<unsigned char>(bytes[i]);
+    }
+}
+
+void Utf16ToWin1252::finish(std::string& out) {
+    if (m_high)
+        out.push_back('?');
+    m_high = 0;
+    m_haveByte = false;
+}
+
+void Utf16ToWin1252::unit(char16_t unit, std::string& out) {
+    const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+    const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+    if (m_high) {
+        m_high = 0;
+        out.push_back('?'); // a pair is beyond Windows-1252; a lone high surrogate is U+FFFD
+        if (low)
+            return;
+    }
+    if (high) {
+        m_high = unit;
+        return;
+    }
+    const int byte = low ? -1 : ToWin1252(unit);
+    out.push_back(byte < 0 ? '?' : static_cast<char>(byte));
+}
+
 } // namespace flokk

@@ -6,7 +6,6 @@
 #include "common/TextCodec.h"
 
 #include <algorithm>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -47,20 +46,6 @@ std::optional<TextEncoding> GuessTextEncoding(std::string_view start) {
     if (allNul(0))
         return TextEncoding::Utf16Big;
     return std::nullopt;
-}
-
-std::string ReadUtf16AsWin1252(std::istream& in, std::string_view carried, TextEncoding encoding) {
-    std::string bytes(carried);
-    bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    std::u16string units;
-    units.reserve(bytes.size() / 2);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto first = static_cast<unsigned char>(bytes[i]);
-        const auto second = static_cast<unsigned char>(bytes[i + 1]);
-        units.push_back(static_cast<char16_t>(
-            encoding == TextEncoding::Utf16Little ? first | (second << 8) : (first << 8) | second));
-    }
-    return Utf8ToWin1252(Utf16ToUtf8(units));
 }
 
 void ThrowTextReadFailure() {

@@ -11,7 +11,8 @@ namespace flokk {
 
 // Reads text written by another program: a byte-order mark selects UTF-8 or UTF-16 (either byte
 // order), otherwise the text is Windows-1252. Lines end with CR LF, CR or LF. Each line comes as
-// Windows-1252 (a character it cannot hold becomes "?"), without its end. Streams, except UTF-16.
+// Windows-1252 (a character it cannot hold becomes "?"), without its end, cut to LongestLineBytes
+// when longer. Streams.
 // Throws std::runtime_error when reading fails part way.
 // onLine is called with a std::string_view.
 template <typename OnLine> void ForEachTextLine(std::istream& in, OnLine&& onLine);

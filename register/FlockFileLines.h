@@ -4,6 +4,7 @@
 
 #include "common/ReadChunk.h"
 
+#include <algorithm>
 #include <istream>
 #include <stdexcept>
 #include <string>
@@ -12,7 +13,15 @@
 
 namespace flokk {
 
-template <typename OnLine> bool ForEachFlockFileLine(std::istream& in, OnLine&& onLine) {
+inline void ThrowIfFlockFileUnread(const std::istream& in) {
+    if (in.bad())
+        throw std::runtime_error("Kunne ikke lese flokkfila til endes.");
+}
+
+// The lines of text given piece by piece: nextPiece() gives the next, empty at the end; atEnd()
+// is asked before the last line without an end is delivered. See ForEachFlockFileLine.
+template <typename NextPiece, typename AtEnd, typename OnLine>
+bool ForEachFlockLineOfPieces(NextPiece&& nextPiece, AtEnd&& atEnd, OnLine&& onLine) {
     std::string cleaned;
     // The CR of a CR LF goes; a line with a CR anywhere else loses every CR.
     const auto deliver = [&](std::string_view line) {
@@ -29,11 +38,12 @@ template <typename OnLine> bool ForEachFlockFileLine(std::istream& in, OnLine&& 
         onLine(std::string_view(cleaned));
     };
 
-    std::vector<char> buffer(ReadChunkBytes);
-    std::string carried; // the start of a line that runs past the end of the buffer
+    std::string carried; // the start of a line that runs past the end of the piece
+    const auto carry = [&carried](std::string_view part) {
+        carried.append(part.substr(0, LongestLineBytes - carried.size()));
+    };
     bool first = true;
-    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
-        std::string_view chunk(buffer.data(), static_cast<std::size_t>(in.gcount()));
+    for (std::string_view chunk = nextPiece(); !chunk.empty(); chunk = nextPiece()) {
         if (chunk.find('\0') != std::string_view::npos)
             return false;
         if (first && chunk.starts_with("\xEF\xBB\xBF"))
@@ -42,21 +52,32 @@ template <typename OnLine> bool ForEachFlockFileLine(std::istream& in, OnLine&& 
         for (std::size_t lf = chunk.find('\n'); lf != std::string_view::npos;
              lf = chunk.find('\n')) {
             if (carried.empty()) {
-                deliver(chunk.substr(0, lf));
+                deliver(chunk.substr(0, std::min(lf, LongestLineBytes)));
             } else {
-                carried.append(chunk.substr(0, lf));
+                carry(chunk.substr(0, lf));
                 deliver(carried);
                 carried.clear();
             }
             chunk.remove_prefix(lf + 1);
         }
-        carried.append(chunk);
+        carry(chunk);
     }
-    if (in.bad())
-        throw std::runtime_error("Kunne ikke lese flokkfila til endes.");
+    atEnd();
     if (!carried.empty())
         deliver(carried);
     return true;
+}
+
+template <typename OnLine> bool ForEachFlockFileLine(std::istream& in, OnLine&& onLine) {
+    std::vector<char> buffer(ReadChunkBytes);
+    return ForEachFlockLineOfPieces(
+        [&] {
+            if (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) ||
+                in.gcount() > 0)
+                return std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount()));
+            return std::string_view();
+        },
+        [&in] { ThrowIfFlockFileUnread(in); }, onLine);
 }
 
 } // namespace flokk

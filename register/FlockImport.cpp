@@ -10,12 +10,12 @@
 #include "common/IntText.h"
 #include "common/PathText.h"
 #include "common/TextFile.h"
+#include "common/Utf16Pieces.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <new>
-#include <sstream>
 #include <unordered_map>
 
 namespace flokk {
@@ -219,8 +219,12 @@ FlockLineError::FlockLineError(std::size_t lineNumber, const std::string& dateTe
                          "\". Ingenting er endret."),
       m_lineNumber(lineNumber) {}
 
-Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
-                    FlockFileCounts* counts) {
+namespace {
+
+// forEachLine(onLine): the file's lines to onLine as ForEachFlockFileLine gives them.
+template <typename ForEachLine>
+Tdyra ReadFlockLines(ForEachLine&& forEachLine, std::int64_t producerKey, Season season,
+                     FlockFileCounts* counts) {
     IndexedList list;
     std::size_t matched = 0;
     const std::string producerText = std::to_string(producerKey);
@@ -249,7 +253,7 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
     };
 
     std::size_t lineNumber = 0;
-    const bool text = ForEachFlockFileLine(in, [&](std::string_view line) {
+    const bool text = forEachLine([&](std::string_view line) {
         ++lineNumber;
         // The type is checked before the producer: lines of other types change nothing anyway.
         if (line.size() <= ShortestFlockLine)
@@ -272,6 +276,40 @@ Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
     if (counts)
         *counts = {lineNumber, matched, text};
     return list.finish();
+}
+
+// A UTF-16 file's lines, decoded as they are read; tail gets the last EndBytes of its text, and
+// tailIsWhole whether that is all of it.
+Tdyra ReadUtf16FlockFile(std::istream& in, bool littleEndian, std::int64_t producerKey,
+                         Season season, FlockFileCounts& counts, std::string& tail,
+                         bool& tailIsWhole) {
+    Utf16Pieces pieces(in, littleEndian);
+    tail.clear();
+    tailIsWhole = true;
+    const auto next = [&] {
+        const std::string_view piece = pieces.next();
+        if (tail.size() + piece.size() > EndBytes) {
+            tailIsWhole = false;
+            const std::size_t kept = EndBytes - std::min(piece.size(), EndBytes);
+            tail.erase(0, tail.size() - std::min(tail.size(), kept));
+        }
+        tail.append(piece.substr(piece.size() - std::min(piece.size(), EndBytes)));
+        return piece;
+    };
+    return ReadFlockLines(
+        [&](auto&& onLine) {
+            return ForEachFlockLineOfPieces(
+                next, [&in] { ThrowIfFlockFileUnread(in); }, onLine);
+        },
+        producerKey, season, &counts);
+}
+
+} // namespace
+
+Tdyra ReadFlockFile(std::istream& in, std::int64_t producerKey, Season season,
+                    FlockFileCounts* counts) {
+    return ReadFlockLines([&in](auto&& onLine) { return ForEachFlockFileLine(in, onLine); },
+                          producerKey, season, counts);
 }
 
 ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64_t producerKey,
@@ -304,11 +342,8 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
         // Saved again by an editor as UTF-16: read as text, then as a Windows-1252 file would be.
         const bool marked = ends.head.starts_with("\xFF\xFE") || ends.head.starts_with("\xFE\xFF");
         in.seekg(marked ? 2 : 0);
-        const std::string text = ReadUtf16AsWin1252(in, {}, *encoding);
-        ends.tail = text.substr(text.size() - std::min(text.size(), EndBytes));
-        tailIsWhole = text.size() <= EndBytes;
-        std::istringstream converted(text);
-        list = ReadFlockFile(converted, producerKey, season, &counts);
+        list = ReadUtf16FlockFile(in, encoding == TextEncoding::Utf16Little, producerKey, season,
+                                  counts, ends.tail, tailIsWhole);
     } else if (encoding) {
         list = ReadFlockFile(in, producerKey, season, &counts);
     }

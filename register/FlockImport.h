@@ -58,8 +58,9 @@ struct Season {
 };
 
 // Calls onLine(line) with each line of 8-bit text: a line ends at LF; a CR is never part of a
-// line; a UTF-8 byte-order mark before the first line is not part of it. Stops before the lines of
-// a piece read that holds a NUL byte and returns false: such a file is no text.
+// line; a UTF-8 byte-order mark before the first line is not part of it; a line longer than
+// LongestLineBytes comes cut to that. Stops before the lines of a piece read that holds a NUL
+// byte and returns false: such a file is no text.
 // Throws std::runtime_error when reading fails part way.
 template <typename OnLine> bool ForEachFlockFileLine(std::istream& in, OnLine&& onLine);
 

@@ -110,23 +110,13 @@ std::string FiguresText(const char* who, const WeightFigures& figures) {
 } // namespace
 
 ReadBackReport BuildReadBackReport(JobKind jobKind, std::istream& results, const AdultTest& adults,
-                                   int thisYear, const std::vector<std::string>& sentTags,
+                                   int thisYear, const SentTags& sentTags,
                                    const WeightHistory& history) {
     ReadBackReport report;
     ForEachReportRecord(
         jobKind, results, adults, thisYear, sentTags, history, report,
         [&report](const ReportRecordView& record) { report.records.emplace_back(record); });
     return report;
-}
-
-std::vector<std::string> SentTags(std::istream& animalFile) {
-    std::vector<std::string> tags;
-    ForEachTextLine(animalFile, [&tags](std::string_view line) {
-        const std::string_view tag = line.substr(0, line.find(';'));
-        if (!tag.empty())
-            tags.emplace_back(tag);
-    });
-    return tags;
 }
 
 void AddToHistory(WeightHistory& history, JobKind jobKind, std::istream& results,
@@ -150,7 +140,7 @@ namespace {
 // weighings archived before it.
 struct ArchivedContext {
     JobKind jobKind = JobKind::SpringWeighing;
-    std::vector<std::string> sent;
+    SentTags sent;
     WeightHistory history;
 };
 
@@ -182,11 +172,8 @@ ArchivedContext ContextBefore(const fs::path& dataFolder, const fs::path& fetchF
             lastSend = *folder;
         }
     }
-    if (!lastSend.empty()) {
-        InputFile animals(lastSend / AnimalFileName);
-        if (animals)
-            context.sent = SentTags(animals);
-    }
+    if (!lastSend.empty())
+        context.sent = SentTags::OfFile(lastSend / AnimalFileName);
     return context;
 }
 
@@ -239,11 +226,9 @@ void WriteArchivedReport(const fs::path& dataFolder, const fs::path& folderBeing
 
 fs::path LastArchivedFetch(const fs::path& dataFolder) {
     // A folder named like a fetch of no job the program knows was not made by it.
-    const auto fetches = ArchivedFolders(dataFolder, FetchedFolderEnding);
-    const auto last = std::find_if(fetches.rbegin(), fetches.rend(), [](const fs::path& folder) {
+    return LastArchivedFolder(dataFolder, FetchedFolderEnding, [](const fs::path& folder) {
         return ArchivedJobKind(folder, true).has_value();
     });
-    return last == fetches.rend() ? fs::path() : *last;
 }
 
 fs::path WriteUploadFileAgain(const fs::path& fetchFolder, const fs::path& outFolder) {
@@ -317,7 +302,9 @@ ReportRow RowOfCells(std::vector<std::string> cells) {
 }
 
 std::vector<ReportRow> ReportRows(const ReadBackReport& report) {
-    const std::set<std::string> twice(report.readTwice.begin(), report.readTwice.end());
+    std::set<std::string, std::less<>> twice;
+    for (const std::string_view tag : report.readTwice)
+        twice.emplace(tag);
     std::vector<ReportRow> rows;
     rows.reserve(report.records.size() + report.notReadBack.size());
     std::string scratch;
@@ -334,7 +321,7 @@ std::vector<ReportRow> ReportRows(const ReadBackReport& report) {
         row.unknown = !record.birthYear;
         rows.push_back(std::move(row));
     }
-    for (const std::string& tag : report.notReadBack) {
+    for (const std::string_view tag : report.notReadBack) {
         ReportRow row;
         row.cells.assign(ReportColumns().size(), "");
         row.order.assign(ReportColumns().size(), std::nullopt);
@@ -351,6 +338,10 @@ namespace {
 // The spreadsheet's text in Windows-1252: the stick's bytes as they are, our text converted.
 class CsvText {
   public:
+    CsvText() = default;
+    // Hands the text to write in large pieces as it grows, the lists' too.
+    explicit CsvText(const std::function<void(std::string_view)>& write) : m_write(&write) {}
+
     std::string_view written() const { return m_text; }
     void clear() { m_text.clear(); }
     std::string take() { return std::move(m_text); }
@@ -379,13 +370,21 @@ class CsvText {
         put('\r');
         put('\n');
     }
+    // Written when large, with a writer.
+    void flushLarge() {
+        if (m_write && m_text.size() > (1 << 16)) {
+            (*m_write)(m_text);
+            m_text.clear();
+        }
+    }
     void lists(const ReadBackReport& report) {
-        const auto list = [this](const char* heading, const std::vector<std::string>& tags) {
-            for (const std::string& tag : tags) {
+        const auto list = [this](const char* heading, const TagList& tags) {
+            for (const std::string_view tag : tags) {
                 ours(heading);
                 put(";");
                 put(tag);
                 put("\r\n");
+                flushLarge();
             }
         };
         put("\r\n");
@@ -400,6 +399,7 @@ class CsvText {
                 put(";");
                 put(tag);
                 put("\r\n");
+                flushLarge();
             }
     }
 
@@ -415,6 +415,7 @@ class CsvText {
 
     std::string m_text;
     std::string m_scratch;
+    const std::function<void(std::string_view)>* m_write = nullptr;
 };
 
 } // namespace
@@ -429,26 +430,22 @@ std::string ReportCsv(const ReadBackReport& report) {
 }
 
 void WriteReportCsv(JobKind jobKind, std::istream& results, const AdultTest& adults, int thisYear,
-                    const std::vector<std::string>& sentTags, const WeightHistory& history,
-                    ReadBackReport& counts, const std::function<void(std::string_view)>& write) {
-    CsvText csv;
+                    const SentTags& sentTags, const WeightHistory& history, ReadBackReport& counts,
+                    const std::function<void(std::string_view)>& write) {
+    CsvText csv(write);
     csv.header();
     ForEachReportRecord(jobKind, results, adults, thisYear, sentTags, history, counts,
                         [&](const ReportRecordView& record) {
                             csv.row(record);
-                            if (csv.written().size() > (1 << 16)) { // written in large pieces
-                                write(csv.written());
-                                csv.clear();
-                            }
+                            csv.flushLarge();
                         });
     csv.lists(counts);
     write(csv.written());
 }
 
 void WriteReportFile(const fs::path& file, JobKind jobKind, std::istream& results,
-                     const AdultTest& adults, int thisYear,
-                     const std::vector<std::string>& sentTags, const WeightHistory& history,
-                     ReadBackReport& counts) {
+                     const AdultTest& adults, int thisYear, const SentTags& sentTags,
+                     const WeightHistory& history, ReadBackReport& counts) {
     SaveFileWriter writer(file);
     WriteReportCsv(jobKind, results, adults, thisYear, sentTags, history, counts,
                    [&writer](std::string_view piece) { writer.write(piece); });
@@ -469,21 +466,21 @@ void WriteReportTextOfArchivedFetch(std::ostream& out, const fs::path& dataFolde
     const int thisYear = farm.thisYear;
     const AdultTest adults = AdultsOfRegister(dataFolder, farm);
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
-    const auto pass = [&](ReadBackReport& report,
+    const auto pass = [&](ReadBackReport& report, const SentTags& sent,
                           const std::function<void(const ReportRecordView&)>& onRecord) {
         InputFile results(fetchFolder / ResultFileName);
         RequireOpen(results, fetchFolder / ResultFileName);
-        ForEachReportRecord(context.jobKind, results, adults, thisYear, context.sent,
-                            context.history, report, onRecord);
+        ForEachReportRecord(context.jobKind, results, adults, thisYear, sent, context.history,
+                            report, onRecord);
     };
     // Two passes, the counts first, so that a large read-back is never held whole.
     ReadBackReport report;
-    pass(report, [](const ReportRecordView&) {});
+    pass(report, context.sent, [](const ReportRecordView&) {});
     out << ReportSummary(report) << "\n";
     if (IsWeighing(report.jobKind))
         out << FiguresText("Lam", report.lambs) << FiguresText("Voksne", report.adults);
-    ReadBackReport again;
-    pass(again, [&out](const ReportRecordView& record) {
+    ReadBackReport again; // its records alone: the sent are not looked for again
+    pass(again, {}, [&out](const ReportRecordView& record) {
         if (!record.corrected && record.skipped.empty() && record.doubt.empty())
             return;
         out << Win1252ToUtf8(record.tag) << ": " << OutcomeText(record);
@@ -491,11 +488,11 @@ void WriteReportTextOfArchivedFetch(std::ostream& out, const fs::path& dataFolde
             out << " (" << record.doubt << ")";
         out << "\n";
     });
-    const auto list = [&out](const char* heading, const std::vector<std::string>& tags) {
+    const auto list = [&out](const char* heading, const TagList& tags) {
         if (tags.empty())
             return;
         out << heading << ':';
-        for (const std::string& tag : tags)
+        for (const std::string_view tag : tags)
             out << ' ' << Win1252ToUtf8(tag);
         out << "\n";
     };

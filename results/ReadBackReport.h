@@ -1,5 +1,8 @@
 #pragma once
 
+#include "results/SentTags.h"
+#include "results/TagList.h"
+
 #include "stick/Farm.h"
 #include "stick/JobKind.h"
 
@@ -63,8 +66,8 @@ struct NeighbourHerd {
     std::vector<std::string> tags;
 };
 // By herd number; our own herd's and producer prefix's tags are not neighbours'.
-std::vector<NeighbourHerd> NeighbourHerds(const std::vector<std::string>& unknownTags,
-                                          std::string_view dyhold, std::string_view prodNr8);
+std::vector<NeighbourHerd> NeighbourHerds(const TagList& unknownTags, std::string_view dyhold,
+                                          std::string_view prodNr8);
 // One line per herd for the farmer (UTF-8): "dyrehold 7654321 (2 dyr): tag tag".
 std::vector<std::string> NeighbourLines(const std::vector<NeighbourHerd>& herds);
 
@@ -73,9 +76,9 @@ struct ReadBackReport {
     JobKind jobKind = JobKind::SpringWeighing;
     std::vector<ReportRecord> records;
     std::size_t read = 0, taken = 0, corrected = 0, skipped = 0;
-    std::vector<std::string> notReadBack;  // tags sent to the stick that did not come back
-    std::vector<std::string> readTwice;    // tags read more than once
-    std::vector<std::string> unknown;      // tags the register does not hold
+    TagList notReadBack;                   // tags sent to the stick that did not come back
+    TagList readTwice;                     // tags read more than once
+    TagList unknown;                       // tags the register does not hold
     std::vector<NeighbourHerd> neighbours; // of those, other herds' by herd
     WeightFigures lambs, adults;           // weighings: the weights taken
 };
@@ -87,18 +90,16 @@ using WeightHistory = std::unordered_map<std::string, EarlierWeight>;
 // it is read (a large file is never held whole), the counts, lists and figures into the report,
 // whose records stay as they were.
 void ForEachReportRecord(JobKind jobKind, std::istream& results, const AdultTest& adults,
-                         int thisYear, const std::vector<std::string>& sentTags,
-                         const WeightHistory& history, ReadBackReport& report,
+                         int thisYear, const SentTags& sentTags, const WeightHistory& history,
+                         ReadBackReport& report,
                          const std::function<void(const ReportRecordView&)>& onRecord);
 
 // Builds the report from Resultat.Txt by the upload's own checks. sentTags: the animals of the
 // last send of this job kind (Dyr.txt), empty when none is known.
 ReadBackReport BuildReadBackReport(JobKind jobKind, std::istream& results, const AdultTest& adults,
-                                   int thisYear, const std::vector<std::string>& sentTags,
+                                   int thisYear, const SentTags& sentTags,
                                    const WeightHistory& history);
 
-// The tags of a Dyr.txt (the first field of each line).
-std::vector<std::string> SentTags(std::istream& animalFile);
 // Adds the weighings of an archived fetch (its Resultat.Txt) to the history, later ones winning.
 void AddToHistory(WeightHistory& history, JobKind jobKind, std::istream& results,
                   const AdultTest& adults);
@@ -167,14 +168,13 @@ std::string ReportCsv(const ReadBackReport& report);
 // The same table from a result file in one pass, handed to write in large pieces (counts as for
 // ForEachReportRecord).
 void WriteReportCsv(JobKind jobKind, std::istream& results, const AdultTest& adults, int thisYear,
-                    const std::vector<std::string>& sentTags, const WeightHistory& history,
-                    ReadBackReport& counts, const std::function<void(std::string_view)>& write);
+                    const SentTags& sentTags, const WeightHistory& history, ReadBackReport& counts,
+                    const std::function<void(std::string_view)>& write);
 
 // The same table written whole to a file, or not at all. Throws FileWriteError.
 void WriteReportFile(const std::filesystem::path& file, JobKind jobKind, std::istream& results,
-                     const AdultTest& adults, int thisYear,
-                     const std::vector<std::string>& sentTags, const WeightHistory& history,
-                     ReadBackReport& counts);
+                     const AdultTest& adults, int thisYear, const SentTags& sentTags,
+                     const WeightHistory& history, ReadBackReport& counts);
 
 // The report of an archived fetch as text for a terminal (UTF-8), against the data folder's
 // register, written as it is read; and a report's one-line summary.

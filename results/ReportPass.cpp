@@ -113,8 +113,8 @@ class TagStates {
 } // namespace
 
 void ForEachReportRecord(JobKind jobKind, std::istream& results, const AdultTest& adults,
-                         int thisYear, const std::vector<std::string>& sentTags,
-                         const WeightHistory& history, ReadBackReport& report,
+                         int thisYear, const SentTags& sentTags, const WeightHistory& history,
+                         ReadBackReport& report,
                          const std::function<void(const ReportRecordView&)>& onRecord) {
     report.jobKind = jobKind;
     TagStates tags;
@@ -151,29 +151,34 @@ void ForEachReportRecord(JobKind jobKind, std::istream& results, const AdultTest
         }
         if (!record.tag.empty()) {
             if (++state.timesRead == 2)
-                report.readTwice.emplace_back(record.tag);
+                report.readTwice.push_back(record.tag);
             if (!record.birthYear && state.timesRead == 1)
-                report.unknown.emplace_back(record.tag);
+                report.unknown.push_back(record.tag);
         }
         onRecord(record);
     });
-    for (const std::string& tag : sentTags)
+    sentTags.forEach([&](std::string_view tag) {
         if (const TagState* state = tags.find(tag); !state || state->timesRead == 0)
             report.notReadBack.push_back(tag);
+    });
     report.neighbours = NeighbourHerds(report.unknown, adults.dyhold(), adults.prodNr8());
 }
 
-std::vector<NeighbourHerd> NeighbourHerds(const std::vector<std::string>& unknownTags,
-                                          std::string_view dyhold, std::string_view prodNr8) {
+std::vector<NeighbourHerd> NeighbourHerds(const TagList& unknownTags, std::string_view dyhold,
+                                          std::string_view prodNr8) {
     constexpr std::size_t WholeTag = 12, HerdPart = 7;
-    std::map<std::string, std::vector<std::string>> byHerd;
-    for (const std::string& tag : unknownTags) {
+    std::map<std::string, std::vector<std::string>, std::less<>> byHerd;
+    for (const std::string_view tag : unknownTags) {
         if (tag.size() != WholeTag || DigitsValue(tag) < 0)
             continue;
         if ((!dyhold.empty() && tag.starts_with(dyhold)) ||
             (!prodNr8.empty() && tag.starts_with(prodNr8)))
             continue;
-        byHerd[tag.substr(0, HerdPart)].push_back(tag);
+        const std::string_view herd = tag.substr(0, HerdPart);
+        auto found = byHerd.find(herd);
+        if (found == byHerd.end())
+            found = byHerd.emplace(std::string(herd), std::vector<std::string>()).first;
+        found->second.emplace_back(tag);
     }
     std::vector<NeighbourHerd> herds;
     for (auto& [herd, tags] : byHerd)

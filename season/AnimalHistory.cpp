@@ -3,6 +3,7 @@
 #include "season/ArchivedFetches.h"
 #include "season/Season.h"
 
+#include "results/ReadBackReport.h"
 #include "results/ReportNumbers.h"
 #include "results/ResultRecord.h"
 #include "results/WeighingNorms.h"
@@ -11,73 +12,75 @@
 #include "stick/JobKind.h"
 
 #include "common/DataFolderFiles.h"
+#include "common/InputFile.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
 
 namespace flokk {
 
-namespace {
-
-// The fetch's readings of the tag, after those of the fetches before. earlier: the reading of
-// the last weight taken.
-void AddReadings(const ArchivedFetch& fetch, std::istream& results, std::string_view tag,
-                 const AdultTest& test, AnimalHistory& history,
-                 std::optional<std::size_t>& earlier) {
-    AcceptedRecord accepted;
-    ForEachTextLine(results, [&](std::string_view line) {
-        if (line.substr(0, line.find(';')) != tag) // the tag leads every record
-            return;
-        const RecordCheck check = CheckResultRecord(fetch.jobKind, line, test, accepted);
-        const std::optional<int> birthYear =
-            check.birthYearLooked ? check.birthYear : test.BirthYear(tag);
-        if (birthYear)
-            history.birthYear = birthYear;
-        HistoryReading reading;
-        reading.date = Win1252ToUtf8(accepted.date);
-        reading.day = StickDay(accepted.date);
-        reading.jobKind = fetch.jobKind;
-        reading.fetchDate = fetch.date;
-        reading.weightRead = Win1252ToUtf8(check.weightText);
-        if (!check.skipped.empty()) {
-            reading.note = SkippedPrefix + std::string(check.skipped);
-        } else {
-            reading.weightSent = static_cast<double>(accepted.weight);
-            const std::int64_t day = reading.day.value_or(fetch.day);
-            if (earlier) {
-                const HistoryReading& before = history.readings[*earlier];
-                SinceEarlier since =
-                    CompareWithEarlier(birthYear && IsLamb(*birthYear, fetch.year), *before.day,
-                                       *before.weightSent, day, *reading.weightSent);
-                reading.daysSince = since.days;
-                reading.gramsPerDay = since.gramsPerDay;
-                reading.note = std::move(since.doubt);
-            }
-            reading.day = day;
-        }
-        if (reading.weightSent)
-            earlier = history.readings.size();
-        history.readings.push_back(std::move(reading));
-    });
+std::optional<int>
+ForEachHistoryReading(const std::filesystem::path& dataFolder, std::string_view tag,
+                      const Farm& farm, const std::function<void(const HistoryReading&)>& onReading,
+                      std::vector<std::string>* unreadable) {
+    std::optional<int> lastBirthYear;
+    AdultTestsByYear adults(dataFolder / RegisterFileName, farm.dyhold, farm.prodNr8);
+    std::optional<EarlierWeight> earlier; // the last weight taken
+    HistoryReading reading;
+    for (const ArchivedFetch& fetch : ArchivedFetches(dataFolder)) {
+        if (!IsWeighing(fetch.jobKind))
+            continue;
+        const AdultTest& test = adults.of(fetch.year);
+        AcceptedRecord accepted;
+        // What could be read is given, and what could not is named.
+        const auto problem = ReadArchivedResults(fetch, [&](std::istream& results) {
+            ForEachTextLine(results, [&](std::string_view line) {
+                if (line.substr(0, line.find(';')) != tag) // the tag leads every record
+                    return;
+                const RecordCheck check = CheckResultRecord(fetch.jobKind, line, test, accepted);
+                const std::optional<int> birthYear =
+                    check.birthYearLooked ? check.birthYear : test.BirthYear(tag);
+                if (birthYear)
+                    lastBirthYear = birthYear;
+                reading = HistoryReading();
+                reading.date = Win1252ToUtf8(accepted.date);
+                reading.day = StickDay(accepted.date);
+                reading.jobKind = fetch.jobKind;
+                reading.fetchDate = fetch.date;
+                reading.weightRead = Win1252ToUtf8(check.weightText);
+                if (!check.skipped.empty()) {
+                    reading.note = SkippedPrefix + std::string(check.skipped);
+                } else {
+                    reading.weightSent = static_cast<double>(accepted.weight);
+                    const std::int64_t day = reading.day.value_or(fetch.day);
+                    if (earlier) {
+                        SinceEarlier since = CompareWithEarlier(
+                            birthYear && IsLamb(*birthYear, fetch.year), earlier->day,
+                            earlier->kilograms, day, *reading.weightSent);
+                        reading.daysSince = since.days;
+                        reading.gramsPerDay = since.gramsPerDay;
+                        reading.note = std::move(since.doubt);
+                    }
+                    reading.day = day;
+                }
+                if (reading.weightSent)
+                    earlier = EarlierWeight{*reading.day, *reading.weightSent};
+                onReading(reading);
+            });
+        });
+        if (problem && unreadable)
+            unreadable->push_back(*problem);
+    }
+    return lastBirthYear;
 }
-
-} // namespace
 
 AnimalHistory HistoryOf(const std::filesystem::path& dataFolder, std::string_view tag,
                         const Farm& farm) {
     AnimalHistory history;
     history.tag = std::string(tag);
-    AdultTestsByYear adults(dataFolder / RegisterFileName, farm.dyhold, farm.prodNr8);
-    std::optional<std::size_t> earlier;
-    for (const ArchivedFetch& fetch : ArchivedFetches(dataFolder)) {
-        if (!IsWeighing(fetch.jobKind))
-            continue;
-        const AdultTest& test = adults.of(fetch.year);
-        // What could be read is shown, and what could not is named.
-        if (const auto problem = ReadArchivedResults(fetch, [&](std::istream& results) {
-                AddReadings(fetch, results, tag, test, history, earlier);
-            }))
-            history.unreadable.push_back(*problem);
-    }
+    history.birthYear = ForEachHistoryReading(
+        dataFolder, tag, farm,
+        [&history](const HistoryReading& reading) { history.readings.push_back(reading); },
+        &history.unreadable);
     return history;
 }
 

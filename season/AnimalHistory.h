@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,8 +35,16 @@ struct AnimalHistory {
     std::vector<std::string> unreadable;
 };
 
-// Every reading of the tag in the archived weighings, by the checks of the upload file. tag:
-// Windows-1252, as the stick reads it.
+// Each reading of the tag in the archived weighings, oldest first, by the checks of the upload
+// file, to onReading as it is read: the readings are not held. tag: Windows-1252, as the stick
+// reads it. Gives the birth year the last reading that knew one gave. The archived fetches that
+// could not be read go to unreadable, when given, each named with why (UTF-8).
+std::optional<int>
+ForEachHistoryReading(const std::filesystem::path& dataFolder, std::string_view tag,
+                      const Farm& farm, const std::function<void(const HistoryReading&)>& onReading,
+                      std::vector<std::string>* unreadable = nullptr);
+
+// Every reading of the tag, held.
 AnimalHistory HistoryOf(const std::filesystem::path& dataFolder, std::string_view tag,
                         const Farm& farm);
 

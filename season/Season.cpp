@@ -197,17 +197,19 @@ std::string NotLookedForMessage(std::size_t withoutTag) {
            " dyr født før 2008 er ikke sett etter: velg merketype for dem først.";
 }
 
+std::string SemicolonLine(const std::vector<std::string>& cells) {
+    std::string line;
+    for (std::size_t cell = 0; cell < cells.size(); ++cell)
+        line += (cell ? ";" : "") + cells[cell];
+    line += '\n';
+    return line;
+}
+
 std::string SemicolonText(const std::vector<std::string>& heading,
                           const std::vector<std::vector<std::string>>& rows) {
-    std::string text;
-    const auto line = [&text](const std::vector<std::string>& cells) {
-        for (std::size_t cell = 0; cell < cells.size(); ++cell)
-            text += (cell ? ";" : "") + cells[cell];
-        text += '\n';
-    };
-    line(heading);
+    std::string text = SemicolonLine(heading);
     for (const auto& row : rows)
-        line(row);
+        text += SemicolonLine(row);
     return text;
 }
 

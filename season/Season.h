@@ -66,7 +66,9 @@ std::string NotSeenText(const SeasonOverview& season);
 // Why some animals of the register were not looked for (UTF-8).
 std::string NotLookedForMessage(std::size_t withoutTag);
 
-// Semicolon lines (UTF-8, LF) of a heading and rows of cells.
+// One row of cells as a semicolon line (UTF-8, LF).
+std::string SemicolonLine(const std::vector<std::string>& cells);
+// Semicolon lines of a heading and rows of cells.
 std::string SemicolonText(const std::vector<std::string>& heading,
                           const std::vector<std::vector<std::string>>& rows);
 

@@ -44,6 +44,36 @@ TEST_F(TempFolderTest, TheLastFolderIsTheOneMadeLastWhateverTheClockSaid) {
               "2030-01-01 00.00.00 Vårvekt hentet");
 }
 
+// Among many folders, made in an order their names do not follow, some before the order was kept
+// and some named alike, the last one asked for is the last of the whole list's.
+TEST_F(TempFolderTest, TheLastFolderIsFoundAsInTheWholeList) {
+    const fs::path archive = folder / "Arkiv";
+    for (int made = 0; made < 300; ++made) {
+        const std::string name = "20" + std::to_string(10 + (made * 37) % 20) + "-05-20 10.00.0" +
+                                 std::to_string(made % 10) +
+                                 (made % 3 ? " Høstvekt hentet" : " Vårvekt sendt") + " (" +
+                                 std::to_string(made) + ")";
+        fs::create_directories(archive / PathFromText(name));
+        if (made % 7) // the others were made before the order was kept
+            std::ofstream(archive / PathFromText(name) / PathFromText("Rekkefølge.txt"))
+                << (made * 11) % 301 << "\r\n";
+    }
+    const auto notEndingIn = [](char digit) {
+        return [digit](const fs::path& named) { return PathText(named).back() != digit; };
+    };
+    for (const std::string ending : {" hentet", " sendt", ""})
+        for (const char digit : {'x', ')', '0', '3'}) {
+            std::vector<fs::path> all = ArchivedFolders(folder, ending);
+            std::erase_if(all, [&](const fs::path& one) { return !notEndingIn(digit)(one); });
+            const auto wanted = notEndingIn(digit);
+            EXPECT_EQ(LastArchivedFolder(folder, ending, wanted),
+                      all.empty() ? fs::path() : all.back())
+                << ending << " " << digit;
+        }
+    EXPECT_EQ(LastArchivedFolder(folder, " hentet", [](const fs::path&) { return false; }),
+              fs::path());
+}
+
 // An order number the program never writes (a sign, a number that would wrap) counts as none:
 // the folder made last stays the last, and the next one after it.
 TEST_F(TempFolderTest, AnOrderNumberNotWrittenByTheProgramCountsAsNone) {

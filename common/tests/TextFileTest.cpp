@@ -1,5 +1,7 @@
 #include "common/TextFile.h"
 
+#include "common/ReadChunk.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -44,4 +46,53 @@ TEST(TextFile, ACrLfAcrossTheReadBufferIsOneLineEnd) {
     const auto lines = Lines(text);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1], "y");
+}
+
+// A UTF-16 file reads as its Windows-1252 twin, whichever byte order, when a read or a decoded
+// piece ends inside a surrogate pair, between a CR and its LF, or inside a unit.
+TEST(TextFile, Utf16ReadsAsItsWindows1252Twin) {
+    const auto utf16 = [](const std::u16string& units, bool little) {
+        std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (const char16_t unit : units) {
+            const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+            bytes += little ? std::string{low, high} : std::string{high, low};
+        }
+        return bytes;
+    };
+    // Reads are ReadChunkBytes long after the mark's first three bytes; decoded pieces as many
+    // characters.
+    std::vector<std::size_t> places;
+    for (const std::size_t boundary : {ReadChunkBytes / 2, ReadChunkBytes, 2 * ReadChunkBytes})
+        for (std::size_t at = boundary - 3; at <= boundary + 2; ++at)
+            places.push_back(at);
+    for (const std::size_t at : places) {
+        const std::u16string units = std::u16string(at, u'x') + u"\U0001F411\r\n\u00E6\r\r\n" +
+                                     std::u16string(at % 7, u'y') + u"\u20AC";
+        const std::string twin =
+            std::string(at, 'x') + "?\r\n\xE6\r\r\n" + std::string(at % 7, 'y') + "\x80";
+        for (const bool little : {true, false})
+            EXPECT_EQ(Lines(utf16(units, little)), Lines(twin)) << at << (little ? " LE" : " BE");
+    }
+}
+
+// A line beyond any record comes cut to LongestLineBytes, however the reads fall; the next line
+// is whole.
+TEST(TextFile, AnOverLongLineIsCut) {
+    const std::string longest(LongestLineBytes, 'x');
+    const struct {
+        std::string text;
+        L lines;
+    } cases[] = {
+        {longest + "\r\nnext", {longest, "next"}},
+        {longest + std::string(ReadChunkBytes + 7, 'y') + "\r\nnext\n", {longest, "next"}},
+        {"a" + longest + "\r", {"a" + longest.substr(1)}},
+        {longest + std::string(3 * LongestLineBytes, 'z'), {longest}},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(Lines(text), expected) << text.size();
+        std::string utf16 = "\xFF\xFE";
+        for (const char c : text)
+            utf16 += std::string{c, '\0'};
+        EXPECT_EQ(Lines(utf16), expected) << text.size() << " UTF-16";
+    }
 }

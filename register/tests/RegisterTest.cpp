@@ -309,6 +309,12 @@ TEST(FlockImport, LinesLoseEveryCarriageReturn) {
         {"a\r", {"a"}},
         {"a\r\rb\r\n", {"ab"}},
         {atBufferEnd, {std::string(ReadChunkBytes - 1, 'x'), "after"}},
+        // Beyond any record: the first LongestLineBytes of it are the line.
+        {std::string(LongestLineBytes + ReadChunkBytes, 'x') + "\r\nafter",
+         {std::string(LongestLineBytes, 'x'), "after"}},
+        {"a\r" + std::string(LongestLineBytes, 'x') + "\n",
+         {"a" + std::string(LongestLineBytes - 2, 'x')}},
+        {std::string(LongestLineBytes + 1, 'x'), {std::string(LongestLineBytes, 'x')}},
     };
     for (const auto& [text, expected] : cases) {
         std::istringstream in(text);
@@ -482,6 +488,10 @@ TEST_F(TempFolderTest, AFileWithoutTheFarmsAnimalsIsRefused) {
     };
     std::string binary = seasonRules;
     binary[40] = '\0';
+    // Its end lies pieces after its start.
+    std::string unicodeCut = "\xFF\xFE";
+    for (const char c : std::string(3 * ReadChunkBytes, '\n') + seasonRules.substr(0, 130))
+        unicodeCut += std::string{c, '\0'};
     std::string lateNul = std::string(ReadChunkBytes, '\n') + seasonRules; // a later piece
     lateNul[ReadChunkBytes + 100] = '\0';
     struct Row {
@@ -503,6 +513,7 @@ TEST_F(TempFolderTest, AFileWithoutTheFarmsAnimalsIsRefused) {
               "4\t1234567890\t103\t\t\t\t\t\t\t\t01.04.2011\t\t\t\t1\r\n"),
          Season{2031, 2031}},
         {"a download that stopped in a line", text(seasonRules.substr(0, 130))},
+        {"a UTF-16 download that stopped in a line", text(unicodeCut)},
         {"a file with NUL bytes that is not UTF-16", text(binary)},
         {"NUL bytes further on", text(lateNul)},
     };
@@ -543,18 +554,28 @@ TEST_F(TempFolderTest, AFileWithoutTheFarmsAnimalsIsRefused) {
 // dropped. The same animals as the plain file.
 TEST_F(TempFolderTest, AFlockFileSavedAsUnicodeGivesTheSameRegister) {
     const std::string plain = ReadAll(TestData() / "season-rules" / "flock.txt");
-    std::string utf16, utf16Big;
-    for (char c : plain) {
-        utf16 += std::string{c, '\0'};
-        utf16Big += std::string{'\0', c};
-    }
+    const auto utf16 = [](const std::string& of, bool little) {
+        std::string units;
+        for (char c : of)
+            units += little ? std::string{c, '\0'} : std::string{'\0', c};
+        return units;
+    };
+    // Lines of a type the import passes over, of many lengths, so that the file's lines and
+    // CR LF pairs fall across the pieces it is read and decoded in.
+    std::string padded;
+    for (std::size_t line = 0; padded.size() < 3 * ReadChunkBytes; ++line)
+        padded += "99\t" + std::string(line % 97, '\xE6') + "\r\n";
+    padded += plain;
     for (const auto& [what, text] :
          {std::pair{"plain", plain},
           {"no line end after the last line", plain.substr(0, plain.size() - 2)},
           {"UTF-8 mark", "\xEF\xBB\xBF" + plain},
-          {"UTF-16", "\xFF\xFE" + utf16},
-          {"UTF-16 without a mark", utf16},
-          {"UTF-16, big end first, without a mark", utf16Big}}) {
+          {"UTF-16", "\xFF\xFE" + utf16(plain, true)},
+          {"UTF-16 without a mark", utf16(plain, true)},
+          {"UTF-16, big end first, without a mark", utf16(plain, false)},
+          {"an over-long line", std::string(3 * LongestLineBytes, '\t') + "\r\n" + plain},
+          {"UTF-16 of many pieces", "\xFF\xFE" + utf16(padded, true)},
+          {"UTF-16 of many pieces, big end first", "\xFE\xFF" + utf16(padded, false)}}) {
         std::ofstream(folder / "1234567890S.Dat", std::ios::binary) << text;
         const ImportOutcome outcome = ImportFlockFile(folder / "1234567890S.Dat", Producer,
                                                       Season2011, folder / "Sauer.Data");

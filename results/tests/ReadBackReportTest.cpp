@@ -330,6 +330,18 @@ TEST(ReadBackReport, TheTableWrittenWhileReadingIsTheTableOfTheReport) {
     EXPECT_EQ(written, ReportCsv(held));
     EXPECT_EQ(ReportSummary(counts), ReportSummary(held));
 
+    // A list of tags not read back longer than a piece is written in pieces too.
+    std::vector<std::string> many = sent;
+    for (int tag = 0; tag < 20000; ++tag)
+        many.push_back("76543210" + std::to_string(10000 + tag));
+    std::string manyWritten;
+    ReadBackReport manyCounts;
+    std::istringstream manyIn(results);
+    WriteReportCsv(JobKind::OtherWeighings, manyIn, Adults(), ThisYear, many, history, manyCounts,
+                   [&manyWritten](std::string_view piece) { manyWritten += piece; });
+    EXPECT_EQ(manyWritten, ReportCsv(Report(JobKind::OtherWeighings, results, history, many)));
+    EXPECT_EQ(manyCounts.notReadBack.size(), 20000u);
+
     int pieces = 0;
     std::istringstream again(results);
     EXPECT_THROW(WriteReportCsv(JobKind::OtherWeighings, again, Adults(), ThisYear, sent, history,
@@ -339,6 +351,36 @@ TEST(ReadBackReport, TheTableWrittenWhileReadingIsTheTableOfTheReport) {
                                         throw FileWriteError("Rapport.csv");
                                 }),
                  FileWriteError);
+}
+
+// The sent animals of a Dyr.txt, read from the file as often as asked: its lines' first fields,
+// none for an empty one, none at all for a file that is not there.
+TEST_F(TempFolderTest, SentTagsAreTheFirstFieldsOfTheAnimalFile) {
+    using namespace std::string_literals;
+    const struct {
+        std::optional<std::string> file;
+        std::vector<std::string> tags;
+    } cases[] = {
+        {"123456700042;;;T;0;;0;\r\n7;\r\n;;;\r\n\r\n123456700044\r\n",
+         {"123456700042", "7", "123456700044"}},
+        {"\xFF\xFE"
+         "1\0;\0\r\0\n\0"
+         "2\0"s,
+         {"1", "2"}},
+        {std::nullopt, {}},
+    };
+    for (const auto& [file, expected] : cases) {
+        const auto animals = folder / "Dyr.txt";
+        std::filesystem::remove(animals);
+        if (file)
+            std::ofstream(animals, std::ios::binary) << *file;
+        const SentTags sent = SentTags::OfFile(animals);
+        for (int time = 0; time < 2; ++time) {
+            std::vector<std::string> tags;
+            sent.forEach([&tags](std::string_view tag) { tags.emplace_back(tag); });
+            EXPECT_EQ(tags, expected) << file.value_or("none");
+        }
+    }
 }
 
 class ArchiveTest : public TempFolderTest {
