@@ -5,6 +5,7 @@
 
 #include "results/ReadBackReport.h"
 
+#include "common/CountText.h"
 #include "common/TextCodec.h"
 
 #include <QDialogButtonBox>
@@ -22,10 +23,13 @@ HistoryWindow::HistoryWindow(const flokk::AnimalHistory& history, ArchiveWindowC
     setWindowTitle(QStringLiteral("Dyrets historikk: ") + tag);
     auto* layout = new QVBoxLayout(this);
 
-    m_heading = QStringLiteral("Øremerke %1, %2, %3 lesinger i arkivet")
-                    .arg(tag, history.birthYear ? QStringLiteral("født %1").arg(*history.birthYear)
-                                                : QStringLiteral("ikke i registeret"))
-                    .arg(history.readings.size());
+    const std::string readings =
+        flokk::CountText(static_cast<std::int64_t>(history.readings.size()), "lesing", "lesinger");
+    m_heading = QStringLiteral("Øremerke %1, %2, %3 i arkivet")
+                    .arg(tag,
+                         history.birthYear ? QStringLiteral("født %1").arg(*history.birthYear)
+                                           : QStringLiteral("ikke i registeret"),
+                         QString::fromStdString(readings));
     auto* heading = new QLabel(m_heading, this);
     heading->setObjectName(QStringLiteral("HistoryHeading"));
     heading->setTextFormat(Qt::PlainText);

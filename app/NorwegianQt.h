@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QString>
+
 class QCoreApplication;
 
-// Qt's own texts (the open dialog, Yes and No, the boxes' context menu) in Norwegian Bokmål, as
-// every other text of the program. Qt's Norwegian translation is loaded when it can be found
-// (beside the program, then Qt's folder); the texts a farmer meets every time come from our own
-// table on top of it, so they are Bokmål whatever the system holds.
-void InstallNorwegianQtTexts(QCoreApplication& app);
+// Qt's own texts (the file dialogs and their questions, Yes and No, the command line's help, the
+// boxes' context menu) in Norwegian Bokmål, as every other text of the program: the Bokmål the
+// build makes (translations/qtbase_nb.ts) beside the program, else in Qt's folder, else Qt's
+// Nynorsk. Returns the file loaded, empty when none was found.
+QString InstallNorwegianQtTexts(QCoreApplication& app);

@@ -3,6 +3,7 @@
 #include "register/FlockLine.h"
 
 #include "common/Archive.h"
+#include "common/CountText.h"
 #include "common/DateText.h"
 #include "common/FileTime.h"
 #include "common/FolderLock.h"
@@ -409,7 +410,8 @@ FewerAnimalsQuestion::FewerAnimalsQuestion(std::size_t imported, std::size_t hel
                          " nå. Kanskje er ikke fila hentet helt. Vil du lese den inn likevel?") {}
 
 std::string OldFlockFileQuestion(std::int64_t ageDays) {
-    return "Denne fila er " + std::to_string(ageDays) + " dager gammel, vil du bruke den like vel?";
+    return "Denne fila er " + CountText(ageDays, "dag", "dager") +
+           " gammel, vil du bruke den like vel?";
 }
 
 std::optional<std::string> QuestionBeforeImport(const std::filesystem::path& flockFile,

@@ -2,6 +2,7 @@
 #include "FormFixture.h"
 
 #include "FileDialog.h"
+#include "HistoryWindow.h"
 #include "MessageBox.h"
 #include "TypingLimit.h"
 #include "WeightHistogram.h"
@@ -411,6 +412,28 @@ class TestFormPages : public FormFixture {
         QCOMPARE(dialog.labelText(QFileDialog::LookIn), QStringLiteral("Søk i:"));
         QCOMPARE(dialog.labelText(QFileDialog::FileType), QStringLiteral("Filtype:"));
         QCOMPARE(dialog.labelText(QFileDialog::Reject), QStringLiteral("Avbryt"));
+    }
+
+    void anAnimalsHistoryCountsItsReadingsInBokmal_data() {
+        QTest::addColumn<int>("readings");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("one") << 1
+                             << QStringLiteral(
+                                    "Øremerke 123456700045, født 2011, 1 lesing i arkivet");
+        QTest::newRow("two") << 2
+                             << QStringLiteral(
+                                    "Øremerke 123456700045, født 2011, 2 lesinger i arkivet");
+    }
+    void anAnimalsHistoryCountsItsReadingsInBokmal() {
+        QFETCH(int, readings);
+        QFETCH(QString, heading);
+        flokk::AnimalHistory history{"123456700045", 2011, {}};
+        history.readings.resize(static_cast<std::size_t>(readings));
+        HistoryWindow window(history, {}, nullptr);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        const auto* label = window.findChild<QLabel*>(QStringLiteral("HistoryHeading"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), heading);
     }
 
     void realMessageBoxIsPlainTextWithLineBreaks() {
