@@ -20,6 +20,7 @@ QString FileDialog::openFlockFile(QWidget* parent, const Request& request) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("dat"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Sikkerhetskopi"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Åpne"));
     dialog.selectFile(request.proposedName);
     return run(dialog);
