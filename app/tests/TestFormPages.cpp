@@ -427,7 +427,7 @@ class TestFormPages : public FormFixture {
     void anAnimalsHistoryCountsItsReadingsInBokmal() {
         QFETCH(int, readings);
         QFETCH(QString, heading);
-        flokk::AnimalHistory history{"123456700045", 2011, {}};
+        flokk::AnimalHistory history{"123456700045", 2011, {}, {}};
         history.readings.resize(static_cast<std::size_t>(readings));
         HistoryWindow window(history, {}, nullptr);
         window.setAttribute(Qt::WA_DeleteOnClose, false);
