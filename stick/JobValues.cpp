@@ -18,10 +18,17 @@ std::string Refusal(const std::string& what) {
                   "send på nytt.";
 }
 
-// A limit with a digit in it, no minus sign, that reads as more than 0.
+// The stick's form of a weight: digits with at most one decimal comma, more than 0. Anything
+// else would go into the script as typed ("045,05abc").
 bool IsAWeight(std::string_view limit) {
-    return std::any_of(limit.begin(), limit.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-           limit.find('-') == std::string_view::npos && TextToReal(limit) > 0;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t comma = limit.find(',');
+    const std::string_view whole = limit.substr(0, comma);
+    const std::string_view decimals =
+        comma == std::string_view::npos ? std::string_view() : limit.substr(comma + 1);
+    return std::any_of(limit.begin(), limit.end(), digit) &&
+           std::all_of(whole.begin(), whole.end(), digit) &&
+           std::all_of(decimals.begin(), decimals.end(), digit) && TextToReal(limit) > 0;
 }
 
 } // namespace

@@ -293,6 +293,16 @@ TEST_F(SendTest, ValuesThatWouldBreakTheJobFilesAreRefusedBeforeAnyFileIsTouched
          "Vektgrense A kan ikke være større"},
         {"limit A as typed, without its form", JobKind::OtherWeighings, 0, 1, "45", "1234567",
          "23456789", nullptr},
+        {"limit A with two decimals", JobKind::OtherWeighings, 0, 1, "045,05", "1234567",
+         "23456789", nullptr},
+        {"limit A with letters after it", JobKind::OtherWeighings, 0, 1, "045,05abc", "1234567",
+         "23456789", "Vektgrense A må være en vekt"},
+        {"limit A with a point", JobKind::OtherWeighings, 0, 1, "045.0", "1234567", "23456789",
+         "Vektgrense A må være en vekt"},
+        {"limit A with two commas", JobKind::OtherWeighings, 0, 1, "04,5,0", "1234567", "23456789",
+         "Vektgrense A må være en vekt"},
+        {"limit A with a blank", JobKind::OtherWeighings, 0, 1, "045 ,0", "1234567", "23456789",
+         "Vektgrense A må være en vekt"},
     };
     for (const Row& row : rows) {
         std::ofstream(folder / "Prog.Txt") << "old";
