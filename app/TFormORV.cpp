@@ -397,6 +397,13 @@ void TFormORV::EditDyHoExit() {
 }
 
 bool TFormORV::eventFilter(QObject* watched, QEvent* event) {
+    // The zeros a box starts with fill it to its typing limit: a click into them selects them
+    // (once the click has placed the cursor), so that typing replaces them.
+    if (event->type() == QEvent::MouseButtonRelease)
+        if (auto* box = qobject_cast<QLineEdit*>(watched);
+            box && !box->hasSelectedText() && !box->text().isEmpty() &&
+            box->text().count(u'0') == box->text().size())
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
     // editingFinished does not come when the text is unchanged; leaving the box always refreshes.
     if (event->type() == QEvent::FocusOut) {
         if (watched == EditProdNr)

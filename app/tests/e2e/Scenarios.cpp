@@ -417,6 +417,22 @@ TEST_F(WindowScenario, TheEndOfTheUpdaterLeavesThePageAndStatusAlone) {
     EXPECT_EQ(status(), before);
 }
 
+// A first start with the mouse: a click into the zeros of either box lets typing replace them.
+TEST_F(WindowScenario, AClickIntoTheZerosLetsTypingReplaceThem) {
+    ASSERT_TRUE(session.open());
+    const auto text = [this](const char* box) {
+        return onGui([this, box] { return session.find<QLineEdit>(box)->text(); });
+    };
+    for (const char* box : {"EditDyHo", "EditProdNr"}) {
+        Person::click(session.find<QWidget>(box));
+        Person::pause(200);
+        Person::type(
+            QString::fromLatin1(box == std::string("EditDyHo") ? "7654321" : "1234567890"));
+    }
+    EXPECT_EQ(text("EditDyHo"), QStringLiteral("7654321"));
+    EXPECT_EQ(text("EditProdNr"), QStringLiteral("1234567890"));
+}
+
 // A first start worked through with the keyboard alone.
 TEST_F(WindowScenario, TheKeyboardAloneReachesEverything) {
     ASSERT_TRUE(session.open());
