@@ -192,6 +192,40 @@ OrderKey OrderKeyOf(const fs::path& folder) {
             fs::last_write_time(folder, error)};
 }
 
+// A folder of a list by the same order, its moment read from its name: a large archive costs its
+// names' bytes and a few words each. Two alike but for their names go by them.
+struct ListedFolder {
+    std::uint64_t order;
+    fs::file_time_type written;
+    std::string name;
+
+    static ListedFolder Of(const fs::path& folder) {
+        std::error_code error;
+        return {OrderNumberOf(folder), fs::last_write_time(folder, error),
+                PathText(folder.filename())};
+    }
+    friend bool operator<(const ListedFolder& a, const ListedFolder& b) {
+        if (a.order != b.order)
+            return a.order < b.order;
+        const std::string_view aMoment = std::string_view(a.name).substr(0, 19);
+        const std::string_view bMoment = std::string_view(b.name).substr(0, 19);
+        if (aMoment != bMoment)
+            return aMoment < bMoment;
+        if (a.written != b.written)
+            return a.written < b.written;
+        return a.name < b.name;
+    }
+};
+
+std::vector<std::string> SortedNames(std::vector<ListedFolder> listed) {
+    std::sort(listed.begin(), listed.end());
+    std::vector<std::string> names;
+    names.reserve(listed.size());
+    for (ListedFolder& folder : listed)
+        names.push_back(std::move(folder.name));
+    return names;
+}
+
 } // namespace
 
 fs::path LastArchivedFolder(const fs::path& dataFolder, const std::string& ending,
@@ -210,17 +244,44 @@ fs::path LastArchivedFolder(const fs::path& dataFolder, const std::string& endin
     return last;
 }
 
-std::vector<fs::path> ArchivedFolders(const fs::path& dataFolder, const std::string& ending) {
-    std::vector<std::pair<OrderKey, fs::path>> keyed;
-    ForEachArchivedFolder(dataFolder, ending, [&keyed](const fs::path& folder) {
-        keyed.emplace_back(OrderKeyOf(folder), folder);
+std::vector<std::string> ArchivedFolderNames(const fs::path& dataFolder, const std::string& ending,
+                                             const std::function<bool(std::string_view)>& keep) {
+    std::vector<ListedFolder> listed;
+    ForEachArchivedFolder(dataFolder, ending, [&](const fs::path& folder) {
+        if (!keep || keep(PathText(folder.filename())))
+            listed.push_back(ListedFolder::Of(folder));
     });
-    std::sort(keyed.begin(), keyed.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return SortedNames(std::move(listed));
+}
+
+std::vector<std::string>
+ArchivedFolderNamesBefore(const fs::path& dataFolder, const fs::path& folder,
+                          const std::function<bool(std::string_view)>& keep) {
+    // The folder as the archive lists it, if it does.
+    const fs::path self = ArchiveFolderOf(dataFolder) / folder.filename();
+    std::error_code error;
+    std::optional<ListedFolder> bound;
+    if (!IsUnfinished(self) && !fs::is_symlink(self, error) && fs::is_directory(self, error))
+        bound = ListedFolder::Of(self);
+    std::vector<ListedFolder> listed;
+    ForEachArchivedFolder(dataFolder, "", [&](const fs::path& entry) {
+        if (keep && !keep(PathText(entry.filename())))
+            return;
+        ListedFolder candidate = ListedFolder::Of(entry);
+        if (!bound || candidate < *bound)
+            listed.push_back(std::move(candidate));
+    });
+    return SortedNames(std::move(listed));
+}
+
+fs::path ArchivedFolderOf(const fs::path& dataFolder, std::string_view name) {
+    return ArchiveFolderOf(dataFolder) / PathFromText(std::string(name));
+}
+
+std::vector<fs::path> ArchivedFolders(const fs::path& dataFolder, const std::string& ending) {
     std::vector<fs::path> folders;
-    folders.reserve(keyed.size());
-    for (const auto& entry : keyed)
-        folders.push_back(entry.second);
+    for (const std::string& name : ArchivedFolderNames(dataFolder, ending))
+        folders.push_back(ArchivedFolderOf(dataFolder, name));
     return folders;
 }
 

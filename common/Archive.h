@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace flokk {
@@ -45,6 +46,21 @@ bool IsArchivedAs(const std::filesystem::path& folder, const std::string& what);
 // made, whatever the clock said; never one being made or a link.
 std::vector<std::filesystem::path> ArchivedFolders(const std::filesystem::path& dataFolder,
                                                    const std::string& ending);
+
+// The same as names in the archive, of those that keep takes by their names: a large archive
+// costs the names' bytes, not a path each.
+std::vector<std::string>
+ArchivedFolderNames(const std::filesystem::path& dataFolder, const std::string& ending,
+                    const std::function<bool(std::string_view name)>& keep = {});
+// The names of all archived folders made before the one given that keep takes; all of them for a
+// folder the archive does not list, such as one being made.
+std::vector<std::string>
+ArchivedFolderNamesBefore(const std::filesystem::path& dataFolder,
+                          const std::filesystem::path& folder,
+                          const std::function<bool(std::string_view name)>& keep = {});
+// The archived folder of that name.
+std::filesystem::path ArchivedFolderOf(const std::filesystem::path& dataFolder,
+                                       std::string_view name);
 
 // The last of them for which accept holds, found without holding the others; empty when none.
 std::filesystem::path

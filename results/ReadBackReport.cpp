@@ -26,7 +26,6 @@
 #include <functional>
 #include <set>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace flokk {
 
@@ -128,7 +127,7 @@ void AddToHistory(WeightHistory& history, JobKind jobKind, std::istream& results
         if (!ReadResultRecord(jobKind, line, adults, accepted))
             return;
         if (const auto day = StickDay(accepted.date))
-            history[std::string(accepted.tag)] = {*day, static_cast<double>(accepted.weight)};
+            history.set(accepted.tag, {*day, static_cast<double>(accepted.weight)});
     });
 }
 
@@ -152,28 +151,29 @@ AdultTest AdultsOfRegister(const fs::path& dataFolder, const Farm& farm) {
 }
 
 // Only what was archived before the fetch counts: the folders listed before its own, all of them
-// for a fetch whose folder is still being made.
+// for a fetch whose folder is still being made. Of those, the fetches and this job's sends.
 ArchivedContext ContextBefore(const fs::path& dataFolder, const fs::path& fetchFolder,
                               JobKind jobKind, const AdultTest& adults) {
     ArchivedContext context;
     context.jobKind = jobKind;
-    const std::vector<fs::path> archived = ArchivedFolders(dataFolder, "");
-    const auto self =
-        std::find_if(archived.begin(), archived.end(), [&fetchFolder](const fs::path& folder) {
-            return folder.filename() == fetchFolder.filename();
+    const std::vector<std::string> archived =
+        ArchivedFolderNamesBefore(dataFolder, fetchFolder, [jobKind](std::string_view name) {
+            const fs::path folder = PathFromText(std::string(name));
+            return ArchivedJobKind(folder, true) || ArchivedJobKind(folder, false) == jobKind;
         });
-    fs::path lastSend;
-    for (auto folder = archived.begin(); folder != self; ++folder) {
-        if (const std::optional<JobKind> kind = ArchivedJobKind(*folder, true)) {
-            InputFile earlier(*folder / ResultFileName);
+    std::string lastSend;
+    for (const std::string& name : archived) {
+        const fs::path folder = ArchivedFolderOf(dataFolder, name);
+        if (const std::optional<JobKind> kind = ArchivedJobKind(folder, true)) {
+            InputFile earlier(folder / ResultFileName);
             if (earlier)
                 AddToHistory(context.history, *kind, earlier, adults);
-        } else if (ArchivedJobKind(*folder, false) == context.jobKind) {
-            lastSend = *folder;
+        } else {
+            lastSend = name;
         }
     }
     if (!lastSend.empty())
-        context.sent = SentTags::OfFile(lastSend / AnimalFileName);
+        context.sent = SentTags::OfFile(ArchivedFolderOf(dataFolder, lastSend) / AnimalFileName);
     return context;
 }
 
@@ -392,7 +392,7 @@ class CsvText {
         list(ReadTwiceHeading, report.readTwice);
         list(UnknownTagHeading, report.unknown);
         for (const NeighbourHerd& herd : report.neighbours)
-            for (const std::string& tag : herd.tags) {
+            for (const std::string_view tag : herd.tags) {
                 put(NeighboursHeading);
                 put(";");
                 put(herd.herd);
@@ -466,21 +466,21 @@ void WriteReportTextOfArchivedFetch(std::ostream& out, const fs::path& dataFolde
     const int thisYear = farm.thisYear;
     const AdultTest adults = AdultsOfRegister(dataFolder, farm);
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
-    const auto pass = [&](ReadBackReport& report, const SentTags& sent,
+    const auto pass = [&](ReadBackReport& report, ReportLists lists,
                           const std::function<void(const ReportRecordView&)>& onRecord) {
         InputFile results(fetchFolder / ResultFileName);
         RequireOpen(results, fetchFolder / ResultFileName);
-        ForEachReportRecord(context.jobKind, results, adults, thisYear, sent, context.history,
-                            report, onRecord);
+        ForEachReportRecord(context.jobKind, results, adults, thisYear, context.sent,
+                            context.history, report, onRecord, lists);
     };
     // Two passes, the counts first, so that a large read-back is never held whole.
     ReadBackReport report;
-    pass(report, context.sent, [](const ReportRecordView&) {});
+    pass(report, ReportLists::Made, [](const ReportRecordView&) {});
     out << ReportSummary(report) << "\n";
     if (IsWeighing(report.jobKind))
         out << FiguresText("Lam", report.lambs) << FiguresText("Voksne", report.adults);
-    ReadBackReport again; // its records alone: the sent are not looked for again
-    pass(again, {}, [&out](const ReportRecordView& record) {
+    ReadBackReport again; // its records alone
+    pass(again, ReportLists::Left, [&out](const ReportRecordView& record) {
         if (!record.corrected && record.skipped.empty() && record.doubt.empty())
             return;
         out << Win1252ToUtf8(record.tag) << ": " << OutcomeText(record);

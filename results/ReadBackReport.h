@@ -2,6 +2,7 @@
 
 #include "results/SentTags.h"
 #include "results/TagList.h"
+#include "results/WeightHistory.h"
 
 #include "stick/Farm.h"
 #include "stick/JobKind.h"
@@ -14,18 +15,11 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace flokk {
 
 class AdultTest;
-
-// A weighing of one animal that an earlier read-back gave.
-struct EarlierWeight {
-    std::int64_t day = 0; // days since 30.12.1899
-    double kilograms = 0;
-};
 
 // What one record of a read-back came to. Text: std::string for a record kept, std::string_view
 // for one handed on while the file is read, whose texts live only for that call.
@@ -63,7 +57,7 @@ struct WeightFigures {
 // number other than ours (twelve digits, the herd's seven first), in the order read.
 struct NeighbourHerd {
     std::string herd;
-    std::vector<std::string> tags;
+    TagList tags;
 };
 // By herd number; our own herd's and producer prefix's tags are not neighbours'.
 std::vector<NeighbourHerd> NeighbourHerds(const TagList& unknownTags, std::string_view dyhold,
@@ -83,8 +77,8 @@ struct ReadBackReport {
     WeightFigures lambs, adults;           // weighings: the weights taken
 };
 
-// Earlier weighings by tag: the last weighing of each animal in the archived read-backs.
-using WeightHistory = std::unordered_map<std::string, EarlierWeight>;
+// Whether a pass makes the report's lists of tags, or only its counts and figures and the records.
+enum class ReportLists { Made, Left };
 
 // The report's one pass over Resultat.Txt, by the upload's own checks: each record to onRecord as
 // it is read (a large file is never held whole), the counts, lists and figures into the report,
@@ -92,7 +86,8 @@ using WeightHistory = std::unordered_map<std::string, EarlierWeight>;
 void ForEachReportRecord(JobKind jobKind, std::istream& results, const AdultTest& adults,
                          int thisYear, const SentTags& sentTags, const WeightHistory& history,
                          ReadBackReport& report,
-                         const std::function<void(const ReportRecordView&)>& onRecord);
+                         const std::function<void(const ReportRecordView&)>& onRecord,
+                         ReportLists lists = ReportLists::Made);
 
 // Builds the report from Resultat.Txt by the upload's own checks. sentTags: the animals of the
 // last send of this job kind (Dyr.txt), empty when none is known.

@@ -5,6 +5,7 @@
 #include "results/AdultTest.h"
 #include "results/ReportNumbers.h"
 #include "results/ResultRecord.h"
+#include "results/TagTable.h"
 #include "results/WeighingNorms.h"
 
 #include "stick/JobKind.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 namespace flokk {
@@ -62,34 +62,31 @@ void CompareRecordWithEarlier(ReportRecordView& record, const EarlierWeight& ear
     record.doubt = doubt;
 }
 
-struct TagState {
-    std::uint32_t timesRead = 0;
-    std::optional<EarlierWeight> previous;
-};
-
-// Each tag's state. The herd's whole tags, nearly every tag of a read-back, sit in a table by
-// their last five digits, so that a large read-back is not held up by a hash table's scattered
-// memory; the rest in a map. A whole tag is twelve characters, and the herd's share the first
-// one's first seven.
-class TagStates {
+// How many times each tag was read. The herd's whole tags, nearly every tag of a read-back, sit
+// in a table by their last five digits, so that a large read-back is not held up by a hash
+// table's scattered memory; the rest in a table of tags. A whole tag is twelve characters, and
+// the herd's share the first one's first seven.
+class TimesRead {
   public:
-    TagState& operator[](std::string_view tag) {
+    std::uint32_t& operator[](std::string_view tag) {
         if (m_herd.empty() && tag.size() == WholeTag && DigitsValue(tag.substr(HerdPart)) >= 0)
             m_herd.assign(tag.substr(0, HerdPart));
         if (const std::optional<std::size_t> slot = herdSlot(tag)) {
-            if (m_herdStates.empty())
-                m_herdStates.resize(HerdSlots);
-            return m_herdStates[*slot];
+            if (m_herdTimes.empty())
+                m_herdTimes.resize(HerdSlots);
+            return m_herdTimes[*slot];
         }
-        m_text.assign(tag); // a tag's few characters are copied without allocating
-        return m_other[m_text];
+        const std::size_t number = m_others.add(tag);
+        if (number == m_otherTimes.size())
+            m_otherTimes.push_back(0);
+        return m_otherTimes[number];
     }
 
-    const TagState* find(std::string_view tag) const {
+    std::uint32_t of(std::string_view tag) const {
         if (const std::optional<std::size_t> slot = herdSlot(tag))
-            return m_herdStates.empty() ? nullptr : &m_herdStates[*slot];
-        const auto found = m_other.find(std::string(tag));
-        return found == m_other.end() ? nullptr : &found->second;
+            return m_herdTimes.empty() ? 0 : m_herdTimes[*slot];
+        const std::optional<std::size_t> number = m_others.find(tag);
+        return number ? m_otherTimes[*number] : 0;
     }
 
   private:
@@ -105,9 +102,9 @@ class TagStates {
     }
 
     std::string m_herd; // the first seven characters of the first whole tag
-    std::vector<TagState> m_herdStates;
-    std::unordered_map<std::string, TagState> m_other;
-    std::string m_text;
+    std::vector<std::uint32_t> m_herdTimes;
+    TagTable m_others;
+    std::vector<std::uint32_t> m_otherTimes;
 };
 
 } // namespace
@@ -115,11 +112,10 @@ class TagStates {
 void ForEachReportRecord(JobKind jobKind, std::istream& results, const AdultTest& adults,
                          int thisYear, const SentTags& sentTags, const WeightHistory& history,
                          ReadBackReport& report,
-                         const std::function<void(const ReportRecordView&)>& onRecord) {
+                         const std::function<void(const ReportRecordView&)>& onRecord,
+                         ReportLists lists) {
     report.jobKind = jobKind;
-    TagStates tags;
-    for (const auto& [tag, weight] : history)
-        tags[tag].previous = weight;
+    TimesRead times;
     AcceptedRecord accepted;
     StickDays days;
     std::string doubt;
@@ -132,15 +128,14 @@ void ForEachReportRecord(JobKind jobKind, std::istream& results, const AdultTest
         record.birthYear = check.birthYearLooked ? check.birthYear : adults.BirthYear(record.tag);
         record.lamb = record.birthYear && IsLamb(*record.birthYear, thisYear);
         record.skipped = check.skipped;
-        TagState& state = tags[record.tag];
         if (IsWeighing(jobKind)) {
             record.weightRead = check.weightText;
             if (record.skipped.empty()) {
                 record.weightSent = static_cast<double>(accepted.weight);
                 record.corrected = accepted.weight != check.weightRead;
                 Add(record.lamb ? report.lambs : report.adults, *record.weightSent);
-                if (state.previous)
-                    CompareRecordWithEarlier(record, *state.previous, days.of(record.date), doubt);
+                if (const std::optional<EarlierWeight> previous = history.find(record.tag))
+                    CompareRecordWithEarlier(record, *previous, days.of(record.date), doubt);
             }
         }
         if (record.skipped.empty()) {
@@ -149,16 +144,19 @@ void ForEachReportRecord(JobKind jobKind, std::istream& results, const AdultTest
         } else {
             ++report.skipped;
         }
-        if (!record.tag.empty()) {
-            if (++state.timesRead == 2)
+        if (!record.tag.empty() && lists == ReportLists::Made) {
+            const std::uint32_t read = ++times[record.tag];
+            if (read == 2)
                 report.readTwice.push_back(record.tag);
-            if (!record.birthYear && state.timesRead == 1)
+            if (!record.birthYear && read == 1)
                 report.unknown.push_back(record.tag);
         }
         onRecord(record);
     });
+    if (lists == ReportLists::Left)
+        return;
     sentTags.forEach([&](std::string_view tag) {
-        if (const TagState* state = tags.find(tag); !state || state->timesRead == 0)
+        if (times.of(tag) == 0)
             report.notReadBack.push_back(tag);
     });
     report.neighbours = NeighbourHerds(report.unknown, adults.dyhold(), adults.prodNr8());
@@ -167,7 +165,7 @@ void ForEachReportRecord(JobKind jobKind, std::istream& results, const AdultTest
 std::vector<NeighbourHerd> NeighbourHerds(const TagList& unknownTags, std::string_view dyhold,
                                           std::string_view prodNr8) {
     constexpr std::size_t WholeTag = 12, HerdPart = 7;
-    std::map<std::string, std::vector<std::string>, std::less<>> byHerd;
+    std::map<std::string, TagList, std::less<>> byHerd;
     for (const std::string_view tag : unknownTags) {
         if (tag.size() != WholeTag || DigitsValue(tag) < 0)
             continue;
@@ -177,8 +175,8 @@ std::vector<NeighbourHerd> NeighbourHerds(const TagList& unknownTags, std::strin
         const std::string_view herd = tag.substr(0, HerdPart);
         auto found = byHerd.find(herd);
         if (found == byHerd.end())
-            found = byHerd.emplace(std::string(herd), std::vector<std::string>()).first;
-        found->second.emplace_back(tag);
+            found = byHerd.emplace(std::string(herd), TagList()).first;
+        found->second.push_back(tag);
     }
     std::vector<NeighbourHerd> herds;
     for (auto& [herd, tags] : byHerd)
@@ -191,8 +189,10 @@ std::vector<std::string> NeighbourLines(const std::vector<NeighbourHerd>& herds)
     for (const NeighbourHerd& herd : herds) {
         std::string line =
             "dyrehold " + herd.herd + " (" + std::to_string(herd.tags.size()) + " dyr):";
-        for (const std::string& tag : herd.tags)
-            line += " " + tag; // digits only
+        for (const std::string_view tag : herd.tags) {
+            line += ' ';
+            line += tag; // digits only
+        }
         lines.push_back(std::move(line));
     }
     return lines;

@@ -32,7 +32,7 @@ ForEachHistoryReading(const std::filesystem::path& dataFolder, std::string_view 
         const AdultTest& test = adults.of(fetch.year);
         AcceptedRecord accepted;
         // What could be read is given, and what could not is named.
-        const auto problem = ReadArchivedResults(fetch, [&](std::istream& results) {
+        const auto problem = ReadArchivedResults(dataFolder, fetch, [&](std::istream& results) {
             ForEachTextLine(results, [&](std::string_view line) {
                 if (line.substr(0, line.find(';')) != tag) // the tag leads every record
                     return;

@@ -15,29 +15,44 @@ namespace flokk {
 
 namespace fs = std::filesystem;
 
-std::vector<ArchivedFetch> ArchivedFetches(const fs::path& dataFolder) {
+namespace {
+
+// "2026-05-20 10.00.00 Høstvekt hentet"
+std::optional<CalendarDateTime> DateOfFolder(std::string_view name) {
+    return IsoTextToDate(name.substr(0, 10));
+}
+
+} // namespace
+
+std::vector<ArchivedFetch> ArchivedFetches(const fs::path& dataFolder,
+                                           std::optional<int> lastYear) {
     std::vector<ArchivedFetch> fetches;
-    for (const fs::path& folder : ArchivedFolders(dataFolder, FetchedFolderEnding)) {
-        const std::string name = PathText(folder.filename());
-        // "2026-05-20 10.00.00 Høstvekt hentet"
-        const auto date = IsoTextToDate(std::string_view(name).substr(0, 10));
-        const std::optional<JobKind> jobKind = ArchivedJobKind(folder, true);
-        if (!date || !jobKind)
-            continue;
+    const auto wanted = [lastYear](std::string_view name) {
+        const auto date = DateOfFolder(name);
+        return date && (!lastYear || date->year <= *lastYear) &&
+               ArchivedJobKind(PathFromText(std::string(name)), true);
+    };
+    for (std::string& name : ArchivedFolderNames(dataFolder, FetchedFolderEnding, wanted)) {
+        const CalendarDateTime date = *DateOfFolder(name);
         ArchivedFetch fetch;
-        fetch.folder = folder;
-        fetch.jobKind = *jobKind;
-        fetch.year = date->year;
-        fetch.day = static_cast<std::int64_t>(DateTimeToValue(*date));
+        fetch.jobKind = *ArchivedJobKind(PathFromText(name), true);
+        fetch.year = date.year;
+        fetch.day = static_cast<std::int64_t>(DateTimeToValue(date));
         fetch.date = name.substr(0, 10);
+        fetch.name = std::move(name);
         fetches.push_back(std::move(fetch));
     }
     return fetches;
 }
 
-std::optional<std::string> ReadArchivedResults(const ArchivedFetch& fetch,
+fs::path FolderOf(const fs::path& dataFolder, const ArchivedFetch& fetch) {
+    return ArchivedFolderOf(dataFolder, fetch.name);
+}
+
+std::optional<std::string> ReadArchivedResults(const fs::path& dataFolder,
+                                               const ArchivedFetch& fetch,
                                                const std::function<void(std::istream&)>& read) {
-    const fs::path file = fetch.folder / ResultFileName;
+    const fs::path file = FolderOf(dataFolder, fetch) / ResultFileName;
     try {
         InputFile results(file);
         if (!results)

@@ -17,21 +17,26 @@ namespace flokk {
 
 // A fetch kept in the archive, as its folder's name tells it.
 struct ArchivedFetch {
-    std::filesystem::path folder;
+    std::string name; // of its folder in the archive (UTF-8)
     JobKind jobKind = JobKind::SpringWeighing;
     int year = 0;
     std::int64_t day = 0; // of the fetch, days since 30.12.1899
     std::string date;     // "2026-05-20"
 };
 
-// Every fetch in the archive, in the order they were made; a folder whose name holds no date or
-// no known job is passed over.
-std::vector<ArchivedFetch> ArchivedFetches(const std::filesystem::path& dataFolder);
+// Every fetch in the archive, in the order they were made, up to the year given, if any; a folder
+// whose name holds no date or no known job is passed over.
+std::vector<ArchivedFetch> ArchivedFetches(const std::filesystem::path& dataFolder,
+                                           std::optional<int> lastYear = std::nullopt);
+
+// The fetch's folder in the data folder's archive.
+std::filesystem::path FolderOf(const std::filesystem::path& dataFolder, const ArchivedFetch& fetch);
 
 // Hands the fetch's Resultat.Txt to read. Gives why it could not be read, naming the file
 // (UTF-8), for what is shown without it; none when it was read. A register that cannot be read
 // is no fetch's fault, and its RegisterReadError goes on.
-std::optional<std::string> ReadArchivedResults(const ArchivedFetch& fetch,
+std::optional<std::string> ReadArchivedResults(const std::filesystem::path& dataFolder,
+                                               const ArchivedFetch& fetch,
                                                const std::function<void(std::istream&)>& read);
 
 // What the farmer is told of the archived fetches that could not be read (UTF-8, a line each).

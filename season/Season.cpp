@@ -16,7 +16,6 @@
 #include "common/TextFile.h"
 
 #include <unordered_map>
-#include <unordered_set>
 
 namespace flokk {
 
@@ -24,37 +23,45 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A weight of this fetch for the tag of that number in the history, held until the fetch is
+// read.
+struct WeightRead {
+    std::uint32_t tag;
+    std::int32_t day;
+    double kilograms;
+};
+
 // The fetch's counts and figures into its row of the season, and the lambs' mean gain since
 // their weighing before (a lamb is weighed first in the year it is born, so the year's own
-// weighings hold every weighing before). history gains this fetch's weights; seen, the animals it
-// read.
+// weighings hold every weighing before). history gains this fetch's weights, and holds each
+// animal its weighings read, with a weight or without.
 void CountTheFetch(const ArchivedFetch& fetch, std::istream& results, const AdultTest& adults,
-                   WeightHistory& history, std::unordered_set<std::string>& seen,
-                   SeasonFetch& row) {
+                   WeightHistory& history, SeasonFetch& row) {
     const bool weighing = IsWeighing(fetch.jobKind);
     ReadBackReport report;
     double gainSum = 0;
     std::size_t gains = 0;
-    std::vector<std::pair<std::string, EarlierWeight>> weighed;
+    std::vector<WeightRead> weighed;
     ForEachReportRecord(
         fetch.jobKind, results, adults, fetch.year, {}, history, report,
         [&](const ReportRecordView& record) {
             if (!weighing)
                 return;
-            seen.emplace(record.tag);
+            const std::size_t tag = history.hold(record.tag);
             if (!record.weightSent)
                 return;
             if (record.lamb && record.gramsPerDay) {
                 gainSum += *record.gramsPerDay;
                 ++gains;
             }
-            weighed.emplace_back(
-                std::string(record.tag),
-                EarlierWeight{StickDay(record.date).value_or(fetch.day), *record.weightSent});
-        });
+            weighed.push_back({static_cast<std::uint32_t>(tag),
+                               static_cast<std::int32_t>(StickDay(record.date).value_or(fetch.day)),
+                               *record.weightSent});
+        },
+        ReportLists::Left);
     // A weighing's weights count from the next fetch on.
-    for (auto& [tag, weight] : weighed)
-        history[std::move(tag)] = weight;
+    for (const WeightRead& weight : weighed)
+        history.set(weight.tag, {weight.day, weight.kilograms});
     row.read = report.read;
     row.corrected = report.corrected;
     row.skipped = report.skipped;
@@ -66,16 +73,16 @@ void CountTheFetch(const ArchivedFetch& fetch, std::istream& results, const Adul
 
 // The fetch's row of the season; one that cannot be read is named as such in the problems, not
 // counted as one that read nothing.
-SeasonFetch FetchOfTheSeason(const ArchivedFetch& fetch, const AdultTest& adults,
-                             WeightHistory& history, std::unordered_set<std::string>& seen,
+SeasonFetch FetchOfTheSeason(const fs::path& dataFolder, const ArchivedFetch& fetch,
+                             const AdultTest& adults, WeightHistory& history,
                              std::vector<std::string>& problems) {
     SeasonFetch row;
     row.date = fetch.date;
     row.day = fetch.day;
     row.jobKind = fetch.jobKind;
-    row.folder = fetch.folder;
-    if (const auto problem = ReadArchivedResults(fetch, [&](std::istream& results) {
-            CountTheFetch(fetch, results, adults, history, seen, row);
+    row.folder = FolderOf(dataFolder, fetch);
+    if (const auto problem = ReadArchivedResults(dataFolder, fetch, [&](std::istream& results) {
+            CountTheFetch(fetch, results, adults, history, row);
         })) {
         row.unreadable = true;
         problems.push_back(*problem);
@@ -85,8 +92,9 @@ SeasonFetch FetchOfTheSeason(const ArchivedFetch& fetch, const AdultTest& adults
 
 // Each animal's last reading before the season, from the newest weighing back, until every
 // animal has one: an archive of many years is mostly left unread.
-void FindLastReadings(const std::vector<ArchivedFetch>& fetches, int year, AdultTestsByYear& adults,
-                      std::vector<NotSeenAnimal>& animals, std::vector<std::string>& problems) {
+void FindLastReadings(const fs::path& dataFolder, const std::vector<ArchivedFetch>& fetches,
+                      int year, AdultTestsByYear& adults, std::vector<NotSeenAnimal>& animals,
+                      std::vector<std::string>& problems) {
     std::unordered_map<std::string, NotSeenAnimal*> wanted;
     for (NotSeenAnimal& animal : animals)
         wanted.emplace(animal.tag, &animal);
@@ -97,7 +105,7 @@ void FindLastReadings(const std::vector<ArchivedFetch>& fetches, int year, Adult
         const AdultTest& test = adults.of(fetch->year);
         std::unordered_map<NotSeenAnimal*, double> found; // the last in the file counts
         AcceptedRecord accepted;
-        const auto problem = ReadArchivedResults(*fetch, [&](std::istream& results) {
+        const auto problem = ReadArchivedResults(dataFolder, *fetch, [&](std::istream& results) {
             ForEachTextLine(results, [&](std::string_view line) {
                 tag.assign(line.substr(0, line.find(';'))); // the tag leads every record
                 const auto animal = wanted.find(tag);
@@ -126,13 +134,13 @@ SeasonOverview SeasonOf(const SeasonRequest& request) {
     season.year = year;
     AdultTestsByYear adults(request.dataFolder / RegisterFileName, request.farm.dyhold,
                             request.farm.prodNr8);
-    const std::vector<ArchivedFetch> fetches = ArchivedFetches(request.dataFolder);
-    WeightHistory history;
-    std::unordered_set<std::string> seen; // read by a weighing of the year
+    // The later years' fetches are nothing to the season.
+    const std::vector<ArchivedFetch> fetches = ArchivedFetches(request.dataFolder, year);
+    WeightHistory history; // holds each animal a weighing of the year read
     for (const ArchivedFetch& fetch : fetches)
         if (fetch.year == year)
-            season.fetches.push_back(
-                FetchOfTheSeason(fetch, adults.of(fetch.year), history, seen, season.unreadable));
+            season.fetches.push_back(FetchOfTheSeason(
+                request.dataFolder, fetch, adults.of(fetch.year), history, season.unreadable));
 
     // The animals as the stick knows them, by the rule that writes Dyr.txt.
     SendRequest send;
@@ -146,10 +154,10 @@ SeasonOverview SeasonOf(const SeasonRequest& request) {
             const AnimalPlacement placement = PlaceAnimal(send, ports, sheep);
             if (!placement.sent)
                 ++season.withoutTag;
-            else if (!seen.count(placement.tag))
+            else if (!history.holds(placement.tag))
                 season.notSeen.push_back({sheep.Nummer(), placement.tag, sheep.Sau.FodAr, {}, {}});
         });
-    FindLastReadings(fetches, year, adults, season.notSeen, season.unreadable);
+    FindLastReadings(request.dataFolder, fetches, year, adults, season.notSeen, season.unreadable);
     return season;
 }
 

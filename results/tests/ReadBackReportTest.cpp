@@ -514,3 +514,103 @@ TEST_F(ArchiveTest, TheLastWeighingOfTheAnimalsAboutToBeSent) {
     EXPECT_EQ(LastWeighingText(last, "045,1", "080,0"),
               "Etter siste veiing i arkivet (3 dyr): Port 1: 1 · Port 2: 2 · Port 3: 0");
 }
+
+// Tags of every shape, the herd's own and others', read once or twice, sent or not, with an
+// earlier weight or not: each is its own in every list of the report.
+TEST(ReadBackReport, EveryShapeOfTagIsItsOwnInTheLists) {
+    WeightHistory history;
+    std::istringstream earlier("765432100042;030,0;01/05/2011;\r\n"
+                               "0042;031,0;01/05/2011;\r\n"
+                               "123456700042;032,0;01/05/2011;\r\n");
+    AddToHistory(history, JobKind::SpringWeighing, earlier, Adults());
+    // A short number is the register's animal of that number.
+    struct Shape {
+        const char* tag;
+        bool twice, known;
+        std::optional<double> previous;
+    } shapes[] = {
+        {"123456700042", true, true, 32},
+        {"765432100042", false, false, 30},
+        {"0123456700042", true, false, {}},
+        {"23456700042", false, false, {}},
+        {"00042", true, true, {}},
+        {"0042", false, true, 31},
+        {"42", true, true, {}},
+        {"x42", false, false, {}},
+        {"12345678901234567", true, false, {}},
+        {"1234567890123456", false, false, {}},
+        {"123456700043", false, true, {}},
+        {"0000042", true, false, {}},
+    };
+    std::string results;
+    for (const Shape& shape : shapes)
+        results += std::string(shape.tag) + ";040,0;11/05/2011;\r\n";
+    std::vector<std::string> twice, unknown;
+    for (const Shape& shape : shapes) {
+        if (shape.twice) {
+            results += std::string(shape.tag) + ";041,0;11/05/2011;\r\n";
+            twice.push_back(shape.tag);
+        }
+        if (!shape.known)
+            unknown.push_back(shape.tag);
+    }
+    const ReadBackReport report =
+        Report(JobKind::OtherWeighings, results, history,
+               {"123456700044", "042", "000042", "1234567890123456", "12345678901234568", "x42"});
+    EXPECT_EQ(report.readTwice, twice);
+    EXPECT_EQ(report.unknown, unknown);
+    EXPECT_EQ(report.notReadBack,
+              (std::vector<std::string>{"123456700044", "042", "000042", "12345678901234568"}));
+    for (std::size_t i = 0; i < std::size(shapes); ++i) {
+        const std::optional<EarlierWeight> previous = report.records[i].previous;
+        EXPECT_EQ(previous.has_value(), shapes[i].previous.has_value()) << shapes[i].tag;
+        if (previous && shapes[i].previous) {
+            EXPECT_DOUBLE_EQ(previous->kilograms, *shapes[i].previous) << shapes[i].tag;
+        }
+    }
+}
+
+namespace {
+
+// An archived folder made by hand, with its place in the order and one file.
+void ArchivedByHand(const fs::path& dataFolder, const std::string& name, int order,
+                    const char* file, const std::string& text) {
+    const fs::path made = dataFolder / "Arkiv" / PathFromText(name);
+    fs::create_directories(made);
+    std::ofstream(made / PathFromText("Rekkefølge.txt"), std::ios::binary) << order << "\r\n";
+    std::ofstream(made / file, std::ios::binary) << text;
+}
+
+} // namespace
+
+// An archive whose folders' names do not follow the order they were made in (a clock set wrong):
+// the report of a fetch takes the weighings and the send made before it in that order, and
+// nothing made after it.
+TEST_F(TempFolderTest, AReportTakesWhatWasMadeBeforeItWhateverTheNamesSay) {
+    ArchivedByHand(folder, "2011-06-01 10.00.00 Vårvekter hentet", 1, "Resultat.Txt",
+                   "123456700042;030,0;01/05/2011;\r\n");
+    ArchivedByHand(folder, "2011-07-01 10.00.00 Andre veginger sendt", 2, "Dyr.txt",
+                   "123456700044;;;T;0;0;\r\n");
+    ArchivedByHand(folder, "2011-05-01 10.00.00 Vårvekter hentet", 3, "Resultat.Txt",
+                   "123456700042;035,0;02/05/2011;\r\n");
+    ArchivedByHand(folder, "2011-04-01 10.00.00 Andre veginger sendt", 4, "Dyr.txt",
+                   "123456700043;;;T;0;0;\r\n");
+    ArchivedByHand(folder, "2011-03-01 10.00.00 Andre veginger hentet", 5, "Resultat.Txt",
+                   "123456700042;040,0;11/05/2011;\r\n");
+    ArchivedByHand(folder, "2011-02-01 10.00.00 Andre veginger sendt", 6, "Dyr.txt",
+                   "123456700099;;;T;0;0;\r\n");
+    ArchivedByHand(folder, "2011-01-01 10.00.00 Vårvekter hentet", 7, "Resultat.Txt",
+                   "123456700042;050,0;03/05/2011;\r\n");
+    const fs::path archive = folder / "Arkiv";
+    const ReadBackReport june = ReportOfArchivedFetch(
+        folder, archive / "2011-03-01 10.00.00 Andre veginger hentet", Adults(), ThisYear);
+    ASSERT_EQ(june.records.size(), 1u);
+    EXPECT_DOUBLE_EQ(june.records[0].previous->kilograms, 35);
+    EXPECT_EQ(june.notReadBack, std::vector<std::string>{"123456700043"});
+    const ReadBackReport may = ReportOfArchivedFetch(
+        folder, archive / PathFromText("2011-05-01 10.00.00 Vårvekter hentet"), Adults(), ThisYear);
+    EXPECT_DOUBLE_EQ(may.records[0].previous->kilograms, 30);
+    EXPECT_TRUE(may.notReadBack.empty()); // no spring weighing was sent
+    EXPECT_EQ(LastArchivedFetch(folder),
+              archive / PathFromText("2011-01-01 10.00.00 Vårvekter hentet"));
+}

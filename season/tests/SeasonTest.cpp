@@ -223,3 +223,35 @@ TEST_F(SeasonTest, AnUnreadableFetchIsNamedInTheSeason) {
     });
 }
 #endif
+
+// An archive whose folders' names do not follow the order they were made in: the season's
+// fetches and their gains go by that order, and a later year's fetch is not among them.
+TEST_F(TempFolderTest, TheSeasonGoesByTheOrderTheFetchesWereMade) {
+    Tdyra list;
+    TsauO lamb;
+    lamb.Sau.setNum6("000042");
+    lamb.Sau.FodAr = 2011;
+    list.append(std::move(lamb));
+    list.Lagre(folder / "Sauer.Data");
+    const auto archived = [this](const std::string& name, int order, const std::string& text) {
+        const fs::path made = folder / "Arkiv" / PathFromText(name);
+        fs::create_directories(made);
+        std::ofstream(made / PathFromText("Rekkefølge.txt"), std::ios::binary) << order << "\r\n";
+        std::ofstream(made / "Resultat.Txt", std::ios::binary) << text;
+    };
+    archived("2011-06-10 10.00.00 Andre veginger hentet", 1, "123456700042;020,0;01/05/2011;\r\n");
+    archived("2012-01-01 10.00.00 Vårvekter hentet", 2, "123456700042;099,0;01/01/2012;\r\n");
+    archived("2011-05-01 10.00.00 Vårvekter hentet", 3,
+             "123456700042;030,0;21/05/2011;\r\n123456700042;031,0;21/05/2011;\r\n");
+    const SeasonOverview season =
+        SeasonOf({folder, {"", "23456789", "1234567", 2011, TagScheme::HerdAndFive}});
+    ASSERT_EQ(season.fetches.size(), 2u);
+    EXPECT_EQ(season.fetches[0].date, "2011-06-10");
+    EXPECT_EQ(season.fetches[1].date, "2011-05-01");
+    EXPECT_EQ(season.fetches[1].folder,
+              folder / "Arkiv" / PathFromText("2011-05-01 10.00.00 Vårvekter hentet"));
+    EXPECT_FALSE(season.fetches[0].lambGramsPerDay);
+    // Both readings of the later fetch against the first's 20 kg of 20 days before.
+    ASSERT_TRUE(season.fetches[1].lambGramsPerDay);
+    EXPECT_DOUBLE_EQ(*season.fetches[1].lambGramsPerDay, 525);
+}
