@@ -128,26 +128,32 @@ std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& regi
                                  sheep.Kjon() == 'T' ? LambSex::Ewe : LambSex::Ram,
                                  {}});
         });
-    std::unordered_map<std::string, SeasonLamb*> byTag;
+    std::unordered_map<std::string_view, SeasonLamb*> byTag; // the lambs are not moved again
     for (SeasonLamb& lamb : lambs)
         byTag.emplace(lamb.tag, &lamb);
 
     AdultTestsByYear adults(request.dataFolder / RegisterFileName, request.farm.dyhold,
                             request.farm.prodNr8);
-    std::string tag;
     AcceptedRecord accepted;
+    // A weighing's records mostly share one date: it is read once.
+    std::string lastDate;
+    std::int64_t lastDay = 0;
     for (const ArchivedFetch& fetch : ArchivedFetches(request.dataFolder)) {
         if (fetch.year != year || !IsWeighing(fetch.jobKind))
             continue;
         const AdultTest& test = adults.of(fetch.year);
+        lastDate.clear();
         const auto problem = ReadArchivedResults(fetch, [&](std::istream& results) {
             ForEachTextLine(results, [&](std::string_view line) {
-                tag.assign(line.substr(0, line.find(';'))); // the tag leads every record
-                const auto lamb = byTag.find(tag);
-                if (lamb != byTag.end() && ReadResultRecord(fetch.jobKind, line, test, accepted))
-                    lamb->second->weighings.push_back({StickDay(accepted.date).value_or(fetch.day),
-                                                       static_cast<double>(accepted.weight),
-                                                       fetch.jobKind});
+                const auto lamb = byTag.find(line.substr(0, line.find(';'))); // the tag leads
+                if (lamb == byTag.end() || !ReadResultRecord(fetch.jobKind, line, test, accepted))
+                    return;
+                if (lastDate.empty() || accepted.date != lastDate) {
+                    lastDate.assign(accepted.date);
+                    lastDay = StickDay(accepted.date).value_or(fetch.day);
+                }
+                lamb->second->weighings.push_back(
+                    {lastDay, static_cast<double>(accepted.weight), fetch.jobKind});
             });
         });
         if (problem)

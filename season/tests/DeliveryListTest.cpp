@@ -18,10 +18,10 @@ using namespace flokk::testing;
 
 namespace {
 
-// The lambs of 2011 and the season's weighings: 101 (ewe) and 107 (ram) gain 300 g/day over 40
-// days, 104 (ram) 750; 102 (ram) is weighed once, 103 (ewe) last 50 days before the delivery,
-// 105 (ewe) only at the autumn weighing, 106 (ram) never. An adult and last year's weighing of a
-// lamb's number stay out.
+// The lambs of 2011 and the season's weighings: 101 (ewe) gains 300 g/day over 40 days, 107
+// (ram) 12 kg in 39, 104 (ram) 750 g/day; 102 (ram) is weighed once, 103 (ewe) last 50 days before
+// the delivery, 105 (ewe) only at the autumn weighing, 106 (ram) never. An adult and last year's
+// weighing of a lamb's number stay out.
 class DeliveryListTest : public TempFolderTest {
   protected:
     void SetUp() override {
@@ -52,7 +52,7 @@ class DeliveryListTest : public TempFolderTest {
         fetch(JobKind::OtherWeighings, {2011, 8, 19},
               "123456700101;032,0;19/08/2011;\r\n"
               "123456700104;050,0;19/08/2011;\r\n"
-              "123456700107;034,0;19/08/2011;\r\n");
+              "123456700107;034,0;18/08/2011;\r\n"); // read the day before
         fetch(JobKind::OtherWeighings, {2011, 8, 22}, "123456700102;350,0;22/08/2011;\r\n");
         fetch(JobKind::AutumnWeighing, {2011, 8, 24}, "123456700105;040,0;24/08/2011;\r\n");
     }
@@ -89,7 +89,7 @@ class DeliveryListTest : public TempFolderTest {
 
 // Every lamb of the register in its group, the ready first and the heaviest first within a
 // group. The ewes' peers are 101 alone (300 g/day, no spread: the norms' 100); the rams' are 104
-// capped to 500 and 107 at 300 (mean 400, spread 141). 104: 40/61 of 500 and 21/61 of 400.
+// capped to 500 and 107 at 308 (mean 404, spread 136). 104: 40/61 of 500 and 21/61 of 404.
 TEST_F(DeliveryListTest, TheListOnADay) {
     const ForecastChoices choices = On(8, 29);
     const DeliveryList list = delivery(choices);
@@ -97,13 +97,13 @@ TEST_F(DeliveryListTest, TheListOnADay) {
     EXPECT_EQ(DeliveryText(list, choices),
               "Øremerke;Kjønn;Sist veid;Vekt sist;Tilvekst "
               "g/dag;Lav;Prognose;Høy;Slakt;Pristrinn;Gruppe;Merknad\n"
-              "123456700104;V;2011-08-19;50,0;466;51,2;54,7;58,1;23,5;16,1;klar;egen tilvekst "
+              "123456700104;V;2011-08-19;50,0;467;51,3;54,7;58,0;23,5;16,1;klar;egen tilvekst "
               "utenfor 0–500 g/dag, kappet, kjenn på holdet\n"
               "123456700105;T;2011-08-24;40,0;225;38,6;41,1;43,6;18,5;16,1;kanskje;kjenn på "
               "holdet\n"
-              "123456700102;V;2011-08-22;35,0;400;34,8;37,8;40,8;16,3;16,1;ikke klar;tilvekst "
+              "123456700102;V;2011-08-22;35,0;404;34,9;37,8;40,8;16,3;16,1;ikke klar;tilvekst "
               "etter snittet for lammene\n"
-              "123456700107;V;2011-08-19;34,0;334;33,9;37,3;40,8;16,1;16,1;ikke klar;\n"
+              "123456700107;V;2011-08-18;34,0;341;34,3;37,8;41,3;16,2;16,1;ikke klar;\n"
               "123456700101;T;2011-08-19;32,0;300;32,0;35,0;38,0;15,8;15,1;ikke klar;\n"
               "123456700103;T;2011-07-10;25,0;300;;;;;;vei på nytt;tilvekst etter snittet for "
               "lammene, sist veid for over 42 dager siden\n"
