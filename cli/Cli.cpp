@@ -595,9 +595,9 @@ ForecastChoices ForecastChoicesOf(const Options& options) {
                               {{"rett-etter-sanking", AfterGathering::JustGathered},
                                {"innmark", AfterGathering::Infield},
                                {"sluttforing", AfterGathering::FinishingFeed}},
-                              AfterGathering::Infield);
+                              choices.afterGathering);
     choices.breed = OneOf<Breed>(
-        options, "--breed", {{"kvit", Breed::KvitSau}, {"spael", Breed::Spael}}, Breed::KvitSau);
+        options, "--breed", {{"kvit", Breed::KvitSau}, {"spael", Breed::Spael}}, choices.breed);
     choices.weighedFrom =
         options.has("--grazing") ? WeighedFrom::AftermathGrazing : WeighedFrom::Gathering;
     if (options.values.count("--steps")) {

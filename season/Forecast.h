@@ -90,7 +90,7 @@ struct DeliveryTargets {
 struct ForecastChoices {
     std::int64_t day = 0; // of the delivery
     DeliveryTargets targets;
-    AfterGathering afterGathering = AfterGathering::JustGathered;
+    AfterGathering afterGathering = AfterGathering::Infield;
     Breed breed = Breed::KvitSau;
     WeighedFrom weighedFrom = WeighedFrom::Gathering;
     std::vector<double> priceSteps = DefaultPriceSteps();
