@@ -545,19 +545,11 @@ int SeasonCommand(const Options& options, const Context& context, std::ostream& 
     return 0;
 }
 
-// Kilograms as the farmer writes them, "45", "45,5" or "45.5"; more than nothing.
-double Kilograms(std::string text, const std::string& option) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    std::size_t used = 0;
-    double value = 0;
-    try {
-        value = std::stod(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used == 0 || used != text.size() || !(value > 0 && value < 1000))
+double Kilograms(const std::string& text, const std::string& option) {
+    const std::optional<double> kilograms = KilogramsFromText(text);
+    if (!kilograms)
         throw UsageError("Valget " + option + " må være en vekt i kg, som 45 eller 45,5.");
-    return value;
+    return *kilograms;
 }
 
 // One of an option's named values; absent gives the fallback.
@@ -601,11 +593,10 @@ ForecastChoices ForecastChoicesOf(const Options& options) {
     choices.weighedFrom =
         options.has("--grazing") ? WeighedFrom::AftermathGrazing : WeighedFrom::Gathering;
     if (options.values.count("--steps")) {
-        choices.priceSteps.clear();
-        std::istringstream steps(options.value("--steps"));
-        for (std::string step; steps >> step;)
-            choices.priceSteps.push_back(Kilograms(step, "--steps"));
-        std::sort(choices.priceSteps.begin(), choices.priceSteps.end());
+        const auto steps = PriceStepsFromText(options.value("--steps"));
+        if (!steps)
+            throw UsageError("Valget --steps må være vekter i kg slakt, som \"13,1 15,1 16,1\".");
+        choices.priceSteps = *steps;
     }
     return choices;
 }

@@ -17,6 +17,7 @@
 #include "common/TextFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <unordered_map>
 
@@ -175,6 +176,42 @@ DeliveryList DeliveryListOf(const ForecastRequest& request) {
     list.registerFound = registerFound;
     list.unreadable = std::move(unreadable);
     return list;
+}
+
+std::optional<double> KilogramsFromText(std::string_view text) {
+    std::string number(text);
+    std::replace(number.begin(), number.end(), ',', '.');
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size() ||
+        !(value > 0 && value < 1000))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::vector<double>> PriceStepsFromText(std::string_view text) {
+    std::vector<double> steps;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = text.find_first_not_of(' ', at);
+        if (start == std::string_view::npos)
+            break;
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const auto step = KilogramsFromText(text.substr(start, end - start));
+        if (!step)
+            return std::nullopt;
+        steps.push_back(*step);
+        at = end;
+    }
+    std::sort(steps.begin(), steps.end());
+    return steps;
+}
+
+std::string PriceStepsText(const std::vector<double>& steps) {
+    std::string text;
+    for (double step : steps)
+        text += (text.empty() ? "" : " ") + NumberText(step, 1);
+    return text;
 }
 
 std::vector<std::string> DeliveryColumns() {

@@ -6,7 +6,9 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace flokk {
@@ -50,6 +52,14 @@ std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& regi
 
 // The list for a delivery on the request's day.
 DeliveryList DeliveryListOf(const ForecastRequest& request);
+
+// Kilograms as the farmer writes them, "45", "45,5" or "45.5", above nothing and below a tonne;
+// none for another text.
+std::optional<double> KilogramsFromText(std::string_view text);
+// Price steps as the farmer writes them, blank between, "13,1 15,1 16,1", lowest first; none
+// when any is no weight.
+std::optional<std::vector<double>> PriceStepsFromText(std::string_view text);
+std::string PriceStepsText(const std::vector<double>& steps);
 
 // What the weight cannot tell: the farmer's own check of a lamb near the target (UTF-8).
 constexpr const char* BodyConditionNote = "kjenn på holdet";

@@ -176,3 +176,25 @@ TEST_F(DeliveryListTest, CarcassTargets) {
     EXPECT_NEAR(spael.lambs[0].outlook.carcass->forecast,
                 spael.lambs[0].outlook.live->forecast * 0.37, 1e-9);
 }
+
+// Weights and price steps as the farmer types them.
+TEST(DeliveryTexts, KilogramsAndPriceSteps) {
+    const struct {
+        const char* text;
+        std::optional<double> kilograms;
+    } weights[] = {{"45", 45},
+                   {"45,5", 45.5},
+                   {"45.5", 45.5},
+                   {"", std::nullopt},
+                   {"0", std::nullopt},
+                   {"-3", std::nullopt},
+                   {"4 5", std::nullopt},
+                   {"45kg", std::nullopt},
+                   {"1000", std::nullopt}};
+    for (const auto& c : weights)
+        EXPECT_EQ(KilogramsFromText(c.text), c.kilograms) << c.text;
+    EXPECT_EQ(PriceStepsFromText("16,1 13,1  15.1"), (std::vector<double>{13.1, 15.1, 16.1}));
+    EXPECT_EQ(PriceStepsFromText(""), std::vector<double>{});
+    EXPECT_FALSE(PriceStepsFromText("13,1 femten"));
+    EXPECT_EQ(PriceStepsText(DefaultPriceSteps()), "13,1 15,1 16,1");
+}
