@@ -81,9 +81,10 @@ ReadyGroup GroupOf(const WeightRange& range, double target);
 
 enum class TargetKind { Live, Carcass };
 
+// Until the farmer sets them: the middle of the default price steps, in carcass weight.
 struct DeliveryTargets {
-    TargetKind kind = TargetKind::Live;
-    double ewe = 0, ram = 0; // kilograms
+    TargetKind kind = TargetKind::Carcass;
+    double ewe = 15.1, ram = 15.1; // kilograms
     double of(LambSex sex) const { return sex == LambSex::Ewe ? ewe : ram; }
 };
 

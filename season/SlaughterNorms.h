@@ -1,7 +1,10 @@
 #pragma once
 
+#include "stick/NumberedValue.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace flokk {
@@ -30,6 +33,21 @@ enum class AfterGathering { JustGathered, Infield, FinishingFeed };
 
 inline constexpr std::array<AfterGathering, 3> AllAfterGathering = {
     AfterGathering::JustGathered, AfterGathering::Infield, AfterGathering::FinishingFeed};
+inline constexpr std::array<Breed, 2> AllBreeds = {Breed::KvitSau, Breed::Spael};
+
+// The one way a stored number or a list's index becomes a choice.
+constexpr std::optional<AfterGathering> AfterGatheringFromNumber(int number) {
+    return ValueOfNumber(number, AllAfterGathering);
+}
+constexpr std::optional<Breed> BreedFromNumber(int number) {
+    return ValueOfNumber(number, AllBreeds);
+}
+constexpr int ChoiceNumber(AfterGathering feeding) {
+    return static_cast<int>(feeding);
+}
+constexpr int ChoiceNumber(Breed breed) {
+    return static_cast<int>(breed);
+}
 
 constexpr double AfterGatheringGramsPerDay(AfterGathering feeding) {
     switch (feeding) {
@@ -54,6 +72,10 @@ constexpr const char* AfterGatheringName(AfterGathering feeding) {
         return "sluttfôring";
     }
     return "";
+}
+
+constexpr const char* BreedName(Breed breed) {
+    return breed == Breed::KvitSau ? "kvit sau" : "spælsau";
 }
 
 // The carcass's share of the live weight.

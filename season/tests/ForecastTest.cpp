@@ -192,3 +192,13 @@ TEST(ForecastTest, TheOutlookOnTheDay) {
     }
     EXPECT_EQ(OutlookOf({}, LambSex::Ewe, {}, choices).group, ReadyGroup::NeverWeighed);
 }
+
+// A stored number or a list's index comes back as the same choice; another number as none.
+TEST(ForecastTest, ChoicesByNumber) {
+    for (AfterGathering feeding : AllAfterGathering)
+        EXPECT_EQ(AfterGatheringFromNumber(ChoiceNumber(feeding)), feeding);
+    for (Breed breed : AllBreeds)
+        EXPECT_EQ(BreedFromNumber(ChoiceNumber(breed)), breed);
+    EXPECT_FALSE(AfterGatheringFromNumber(3));
+    EXPECT_FALSE(BreedFromNumber(-1));
+}
