@@ -622,12 +622,9 @@ DeliveryPage::Source TFormORV::deliverySource() {
             settings.readTextOrDefault(Config::Key::Pristrinn).toStdString());
         steps && !steps->empty())
         choices.priceSteps = *steps;
-    // Today, or the first of September in a season gone by.
-    const flokk::CalendarDateTime now = m_services.now();
+    const flokk::CalendarDateTime today = m_services.now();
+    choices.day = static_cast<std::int64_t>(flokk::DateToValue(today.year, today.month, today.day));
     const flokk::Farm season = farm();
-    choices.day = static_cast<std::int64_t>(now.year == season.thisYear
-                                                ? flokk::DateToValue(now.year, now.month, now.day)
-                                                : flokk::DateToValue(season.thisYear, 9, 1));
     std::vector<std::string> unreadable; // the season's own note names them
     source.lambs =
         flokk::SeasonLambsOf({toPath(Heme), season, choices}, source.registerFound, unreadable);
