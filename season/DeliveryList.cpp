@@ -61,8 +61,11 @@ std::string NoteOf(const LambOutlook& outlook) {
     if (outlook.group == ReadyGroup::Ready || outlook.group == ReadyGroup::Maybe)
         parts.push_back(BodyConditionNote);
     std::string note;
-    for (const std::string& part : parts)
-        note += (note.empty() ? "" : ", ") + part;
+    for (const std::string& part : parts) {
+        if (!note.empty())
+            note += ", ";
+        note += part;
+    }
     return note;
 }
 
@@ -209,8 +212,11 @@ std::optional<std::vector<double>> PriceStepsFromText(std::string_view text) {
 
 std::string PriceStepsText(const std::vector<double>& steps) {
     std::string text;
-    for (double step : steps)
-        text += (text.empty() ? "" : " ") + NumberText(step, 1);
+    for (double step : steps) {
+        if (!text.empty())
+            text += ' ';
+        text += NumberText(step, 1);
+    }
     return text;
 }
 
