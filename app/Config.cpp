@@ -33,6 +33,11 @@ constexpr Entry Table[] = {
     {Key::Merker, "Merker", ""},
     {Key::Hentet, "Hentet", ""},
     {Key::Mappa, "Mappa", ""},
+    // The delivery list's choices: the feeding after gathering and the breed by their numbers,
+    // the price steps as the farmer typed them; none stored gives the core's defaults.
+    {Key::EtterSanking, "EtterSanking", ""},
+    {Key::Rase, "Rase", ""},
+    {Key::Pristrinn, "Pristrinn", ""},
     {Key::Portal, "Portal", "https://flokkreg.example/sau"},
 };
 

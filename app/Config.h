@@ -23,6 +23,9 @@ enum class Key {
     Merker,
     Hentet,
     Mappa,
+    EtterSanking,
+    Rase,
+    Pristrinn,
     Portal
 };
 

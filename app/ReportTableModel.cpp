@@ -6,10 +6,17 @@
 
 ReportTableModel::ReportTableModel(std::vector<flokk::ReportRow> rows,
                                    const std::vector<std::string>& columns, QObject* parent)
-    : QAbstractTableModel(parent), m_rows(std::move(rows)),
-      m_collator(QLocale(QLocale::NorwegianBokmal, QLocale::Norway)) {
+    : QAbstractTableModel(parent), m_collator(QLocale(QLocale::NorwegianBokmal, QLocale::Norway)) {
     for (const std::string& column : columns)
         m_columns << QString::fromStdString(column);
+    m_collator.setNumericMode(true); // tags and other digit texts by their value
+    take(std::move(rows));
+    arrange();
+}
+
+void ReportTableModel::take(std::vector<flokk::ReportRow> rows) {
+    m_rows = std::move(rows);
+    m_texts.clear();
     m_texts.reserve(m_rows.size());
     for (const flokk::ReportRow& row : m_rows) {
         QStringList texts;
@@ -17,8 +24,13 @@ ReportTableModel::ReportTableModel(std::vector<flokk::ReportRow> rows,
             texts << QString::fromStdString(cell);
         m_texts.push_back(std::move(texts));
     }
-    m_collator.setNumericMode(true); // tags and other digit texts by their value
+}
+
+void ReportTableModel::setRows(std::vector<flokk::ReportRow> rows) {
+    beginResetModel();
+    take(std::move(rows));
     arrange();
+    endResetModel();
 }
 
 int ReportTableModel::rowCount(const QModelIndex& parent) const {

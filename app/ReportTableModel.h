@@ -30,8 +30,11 @@ class ReportTableModel : public QAbstractTableModel {
 
     // Only the rows shows accepts, in the order sorted.
     void setFilter(Shows shows);
+    // Other rows under the same columns, sorted and filtered as the rows before.
+    void setRows(std::vector<flokk::ReportRow> rows);
 
   private:
+    void take(std::vector<flokk::ReportRow> rows);
     void arrange();
 
     std::vector<flokk::ReportRow> m_rows;

@@ -1,6 +1,7 @@
 #include "SeasonWindow.h"
 
 #include "ReportTableModel.h"
+#include "WeightHistogram.h"
 #include "WeightOverTime.h"
 
 #include "results/ReadBackReport.h"
@@ -17,7 +18,7 @@
 #include <QVBoxLayout>
 
 SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowContext context,
-                           QWidget* parent)
+                           QWidget* parent, std::optional<DeliveryPage::Source> delivery)
     : QDialog(parent), m_context(std::move(context)), m_year(season.year) {
     setObjectName(QStringLiteral("SeasonWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -69,14 +70,27 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
                              1);
     m_tables->addTab(notSeenPage,
                      QStringLiteral("&Ikke sett i år (%1)").arg(season.notSeen.size()));
+    if (delivery) {
+        m_delivery = new DeliveryPage(std::move(*delivery), m_tables);
+        m_tables->addTab(m_delivery, QStringLiteral("Leveri&ng"));
+        // The delivery has its own plot, and its table wants the room.
+        connect(m_tables, &QTabWidget::currentChanged, this,
+                [this] { m_plot->setVisible(m_tables->currentWidget() != m_delivery); });
+    }
     layout->addWidget(m_tables, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* pdf = buttons->addButton(QStringLiteral("&Lagre som PDF"), QDialogButtonBox::ActionRole);
     pdf->setObjectName(QStringLiteral("ButtonPdf"));
-    // The page in front goes on paper: the fetches, or the animals still missing.
+    // The page in front goes on paper: the fetches, the animals still missing, or the delivery.
     connect(pdf, &QPushButton::clicked, this, [this] {
+        if (m_delivery && m_tables->currentWidget() == m_delivery) {
+            const PdfDocument document{m_delivery->title(), m_context.farm, m_delivery->plot(),
+                                       m_delivery->lines(), m_delivery->table()};
+            SavePdf(this, document.title + QStringLiteral(".pdf"), m_context, document);
+            return;
+        }
         const bool missing = m_tables->currentIndex() == 1;
         PdfDocument document{windowTitle(),
                              m_context.farm,

@@ -1,21 +1,25 @@
 #pragma once
 
 #include "ArchiveTable.h"
+#include "DeliveryPage.h"
 
 #include "season/Season.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class QTabWidget;
 class ReportTableModel;
 class WeightOverTime;
 
 // The season at a glance: the lambs' mean weight over the season, every fetch of the year side
-// by side, and the animals no weighing of the year read.
+// by side, the animals no weighing of the year read, and, given the lambs, which are ready for
+// a delivery.
 class SeasonWindow : public QDialog {
   public:
-    SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowContext context,
-                 QWidget* parent);
+    SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowContext context, QWidget* parent,
+                 std::optional<DeliveryPage::Source> delivery = std::nullopt);
 
   private:
     ArchiveWindowContext m_context;
@@ -24,5 +28,6 @@ class SeasonWindow : public QDialog {
     ReportTableModel* m_fetches = nullptr;
     ReportTableModel* m_notSeen = nullptr;
     WeightOverTime* m_plot = nullptr;
+    DeliveryPage* m_delivery = nullptr;
     QString m_notLookedFor;
 };

@@ -610,8 +610,39 @@ void TFormORV::ButtonHistorikkClick() {
 
 void TFormORV::ButtonSesongClick() {
     runReported(this, QStringLiteral("Sesongen"), [this] {
-        (new SeasonWindow(flokk::SeasonOf({toPath(Heme), farm()}), archiveContext(), this))->show();
+        (new SeasonWindow(flokk::SeasonOf({toPath(Heme), farm()}), archiveContext(), this,
+                          deliverySource()))
+            ->show();
     });
+}
+
+DeliveryPage::Source TFormORV::deliverySource() {
+    DeliveryPage::Source source;
+    flokk::ForecastChoices& choices = source.choices;
+    const SettingsStore& settings = RegLagre();
+    if (const auto stored = settings.readStoredInt(Config::Key::EtterSanking))
+        choices.afterGathering =
+            flokk::AfterGatheringFromNumber(*stored).value_or(choices.afterGathering);
+    if (const auto stored = settings.readStoredInt(Config::Key::Rase))
+        choices.breed = flokk::BreedFromNumber(*stored).value_or(choices.breed);
+    if (const auto steps = flokk::PriceStepsFromText(
+            settings.readTextOrDefault(Config::Key::Pristrinn).toStdString());
+        steps && !steps->empty())
+        choices.priceSteps = *steps;
+    const flokk::CalendarDateTime today = m_services.now();
+    choices.day = static_cast<std::int64_t>(flokk::DateToValue(today.year, today.month, today.day));
+    const flokk::Farm season = farm();
+    std::vector<std::string> unreadable; // the season's own note names them
+    source.lambs =
+        flokk::SeasonLambsOf({toPath(Heme), season, choices}, source.registerFound, unreadable);
+    source.keep = [this](const flokk::ForecastChoices& chosen) {
+        SettingsStore& store = RegLagre();
+        store.writeInt(Config::Key::EtterSanking, flokk::ChoiceNumber(chosen.afterGathering));
+        store.writeInt(Config::Key::Rase, flokk::ChoiceNumber(chosen.breed));
+        store.writeText(Config::Key::Pristrinn,
+                        QString::fromStdString(flokk::PriceStepsText(chosen.priceSteps)));
+    };
+    return source;
 }
 
 void TFormORV::startProgram(const flokk::Command& command, bool wait) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DeliveryPage.h"
+
 #include "common/DateValue.h"
 #include "common/RunProgram.h"
 #include "results/FetchResults.h"
@@ -129,6 +131,8 @@ class TFormORV : public QMainWindow {
     void updateSortPreview();
     // The farm's line for a PDF, where one is proposed, and an animal's history from a row.
     ArchiveWindowContext archiveContext();
+    // The season's lambs and the choices the farmer left, for the season window's delivery list.
+    DeliveryPage::Source deliverySource();
     void showHistory(QWidget* over, const QString& tag);
 
     QString Heme;

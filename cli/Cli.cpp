@@ -18,6 +18,7 @@
 #include "results/ReadBackReport.h"
 #include "season/AnimalHistory.h"
 #include "season/ArchivedFetches.h"
+#include "season/DeliveryList.h"
 #include "season/Season.h"
 #include "stick/JobKind.h"
 #include "stick/SendJob.h"
@@ -61,6 +62,9 @@ const char* const Usage =
     "  flokkregorv-cli [VALG] upload [ARKIVMAPPE] [--out MAPPE]\n"
     "  flokkregorv-cli [VALG] history ØREMERKE\n"
     "  flokkregorv-cli [VALG] season [--missing]\n"
+    "  flokkregorv-cli [VALG] forecast --date ÅÅÅÅ-MM-DD [--target KG] [--target-ewe KG]\n"
+    "                               [--target-ram KG] [--carcass] [--after-gathering VALG]\n"
+    "                               [--breed kvit|spael] [--grazing] [--steps \"KG KG KG\"]\n"
     "  flokkregorv-cli --help | --version\n"
     "Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ\n"
     "      --now \"ÅÅÅÅ-MM-DD tt:mm\"\n";
@@ -91,6 +95,15 @@ const char* const Explanation =
     "  history  Viser alle veiingene av et dyr i arkivet, eldste først, med tilveksten.\n"
     "  season   Viser alle hentingene i året (--year) side om side. --missing: dyra i\n"
     "           registeret som ingen veiing i året har lest, med siste lesing.\n"
+    "  forecast  Viser hva hvert lam i registeret veier på dagen (--date), ut fra veiingene\n"
+    "            i året, og om det er klart til slakt: klar, kanskje, ikke klar, vei på nytt,\n"
+    "            aldri veid. --target: målet i kg for alle lam, --target-ewe og --target-ram\n"
+    "            for søyelam og værlam. --carcass: målet er slaktevekt, ikke levende vekt.\n"
+    "            --after-gathering: tilveksten etter høstveiinga, rett-etter-sanking (50 g),\n"
+    "            innmark (225 g, standard) eller sluttforing (400 g). --breed: kvit sau\n"
+    "            (standard) eller spælsau. --grazing: veid etter etterbeite, ikke rett fra\n"
+    "            sanking. --steps: pristrinnene i kg slakt (standard \"13,1 15,1 16,1\").\n"
+    "            Sesongen er året til --date.\n"
     "\n"
     "Valg:\n"
     "  --data    datamappa (standard: mappa til programmet)\n"
@@ -172,8 +185,15 @@ Options Parse(const std::vector<std::string>& arguments) {
     history->add_option("ØREMERKE", operand)->required();
     CLI::App* season = app.add_subcommand("season");
     flag(*season, "--missing");
+    CLI::App* forecast = app.add_subcommand("forecast");
+    for (const char* name : {"--date", "--target", "--target-ewe", "--target-ram",
+                             "--after-gathering", "--breed", "--steps"})
+        text(*forecast, name);
+    flag(*forecast, "--carcass");
+    flag(*forecast, "--grazing");
     app.require_subcommand(0, 1);
-    for (CLI::App* command : {import, restore, send, fetch, list, report, upload, history, season})
+    for (CLI::App* command :
+         {import, restore, send, fetch, list, report, upload, history, season, forecast})
         command->fallthrough(); // the common options may follow the command too
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend()); // as CLI11 takes them
@@ -198,7 +218,8 @@ Options Parse(const std::vector<std::string>& arguments) {
     }
     for (CLI::App* command : app.get_subcommands()) {
         options.words.push_back(command->get_name());
-        if (!operand.empty() || (command != list && command != report && command != upload))
+        if (!operand.empty() ||
+            (command != list && command != report && command != upload && command != forecast))
             options.words.push_back(operand);
     }
     return options;
@@ -524,6 +545,77 @@ int SeasonCommand(const Options& options, const Context& context, std::ostream& 
     return 0;
 }
 
+double Kilograms(const std::string& text, const std::string& option) {
+    const std::optional<double> kilograms = KilogramsFromText(text);
+    if (!kilograms)
+        throw UsageError("Valget " + option + " må være en vekt i kg, som 45 eller 45,5.");
+    return *kilograms;
+}
+
+// One of an option's named values; absent gives the fallback.
+template <typename Value>
+Value OneOf(const Options& options, const std::string& option,
+            const std::vector<std::pair<std::string, Value>>& names, Value fallback) {
+    const auto found = options.values.find(option);
+    if (found == options.values.end())
+        return fallback;
+    std::string known;
+    for (const auto& [name, value] : names) {
+        if (name == found->second)
+            return value;
+        known += (known.empty() ? "" : ", ") + name;
+    }
+    throw UsageError("Valget " + option + " må være " + known + ".");
+}
+
+ForecastChoices ForecastChoicesOf(const Options& options) {
+    ForecastChoices choices;
+    const auto date = IsoTextToDate(options.value("--date"));
+    if (!date)
+        throw UsageError("forecast trenger --date ÅÅÅÅ-MM-DD.");
+    choices.day = static_cast<std::int64_t>(DateTimeToValue(*date));
+    const std::string both = options.value("--target");
+    const std::string ewe = options.value("--target-ewe", both);
+    const std::string ram = options.value("--target-ram", both);
+    if (ewe.empty() || ram.empty())
+        throw UsageError("forecast trenger --target, eller --target-ewe og --target-ram.");
+    choices.targets.kind = options.has("--carcass") ? TargetKind::Carcass : TargetKind::Live;
+    choices.targets.ewe = Kilograms(ewe, "--target-ewe");
+    choices.targets.ram = Kilograms(ram, "--target-ram");
+    choices.afterGathering =
+        OneOf<AfterGathering>(options, "--after-gathering",
+                              {{"rett-etter-sanking", AfterGathering::JustGathered},
+                               {"innmark", AfterGathering::Infield},
+                               {"sluttforing", AfterGathering::FinishingFeed}},
+                              choices.afterGathering);
+    choices.breed = OneOf<Breed>(
+        options, "--breed", {{"kvit", Breed::KvitSau}, {"spael", Breed::Spael}}, choices.breed);
+    choices.weighedFrom =
+        options.has("--grazing") ? WeighedFrom::AftermathGrazing : WeighedFrom::Gathering;
+    if (options.values.count("--steps")) {
+        const auto steps = PriceStepsFromText(options.value("--steps"));
+        if (!steps)
+            throw UsageError("Valget --steps må være vekter i kg slakt, som \"13,1 15,1 16,1\".");
+        choices.priceSteps = *steps;
+    }
+    return choices;
+}
+
+// The delivery list of the day's season: its lambs and their forecasts, then the counts.
+int Forecast(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
+    ForecastRequest request{context.data, context.farm, ForecastChoicesOf(options)};
+    request.farm.thisYear = ValueToDateTime(static_cast<DateValue>(request.choices.day)).year;
+    const DeliveryList list = DeliveryListOf(request);
+    if (!list.unreadable.empty())
+        err << UnreadableFetchesNote(list.unreadable) << "\n";
+    if (!list.registerFound) {
+        err << RegisterMissingMessage << "\n";
+        return 1;
+    }
+    out << DeliveryText(list, request.choices) << "\n" << DeliveryCountsText(list);
+    return 0;
+}
+
 int RunCommand(const std::vector<std::string>& arguments, const std::string& programFolder,
                std::ostream& out, std::ostream& err) {
     try {
@@ -578,6 +670,8 @@ int RunCommand(const std::vector<std::string>& arguments, const std::string& pro
             return History(options, context, out, err);
         if (command == "season")
             return SeasonCommand(options, context, out, err);
+        if (command == "forecast")
+            return Forecast(options, context, out, err);
         throw UsageError("Ukjent kommando: " + command);
     } catch (const UsageError& error) {
         err << error.what() << "\n" << Usage;

@@ -223,8 +223,8 @@ TEST_F(CliTest, StopsAndUsageErrors) {
     EXPECT_EQ(run({"--help"}), 0);
     // Every command explained, in Bokmål as the window: none of Nynorsk's own words.
     const std::string help = out.str();
-    for (const char* command :
-         {"import", "restore", "send", "fetch", "list", "report", "upload", "history", "season"})
+    for (const char* command : {"import", "restore", "send", "fetch", "list", "report", "upload",
+                                "history", "season", "forecast"})
         EXPECT_NE(help.find("\n  " + std::string(command) + "  "), std::string::npos) << command;
     for (const char* nynorsk : {" val ", " òg ", " ikkje ", " berre ", " frå ", " korleis "})
         EXPECT_EQ(help.find(nynorsk), std::string::npos) << nynorsk;
@@ -611,5 +611,79 @@ TEST_F(CliTest, HistoryAndSeason) {
     EXPECT_EQ(run(with({"history"})), 2);
     fs::remove(folder / "Sauer.Data");
     EXPECT_EQ(run(with({"season", "--missing"})), 1);
+    EXPECT_EQ(err.str(), std::string(RegisterMissingMessage) + "\n");
+}
+
+// The delivery list of a day: a lamb weighed twice, one weighed only at the autumn weighing, and
+// the choices that move them, as a table of the command's words.
+TEST_F(CliTest, Forecast) {
+    ASSERT_EQ(run(with({"--now", daysAfterTheFile(0), "import", PathText(flock)})), 0) << err.str();
+    const auto fetch = [this](const char* job, const char* now, const char* records) {
+        std::ofstream(folder / "Resultat.Txt", std::ios::binary) << records;
+        ASSERT_EQ(run(with({"--now", now, "fetch", job, "--no-transfer", "--out", PathText(folder),
+                            "--yes"})),
+                  0)
+            << err.str();
+    };
+    fetch("1", "2011-07-10 10:00", "123456700103;020,0;10/07/2011;\r\n");
+    fetch("1", "2011-08-19 10:00", "123456700103;032,0;19/08/2011;\r\n");
+    fetch("2", "2011-08-24 10:00", "123456712345;040,0;24/08/2011;\r\n");
+
+    const std::string heading = "Øremerke;Kjønn;Sist veid;Vekt sist;Tilvekst "
+                                "g/dag;Lav;Prognose;Høy;Slakt;Pristrinn;Gruppe;Merknad\n";
+    const auto counts = [](const char* ready, const char* maybe, const char* not_) {
+        return std::string("\nGruppe;Antall\nklar;") + ready + "\nkanskje;" + maybe +
+               "\nikke klar;" + not_ + "\nvei på nytt;0\naldri veid;0\n";
+    };
+    struct Case {
+        std::vector<std::string> words;
+        int status;
+        std::string out;
+    } cases[] = {
+        {{"--date", "2011-08-29", "--target", "40"},
+         0,
+         heading +
+             "123456712345;T;2011-08-24;40,0;225;38,6;41,1;43,6;18,5;16,1;kanskje;kjenn på "
+             "holdet\n"
+             "123456700103;V;2011-08-19;32,0;300;32,0;35,0;38,0;15,1;15,1;ikke klar;\n" +
+             counts("0", "1", "1")},
+        {{"--date", "2011-08-29", "--target-ewe", "38,5", "--target-ram", "30", "--steps", "14 18",
+          "--after-gathering", "sluttforing"},
+         0,
+         heading +
+             "123456712345;T;2011-08-24;40,0;400;39,5;42,0;44,5;18,9;18,0;klar;kjenn på holdet\n"
+             "123456700103;V;2011-08-19;32,0;300;32,0;35,0;38,0;15,1;14,0;klar;kjenn på holdet\n" +
+             counts("2", "0", "0")},
+        {{"--date", "2011-08-29", "--target", "16", "--carcass", "--breed", "spael", "--grazing",
+          "--after-gathering", "rett-etter-sanking"},
+         0,
+         heading +
+             "123456712345;T;2011-08-24;40,0;50;37,8;40,3;42,8;15,7;15,1;kanskje;kjenn på "
+             "holdet\n"
+             "123456700103;V;2011-08-19;32,0;300;32,0;35,0;38,0;13,0;under 13,1;ikke klar;\n" +
+             counts("0", "1", "1")},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words = {"forecast"};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        EXPECT_EQ(run(with(words)), c.status) << c.words.back();
+        EXPECT_EQ(out.str(), c.out) << c.words.back();
+        EXPECT_EQ(err.str(), "") << c.words.back();
+    }
+    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+             {"forecast", "--target", "40"},
+             {"forecast", "--date", "29.08.2011", "--target", "40"},
+             {"forecast", "--date", "2011-08-29"},
+             {"forecast", "--date", "2011-08-29", "--target-ewe", "40"},
+             {"forecast", "--date", "2011-08-29", "--target", "førti"},
+             {"forecast", "--date", "2011-08-29", "--target", "40", "--after-gathering", "beite"},
+             {"forecast", "--date", "2011-08-29", "--target", "40", "--breed", "dala"},
+             {"forecast", "--date", "2011-08-29", "--target", "40", "--steps", "13,1 x"},
+         }) {
+        EXPECT_EQ(run(with(wrong)), 2) << wrong.back();
+        EXPECT_NE(err.str().find("Bruk:"), std::string::npos) << wrong.back();
+    }
+    fs::remove(folder / "Sauer.Data");
+    EXPECT_EQ(run(with({"forecast", "--date", "2011-08-29", "--target", "40"})), 1);
     EXPECT_EQ(err.str(), std::string(RegisterMissingMessage) + "\n");
 }

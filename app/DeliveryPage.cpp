@@ -1,0 +1,223 @@
+#include "DeliveryPage.h"
+
+#include "ArchiveTable.h"
+#include "ReportTableModel.h"
+#include "WeightHistogram.h"
+
+#include "results/ReadBackReport.h"
+#include "results/ReportNumbers.h"
+#include "stick/SendJob.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QDate DayZero(1899, 12, 30);
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+QString Kilograms(double kilograms) {
+    return Text(flokk::NumberText(kilograms, 1));
+}
+
+QDoubleSpinBox* TargetBox(const QString& name, double kilograms, QWidget* parent) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setObjectName(name);
+    box->setLocale(QLocale(QLocale::NorwegianBokmal, QLocale::Norway));
+    box->setRange(1, 200);
+    box->setDecimals(1);
+    box->setSingleStep(0.5);
+    box->setSuffix(QStringLiteral(" kg"));
+    box->setValue(kilograms);
+    return box;
+}
+
+} // namespace
+
+DeliveryPage::DeliveryPage(Source source, QWidget* parent)
+    : QWidget(parent), m_lambs(std::move(source.lambs)), m_keep(std::move(source.keep)),
+      m_choices(std::move(source.choices)) {
+    setObjectName(QStringLiteral("DeliveryPage"));
+    auto* layout = new QVBoxLayout(this);
+    auto* choices = new QGridLayout;
+    layout->addLayout(choices);
+    const auto label = [this](const QString& text, QWidget* buddy) {
+        auto* shown = new QLabel(text, this);
+        shown->setBuddy(buddy);
+        return shown;
+    };
+
+    m_day = new QDateEdit(DayZero.addDays(m_choices.day), this);
+    m_day->setObjectName(QStringLiteral("DeliveryDay"));
+    m_day->setCalendarPopup(true);
+    m_day->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    choices->addWidget(label(QStringLiteral("Leverings&dag:"), m_day), 0, 0);
+    choices->addWidget(m_day, 0, 1);
+
+    m_kind = new QComboBox(this);
+    m_kind->setObjectName(QStringLiteral("DeliveryTargetKind"));
+    m_kind->addItems({QStringLiteral("slaktevekt"), QStringLiteral("levende vekt")});
+    m_kind->setCurrentIndex(m_choices.targets.kind == flokk::TargetKind::Carcass ? 0 : 1);
+    choices->addWidget(label(QStringLiteral("&Mål i:"), m_kind), 1, 0);
+    choices->addWidget(m_kind, 1, 1);
+    m_ewe = TargetBox(QStringLiteral("DeliveryTargetEwe"), m_choices.targets.ewe, this);
+    choices->addWidget(label(QStringLiteral("&Søyelam:"), m_ewe), 2, 0);
+    choices->addWidget(m_ewe, 2, 1);
+    m_ram = TargetBox(QStringLiteral("DeliveryTargetRam"), m_choices.targets.ram, this);
+    choices->addWidget(label(QStringLiteral("&Værlam:"), m_ram), 3, 0);
+    choices->addWidget(m_ram, 3, 1);
+
+    m_feeding = new QComboBox(this);
+    m_feeding->setObjectName(QStringLiteral("DeliveryAfterGathering"));
+    for (flokk::AfterGathering feeding : flokk::AllAfterGathering)
+        m_feeding->addItem(QStringLiteral("%1 (%2 g/dag)")
+                               .arg(QString::fromUtf8(flokk::AfterGatheringName(feeding)))
+                               .arg(flokk::AfterGatheringGramsPerDay(feeding)));
+    m_feeding->setCurrentIndex(flokk::ChoiceNumber(m_choices.afterGathering));
+    choices->addWidget(label(QStringLiteral("E&tter høstveiinga:"), m_feeding), 0, 2);
+    choices->addWidget(m_feeding, 0, 3);
+    m_breed = new QComboBox(this);
+    m_breed->setObjectName(QStringLiteral("DeliveryBreed"));
+    for (flokk::Breed breed : flokk::AllBreeds)
+        m_breed->addItem(QString::fromUtf8(flokk::BreedName(breed)));
+    m_breed->setCurrentIndex(flokk::ChoiceNumber(m_choices.breed));
+    choices->addWidget(label(QStringLiteral("&Rase:"), m_breed), 1, 2);
+    choices->addWidget(m_breed, 1, 3);
+    m_grazing =
+        new QCheckBox(QStringLiteral("Veid etter &etterbeite, ikke rett fra sanking"), this);
+    m_grazing->setObjectName(QStringLiteral("DeliveryGrazing"));
+    m_grazing->setChecked(m_choices.weighedFrom == flokk::WeighedFrom::AftermathGrazing);
+    choices->addWidget(m_grazing, 2, 2, 1, 2);
+    m_steps = new QLineEdit(Text(flokk::PriceStepsText(m_choices.priceSteps)), this);
+    m_steps->setObjectName(QStringLiteral("DeliverySteps"));
+    choices->addWidget(label(QStringLiteral("&Pristrinn, kg slakt:"), m_steps), 3, 2);
+    choices->addWidget(m_steps, 3, 3);
+    m_stepsNote = new QLabel(this);
+    m_stepsNote->setObjectName(QStringLiteral("DeliveryStepsNote"));
+    layout->addWidget(m_stepsNote);
+    m_stepsNote->hide();
+
+    m_counts = new QLabel(this);
+    m_counts->setObjectName(QStringLiteral("DeliveryCounts"));
+    m_counts->setWordWrap(true);
+    layout->addWidget(m_counts);
+    if (!source.registerFound) {
+        auto* missing = new QLabel(QString::fromUtf8(flokk::RegisterMissingMessage), this);
+        missing->setWordWrap(true);
+        layout->addWidget(missing);
+    }
+    m_plot = new WeightHistogram(this);
+    m_plot->setObjectName(QStringLiteral("DeliveryPlot"));
+    m_plot->setMinimumHeight(160);
+    layout->addWidget(m_plot);
+    m_table = new ReportTableModel({}, flokk::DeliveryColumns(), this);
+    layout->addWidget(ArchiveTable(m_table, QStringLiteral("DeliveryTable"), this), 1);
+
+    // The farmer's picks; the boxes were set above, before any of these could answer.
+    const auto changed = [this] {
+        takeChoices();
+        reckon();
+    };
+    connect(m_day, &QDateEdit::dateChanged, this, changed);
+    connect(m_kind, &QComboBox::activated, this, changed);
+    connect(m_ewe, &QDoubleSpinBox::valueChanged, this, changed);
+    connect(m_ram, &QDoubleSpinBox::valueChanged, this, changed);
+    connect(m_feeding, &QComboBox::activated, this, changed);
+    connect(m_breed, &QComboBox::activated, this, changed);
+    connect(m_grazing, &QCheckBox::toggled, this, changed);
+    connect(m_steps, &QLineEdit::editingFinished, this, changed);
+    reckon();
+}
+
+void DeliveryPage::takeChoices() {
+    m_choices.day = DayZero.daysTo(m_day->date());
+    m_choices.targets.kind =
+        m_kind->currentIndex() == 0 ? flokk::TargetKind::Carcass : flokk::TargetKind::Live;
+    m_choices.targets.ewe = m_ewe->value();
+    m_choices.targets.ram = m_ram->value();
+    m_choices.afterGathering = flokk::AfterGatheringFromNumber(m_feeding->currentIndex())
+                                   .value_or(m_choices.afterGathering);
+    m_choices.breed = flokk::BreedFromNumber(m_breed->currentIndex()).value_or(m_choices.breed);
+    m_choices.weighedFrom = m_grazing->isChecked() ? flokk::WeighedFrom::AftermathGrazing
+                                                   : flokk::WeighedFrom::Gathering;
+    // Steps that are no weights keep the ones before, and the farmer is told.
+    const auto steps = flokk::PriceStepsFromText(m_steps->text().toStdString());
+    m_stepsNote->setVisible(!steps);
+    if (steps)
+        m_choices.priceSteps = *steps;
+    else
+        m_stepsNote->setText(QStringLiteral("Pristrinnene må være vekter i kg slakt med mellomrom "
+                                            "mellom, som «13,1 15,1 16,1». Brukt nå: %1.")
+                                 .arg(Text(flokk::PriceStepsText(m_choices.priceSteps))));
+    if (m_keep)
+        m_keep(m_choices);
+}
+
+void DeliveryPage::reckon() {
+    m_list = flokk::DeliveryListOf(m_lambs, m_choices);
+    std::vector<flokk::ReportRow> rows;
+    rows.reserve(m_list.lambs.size());
+    const bool carcass = m_choices.targets.kind == flokk::TargetKind::Carcass;
+    std::vector<double> forecasts, ready;
+    for (const flokk::DeliveryLamb& lamb : m_list.lambs) {
+        rows.push_back(flokk::RowOfCells(flokk::DeliveryCells(lamb, m_choices)));
+        const auto& range = carcass ? lamb.outlook.carcass : lamb.outlook.live;
+        if (!range)
+            continue;
+        forecasts.push_back(range->forecast);
+        if (lamb.outlook.group == flokk::ReadyGroup::Ready)
+            ready.push_back(range->forecast);
+    }
+    m_table->setRows(std::move(rows));
+    m_plot->setWeights(forecasts, ready);
+    const QString unit = carcass ? QStringLiteral("slakt") : QStringLiteral("levende");
+    if (m_choices.targets.ewe == m_choices.targets.ram)
+        m_plot->setLimits({{m_choices.targets.ewe, QStringLiteral("mål")}});
+    else
+        m_plot->setLimits({{m_choices.targets.ewe, QStringLiteral("mål søyelam")},
+                           {m_choices.targets.ram, QStringLiteral("mål værlam")}});
+    m_plot->setLegend({{WeightHistogram::Bars, QStringLiteral("prognose, kg %1").arg(unit)},
+                       {WeightHistogram::Marked, QStringLiteral("klar")}});
+    m_counts->setText(lines().join(QLatin1Char('\n')));
+}
+
+QString DeliveryPage::title() const {
+    return QStringLiteral("Levering %1").arg(m_day->date().toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+QStringList DeliveryPage::lines() const {
+    QStringList counts;
+    for (flokk::ReadyGroup group : flokk::AllReadyGroups)
+        counts << QStringLiteral("%1 %2").arg(
+            QString::fromUtf8(flokk::ReadyGroupName(group)),
+            QString::number(m_list.counts[static_cast<std::size_t>(group)]));
+    const QString kind = m_choices.targets.kind == flokk::TargetKind::Carcass
+                             ? QStringLiteral("slaktevekt")
+                             : QStringLiteral("levende vekt");
+    return {
+        counts.join(QStringLiteral(", ")) + QLatin1Char('.'),
+        QStringLiteral(
+            "Mål i %1: søyelam %2 kg, værlam %3 kg. Etter høstveiinga: %4. Rase: %5, veid %6. "
+            "Pristrinn: %7 kg slakt.")
+            .arg(kind, Kilograms(m_choices.targets.ewe), Kilograms(m_choices.targets.ram),
+                 QString::fromUtf8(flokk::AfterGatheringName(m_choices.afterGathering)),
+                 QString::fromUtf8(flokk::BreedName(m_choices.breed)),
+                 m_choices.weighedFrom == flokk::WeighedFrom::Gathering
+                     ? QStringLiteral("rett fra sanking")
+                     : QStringLiteral("etter etterbeite"),
+                 Text(flokk::PriceStepsText(m_choices.priceSteps))),
+        QStringLiteral("Prognosen er et spenn: ±2 kg for det som er i vomma, og mer jo lenger det "
+                       "er siden siste veiing. Vekta sier ikke alt: %1 før lammet sendes.")
+            .arg(QString::fromUtf8(flokk::BodyConditionNote))};
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "season/DeliveryList.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class ReportTableModel;
+class WeightHistogram;
+
+// Which lambs are ready on a day: the farmer's targets and choices, the counts per group, the
+// forecasts as bars against the targets, and every lamb of the register in a table. The season's
+// weighings are read once; a change of a choice only reckons the list again.
+class DeliveryPage : public QWidget {
+  public:
+    struct Source {
+        std::vector<flokk::SeasonLamb> lambs;
+        bool registerFound = true;
+        flokk::ForecastChoices choices; // as the farmer left them
+        // The choices the farmer keeps as settings (the feeding, the breed, the steps).
+        std::function<void(const flokk::ForecastChoices&)> keep;
+    };
+
+    DeliveryPage(Source source, QWidget* parent);
+
+    const flokk::DeliveryList& list() const { return m_list; }
+    const flokk::ForecastChoices& choices() const { return m_choices; }
+    // What a PDF of the page holds.
+    QString title() const;
+    QStringList lines() const;
+    WeightHistogram* plot() const { return m_plot; }
+    const ReportTableModel* table() const { return m_table; }
+
+  private:
+    void reckon();
+    void takeChoices();
+
+    std::vector<flokk::SeasonLamb> m_lambs;
+    std::function<void(const flokk::ForecastChoices&)> m_keep;
+    flokk::ForecastChoices m_choices;
+    flokk::DeliveryList m_list;
+
+    QDateEdit* m_day = nullptr;
+    QComboBox* m_kind = nullptr;
+    QDoubleSpinBox* m_ewe = nullptr;
+    QDoubleSpinBox* m_ram = nullptr;
+    QComboBox* m_feeding = nullptr;
+    QComboBox* m_breed = nullptr;
+    QCheckBox* m_grazing = nullptr;
+    QLineEdit* m_steps = nullptr;
+    QLabel* m_stepsNote = nullptr;
+    QLabel* m_counts = nullptr;
+    WeightHistogram* m_plot = nullptr;
+    ReportTableModel* m_table = nullptr;
+};

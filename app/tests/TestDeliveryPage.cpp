@@ -1,0 +1,129 @@
+// The season window's delivery list: the farmer's choices move the lambs between the groups, the
+// choices kept are handed on, and the page goes on paper.
+#include "DeliveryPage.h"
+#include "PdfExport.h"
+#include "ReportTableModel.h"
+#include "SeasonWindow.h"
+#include "WeightHistogram.h"
+#include "WeightOverTime.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QDate DayZero(1899, 12, 30);
+constexpr std::int64_t Day = 40'784; // 29.08.2011
+
+flokk::SeasonLamb Lamb(const char* tag, flokk::LambSex sex, std::vector<flokk::LambWeighing> w) {
+    return {tag + 7, tag, sex, std::move(w)};
+}
+
+// An ewe lamb weighed at the autumn weighing five days before, a ram lamb gaining 300 g/day
+// until ten days before, an ewe lamb last weighed 50 days before, a ram lamb never weighed.
+DeliveryPage::Source TheLambs() {
+    DeliveryPage::Source source;
+    source.lambs = {
+        Lamb("123456700105", flokk::LambSex::Ewe, {{Day - 5, 40, flokk::JobKind::AutumnWeighing}}),
+        Lamb("123456700107", flokk::LambSex::Ram,
+             {{Day - 50, 22, flokk::JobKind::OtherWeighings},
+              {Day - 10, 34, flokk::JobKind::OtherWeighings}}),
+        Lamb("123456700103", flokk::LambSex::Ewe, {{Day - 50, 25, flokk::JobKind::OtherWeighings}}),
+        Lamb("123456700106", flokk::LambSex::Ram, {}),
+    };
+    source.choices.day = Day;
+    source.choices.targets = {flokk::TargetKind::Live, 42, 45};
+    return source;
+}
+
+QString Cell(const ReportTableModel* table, const QString& tag, int column) {
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->index(row, 0).data().toString() == tag)
+            return table->index(row, column).data().toString();
+    return {};
+}
+
+} // namespace
+
+class TestDeliveryPage : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void theChoicesMoveTheLambsBetweenTheGroups() {
+        std::vector<flokk::ForecastChoices> kept;
+        DeliveryPage::Source source = TheLambs();
+        source.keep = [&kept](const flokk::ForecastChoices& c) { kept.push_back(c); };
+        DeliveryPage page(std::move(source), nullptr);
+        const auto* table = page.table();
+        const int group = 10, forecast = 6, step = 9;
+        QCOMPARE(table->rowCount(), 4);
+        QCOMPARE(Cell(table, "123456700105", forecast), QStringLiteral("41,1")); // infield
+        QCOMPARE(Cell(table, "123456700105", group), QStringLiteral("kanskje"));
+        QCOMPARE(Cell(table, "123456700103", group), QStringLiteral("vei på nytt"));
+        QCOMPARE(Cell(table, "123456700106", group), QStringLiteral("aldri veid"));
+        const auto* counts = page.findChild<QLabel*>("DeliveryCounts");
+        QVERIFY(counts->text().startsWith(
+            "klar 0, kanskje 1, ikke klar 1, vei på nytt 1, aldri veid 1."));
+        QVERIFY(counts->text().contains("kjenn på holdet"));
+        QCOMPARE(page.plot()->scale().from <= 37.3, true); // the ram lamb's forecast is drawn
+        QVERIFY(kept.empty());                             // nothing chosen yet
+
+        auto* feeding = page.findChild<QComboBox*>("DeliveryAfterGathering");
+        feeding->setCurrentIndex(flokk::ChoiceNumber(flokk::AfterGathering::FinishingFeed));
+        emit feeding->activated(feeding->currentIndex());
+        QCOMPARE(Cell(table, "123456700105", forecast), QStringLiteral("42,0"));
+        QCOMPARE(kept.size(), std::size_t{1});
+        QCOMPARE(kept.back().afterGathering, flokk::AfterGathering::FinishingFeed);
+
+        page.findChild<QDoubleSpinBox*>("DeliveryTargetEwe")->setValue(37.5);
+        QCOMPARE(Cell(table, "123456700105", group), QStringLiteral("klar"));
+        QVERIFY(counts->text().startsWith("klar 1, kanskje 0"));
+
+        auto* steps = page.findChild<QLineEdit*>("DeliverySteps");
+        steps->setText("14 18");
+        emit steps->editingFinished();
+        QCOMPARE(Cell(table, "123456700105", step), QStringLiteral("18,0")); // 42 × 0.45 = 18.9
+        QCOMPARE(kept.back().priceSteps, (std::vector<double>{14, 18}));
+        steps->setText("14 atten");
+        emit steps->editingFinished();
+        QVERIFY(!page.findChild<QLabel*>("DeliveryStepsNote")->isHidden());
+        QCOMPARE(kept.back().priceSteps, (std::vector<double>{14, 18})); // kept as they were
+
+        // Forty days on, the ram lamb's last weighing is 50 days old.
+        page.findChild<QDateEdit*>("DeliveryDay")->setDate(DayZero.addDays(Day + 40));
+        QCOMPARE(Cell(table, "123456700107", group), QStringLiteral("vei på nytt"));
+        QCOMPARE(page.title(), QStringLiteral("Levering 08.10.2011"));
+    }
+
+    void theSeasonWindowShowsItAndItGoesOnPaper() {
+        flokk::SeasonOverview season;
+        season.year = 2011;
+        SeasonWindow window(season, {}, nullptr, TheLambs());
+        auto* tabs = window.findChild<QTabWidget*>("SeasonTables");
+        QCOMPARE(tabs->count(), 3);
+        auto* page = window.findChild<DeliveryPage*>("DeliveryPage");
+        QVERIFY(page);
+        window.show();
+        tabs->setCurrentWidget(page);
+        QVERIFY(!window.findChild<WeightOverTime*>()->isVisible());
+        tabs->setCurrentIndex(0);
+        QVERIFY(window.findChild<WeightOverTime*>()->isVisible());
+        QTemporaryDir folder;
+        const QString file = folder.filePath("levering.pdf");
+        QCOMPARE(WritePdf(file, {page->title(), "", page->plot(), page->lines(), page->table()}),
+                 QString());
+        QVERIFY(QFileInfo(file).size() > 1000);
+        QCOMPARE(SeasonWindow(season, {}, nullptr).findChild<QTabWidget*>("SeasonTables")->count(),
+                 2);
+    }
+};
+
+QTEST_MAIN(TestDeliveryPage)
+#include "TestDeliveryPage.moc"

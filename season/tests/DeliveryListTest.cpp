@@ -1,0 +1,200 @@
+#include "season/DeliveryList.h"
+
+#include "results/FinishFetch.h"
+
+#include "register/Tdyra.h"
+
+#include "common/DateValue.h"
+#include "common/PathText.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace flokk;
+using namespace flokk::testing;
+
+namespace {
+
+// The lambs of 2011 and the season's weighings: 101 (ewe) gains 300 g/day over 40 days, 107
+// (ram) 12 kg in 39, 104 (ram) 750 g/day; 102 (ram) is weighed once, 103 (ewe) last 50 days before
+// the delivery, 105 (ewe) only at the autumn weighing, 106 (ram) never. An adult and last year's
+// weighing of a lamb's number stay out.
+class DeliveryListTest : public TempFolderTest {
+  protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        Tdyra list;
+        for (auto [number, year, sex] : {std::tuple{"000101", 2011, 2},
+                                         {"000102", 2011, 1},
+                                         {"000103", 2011, 2},
+                                         {"000104", 2011, 1},
+                                         {"000105", 2011, 2},
+                                         {"000106", 2011, 1},
+                                         {"000107", 2011, 1},
+                                         {"000050", 2008, 2}}) {
+            TsauO sheep;
+            sheep.Sau.setNum6(number);
+            sheep.Sau.FodAr = year;
+            sheep.Sau.Kjonn = sex;
+            list.append(std::move(sheep));
+        }
+        list.Lagre(folder / "Sauer.Data");
+        fetch(JobKind::AutumnWeighing, {2010, 9, 15}, "123456700101;060,0;15/09/2010;\r\n");
+        fetch(JobKind::OtherWeighings, {2011, 7, 10},
+              "123456700101;020,0;10/07/2011;\r\n"
+              "123456700103;025,0;10/07/2011;\r\n"
+              "123456700104;020,0;10/07/2011;\r\n"
+              "123456700107;022,0;10/07/2011;\r\n"
+              "123456700050;070,0;10/07/2011;\r\n");
+        fetch(JobKind::OtherWeighings, {2011, 8, 19},
+              "123456700101;032,0;19/08/2011;\r\n"
+              "123456700104;050,0;19/08/2011;\r\n"
+              "123456700107;034,0;18/08/2011;\r\n"); // read the day before
+        fetch(JobKind::OtherWeighings, {2011, 8, 22}, "123456700102;350,0;22/08/2011;\r\n");
+        fetch(JobKind::AutumnWeighing, {2011, 8, 24}, "123456700105;040,0;24/08/2011;\r\n");
+    }
+
+    void fetch(JobKind jobKind, std::array<unsigned, 3> date, const std::string& records) {
+        std::ofstream(folder / "Resultat.Txt", std::ios::binary) << records;
+        FinishFetchRequest request;
+        request.jobKind = jobKind;
+        request.dataFolder = folder;
+        request.farm.prodNr = "1234567890";
+        request.farm.prodNr8 = "23456789";
+        request.farm.dyhold = "1234567";
+        request.farm.thisYear = static_cast<int>(date[0]);
+        request.uploadFolder = PathText(folder);
+        request.now = {static_cast<int>(date[0]), date[1], date[2], 10, 0, 0, 0};
+        ASSERT_GT(FinishFetch(request).uploaded, 0u);
+    }
+
+    DeliveryList delivery(const ForecastChoices& choices) {
+        return DeliveryListOf(ForecastRequest{
+            folder, {"", "23456789", "1234567", 2011, TagScheme::HerdAndFive}, choices});
+    }
+
+    static ForecastChoices On(unsigned month, unsigned day) {
+        ForecastChoices choices;
+        choices.day = static_cast<std::int64_t>(DateToValue(2011, month, day));
+        choices.targets = {TargetKind::Live, 40, 45};
+        choices.afterGathering = AfterGathering::Infield;
+        return choices;
+    }
+};
+
+} // namespace
+
+// Every lamb of the register in its group, the ready first and the heaviest first within a
+// group. The ewes' peers are 101 alone (300 g/day, no spread: the norms' 100); the rams' are 104
+// capped to 500 and 107 at 308 (mean 404, spread 136). 104: 40/61 of 500 and 21/61 of 404.
+TEST_F(DeliveryListTest, TheListOnADay) {
+    const ForecastChoices choices = On(8, 29);
+    const DeliveryList list = delivery(choices);
+    EXPECT_TRUE(list.registerFound);
+    EXPECT_EQ(DeliveryText(list, choices),
+              "Øremerke;Kjønn;Sist veid;Vekt sist;Tilvekst "
+              "g/dag;Lav;Prognose;Høy;Slakt;Pristrinn;Gruppe;Merknad\n"
+              "123456700104;V;2011-08-19;50,0;467;51,3;54,7;58,0;23,5;16,1;klar;egen tilvekst "
+              "utenfor 0–500 g/dag, kappet, kjenn på holdet\n"
+              "123456700105;T;2011-08-24;40,0;225;38,6;41,1;43,6;18,5;16,1;kanskje;kjenn på "
+              "holdet\n"
+              "123456700102;V;2011-08-22;35,0;404;34,9;37,8;40,8;16,3;16,1;ikke klar;tilvekst "
+              "etter snittet for lammene\n"
+              "123456700107;V;2011-08-18;34,0;341;34,3;37,8;41,3;16,2;16,1;ikke klar;\n"
+              "123456700101;T;2011-08-19;32,0;300;32,0;35,0;38,0;15,8;15,1;ikke klar;\n"
+              "123456700103;T;2011-07-10;25,0;300;;;;;;vei på nytt;tilvekst etter snittet for "
+              "lammene, sist veid for over 42 dager siden\n"
+              "123456700106;V;;;;;;;;;aldri veid;\n");
+    EXPECT_EQ(DeliveryCountsText(list), "Gruppe;Antall\n"
+                                        "klar;1\n"
+                                        "kanskje;1\n"
+                                        "ikke klar;3\n"
+                                        "vei på nytt;1\n"
+                                        "aldri veid;1\n");
+}
+
+// The autumn-weighed lamb by each feeding after the gathering, five days on.
+TEST_F(DeliveryListTest, AfterTheAutumnWeighing) {
+    const struct {
+        AfterGathering feeding;
+        double forecast;
+    } cases[] = {{AfterGathering::JustGathered, 40.25},
+                 {AfterGathering::Infield, 41.125},
+                 {AfterGathering::FinishingFeed, 42}};
+    for (const auto& c : cases) {
+        ForecastChoices choices = On(8, 29);
+        choices.afterGathering = c.feeding;
+        const DeliveryList list = delivery(choices);
+        const auto lamb = std::find_if(list.lambs.begin(), list.lambs.end(),
+                                       [](const DeliveryLamb& l) { return l.number == "000105"; });
+        ASSERT_NE(lamb, list.lambs.end());
+        ASSERT_TRUE(lamb->outlook.live);
+        EXPECT_NEAR(lamb->outlook.live->forecast, c.forecast, 1e-9) << c.forecast;
+        EXPECT_NEAR(lamb->outlook.live->high - lamb->outlook.live->forecast, 2.5, 1e-9);
+    }
+}
+
+// A day before the later weighings knows only the earlier; the 42nd day after the last weighing
+// still has a figure, the 43rd does not.
+TEST_F(DeliveryListTest, WhatIsKnownOnTheDay) {
+    const struct {
+        unsigned month, day;
+        ReadyGroup lamb103, lamb105;
+    } cases[] = {
+        {7, 9, ReadyGroup::NeverWeighed, ReadyGroup::NeverWeighed},
+        {8, 21, ReadyGroup::Maybe, ReadyGroup::NeverWeighed},      // 42 days after 10 July
+        {8, 22, ReadyGroup::WeighAgain, ReadyGroup::NeverWeighed}, // 43
+    };
+    for (const auto& c : cases) {
+        const DeliveryList list = delivery(On(c.month, c.day));
+        for (const DeliveryLamb& lamb : list.lambs) {
+            if (lamb.number == "000103") {
+                EXPECT_EQ(lamb.outlook.group, c.lamb103) << c.month << "-" << c.day;
+            } else if (lamb.number == "000105") {
+                EXPECT_EQ(lamb.outlook.group, c.lamb105) << c.month << "-" << c.day;
+            }
+        }
+        EXPECT_EQ(list.lambs.size(), 7u);
+    }
+}
+
+// Carcass targets and the breed: spæl weighed off aftermath grazing dresses 6 points lower.
+TEST_F(DeliveryListTest, CarcassTargets) {
+    ForecastChoices choices = On(8, 29);
+    choices.targets = {TargetKind::Carcass, 18, 18};
+    const DeliveryList kvit = delivery(choices);
+    EXPECT_EQ(kvit.counts[static_cast<std::size_t>(ReadyGroup::Ready)], 1u); // 104: 22.0 low
+    EXPECT_EQ(kvit.counts[static_cast<std::size_t>(ReadyGroup::Maybe)], 1u); // 105
+    choices.breed = Breed::Spael;
+    choices.weighedFrom = WeighedFrom::AftermathGrazing;
+    const DeliveryList spael = delivery(choices);
+    EXPECT_EQ(spael.counts[static_cast<std::size_t>(ReadyGroup::Ready)], 1u);
+    EXPECT_EQ(spael.counts[static_cast<std::size_t>(ReadyGroup::Maybe)], 0u); // 105: 17.0 high
+    EXPECT_NEAR(spael.lambs[0].outlook.carcass->forecast,
+                spael.lambs[0].outlook.live->forecast * 0.37, 1e-9);
+}
+
+// Weights and price steps as the farmer types them.
+TEST(DeliveryTexts, KilogramsAndPriceSteps) {
+    const struct {
+        const char* text;
+        std::optional<double> kilograms;
+    } weights[] = {{"45", 45},
+                   {"45,5", 45.5},
+                   {"45.5", 45.5},
+                   {"", std::nullopt},
+                   {"0", std::nullopt},
+                   {"-3", std::nullopt},
+                   {"4 5", std::nullopt},
+                   {"45kg", std::nullopt},
+                   {"1000", std::nullopt}};
+    for (const auto& c : weights)
+        EXPECT_EQ(KilogramsFromText(c.text), c.kilograms) << c.text;
+    EXPECT_EQ(PriceStepsFromText("16,1 13,1  15.1"), (std::vector<double>{13.1, 15.1, 16.1}));
+    EXPECT_EQ(PriceStepsFromText(""), std::vector<double>{});
+    EXPECT_FALSE(PriceStepsFromText("13,1 femten"));
+    EXPECT_EQ(PriceStepsText(DefaultPriceSteps()), "13,1 15,1 16,1");
+}
