@@ -142,24 +142,26 @@ std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& regi
     // A weighing's records mostly share one date: it is read once.
     std::string lastDate;
     std::int64_t lastDay = 0;
-    for (const ArchivedFetch& fetch : ArchivedFetches(request.dataFolder)) {
+    for (const ArchivedFetch& fetch : ArchivedFetches(request.dataFolder, year)) {
         if (fetch.year != year || !IsWeighing(fetch.jobKind))
             continue;
         const AdultTest& test = adults.of(fetch.year);
         lastDate.clear();
-        const auto problem = ReadArchivedResults(fetch, [&](std::istream& results) {
-            ForEachTextLine(results, [&](std::string_view line) {
-                const auto lamb = byTag.find(line.substr(0, line.find(';'))); // the tag leads
-                if (lamb == byTag.end() || !ReadResultRecord(fetch.jobKind, line, test, accepted))
-                    return;
-                if (lastDate.empty() || accepted.date != lastDate) {
-                    lastDate.assign(accepted.date);
-                    lastDay = StickDay(accepted.date).value_or(fetch.day);
-                }
-                lamb->second->weighings.push_back(
-                    {lastDay, static_cast<double>(accepted.weight), fetch.jobKind});
+        const auto problem =
+            ReadArchivedResults(request.dataFolder, fetch, [&](std::istream& results) {
+                ForEachTextLine(results, [&](std::string_view line) {
+                    const auto lamb = byTag.find(line.substr(0, line.find(';'))); // the tag leads
+                    if (lamb == byTag.end() ||
+                        !ReadResultRecord(fetch.jobKind, line, test, accepted))
+                        return;
+                    if (lastDate.empty() || accepted.date != lastDate) {
+                        lastDate.assign(accepted.date);
+                        lastDay = StickDay(accepted.date).value_or(fetch.day);
+                    }
+                    lamb->second->weighings.push_back(
+                        {lastDay, static_cast<double>(accepted.weight), fetch.jobKind});
+                });
             });
-        });
         if (problem)
             unreadable.push_back(*problem);
     }
