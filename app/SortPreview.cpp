@@ -38,7 +38,8 @@ SortPreview::SortPreview(QWidget* countsParent, QWidget* weightsParent)
     layout->addWidget(m_weightsText);
 }
 
-void SortPreview::show(const std::optional<flokk::SendRequest>& request) {
+void SortPreview::show(const std::optional<flokk::SendRequest>& request,
+                       const flokk::ForecastChoices& today) {
     const bool unsorted = request && flokk::WeighingGoesUnsorted(*request);
     QFont font = m_counts->font();
     font.setBold(unsorted);
@@ -52,13 +53,13 @@ void SortPreview::show(const std::optional<flokk::SendRequest>& request) {
         m_counts->clear();
         return;
     }
-    m_last.reset();
+    m_today = {};
     try {
         const auto preview = flokk::PreviewSorting(*request);
         m_counts->setText(QString::fromStdString(preview ? flokk::SortingPreviewText(*preview)
                                                          : flokk::RegisterMissingMessage));
         if (preview && request->sortingMode == flokk::SortingMode::ByWeight)
-            m_last = flokk::LastWeighingOf(*request, preview->tags);
+            m_today = flokk::WeightsForSortingToday(*request, preview->tags, today);
     } catch (const std::exception& error) {
         // A register or archive that cannot be read is told here; the send says it again.
         m_counts->setText(QString::fromStdString(flokk::ErrorMessage(error)));
@@ -71,9 +72,10 @@ void SortPreview::showLimits(const flokk::SendRequest& request) {
         return static_cast<double>(flokk::TextToReal(text));
     };
     const double low = limit(request.lowLimit), high = limit(request.highLimit);
-    m_histogram->setWeights(m_last ? m_last->kilograms : std::vector<double>(), {});
+    const std::optional<flokk::LastWeighing>& last = m_today.weighing;
+    m_histogram->setWeights(last ? last->kilograms : std::vector<double>(), {});
     m_histogram->setLimits({{low, QStringLiteral("A")}, {high, QStringLiteral("B")}});
-    m_histogram->setVisible(m_last && !m_last->kilograms.empty());
+    m_histogram->setVisible(last && !last->kilograms.empty());
     m_weightsText->setText(QString::fromStdString(
-        flokk::LastWeighingText(m_last, request.lowLimit, request.highLimit)));
+        flokk::WeightsTodayText(m_today, request.lowLimit, request.highLimit)));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/LastWeighing.h"
+#include "season/WeightsToday.h"
 #include "stick/SendJob.h"
 
 #include <QObject>
@@ -12,16 +12,19 @@ class QWidget;
 class WeightHistogram;
 
 // The sending page's view of how the animals will go through the crate: a line of counts under
-// the sorting pages and, on the weight page, the weights of the animals' last weighing with the
-// two limits drawn. It never changes what is sent.
+// the sorting pages and, on the weight page, the weights the crate meets today (the last
+// weighing's, a lamb weighed long ago at its forecast) with the two limits drawn. It never
+// changes what is sent.
 class SortPreview : public QObject {
   public:
     SortPreview(QWidget* countsParent, QWidget* weightsParent);
     QLabel* counts() const { return m_counts; }
     QWidget* weights() const { return m_weights; }
 
-    // For a request as the page stands; none while no job is chosen.
-    void show(const std::optional<flokk::SendRequest>& request);
+    // For a request as the page stands; none while no job is chosen. today: the day and the
+    // feeding after gathering that a lamb's forecast takes.
+    void show(const std::optional<flokk::SendRequest>& request,
+              const flokk::ForecastChoices& today);
     // Only the limits were typed: the weights stay, the lines and the split move.
     void showLimits(const flokk::SendRequest& request);
 
@@ -30,5 +33,5 @@ class SortPreview : public QObject {
     QWidget* m_weights;
     WeightHistogram* m_histogram;
     QLabel* m_weightsText;
-    std::optional<flokk::LastWeighing> m_last;
+    flokk::WeightsToday m_today;
 };

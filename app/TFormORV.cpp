@@ -374,7 +374,7 @@ void TFormORV::ComboBoxDyrChange() {
 
 void TFormORV::updateSortPreview() {
     const std::optional<flokk::JobKind> kind = jobKindToSend();
-    m_sortPreview->show(kind ? std::optional(sendRequest(*kind)) : std::nullopt);
+    m_sortPreview->show(kind ? std::optional(sendRequest(*kind)) : std::nullopt, forecastChoices());
 }
 
 // --- Producer and herd numbers --------------------------------------------------------------
@@ -616,9 +616,9 @@ void TFormORV::ButtonSesongClick() {
     });
 }
 
-DeliveryPage::Source TFormORV::deliverySource() {
-    DeliveryPage::Source source;
-    flokk::ForecastChoices& choices = source.choices;
+// The farmer's last delivery choices, with today as the day.
+flokk::ForecastChoices TFormORV::forecastChoices() const {
+    flokk::ForecastChoices choices;
     const SettingsStore& settings = RegLagre();
     if (const auto stored = settings.readStoredInt(Config::Key::EtterSanking))
         choices.afterGathering =
@@ -631,6 +631,13 @@ DeliveryPage::Source TFormORV::deliverySource() {
         choices.priceSteps = *steps;
     const flokk::CalendarDateTime today = m_services.now();
     choices.day = static_cast<std::int64_t>(flokk::DateToValue(today.year, today.month, today.day));
+    return choices;
+}
+
+DeliveryPage::Source TFormORV::deliverySource() {
+    DeliveryPage::Source source;
+    source.choices = forecastChoices();
+    const flokk::ForecastChoices& choices = source.choices;
     const flokk::Farm season = farm();
     std::vector<std::string> unreadable; // the season's own note names them
     source.lambs =

@@ -129,6 +129,7 @@ class TFormORV : public QMainWindow {
     // The send the page's controls ask for.
     flokk::SendRequest sendRequest(flokk::JobKind jobKind) const;
     void updateSortPreview();
+    flokk::ForecastChoices forecastChoices() const;
     // The farm's line for a PDF, where one is proposed, and an animal's history from a row.
     ArchiveWindowContext archiveContext();
     // The season's lambs and the choices the farmer left, for the season window's delivery list.

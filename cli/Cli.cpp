@@ -14,12 +14,12 @@
 #include "register/RegisterRestore.h"
 #include "register/Tdyra.h"
 #include "results/FinishFetch.h"
-#include "results/LastWeighing.h"
 #include "results/ReadBackReport.h"
 #include "season/AnimalHistory.h"
 #include "season/ArchivedFetches.h"
 #include "season/DeliveryList.h"
 #include "season/Season.h"
+#include "season/WeightsToday.h"
 #include "stick/JobKind.h"
 #include "stick/SendJob.h"
 #include "stick/SendOutcomeMessage.h"
@@ -35,6 +35,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <iomanip>
@@ -371,19 +372,22 @@ JobKind JobOperand(const Options& options, const std::string& command) {
     return *jobKind;
 }
 
-// How the animals would go through the crate, and for a sorting by weight their last weighing
-// against the limits; nothing is written.
-int PreviewSend(const SendRequest& request, std::ostream& out, std::ostream& err) {
+// How the animals would go through the crate, and for a sorting by weight the weights it meets
+// on the day (a lamb weighed long ago at its forecast) against the limits; nothing is written.
+int PreviewSend(const SendRequest& request, DateValue now, std::ostream& out, std::ostream& err) {
     const auto preview = PreviewSorting(request);
     if (!preview) {
         err << RegisterMissingMessage << "\n";
         return 1;
     }
     out << SortingPreviewText(*preview) << "\n";
-    if (request.sortingMode == SortingMode::ByWeight && IsWeighing(request.jobKind))
-        out << LastWeighingText(LastWeighingOf(request, preview->tags), request.lowLimit,
-                                request.highLimit)
+    if (request.sortingMode == SortingMode::ByWeight && IsWeighing(request.jobKind)) {
+        ForecastChoices today;
+        today.day = static_cast<std::int64_t>(std::floor(now));
+        out << WeightsTodayText(WeightsForSortingToday(request, preview->tags, today),
+                                request.lowLimit, request.highLimit)
             << "\n";
+    }
     return 0;
 }
 
@@ -402,7 +406,7 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
     request.dataFolder = context.data;
     request.startsUtility = !options.has("--no-transfer");
     if (options.has("--preview"))
-        return PreviewSend(request, out, err);
+        return PreviewSend(request, context.now, out, err);
 
     // Held until the utility has loaded the stick: no other program changes the job meanwhile.
     const FolderLock lock(context.data);

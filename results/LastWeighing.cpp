@@ -42,10 +42,12 @@ std::optional<LastWeighing> LastWeighingOf(const fs::path& dataFolder,
             if (const auto found = byTag.find(std::string(record.tag)); found != byTag.end())
                 found->second = static_cast<double>(record.weight);
         });
-        LastWeighing last{*folder, {}};
+        LastWeighing last{*folder, {}, {}};
         for (const auto& [tag, kilograms] : byTag)
-            if (kilograms >= 0)
+            if (kilograms >= 0) {
                 last.kilograms.push_back(kilograms);
+                last.tags.push_back(tag);
+            }
         return last;
     }
     return std::nullopt;

@@ -16,6 +16,7 @@ struct SendRequest;
 struct LastWeighing {
     std::filesystem::path folder;
     std::vector<double> kilograms;
+    std::vector<std::string> tags; // of the kilograms, one for one (Windows-1252)
 };
 
 // For the animals with these tags (Windows-1252); none when the archive holds no weighing

@@ -1,8 +1,10 @@
 #include "season/DeliveryList.h"
+#include "season/WeightsToday.h"
 
 #include "results/FinishFetch.h"
 
 #include "register/Tdyra.h"
+#include "stick/SendJob.h"
 
 #include "common/DateValue.h"
 #include "common/PathText.h"
@@ -197,4 +199,37 @@ TEST(DeliveryTexts, KilogramsAndPriceSteps) {
     EXPECT_EQ(PriceStepsFromText(""), std::vector<double>{});
     EXPECT_FALSE(PriceStepsFromText("13,1 femten"));
     EXPECT_EQ(PriceStepsText(DefaultPriceSteps()), "13,1 15,1 16,1");
+}
+
+// A sorting by weight meets a lamb weighed more than a week ago at its forecast for the day, as
+// the delivery list has it; one weighed lately at its weight.
+TEST_F(DeliveryListTest, TheSortingMeetsALambWeighedLongAgoAtItsForecast) {
+    SendRequest request;
+    request.jobKind = JobKind::AutumnWeighing;
+    request.sortingMode = SortingMode::ByWeight;
+    request.farm = {"", "23456789", "1234567", 2011, TagScheme::HerdAndFive};
+    request.dataFolder = folder;
+    const std::vector<std::string> tags = {"123456700105", "123456700101"};
+
+    const WeightsToday lately = WeightsForSortingToday(request, tags, On(8, 29));
+    ASSERT_TRUE(lately.weighing);
+    EXPECT_EQ(lately.weighing->kilograms, std::vector<double>{40.0});
+    EXPECT_EQ(lately.forecast, 0u);
+    EXPECT_EQ(WeightsTodayText(lately, "045,0", "072,0"),
+              "Etter siste veiing i arkivet (1 dyr): Port 1: 1 · Port 2: 0 · Port 3: 0");
+
+    const ForecastChoices later = On(9, 10);
+    const WeightsToday today = WeightsForSortingToday(request, tags, later);
+    double expected = 0;
+    for (const DeliveryLamb& lamb : delivery(later).lambs)
+        if (lamb.tag == "123456700105")
+            expected = lamb.outlook.live->forecast;
+    EXPECT_GT(expected, 43.0);
+    ASSERT_TRUE(today.weighing);
+    EXPECT_EQ(today.weighing->kilograms, std::vector<double>{expected});
+    EXPECT_EQ(today.forecast, 1u);
+    EXPECT_EQ(WeightsTodayText(today, "043,0", "072,0"),
+              "Etter siste veiing i arkivet (1 dyr): Port 1: 0 · Port 2: 1 · Port 3: 0\n"
+              "1 lam er tatt med vekta de er ventet å ha i dag, siden de ble veid for mer enn 7 "
+              "dager siden.");
 }

@@ -1,0 +1,52 @@
+#include "season/WeightsToday.h"
+
+#include "season/DeliveryList.h"
+
+#include "stick/SendJob.h"
+
+#include <unordered_map>
+
+namespace flokk {
+
+WeightsToday WeightsForSortingToday(const SendRequest& request,
+                                    const std::vector<std::string>& tags,
+                                    const ForecastChoices& choices) {
+    WeightsToday weights;
+    weights.weighing = LastWeighingOf(request, tags);
+    if (!weights.weighing || weights.weighing->kilograms.empty())
+        return weights;
+    const ForecastRequest forecast{request.dataFolder, request.farm, choices};
+    bool registerFound = false;
+    std::vector<std::string> unreadable; // the fetches that could not be read keep their weights
+    const DeliveryList list =
+        DeliveryListOf(SeasonLambsOf(forecast, registerFound, unreadable), choices);
+    std::unordered_map<std::string_view, const LambOutlook*> outlooks;
+    for (const DeliveryLamb& lamb : list.lambs)
+        outlooks.emplace(lamb.tag, &lamb.outlook);
+    LastWeighing& weighing = *weights.weighing;
+    for (std::size_t i = 0; i < weighing.tags.size(); ++i) {
+        const auto found = outlooks.find(weighing.tags[i]);
+        if (found == outlooks.end())
+            continue; // an adult, or a lamb of another season: as weighed
+        const LambOutlook& outlook = *found->second;
+        // Past the forecast's reach ("vei på nytt") the weighing is all there is.
+        if (outlook.last && outlook.live &&
+            choices.day - outlook.last->day > DaysBeforeAWeighingIsOld) {
+            weighing.kilograms[i] = outlook.live->forecast;
+            ++weights.forecast;
+        }
+    }
+    return weights;
+}
+
+std::string WeightsTodayText(const WeightsToday& weights, std::string_view lowLimit,
+                             std::string_view highLimit) {
+    std::string text = LastWeighingText(weights.weighing, lowLimit, highLimit);
+    if (weights.forecast > 0)
+        text += "\n" + std::to_string(weights.forecast) +
+                " lam er tatt med vekta de er ventet å ha i dag, siden de ble veid for mer enn " +
+                std::to_string(DaysBeforeAWeighingIsOld) + " dager siden.";
+    return text;
+}
+
+} // namespace flokk
