@@ -153,6 +153,12 @@ TEST(Pictures, OneWholeCycleWithTheSampleFarm) {
     QWidget* season = windowInFront(QStringLiteral("SeasonWindow"));
     ASSERT_NE(season, nullptr);
     ASSERT_TRUE(Save(season, QStringLiteral("10-sesongen")));
+    auto* seasonTabs =
+        onGui([season] { return season->findChild<QTabWidget*>(QStringLiteral("SeasonTables")); });
+    ASSERT_NE(seasonTabs, nullptr);
+    Person::clickTab(seasonTabs, 2);
+    ASSERT_TRUE(Person::waitUntil([seasonTabs] { return seasonTabs->currentIndex() == 2; }));
+    ASSERT_TRUE(Save(season, QStringLiteral("12-levering")));
     Person::keys(QStringLiteral("Escape"));
     ASSERT_TRUE(Person::waitUntil([window] { return window->isActiveWindow(); }));
     ASSERT_TRUE(session.showPage(0));

@@ -18,8 +18,10 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -854,6 +856,61 @@ TEST_F(WindowScenario, NothingIsCutOff) {
     ASSERT_TRUE(history);
     EXPECT_EQ(whole(history), QString()) << "the history";
     picture(history, QStringLiteral("Historikk"));
+    ASSERT_NO_FATAL_FAILURE(closeWithEscape());
+}
+
+// Which lambs are ready: the season window's delivery tab, its day and a target changed with
+// real keys, the list on paper.
+TEST_F(WindowScenario, TheDeliveryListOnAChosenDayAndTarget) {
+    flokk::FetchReport fetched;
+    ASSERT_NO_FATAL_FAILURE(fetchTheSampleFarmsAutumnWeighing(fetched));
+    QByteArray lamb;
+    ASSERT_NO_FATAL_FAILURE(fetchALaterWeighing(lamb));
+    session.writeSetting(QStringLiteral("Merker"), QStringLiteral("2"));
+    session.setNow({2026, 9, 21, 10, 0, 0, 0});
+    ASSERT_TRUE(session.open());
+    QWidget* season = openSeason();
+    ASSERT_TRUE(season);
+    auto* tabs = onGui([season] { return season->findChild<QTabWidget*>("SeasonTables"); });
+    Person::clickTab(tabs, 2);
+    ASSERT_TRUE(Person::waitUntil([tabs] { return tabs->currentIndex() == 2; }));
+    auto* day = onGui([season] { return season->findChild<QDateEdit*>("DeliveryDay"); });
+    auto* ewes =
+        onGui([season] { return season->findChild<QDoubleSpinBox*>("DeliveryTargetEwe"); });
+    const auto counts = [season] {
+        return onGui([season] { return season->findChild<QLabel*>("DeliveryCounts")->text(); });
+    };
+    EXPECT_EQ(onGui([day] { return day->date(); }), QDate(2026, 9, 21));
+    const QString before = counts();
+    ASSERT_FALSE(before.isEmpty());
+
+    // A day later, by the day's own field and the arrow key.
+    Person::click(day);
+    Person::keys(QStringLiteral("Home Up"));
+    EXPECT_TRUE(Person::waitUntil([day] { return day->date() == QDate(2026, 9, 22); }));
+    // A target so low that every lamb weighed lately is ready.
+    Person::click(ewes);
+    Person::keys(QStringLiteral("ctrl+a"));
+    Person::type(QStringLiteral("5"));
+    Person::keys(QStringLiteral("Tab"));
+    EXPECT_TRUE(Person::waitUntil([ewes] { return ewes->value() == 5.0; }));
+    EXPECT_TRUE(Person::waitUntil([&before, season] {
+        return season->findChild<QLabel*>("DeliveryCounts")->text() != before;
+    })) << before.toStdString();
+
+    const QString pdf = session.dataFile(QStringLiteral("Levering 22.09.2026.pdf"));
+    Person::click(onGui([season] { return season->findChild<QWidget*>("ButtonPdf"); }));
+    ASSERT_TRUE(fileDialogInFront());
+    Person::keys(QStringLiteral("End shift+Home"));
+    Person::type(QDir::toNativeSeparators(pdf));
+    Person::keys(QStringLiteral("Return"));
+    EXPECT_EQ(session.waitForMessage(),
+              QStringLiteral("PDF-fila er lagret: ") + QDir::toNativeSeparators(pdf));
+    ASSERT_TRUE(session.answerMessage());
+    QFile saved(pdf);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("%PDF-"));
+    ASSERT_TRUE(Person::waitUntil([season] { return season->isActiveWindow(); }));
     ASSERT_NO_FATAL_FAILURE(closeWithEscape());
 }
 
