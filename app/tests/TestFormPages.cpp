@@ -193,8 +193,17 @@ class TestFormPages : public FormFixture {
         QVERIFY(MessageBox::shown().isEmpty()); // refused silently, the grey tabs saying why
         QVERIFY(sorting()->tabToolTip(1).contains(QStringLiteral("merketype")));
         QVERIFY(sorting()->tabToolTip(3).isEmpty());
-
+        // It sends the farmer to the tab that holds the tag scheme's box, on this page.
         auto* scheme = find<QComboBox>("ComboBoxDyr");
+        const int schemeTab = sorting()->indexOf(scheme->parentWidget());
+        QVERIFY(schemeTab >= 0);
+        QCOMPARE(pages()->widget(1)->isAncestorOf(scheme), true);
+        for (const int grey : {1, 2})
+            QVERIFY2(sorting()->tabToolTip(grey).contains(
+                         u'"' + sorting()->tabText(schemeTab).remove(u'&') + u'"'),
+                     qPrintable(sorting()->tabToolTip(grey)));
+        QVERIFY(!sorting()->tabToolTip(1).contains(pages()->tabText(2).remove(u'&')));
+
         scheme->setFocus();
         QTest::keyClick(scheme, Qt::Key_Down); // a user's pick: activated
         QCOMPARE(scheme->currentIndex(), 0);
