@@ -3,6 +3,7 @@
 #include "FormFixture.h"
 
 #include "HistoryWindow.h"
+#include "PdfExport.h"
 #include "ReportWindow.h"
 #include "SeasonWindow.h"
 
@@ -10,7 +11,9 @@
 #include "season/AnimalHistory.h"
 #include "season/Season.h"
 
+#include <QBuffer>
 #include <QHeaderView>
+#include <QPdfWriter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
@@ -134,6 +137,62 @@ class TestFormArchive : public FormFixture {
                               table->columnWidth(header->count() - 1);
             QVERIFY(right <= table->viewport()->width());
         }
+    }
+
+    // On paper every column's text, its heading in bold, keeps clear of the next one's by the
+    // padding, wider than two blanks; columns too wide for the page together wrap their texts
+    // between words, never inside one.
+    void thePdfsColumnsNeverTouch_data() {
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QStringList>("row");
+        const auto texts = [](const std::vector<std::string>& cells) {
+            QStringList list;
+            for (const std::string& cell : cells)
+                list << QString::fromStdString(cell);
+            return list;
+        };
+        const flokk::AnimalHistory history = AHistory();
+        QTest::newRow("history, headings widest")
+            << texts(flokk::HistoryColumns()) << texts(flokk::HistoryCells(history.readings[0]));
+        QTest::newRow("history, a note")
+            << texts(flokk::HistoryColumns()) << texts(flokk::HistoryCells(history.readings[1]));
+        QTest::newRow("season") << texts(flokk::SeasonColumns())
+                                << texts(flokk::SeasonCells(ASeason().fetches[0]));
+        QTest::newRow("report, wrapped")
+            << texts(flokk::ReportColumns()) << texts(flokk::ReportRows(AReport())[1].cells);
+    }
+    void thePdfsColumnsNeverTouch() {
+        QFETCH(QStringList, header);
+        QFETCH(QStringList, row);
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&out);
+        pdf.setResolution(300);
+        const double page = 2250; // A4 less its margins at 300 dpi
+        const PdfColumns columns = LayOutPdfColumns(header, {row}, page, &pdf);
+        QFont bold = columns.font;
+        bold.setBold(true);
+        const QFontMetricsF metrics(columns.font, &pdf), boldMetrics(bold, &pdf);
+        QVERIFY(columns.padding >= 2 * metrics.horizontalAdvance(u' '));
+        QCOMPARE(columns.widths.size(), static_cast<std::size_t>(header.size()));
+        double total = 0;
+        for (double width : columns.widths)
+            total += width;
+        const bool wraps = total > page - 1;
+        const auto fits = [&](const QString& text, const QFontMetricsF& by, double width) {
+            if (!wraps)
+                return by.horizontalAdvance(text) + columns.padding <= width;
+            for (const QString& word : text.split(u' '))
+                if (by.horizontalAdvance(word) + columns.padding > width)
+                    return false;
+            return true;
+        };
+        for (int column = 0; column < header.size(); ++column) {
+            const double width = columns.widths[static_cast<std::size_t>(column)];
+            QVERIFY2(fits(header[column], boldMetrics, width), qPrintable(header[column]));
+            QVERIFY2(fits(row.value(column), metrics, width), qPrintable(row.value(column)));
+        }
+        QVERIFY(total <= page);
     }
 };
 
