@@ -51,7 +51,7 @@ void ResizeToShowTheTables(QWidget* window, QSize least) {
     int width = std::max(least.width(), window->sizeHint().width());
     if (const QScreen* screen = window->screen())
         width = std::min(width, screen->availableGeometry().width() - 40); // its frame and room
-    window->resize(std::max(width, least.width()), least.height());
+    window->resize(width, least.height());
 }
 
 QTableView* ArchiveTable(QAbstractItemModel* model, const QString& name, QWidget* parent) {

@@ -28,7 +28,7 @@ struct ArchiveWindowContext {
 QTableView* ArchiveTable(QAbstractItemModel* model, const QString& name, QWidget* parent);
 
 // Gives a window over tables its size: at least `least`, and as wide as its tables ask, so that
-// no column is cut and nothing scrolls sideways, as far as the screen allows.
+// no column is cut and nothing scrolls sideways; never wider than the screen.
 void ResizeToShowTheTables(QWidget* window, QSize least);
 
 // A note above a window's table of what could not be read, added to layout; nothing when there

@@ -1,5 +1,5 @@
-// The windows over the archive: their tables read whole at the windows' own size, on a screen of
-// 1920 by 1080 (offscreen-1920.json).
+// The windows over the archive: their tables read whole at the windows' own size, offscreen on a
+// screen of 1920 by 1080 (offscreen-1920.json).
 #include "FormFixture.h"
 
 #include "HistoryWindow.h"
@@ -120,6 +120,13 @@ class TestFormArchive : public FormFixture {
                                           ? tabs->indexOf(table)
                                           : tabs->indexOf(table->parentWidget()));
             QTRY_VERIFY(table->isVisible());
+            // A screen narrower than the columns (the Windows build's desktop under Wine): as
+            // wide as it allows.
+            const int room = shown->screen()->availableGeometry().width();
+            if (table->sizeHint().width() > room) {
+                QVERIFY(shown->width() >= room - 60);
+                continue;
+            }
             QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
             const QHeaderView* header = table->horizontalHeader();
             for (int column = 0; column < header->count(); ++column) {
