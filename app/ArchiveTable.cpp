@@ -9,7 +9,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
+
+#include <algorithm>
 
 void AddUnreadableNote(const std::vector<std::string>& problems, const QString& name,
                        QLayout* layout, QWidget* parent) {
@@ -22,8 +26,36 @@ void AddUnreadableNote(const std::vector<std::string>& problems, const QString& 
     layout->addWidget(note);
 }
 
+namespace {
+
+// Asks for its columns' whole width, headings and first rows, and room for a vertical scroll bar.
+class WholeColumnsTable : public QTableView {
+  public:
+    using QTableView::QTableView;
+
+    QSize sizeHint() const override {
+        const QHeaderView* header = horizontalHeader();
+        int width =
+            2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        if (!verticalHeader()->isHidden())
+            width += verticalHeader()->sizeHint().width();
+        for (int column = 0; column < header->count(); ++column)
+            width += std::max(header->sectionSizeHint(column), sizeHintForColumn(column));
+        return QSize(width, QTableView::sizeHint().height());
+    }
+};
+
+} // namespace
+
+void ResizeToShowTheTables(QWidget* window, QSize least) {
+    int width = std::max(least.width(), window->sizeHint().width());
+    if (const QScreen* screen = window->screen())
+        width = std::min(width, screen->availableGeometry().width() - 40); // its frame and room
+    window->resize(width, least.height());
+}
+
 QTableView* ArchiveTable(QAbstractItemModel* model, const QString& name, QWidget* parent) {
-    auto* table = new QTableView(parent);
+    auto* table = new WholeColumnsTable(parent);
     table->setObjectName(name);
     table->setModel(model);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

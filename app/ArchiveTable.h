@@ -2,6 +2,7 @@
 
 #include "PdfExport.h"
 
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -22,8 +23,13 @@ struct ArchiveWindowContext {
 };
 
 // A table over a model of the archive's rows: sorted by a click on a column, in the model's own
-// order until then, columns as wide as their first rows.
+// order until then, columns as wide as their first rows, and asking for the width that shows
+// them all.
 QTableView* ArchiveTable(QAbstractItemModel* model, const QString& name, QWidget* parent);
+
+// Gives a window over tables its size: at least `least`, and as wide as its tables ask, so that
+// no column is cut and nothing scrolls sideways; never wider than the screen.
+void ResizeToShowTheTables(QWidget* window, QSize least);
 
 // A note above a window's table of what could not be read, added to layout; nothing when there
 // is nothing to tell.

@@ -60,5 +60,5 @@ HistoryWindow::HistoryWindow(const flokk::AnimalHistory& history, ArchiveWindowC
                 {windowTitle(), m_context.farm, m_plot, {m_heading}, m_model});
     });
     layout->addWidget(buttons);
-    resize(760, 520);
+    ResizeToShowTheTables(this, QSize(760, 520));
 }

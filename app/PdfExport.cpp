@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QGuiApplication>
 #include <QPageSize>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -27,7 +28,69 @@ QStringList RowOf(const QAbstractItemModel& table, int row) {
     return cells;
 }
 
+double Total(const std::vector<double>& widths) {
+    double total = 0;
+    for (double w : widths)
+        total += w;
+    return total;
+}
+
 } // namespace
+
+PdfColumns LayOutPdfColumns(const QStringList& header, const std::vector<QStringList>& rows,
+                            double width, QPaintDevice* device) {
+    PdfColumns columns;
+    const auto points = [device](double size) { return size * device->logicalDpiY() / 72.0; };
+    for (double size = 8;; size -= 0.5) {
+        columns.font = QGuiApplication::font(); // the farmer's system font
+        columns.font.setPixelSize(static_cast<int>(points(size)));
+        QFont bold = columns.font;
+        bold.setBold(true);
+        const QFontMetricsF metrics(columns.font, device);
+        const QFontMetricsF boldMetrics(bold, device);
+        columns.padding = points(size);
+        columns.widths.assign(static_cast<std::size_t>(header.size()), 0);
+        const auto measure = [&](const QStringList& cells, const QFontMetricsF& by) {
+            for (int column = 0; column < cells.size() && column < header.size(); ++column) {
+                double& w = columns.widths[static_cast<std::size_t>(column)];
+                w = std::max(w, by.horizontalAdvance(cells[column]) + columns.padding);
+            }
+        };
+        measure(header, boldMetrics);
+        for (const QStringList& row : rows)
+            measure(row, metrics);
+        if (Total(columns.widths) <= width)
+            return columns;
+        if (size <= 5) {
+            // Still too wide: the widest columns share what is left, their texts wrapped, no
+            // narrower than their longest words.
+            std::vector<double> least(columns.widths.size(), columns.padding);
+            const auto words = [&](const QStringList& cells, const QFontMetricsF& by) {
+                for (int column = 0; column < cells.size() && column < header.size(); ++column)
+                    for (const QString& word : cells[column].split(u' '))
+                        least[static_cast<std::size_t>(column)] =
+                            std::max(least[static_cast<std::size_t>(column)],
+                                     by.horizontalAdvance(word) + columns.padding);
+            };
+            words(header, boldMetrics);
+            for (const QStringList& row : rows)
+                words(row, metrics);
+            const auto capped = [&](double cap) {
+                std::vector<double> widths = columns.widths;
+                for (std::size_t c = 0; c < widths.size(); ++c)
+                    widths[c] = std::max(least[c], std::min(widths[c], cap));
+                return widths;
+            };
+            double low = 0, high = *std::max_element(columns.widths.begin(), columns.widths.end());
+            while (high - low > 0.5) {
+                const double middle = (low + high) / 2;
+                (Total(capped(middle)) <= width ? low : high) = middle;
+            }
+            columns.widths = capped(low);
+            return columns;
+        }
+    }
+}
 
 QString FarmLine(const QString& prodNr, const QString& dyhold, const QString& date) {
     return QStringLiteral("Produsentnummer %1 · Dyreholdsnummer %2 · %3").arg(prodNr, dyhold, date);
@@ -78,51 +141,54 @@ QString WritePdf(const QString& file, const PdfDocument& document) {
             y += points(4);
             const QAbstractItemModel& table = *document.table;
             const QStringList header = HeaderOf(table);
-            // Columns as wide as their widest text, the font made smaller until they fit.
-            double size = 8;
-            std::vector<double> widths;
-            for (;; size -= 0.5) {
-                QFont font = QGuiApplication::font();
-                font.setPixelSize(static_cast<int>(points(size)));
+            std::vector<QStringList> rows;
+            rows.reserve(static_cast<std::size_t>(table.rowCount()));
+            for (int row = 0; row < table.rowCount(); ++row)
+                rows.push_back(RowOf(table, row));
+            const PdfColumns columns = LayOutPdfColumns(header, rows, width, &pdf);
+            painter.setFont(columns.font);
+            const double line = QFontMetricsF(columns.font, &pdf).height();
+            const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+            // As high as its most wrapped cell.
+            const auto heightOf = [&](const QStringList& cells, bool bold) {
+                QFont font = columns.font;
+                font.setBold(bold);
                 painter.setFont(font);
-                const QFontMetricsF metrics(font, &pdf);
-                widths.assign(header.size(), 0);
-                const auto measure = [&](const QStringList& cells) {
-                    for (int column = 0; column < cells.size(); ++column)
-                        widths[column] =
-                            std::max(widths[column],
-                                     metrics.horizontalAdvance(cells[column]) + points(size));
-                };
-                measure(header);
-                for (int row = 0; row < table.rowCount(); ++row)
-                    measure(RowOf(table, row));
-                double total = 0;
-                for (double w : widths)
-                    total += w;
-                if (total <= width || size <= 5)
-                    break;
-            }
-            const double rowHeight = QFontMetricsF(painter.font(), &pdf).height() * 1.3;
-            const auto drawRow = [&](const QStringList& cells, bool bold) {
-                QFont font = painter.font();
+                double height = line;
+                for (int column = 0; column < cells.size(); ++column) {
+                    const double cell = columns.widths[static_cast<std::size_t>(column)];
+                    height = std::max(
+                        height, painter
+                                    .boundingRect(QRectF(0, 0, cell - columns.padding, 100 * line),
+                                                  flags, cells[column])
+                                    .height());
+                }
+                return height + 0.3 * line;
+            };
+            const auto drawRow = [&](const QStringList& cells, bool bold, double rowHeight) {
+                QFont font = columns.font;
                 font.setBold(bold);
                 painter.setFont(font);
                 double x = 0;
                 for (int column = 0; column < cells.size(); ++column) {
-                    painter.drawText(QRectF(x, y, widths[column], rowHeight),
-                                     Qt::AlignLeft | Qt::AlignVCenter, cells[column]);
-                    x += widths[column];
+                    const double cell = columns.widths[static_cast<std::size_t>(column)];
+                    painter.drawText(
+                        QRectF(x + columns.padding / 2, y, cell - columns.padding, rowHeight),
+                        flags, cells[column]);
+                    x += cell;
                 }
                 y += rowHeight;
             };
-            drawRow(header, true);
-            for (int row = 0; row < table.rowCount(); ++row) {
+            const double headerHeight = heightOf(header, true);
+            drawRow(header, true, headerHeight);
+            for (const QStringList& row : rows) {
+                const double rowHeight = heightOf(row, false);
                 if (y + rowHeight > page.height()) {
                     pdf.newPage();
                     y = 0;
-                    drawRow(header, true);
+                    drawRow(header, true, headerHeight);
                 }
-                drawRow(RowOf(table, row), false);
+                drawRow(row, false, rowHeight);
             }
         }
         if (!painter.end())

@@ -127,7 +127,7 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
 
     connect(m_filter, &QComboBox::currentIndexChanged, this, &ReportWindow::filter);
     filter(0);
-    resize(900, 600);
+    ResizeToShowTheTables(this, QSize(900, 600));
 }
 
 void ReportWindow::filter(int index) {

@@ -105,5 +105,5 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
         SavePdf(this, document.title + QStringLiteral(".pdf"), m_context, document);
     });
     layout->addWidget(buttons);
-    resize(960, 600);
+    ResizeToShowTheTables(this, QSize(960, 600));
 }

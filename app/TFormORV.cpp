@@ -575,10 +575,7 @@ ArchiveWindowContext TFormORV::archiveContext() {
     const flokk::CalendarDateTime now = m_services.now();
     return {FarmLine(QString::fromStdString(flokk::Win1252ToUtf8(ProdNr)),
                      QString::fromStdString(flokk::Win1252ToUtf8(Dyhold)),
-                     QStringLiteral("%1.%2.%3")
-                         .arg(now.day, 2, 10, QLatin1Char('0'))
-                         .arg(now.month, 2, 10, QLatin1Char('0'))
-                         .arg(now.year)),
+                     QString::fromStdString(flokk::ShownDate(now))),
             QString::fromStdString(m_services.desktopFolder()),
             [this](QWidget* over, const QString& tag) { showHistory(over, tag); }};
 }

@@ -2,6 +2,7 @@
 
 #include "PlotScale.h"
 
+#include "common/DateText.h"
 #include "common/DateValue.h"
 
 #include <QPainter>
@@ -67,13 +68,9 @@ WeightOverTime::Range WeightOverTime::FittedRange(const std::vector<Series>& ser
 namespace {
 
 QString DayText(std::int64_t day, bool withYear) {
-    const flokk::CalendarDateTime date = flokk::ValueToDateTime(static_cast<double>(day));
-    QString text = QStringLiteral("%1.%2")
-                       .arg(date.day, 2, 10, QLatin1Char('0'))
-                       .arg(date.month, 2, 10, QLatin1Char('0'));
-    if (withYear)
-        text += QStringLiteral(".%1").arg(date.year);
-    return text;
+    const QString text =
+        QString::fromStdString(flokk::ShownDate(flokk::ValueToDateTime(static_cast<double>(day))));
+    return withYear ? text : text.left(5); // "18.12"
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "WindowPlacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -11,7 +12,28 @@
 #include <QWindow>
 
 WindowPlacer::WindowPlacer(QWidget& window, std::function<QSize(QSize room)> leastSizeWithin)
-    : QObject(&window), m_window(window), m_leastSizeWithin(std::move(leastSizeWithin)) {}
+    : QObject(&window), m_window(window), m_leastSizeWithin(std::move(leastSizeWithin)) {
+    m_window.installEventFilter(this);
+}
+
+bool WindowPlacer::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    // Started maximized, the normal size was set before the frame was known: the outer size
+    // taken for the inner one. Placed again as the farmer left it once the frame is there.
+    if (watched == &m_window && type == QEvent::WindowStateChange && !m_framedNormal && m_placed &&
+        !(m_window.windowState() &
+          (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        followTheFrame();
+    if (watched == &m_window && (type == QEvent::Move || type == QEvent::Resize) &&
+        !(m_window.windowState() &
+          (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        const QWindow* native = m_window.windowHandle();
+        const QMargins margins = native ? native->frameMargins() : QMargins();
+        if (!margins.isNull())
+            m_normalMargins = margins;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void WindowPlacer::placeAtStart(const SettingsStore& settings) {
     readStored(settings);
@@ -64,6 +86,7 @@ void WindowPlacer::followTheFrame() {
                         m_storedTopLeft = outerFrame().topLeft();
                     place();
                     placed = true;
+                    m_framedNormal = true;
                 } else if (framed) {
                     const QPoint off = m_wantedFrame.topLeft() - outerFrame().topLeft();
                     settled = off.isNull() ? settled + 1 : 0;
@@ -71,6 +94,7 @@ void WindowPlacer::followTheFrame() {
                         m_window.move(m_window.pos() + off);
                 }
                 if (settled >= 2 || ++m_checks >= 60) {
+                    m_checks = 0;
                     timer->deleteLater();
                     m_placed = true;
                 }
@@ -127,10 +151,10 @@ void WindowPlacer::fitLeastHeight() {
 }
 
 void WindowPlacer::store(SettingsStore& settings) const {
-    const QWindow* native = m_window.windowHandle();
-    const QMargins margins = native ? native->frameMargins() : QMargins();
-    const QRect frame =
-        m_window.isMaximized() ? m_window.normalGeometry().marginsAdded(margins) : outerFrame();
+    // Started maximized and never restored: the frame it was placed at.
+    const QRect frame = !m_window.isMaximized() ? outerFrame()
+                        : m_normalMargins ? m_window.normalGeometry().marginsAdded(*m_normalMargins)
+                                          : m_wantedFrame;
     settings.writeInt(Config::Key::VinduHi, frame.height());
     settings.writeInt(Config::Key::VinduBr, frame.width());
     settings.writeInt(Config::Key::VinduTop, frame.top());

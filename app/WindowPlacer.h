@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -31,6 +32,9 @@ class WindowPlacer : public QObject {
     // The window's frame with its title bar and borders.
     QRect outerFrame() const;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void readStored(const SettingsStore& settings);
     void followTheFrame();
@@ -43,6 +47,9 @@ class WindowPlacer : public QObject {
     std::optional<QSize> m_storedOuterSize;
     std::optional<QPoint> m_storedTopLeft;
     bool m_startMaximized = false; // as the farmer left it
+    // The window manager's borders round the normal window: a maximized one has others.
+    std::optional<QMargins> m_normalMargins;
+    bool m_framedNormal = false; // the normal size set with the frame known
     QRect m_wantedFrame;
     int m_checks = 0;
     bool m_placed = false; // where the farmer left it, or where a first start opened

@@ -1,4 +1,5 @@
 #include "Config.h"
+#include "FocusFrameStyle.h"
 #include "Launcher.h"
 #include "NorwegianQt.h"
 #include "SingleInstance.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
 #endif
     flokk::RecordStartYear();
     QApplication app(argc, argv);
+    QApplication::setStyle(new FocusFrameStyle); // over the platform's own style
     QApplication::setApplicationName(QStringLiteral("FlokkregORV"));
     InstallNorwegianQtTexts(app);
 

@@ -5,12 +5,25 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 namespace flokk {
 
 namespace {
 
 int g_startYear = 0;
+
+std::optional<CalendarDateTime> DateOf(std::int64_t year, std::int64_t month, std::int64_t day) {
+    if (year < 1900 || year > 9999 || month < 1 || day < 1 ||
+        !IsValidDate(static_cast<int>(year), static_cast<unsigned>(month),
+                     static_cast<unsigned>(day)))
+        return std::nullopt;
+    CalendarDateTime date;
+    date.year = static_cast<int>(year);
+    date.month = static_cast<unsigned>(month);
+    date.day = static_cast<unsigned>(day);
+    return date;
+}
 
 // Cuts one number off the front: always the first character, then the digits that follow it,
 // then the one character after them.
@@ -77,18 +90,26 @@ std::optional<CalendarDateTime> TextToCalendarDate(std::string_view text, int st
 std::optional<CalendarDateTime> IsoTextToDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')
         return std::nullopt;
-    const std::int64_t year = DigitsValue(text.substr(0, 4));
-    const std::int64_t month = DigitsValue(text.substr(5, 2));
-    const std::int64_t day = DigitsValue(text.substr(8, 2));
-    if (year < 1900 || month < 1 || day < 1 ||
-        !IsValidDate(static_cast<int>(year), static_cast<unsigned>(month),
-                     static_cast<unsigned>(day)))
+    return DateOf(DigitsValue(text.substr(0, 4)), DigitsValue(text.substr(5, 2)),
+                  DigitsValue(text.substr(8, 2)));
+}
+
+std::string ShownDate(const CalendarDateTime& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u.%02u.%04d", date.day, date.month, date.year);
+    return text;
+}
+
+std::string ShownDate(std::string_view archiveDate) {
+    const std::optional<CalendarDateTime> date = IsoTextToDate(archiveDate);
+    return date ? ShownDate(*date) : std::string(archiveDate);
+}
+
+std::optional<CalendarDateTime> ShownTextToDate(std::string_view text) {
+    if (text.size() != 10 || text[2] != '.' || text[5] != '.')
         return std::nullopt;
-    CalendarDateTime date;
-    date.year = static_cast<int>(year);
-    date.month = static_cast<unsigned>(month);
-    date.day = static_cast<unsigned>(day);
-    return date;
+    return DateOf(DigitsValue(text.substr(6, 4)), DigitsValue(text.substr(3, 2)),
+                  DigitsValue(text.substr(0, 2)));
 }
 
 } // namespace flokk

@@ -38,4 +38,13 @@ std::optional<CalendarDateTime> TextToCalendarDate(std::string_view text, int st
 // that is no date.
 std::optional<CalendarDateTime> IsoTextToDate(std::string_view text);
 
+// The program's own dates, in its tables, windows and PDFs, as Norwegians write them:
+// "18.12.2026". The stick's dates are shown as it wrote them, and the archive names its folders
+// "2026-12-18".
+std::string ShownDate(const CalendarDateTime& date);
+// An archive's date ("2026-12-18") as ShownDate writes it; another text as it is.
+std::string ShownDate(std::string_view archiveDate);
+// A date as ShownDate writes it; none for another text or a day that is no date.
+std::optional<CalendarDateTime> ShownTextToDate(std::string_view text);
+
 } // namespace flokk

@@ -287,6 +287,8 @@ ReportRow RowOfCells(std::vector<std::string> cells) {
         std::optional<double> order;
         if (const auto date = IsoTextToDate(cell)) {
             order = DateTimeToValue(*date);
+        } else if (const auto shown = ShownTextToDate(cell)) {
+            order = DateTimeToValue(*shown);
         } else if (cell.find('/') != std::string::npos) {
             if (const auto day = StickDay(cell))
                 order = static_cast<double>(*day);

@@ -152,7 +152,7 @@ struct ReportRow {
 std::vector<std::string> ReportColumns();
 std::vector<ReportRow> ReportRows(const ReadBackReport& report);
 // A row of another table of the archive's: each cell that is a number ("45,5", "-63") sorts by
-// its value, one that is a date ("20/05/2026", "2026-05-20") by its day.
+// its value, one that is a date ("20/05/2026", "2026-05-20", "20.05.2026") by its day.
 ReportRow RowOfCells(std::vector<std::string> cells);
 
 // What the user is told when the upload file has been written again (UTF-8).

@@ -12,6 +12,7 @@
 #include "stick/JobKind.h"
 
 #include "common/DataFolderFiles.h"
+#include "common/DateText.h"
 #include "common/InputFile.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
@@ -89,7 +90,7 @@ std::vector<std::string> HistoryColumns() {
 }
 
 std::vector<std::string> HistoryCells(const HistoryReading& reading) {
-    return {reading.date.empty() ? reading.fetchDate : reading.date,
+    return {reading.date.empty() ? ShownDate(reading.fetchDate) : reading.date,
             JobShortName(reading.jobKind),
             reading.weightRead,
             NumberText(reading.weightSent, 1),

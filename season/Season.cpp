@@ -12,6 +12,7 @@
 #include "stick/SendJob.h"
 
 #include "common/DataFolderFiles.h"
+#include "common/DateText.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
 
@@ -167,10 +168,13 @@ std::vector<std::string> SeasonColumns() {
 }
 
 std::vector<std::string> SeasonCells(const SeasonFetch& fetch) {
-    if (fetch.unreadable)
-        return {
-            fetch.date, JobShortName(fetch.jobKind), UnreadableFetchCell, "", "", "", "", "", "",
-            ""};
+    if (fetch.unreadable) {
+        std::vector<std::string> cells(SeasonColumns().size());
+        cells[0] = ShownDate(fetch.date);
+        cells[1] = JobShortName(fetch.jobKind);
+        cells[2] = UnreadableFetchCell;
+        return cells;
+    }
     const bool weighing = IsWeighing(fetch.jobKind);
     const auto count = [weighing](const WeightFigures& figures) {
         return weighing ? std::to_string(figures.count) : std::string();
@@ -178,7 +182,7 @@ std::vector<std::string> SeasonCells(const SeasonFetch& fetch) {
     const auto mean = [weighing](const WeightFigures& figures) {
         return weighing && figures.count ? NumberText(figures.mean, 1) : std::string();
     };
-    return {fetch.date,
+    return {ShownDate(fetch.date),
             JobShortName(fetch.jobKind),
             std::to_string(fetch.read),
             std::to_string(fetch.corrected),
@@ -196,7 +200,7 @@ std::vector<std::string> NotSeenColumns() {
 
 std::vector<std::string> NotSeenCells(const NotSeenAnimal& animal) {
     return {Win1252ToUtf8(animal.number), Win1252ToUtf8(animal.tag),
-            std::to_string(animal.birthYear), animal.lastDate.value_or(""),
+            std::to_string(animal.birthYear), ShownDate(animal.lastDate.value_or("")),
             NumberText(animal.lastKilograms, 1)};
 }
 

@@ -56,7 +56,7 @@ std::string SendUnavailableReason(std::optional<JobKind> jobKind,
                                   const std::filesystem::path& dataFolder);
 // Why the sorting pages wait, for their grey tabs.
 inline constexpr const char* SortingWaitsForTagSchemeReason =
-    "Velg først merketype for dyr født før 2008 på siden \"Innstilling, grunndata og hjelp\".";
+    "Velg først merketype for dyr født før 2008 under \"Ikke sorter Opd stav\" på denne siden.";
 // Whether the stick's transfer utility stands in the data folder; no send starts without it.
 bool TransferUtilityIsThere(const std::filesystem::path& dataFolder);
 

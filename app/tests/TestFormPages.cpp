@@ -2,6 +2,7 @@
 #include "FormFixture.h"
 
 #include "FileDialog.h"
+#include "FocusFrameStyle.h"
 #include "HistoryWindow.h"
 #include "MessageBox.h"
 #include "TypingLimit.h"
@@ -15,6 +16,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCommandLinkButton>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -23,15 +25,46 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+
+namespace {
+
+// WCAG's contrast ratio, reckoned here on its own so that the program's is checked by it.
+double ContrastOf(QRgb a, QRgb b) {
+    const auto luminance = [](QRgb rgb) {
+        const auto channel = [](int value) {
+            const double c = value / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+               0.0722 * channel(qBlue(rgb));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+int PixelsChangedAtLeast3To1(const QImage& with, const QImage& without) {
+    int seen = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            seen += ContrastOf(with.pixel(x, y), without.pixel(x, y)) >= 3.0;
+    return seen;
+}
+
+} // namespace
 
 class TestFormPages : public FormFixture {
     Q_OBJECT
@@ -193,8 +226,17 @@ class TestFormPages : public FormFixture {
         QVERIFY(MessageBox::shown().isEmpty()); // refused silently, the grey tabs saying why
         QVERIFY(sorting()->tabToolTip(1).contains(QStringLiteral("merketype")));
         QVERIFY(sorting()->tabToolTip(3).isEmpty());
-
+        // It sends the farmer to the tab that holds the tag scheme's box, on this page.
         auto* scheme = find<QComboBox>("ComboBoxDyr");
+        const int schemeTab = sorting()->indexOf(scheme->parentWidget());
+        QVERIFY(schemeTab >= 0);
+        QCOMPARE(pages()->widget(1)->isAncestorOf(scheme), true);
+        for (const int grey : {1, 2})
+            QVERIFY2(sorting()->tabToolTip(grey).contains(
+                         u'"' + sorting()->tabText(schemeTab).remove(u'&') + u'"'),
+                     qPrintable(sorting()->tabToolTip(grey)));
+        QVERIFY(!sorting()->tabToolTip(1).contains(pages()->tabText(2).remove(u'&')));
+
         scheme->setFocus();
         QTest::keyClick(scheme, Qt::Key_Down); // a user's pick: activated
         QCOMPARE(scheme->currentIndex(), 0);
@@ -235,21 +277,90 @@ class TestFormPages : public FormFixture {
         button->setFocus();
         QTRY_VERIFY(button->hasFocus());
         const QImage with = button->grab().toImage();
-        const auto luminance = [](QRgb rgb) {
-            const auto channel = [](int value) {
-                const double c = value / 255.0;
-                return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
-                   0.0722 * channel(qBlue(rgb));
-        };
-        int seen = 0;
-        for (int y = 0; y < with.height(); ++y)
-            for (int x = 0; x < with.width(); ++x) {
-                const double a = luminance(with.pixel(x, y)), b = luminance(without.pixel(x, y));
-                seen += (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 3.0;
-            }
+        const int seen = PixelsChangedAtLeast3To1(with, without);
         QVERIFY2(seen >= with.width() + with.height(), qPrintable(QString::number(seen)));
+    }
+
+    // So are the job choices' and a table's current cell's, in the style used on Linux and in
+    // the Windows one: frames of at least 3:1 against what is there without the focus.
+    void theFocusFramesOfJobChoicesAndTableCellsAreSeen_data() {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("Fusion") << QStringLiteral("Fusion");
+        QTest::newRow("Windows") << QStringLiteral("Windows");
+    }
+    void theFocusFramesOfJobChoicesAndTableCellsAreSeen() {
+        QFETCH(QString, style);
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(new FocusFrameStyle(QStyleFactory::create(style)));
+        const auto restore =
+            qScopeGuard([&before] { QApplication::setStyle(QStyleFactory::create(before)); });
+        // area: of shown, which is target or a part of it
+        const auto focusedAndNot = [](QWidget* target, QWidget* elsewhere, QWidget* shown,
+                                      const QRect& area) {
+            elsewhere->setFocus();
+            QTRY_VERIFY(!target->hasFocus());
+            const QImage without = shown->grab(area).toImage();
+            target->setFocus();
+            QTRY_VERIFY(target->hasFocus());
+            const QImage with = shown->grab(area).toImage();
+            const int seen = PixelsChangedAtLeast3To1(with, without);
+            QVERIFY2(
+                seen >= 2 * (area.width() + area.height()) - 8,
+                qPrintable(
+                    QStringLiteral("%1 of %2x%3").arg(seen).arg(area.width()).arg(area.height())));
+        };
+
+        useValidNumbers();
+        open();
+        clickTab(pages(), 0);
+        for (const char* name : {"RadioLes0", "RadioLes4"}) {
+            auto* radio = find<QAbstractButton>(name);
+            QStyleOptionButton option;
+            option.initFrom(radio);
+            option.text = radio->text();
+            const QRect frame =
+                radio->style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, radio);
+            focusedAndNot(radio, pages()->tabBar(), radio, frame);
+        }
+
+        flokk::AnimalHistory history{"123456700045", 2011, {}, {}};
+        history.readings.resize(3);
+        history.readings[1].fetchDate = "2011-06-10";
+        history.readings[1].note = "tilvekst over 500 g per dag";
+        HistoryWindow window(history, {}, nullptr);
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* table = window.findChild<QTableView*>(QStringLiteral("HistoryTable"));
+        QVERIFY(table);
+        auto* close = window.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+        for (const int column : {0, 6}) {
+            const QModelIndex cell = table->model()->index(1, column);
+            table->setCurrentIndex(cell);
+            focusedAndNot(table, close, table->viewport(), table->visualRect(cell));
+        }
+    }
+
+    // The frame's colour, by the luminance formula of WCAG, stands out from the page and from
+    // a table's cells, chosen or not, in the standard palettes of both styles.
+    void theFocusFrameColourStandsOutFromWhatItIsDrawnOn() {
+        QCOMPARE(ContrastRatio(Qt::black, Qt::white), 21.0);
+        QVERIFY(std::abs(ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white) - 4.54) < 0.01);
+        for (const QString& name : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+            const std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+            const QPalette palette = style->standardPalette();
+            for (const QPalette::ColorRole role :
+                 {QPalette::Window, QPalette::Base, QPalette::Highlight}) {
+                const QColor background = palette.color(role);
+                const QColor frame = FocusFrameStyle::frameColour(palette, background);
+                const double ratio = ContrastOf(frame.rgb(), background.rgb());
+                QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 %2: %3 on %4 is %5:1")
+                                                      .arg(name)
+                                                      .arg(role)
+                                                      .arg(frame.name(), background.name())
+                                                      .arg(ratio)));
+            }
+        }
     }
 
     // The weight axis runs over the weights shown, the limits kept inside it always: lambs of

@@ -576,8 +576,8 @@ TEST_F(CliTest, HistoryAndSeason) {
          0,
          "Dato;Jobb;Lest;Rettet;Hoppet over;Lam veid;Voksne veid;Snitt lam kg;Snitt voksne "
          "kg;Tilvekst lam g/dag\n"
-         "2011-05-12;Vårvekter;2;0;0;1;1;15,0;50,0;\n"
-         "2011-06-21;Andre veginger;1;0;0;1;0;30,0;;375\n",
+         "12.05.2011;Vårvekter;2;0;0;1;1;15,0;50,0;\n"
+         "21.06.2011;Andre veginger;1;0;0;1;0;30,0;;375\n",
          ""},
         {{"season", "--year", "2010"},
          0,
@@ -598,9 +598,9 @@ TEST_F(CliTest, HistoryAndSeason) {
         {{"season", "--missing", "--year", "2012"},
          0,
          "Nummer;Øremerke;Født;Sist lest;Vekt sist\n"
-         "000103;123456700103;2011;2011-06-21;30,0\n"
+         "000103;123456700103;2011;21.06.2011;30,0\n"
          "012345;123456712345;2011;;\n"
-         "123456;123456723456;2010;2011-05-12;50,0\n",
+         "123456;123456723456;2010;12.05.2011;50,0\n",
          "1 dyr født før 2008 er ikke sett etter: velg merketype for dem først.\n"},
     };
     for (const Case& c : cases) {

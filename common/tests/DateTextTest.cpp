@@ -99,3 +99,34 @@ TEST(LastImportText, NeverBeforeDayHundred) {
     EXPECT_EQ(LastImportText(100), "Sist hentet 09/04/1900 kl 00:00");
     EXPECT_EQ(LastImportText(40310.75, '.', '.'), "Sist hentet 12.05.2010 kl 18.00");
 }
+
+// The program's own dates read the Norwegian way, and read back; the archive's folder dates are
+// turned into them, any other text left as it is.
+TEST(ShownDate, NorwegianDayMonthYear) {
+    struct Case {
+        std::string_view text; // as shown
+        int year;              // 0: no date
+        unsigned month;
+        unsigned day;
+    };
+    const Case cases[] = {{"18.12.2026", 2026, 12, 18}, {"01.05.2011", 2011, 5, 1},
+                          {"29.02.2024", 2024, 2, 29},  {"29.02.2023", 0, 0, 0},
+                          {"18/12/2026", 0, 0, 0},      {"2026-12-18", 0, 0, 0},
+                          {"8.12.2026", 0, 0, 0},       {"18.12.26", 0, 0, 0},
+                          {"1a.12.2026", 0, 0, 0},      {"", 0, 0, 0}};
+    for (const Case& c : cases) {
+        const std::optional<CalendarDateTime> read = ShownTextToDate(c.text);
+        ASSERT_EQ(read.has_value(), c.year != 0) << c.text;
+        if (!read)
+            continue;
+        EXPECT_EQ(read->year, c.year) << c.text;
+        EXPECT_EQ(read->month, c.month) << c.text;
+        EXPECT_EQ(read->day, c.day) << c.text;
+        EXPECT_EQ(ShownDate(*read), c.text);
+    }
+    EXPECT_EQ(ShownDate(CalendarDateTime{1900, 1, 2, 23, 59, 0, 0}), "02.01.1900");
+    EXPECT_EQ(ShownDate(std::string_view("2026-12-18")), "18.12.2026");
+    EXPECT_EQ(ShownDate(std::string_view("2026-02-30")), "2026-02-30");
+    EXPECT_EQ(ShownDate(std::string_view("18/12/2026")), "18/12/2026");
+    EXPECT_EQ(ShownDate(std::string_view("")), "");
+}

@@ -136,6 +136,8 @@ TEST(ReadBackReport, OtherTablesSortByNumbersAndDays) {
     EXPECT_EQ(row.order, (std::vector<std::optional<double>>{day, day, 45.5, -63, std::nullopt,
                                                              std::nullopt, std::nullopt}));
     EXPECT_EQ(row.cells[4], "Høstvekt");
+    EXPECT_EQ(RowOfCells({"12.05.2011", "31.02.2011", "12.5"}).order,
+              (std::vector<std::optional<double>>{day, std::nullopt, std::nullopt}));
 }
 
 // After a gathering: other herds' sheep among the tags the register does not hold, by the herd

@@ -153,9 +153,9 @@ TEST_F(SeasonTest, TheSeasonsFetches) {
     EXPECT_EQ(SeasonText(s2011),
               "Dato;Jobb;Lest;Rettet;Hoppet over;Lam veid;Voksne veid;Snitt lam kg;Snitt voksne "
               "kg;Tilvekst lam g/dag\n"
-              "2011-05-01;Vårvekter;3;0;0;2;1;19,0;72,0;\n"
-              "2011-06-10;Andre veginger;4;1;1;2;1;36,5;55,0;438\n" // (325 + 550) / 2
-              "2011-06-12;Paringer;1;0;0;;;;;\n");
+              "01.05.2011;Vårvekter;3;0;0;2;1;19,0;72,0;\n"
+              "10.06.2011;Andre veginger;4;1;1;2;1;36,5;55,0;438\n" // (325 + 550) / 2
+              "12.06.2011;Paringer;1;0;0;;;;;\n");
     EXPECT_EQ(season(2010).fetches.size(), 1u);
     EXPECT_TRUE(season(2009).fetches.empty());
 }
@@ -166,7 +166,7 @@ TEST_F(SeasonTest, NotSeenThisSeason) {
     const SeasonOverview s2011 = season(2011);
     EXPECT_TRUE(s2011.registerFound);
     EXPECT_EQ(NotSeenText(s2011), "Nummer;Øremerke;Født;Sist lest;Vekt sist\n"
-                                  "000044;123456700044;2009;2010-09-15;60,0\n");
+                                  "000044;123456700044;2009;15.09.2010;60,0\n");
     const SeasonOverview s2012 = season(2012);
     ASSERT_EQ(s2012.notSeen.size(), 5u);
     EXPECT_EQ(s2012.notSeen[0].lastDate, "2011-06-10");
@@ -213,7 +213,7 @@ TEST_F(SeasonTest, AnUnreadableFetchIsNamedInTheSeason) {
                                        [](const SeasonFetch& f) { return f.date == "2011-06-10"; });
         ASSERT_NE(june, s2011.fetches.end());
         EXPECT_EQ(SeasonCells(*june),
-                  (std::vector<std::string>{"2011-06-10", "Andre veginger", "kunne ikke leses", "",
+                  (std::vector<std::string>{"10.06.2011", "Andre veginger", "kunne ikke leses", "",
                                             "", "", "", "", "", ""}));
         EXPECT_EQ(s2011.unreadable, std::vector<std::string>{message});
         const SeasonOverview s2012 = season(2012);
@@ -254,4 +254,13 @@ TEST_F(TempFolderTest, TheSeasonGoesByTheOrderTheFetchesWereMade) {
     // Both readings of the later fetch against the first's 20 kg of 20 days before.
     ASSERT_TRUE(season.fetches[1].lambGramsPerDay);
     EXPECT_DOUBLE_EQ(*season.fetches[1].lambGramsPerDay, 525);
+}
+
+// A reading's date is the stick's, as it wrote it; without one, the fetch's in the Norwegian form.
+TEST(HistoryCells, TheSticksDateOrTheFetchsInTheNorwegianForm) {
+    HistoryReading reading;
+    reading.fetchDate = "2011-06-10";
+    EXPECT_EQ(HistoryCells(reading)[0], "10.06.2011");
+    reading.date = "09/06/2011";
+    EXPECT_EQ(HistoryCells(reading)[0], "09/06/2011");
 }

@@ -364,6 +364,32 @@ TEST_F(WindowScenario, CloseAndStartLeaveTheWindowExactlyWhereItWas) {
     }
 }
 
+// Maximized by a double click on the title bar, closed, started again and restored the same
+// way: the frame from before the maximizing comes back.
+TEST_F(WindowScenario, AWindowClosedMaximizedIsRestoredToItsFormerFrame) {
+    ASSERT_TRUE(session.open());
+    const QRect normal = settledFrame();
+    const auto doubleClickTitleBar = [this] {
+        const QRect outer = frame();
+        Person::xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                         QString::number(outer.left() + outer.width() / 2),
+                         QString::number(outer.top() + 6), QStringLiteral("click"),
+                         QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+                         QStringLiteral("80"), QStringLiteral("1")});
+    };
+    const auto maximized = [this] { return session.window()->isMaximized(); };
+    doubleClickTitleBar();
+    ASSERT_TRUE(Person::waitUntil(maximized));
+    ASSERT_NE(settledFrame(), normal);
+    ASSERT_TRUE(session.closeByHand());
+    ASSERT_TRUE(session.open());
+    ASSERT_TRUE(Person::waitUntil(maximized));
+    settledFrame();
+    doubleClickTitleBar();
+    ASSERT_TRUE(Person::waitUntil([&] { return !maximized(); }));
+    EXPECT_EQ(settledFrame(), normal);
+}
+
 TEST_F(WindowScenario, AStoredTitleBarAboveTheScreenIsBroughtBack) {
     session.writeSetting(QStringLiteral("VinduTop"), QStringLiteral("-20"));
     session.writeSetting(QStringLiteral("VinduVen"), QStringLiteral("100"));

@@ -1,0 +1,207 @@
+// The windows over the archive: their tables read whole at the windows' own size, offscreen on a
+// screen of 1920 by 1080 (offscreen-1920.json).
+#include "FormFixture.h"
+
+#include "HistoryWindow.h"
+#include "PdfExport.h"
+#include "ReportWindow.h"
+#include "SeasonWindow.h"
+
+#include "results/ReadBackReport.h"
+#include "season/AnimalHistory.h"
+#include "season/Season.h"
+
+#include <QBuffer>
+#include <QHeaderView>
+#include <QPdfWriter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+flokk::ReadBackReport AReport() {
+    flokk::ReadBackReport report;
+    report.jobKind = flokk::JobKind::AutumnWeighing;
+    flokk::ReportRecord record;
+    record.tag = "123456700045";
+    record.date = "12/09/2011";
+    record.birthYear = 2011;
+    record.lamb = true;
+    record.weightRead = "045,5";
+    record.weightSent = 45.5;
+    record.previous = flokk::EarlierWeight{40660, 19.5};
+    record.daysSince = 124;
+    record.gramsPerDay = 210;
+    record.doubt = "endret mer enn tilvekst og vomfyll forklarer";
+    report.records.push_back(record);
+    record.tag = "123456700046";
+    record.skipped = "hoppet over: vekt mangler eller er ikke over 0,5 kg";
+    record.weightSent.reset();
+    report.records.push_back(record);
+    report.notReadBack.push_back("123456700047");
+    return report;
+}
+
+flokk::SeasonOverview ASeason() {
+    flokk::SeasonOverview season;
+    season.year = 2011;
+    season.registerFound = true;
+    flokk::SeasonFetch fetch;
+    fetch.date = "2011-09-12";
+    fetch.jobKind = flokk::JobKind::AutumnWeighing;
+    fetch.read = 254;
+    fetch.lambs = {120, 45.5, 30, 60};
+    fetch.adults = {134, 72.5, 55, 95};
+    fetch.lambGramsPerDay = 245;
+    season.fetches.push_back(fetch);
+    season.notSeen.push_back({"000045", "123456700045", 2009, "2010-09-15", 60.0});
+    return season;
+}
+
+flokk::AnimalHistory AHistory() {
+    flokk::AnimalHistory history{"123456700045", 2011, {}, {}};
+    flokk::HistoryReading reading;
+    reading.date = "12/05/2011";
+    reading.weightRead = "019,5";
+    reading.weightSent = 19.5;
+    history.readings.push_back(reading);
+    reading.date = "12/09/2011";
+    reading.jobKind = flokk::JobKind::AutumnWeighing;
+    reading.weightRead = "085,5";
+    reading.weightSent = 85.5;
+    reading.daysSince = 123;
+    reading.gramsPerDay = 537;
+    reading.note = "endret mer enn tilvekst og vomfyll forklarer";
+    history.readings.push_back(reading);
+    reading.weightSent.reset();
+    reading.note = "hoppet over: vekt mangler eller er ikke over 0,5 kg";
+    history.readings.push_back(reading);
+    return history;
+}
+
+} // namespace
+
+class TestFormArchive : public FormFixture {
+    Q_OBJECT
+
+  private slots:
+    // At the window's own size every column shows whole, its heading and its cells, and the
+    // table needs no sideways scrolling.
+    void theTablesReadWholeAtTheWindowsSize_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("report") << QStringLiteral("report");
+        QTest::newRow("season") << QStringLiteral("season");
+        QTest::newRow("history") << QStringLiteral("history");
+    }
+    void theTablesReadWholeAtTheWindowsSize() {
+        QFETCH(QString, window);
+        std::unique_ptr<QWidget> shown;
+        if (window == u"report")
+            shown = std::make_unique<ReportWindow>(
+                AReport(), QStringLiteral("2011-09-12 10.00.00 Høstvekt hentet"), [](QWidget*) {},
+                ArchiveWindowContext{}, nullptr);
+        else if (window == u"season")
+            shown = std::make_unique<SeasonWindow>(ASeason(), ArchiveWindowContext{}, nullptr);
+        else
+            shown = std::make_unique<HistoryWindow>(AHistory(), ArchiveWindowContext{}, nullptr);
+        shown->setAttribute(Qt::WA_DeleteOnClose, false);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        QVERIFY(shown->width() <= shown->screen()->availableGeometry().width());
+        const QList<QTableView*> tables = shown->findChildren<QTableView*>();
+        QVERIFY(!tables.isEmpty());
+        for (QTableView* table : tables) {
+            if (auto* tabs = shown->findChild<QTabWidget*>())
+                tabs->setCurrentIndex(tabs->indexOf(table->parentWidget()) < 0
+                                          ? tabs->indexOf(table)
+                                          : tabs->indexOf(table->parentWidget()));
+            QTRY_VERIFY(table->isVisible());
+            // A screen narrower than the columns (the Windows build's desktop under Wine): as
+            // wide as it allows.
+            const int room = shown->screen()->availableGeometry().width();
+            if (table->sizeHint().width() > room) {
+                QVERIFY(shown->width() >= room - 60);
+                continue;
+            }
+            QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+            const QHeaderView* header = table->horizontalHeader();
+            for (int column = 0; column < header->count(); ++column) {
+                const int needs = std::max(
+                    header->sectionSizeHint(column),
+                    static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column));
+                QVERIFY2(table->columnWidth(column) >= needs,
+                         qPrintable(QStringLiteral("%1 %2: %3 of %4")
+                                        .arg(table->objectName())
+                                        .arg(column)
+                                        .arg(table->columnWidth(column))
+                                        .arg(needs)));
+            }
+            const int right = table->columnViewportPosition(header->count() - 1) +
+                              table->columnWidth(header->count() - 1);
+            QVERIFY(right <= table->viewport()->width());
+        }
+    }
+
+    // On paper every column's text, its heading in bold, keeps clear of the next one's by the
+    // padding, wider than two blanks; columns too wide for the page together wrap their texts
+    // between words, never inside one.
+    void thePdfsColumnsNeverTouch_data() {
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QStringList>("row");
+        const auto texts = [](const std::vector<std::string>& cells) {
+            QStringList list;
+            for (const std::string& cell : cells)
+                list << QString::fromStdString(cell);
+            return list;
+        };
+        const flokk::AnimalHistory history = AHistory();
+        QTest::newRow("history, headings widest")
+            << texts(flokk::HistoryColumns()) << texts(flokk::HistoryCells(history.readings[0]));
+        QTest::newRow("history, a note")
+            << texts(flokk::HistoryColumns()) << texts(flokk::HistoryCells(history.readings[1]));
+        QTest::newRow("season") << texts(flokk::SeasonColumns())
+                                << texts(flokk::SeasonCells(ASeason().fetches[0]));
+        QTest::newRow("report, wrapped")
+            << texts(flokk::ReportColumns()) << texts(flokk::ReportRows(AReport())[1].cells);
+    }
+    void thePdfsColumnsNeverTouch() {
+        QFETCH(QStringList, header);
+        QFETCH(QStringList, row);
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&out);
+        pdf.setResolution(300);
+        const double page = 2250; // A4 less its margins at 300 dpi
+        const PdfColumns columns = LayOutPdfColumns(header, {row}, page, &pdf);
+        QFont bold = columns.font;
+        bold.setBold(true);
+        const QFontMetricsF metrics(columns.font, &pdf), boldMetrics(bold, &pdf);
+        QVERIFY(columns.padding >= 2 * metrics.horizontalAdvance(u' '));
+        QCOMPARE(columns.widths.size(), static_cast<std::size_t>(header.size()));
+        double total = 0;
+        for (double width : columns.widths)
+            total += width;
+        const bool wraps = total > page - 1;
+        const auto fits = [&](const QString& text, const QFontMetricsF& by, double width) {
+            if (!wraps)
+                return by.horizontalAdvance(text) + columns.padding <= width;
+            for (const QString& word : text.split(u' '))
+                if (by.horizontalAdvance(word) + columns.padding > width)
+                    return false;
+            return true;
+        };
+        for (int column = 0; column < header.size(); ++column) {
+            const double width = columns.widths[static_cast<std::size_t>(column)];
+            QVERIFY2(fits(header[column], boldMetrics, width), qPrintable(header[column]));
+            QVERIFY2(fits(row.value(column), metrics, width), qPrintable(row.value(column)));
+        }
+        QVERIFY(total <= page);
+    }
+};
+
+QTEST_MAIN(TestFormArchive)
+#include "TestFormArchive.moc"
