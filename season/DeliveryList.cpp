@@ -12,6 +12,7 @@
 #include "stick/SendJob.h"
 
 #include "common/DataFolderFiles.h"
+#include "common/DateText.h"
 #include "common/DateValue.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
@@ -34,11 +35,9 @@ std::vector<LambWeighing> UpTo(const std::vector<LambWeighing>& weighings, std::
     return known;
 }
 
+// The program's own date form, as its other tables write it.
 std::string DayText(std::int64_t day) {
-    const CalendarDateTime date = ValueToDateTime(static_cast<DateValue>(day));
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", date.year, date.month, date.day);
-    return text;
+    return ShownDate(ValueToDateTime(static_cast<DateValue>(day)));
 }
 
 std::string StepText(std::size_t cleared, const std::vector<double>& steps) {
