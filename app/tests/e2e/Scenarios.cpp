@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -53,7 +54,7 @@ const QString SendReady = QStringLiteral("Staven er nå klar til Paringer (ikke 
 
 // What of a window a person cannot read whole, on the window's thread: a control outside its
 // parent, smaller than it needs, or a wrapped text shorter than its lines. The cells of a table
-// scroll and are left out.
+// scroll and are left out; a spin box is judged whole, its own text box sized by it.
 QStringList CutOff(QWidget* topLevel) {
     QStringList cut;
     for (QWidget* widget : topLevel->findChildren<QWidget*>()) {
@@ -61,6 +62,7 @@ QStringList CutOff(QWidget* topLevel) {
             continue;
         const auto* parentArea = qobject_cast<QAbstractScrollArea*>(widget->parentWidget());
         if (parentArea || widget->parentWidget()->inherits("QAbstractItemView") ||
+            widget->parentWidget()->inherits("QAbstractSpinBox") ||
             widget->objectName().startsWith(QLatin1String("qt_scrollarea")))
             continue;
         const QString name = QStringLiteral("%1 %2").arg(
@@ -68,10 +70,10 @@ QStringList CutOff(QWidget* topLevel) {
         if (!widget->parentWidget()->rect().contains(widget->geometry()))
             cut << name + QStringLiteral(" outside its parent");
         // Text and boxes; a container is judged by what it holds.
-        const bool showsText = qobject_cast<QLabel*>(widget) ||
-                               qobject_cast<QAbstractButton*>(widget) ||
-                               qobject_cast<QLineEdit*>(widget) ||
-                               qobject_cast<QComboBox*>(widget) || qobject_cast<QTabBar*>(widget);
+        const bool showsText =
+            qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+            qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+            qobject_cast<QAbstractSpinBox*>(widget) || qobject_cast<QTabBar*>(widget);
         const QSize least = widget->minimumSizeHint();
         if (showsText && (widget->width() < least.width() || widget->height() < least.height()))
             cut << name + QStringLiteral(" smaller than it needs");
@@ -877,6 +879,11 @@ TEST_F(WindowScenario, NothingIsCutOff) {
     ASSERT_TRUE(season);
     EXPECT_EQ(whole(season), QString()) << "the season";
     picture(season, QStringLiteral("Sesongen"));
+    auto* seasonTabs = onGui([season] { return season->findChild<QTabWidget*>("SeasonTables"); });
+    Person::clickTab(seasonTabs, 2);
+    ASSERT_TRUE(Person::waitUntil([seasonTabs] { return seasonTabs->currentIndex() == 2; }));
+    EXPECT_EQ(whole(season), QString()) << "the delivery list";
+    picture(season, QStringLiteral("Levering"));
     ASSERT_NO_FATAL_FAILURE(closeWithEscape());
     QWidget* history = openHistoryOf(lamb);
     ASSERT_TRUE(history);
