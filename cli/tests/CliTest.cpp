@@ -58,6 +58,15 @@ class CliTest : public TempFolderTest {
         return RunCli(arguments, PathText(folder), out, err);
     }
 
+    // The records a job read back, fetched at a moment ("2011-05-12 10:00") and archived.
+    void fetch(const char* job, const char* now, const char* records) {
+        std::ofstream(folder / "Resultat.Txt", std::ios::binary) << records;
+        ASSERT_EQ(run(with({"--now", now, "fetch", job, "--no-transfer", "--out", PathText(folder),
+                            "--yes"})),
+                  0)
+            << err.str();
+    }
+
     // "now" as the CLI takes it: the flock file's local time plus some days.
     std::string daysAfterTheFile(int days) {
         const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(flock));
@@ -548,13 +557,6 @@ TEST_F(CliTest, PipesAndDevicesInTheArchiveAreNotRead) {
 // weighing of the year read.
 TEST_F(CliTest, HistoryAndSeason) {
     ASSERT_EQ(run(with({"--now", daysAfterTheFile(0), "import", PathText(flock)})), 0) << err.str();
-    const auto fetch = [this](const char* job, const char* now, const char* records) {
-        std::ofstream(folder / "Resultat.Txt", std::ios::binary) << records;
-        ASSERT_EQ(run(with({"--now", now, "fetch", job, "--no-transfer", "--out", PathText(folder),
-                            "--yes"})),
-                  0)
-            << err.str();
-    };
     fetch("0", "2011-05-12 10:00",
           "123456723456;050,0;12/05/2011;\r\n"
           "123456700103;015,0;12/05/2011;\r\n");
@@ -618,13 +620,6 @@ TEST_F(CliTest, HistoryAndSeason) {
 // the choices that move them, as a table of the command's words.
 TEST_F(CliTest, Forecast) {
     ASSERT_EQ(run(with({"--now", daysAfterTheFile(0), "import", PathText(flock)})), 0) << err.str();
-    const auto fetch = [this](const char* job, const char* now, const char* records) {
-        std::ofstream(folder / "Resultat.Txt", std::ios::binary) << records;
-        ASSERT_EQ(run(with({"--now", now, "fetch", job, "--no-transfer", "--out", PathText(folder),
-                            "--yes"})),
-                  0)
-            << err.str();
-    };
     fetch("1", "2011-07-10 10:00", "123456700103;020,0;10/07/2011;\r\n");
     fetch("1", "2011-08-19 10:00", "123456700103;032,0;19/08/2011;\r\n");
     fetch("2", "2011-08-24 10:00", "123456712345;040,0;24/08/2011;\r\n");

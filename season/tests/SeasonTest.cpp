@@ -9,6 +9,7 @@
 #include "common/Archive.h"
 #include "common/PathText.h"
 
+#include "ArchivedFetch.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -62,17 +63,7 @@ class SeasonTest : public TempFolderTest {
     }
 
     void fetch(JobKind jobKind, std::array<unsigned, 3> date, const std::string& records) {
-        std::ofstream(folder / "Resultat.Txt", std::ios::binary) << records;
-        FinishFetchRequest request;
-        request.jobKind = jobKind;
-        request.dataFolder = folder;
-        request.farm.prodNr = "1234567890";
-        request.farm.prodNr8 = "23456789";
-        request.farm.dyhold = "1234567";
-        request.farm.thisYear = static_cast<int>(date[0]);
-        request.uploadFolder = PathText(folder);
-        request.now = {static_cast<int>(date[0]), date[1], date[2], 10, 0, 0, 0};
-        ASSERT_GT(FinishFetch(request).uploaded, 0u);
+        ArchiveAFetch(folder, jobKind, date, records);
     }
 
     const Farm TheFarm{"", "23456789", "1234567", 0, std::nullopt};

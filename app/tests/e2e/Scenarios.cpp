@@ -150,6 +150,25 @@ class WindowScenario : public ::testing::Test {
         Person::keys(QStringLiteral("Return"));
         return windowInFront(QStringLiteral("HistoryWindow"));
     }
+    // On paper: the window's PDF saved through Qt's own dialog answered as a person does, the
+    // file whole, the window in front again.
+    void savePdf(QWidget* window, const QString& name) {
+        const QString pdf = session.dataFile(name);
+        Person::click(onGui([window] { return window->findChild<QWidget*>("ButtonPdf"); }));
+        ASSERT_TRUE(fileDialogInFront());
+        Person::keys(QStringLiteral("End shift+Home"));
+        Person::type(QDir::toNativeSeparators(pdf));
+        Person::keys(QStringLiteral("Return"));
+        EXPECT_EQ(session.waitForMessage(),
+                  QStringLiteral("PDF-fila er lagret: ") + QDir::toNativeSeparators(pdf));
+        ASSERT_TRUE(session.answerMessage());
+        QFile saved(pdf);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF-"));
+        EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+        ASSERT_TRUE(Person::waitUntil([window] { return window->isActiveWindow(); }));
+    }
     // Closes a window of the program's with Escape, the main window coming back to the front.
     void closeWithEscape(QWidget* backTo = nullptr) {
         Person::keys(QStringLiteral("Escape"));
@@ -931,19 +950,7 @@ TEST_F(WindowScenario, TheDeliveryListOnAChosenDayAndTarget) {
         return season->findChild<QLabel*>("DeliveryCounts")->text() != before;
     })) << before.toStdString();
 
-    const QString pdf = session.dataFile(QStringLiteral("Levering 22.09.2026.pdf"));
-    Person::click(onGui([season] { return season->findChild<QWidget*>("ButtonPdf"); }));
-    ASSERT_TRUE(fileDialogInFront());
-    Person::keys(QStringLiteral("End shift+Home"));
-    Person::type(QDir::toNativeSeparators(pdf));
-    Person::keys(QStringLiteral("Return"));
-    EXPECT_EQ(session.waitForMessage(),
-              QStringLiteral("PDF-fila er lagret: ") + QDir::toNativeSeparators(pdf));
-    ASSERT_TRUE(session.answerMessage());
-    QFile saved(pdf);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(saved.readAll().startsWith("%PDF-"));
-    ASSERT_TRUE(Person::waitUntil([season] { return season->isActiveWindow(); }));
+    ASSERT_NO_FATAL_FAILURE(savePdf(season, QStringLiteral("Levering 22.09.2026.pdf")));
     ASSERT_NO_FATAL_FAILURE(closeWithEscape());
 }
 
@@ -973,22 +980,7 @@ TEST_F(WindowScenario, TheSeasonAndAnAnimalsHistory) {
     EXPECT_EQ(onGui([plot] { return plot->legend().front().text; }),
               QStringLiteral("snittvekt lam"));
 
-    // On paper: the dialog answered as a person does, the file whole.
-    const QString pdf = session.dataFile(QStringLiteral("Sesongen 2026.pdf"));
-    Person::click(onGui([season] { return season->findChild<QWidget*>("ButtonPdf"); }));
-    ASSERT_TRUE(fileDialogInFront());
-    Person::keys(QStringLiteral("End shift+Home"));
-    Person::type(QDir::toNativeSeparators(pdf));
-    Person::keys(QStringLiteral("Return"));
-    EXPECT_EQ(session.waitForMessage(),
-              QStringLiteral("PDF-fila er lagret: ") + QDir::toNativeSeparators(pdf));
-    ASSERT_TRUE(session.answerMessage());
-    QFile saved(pdf);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QByteArray bytes = saved.readAll();
-    EXPECT_TRUE(bytes.startsWith("%PDF-"));
-    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
-    ASSERT_TRUE(Person::waitUntil([season] { return season->isActiveWindow(); }));
+    ASSERT_NO_FATAL_FAILURE(savePdf(season, QStringLiteral("Sesongen 2026.pdf")));
     ASSERT_NO_FATAL_FAILURE(closeWithEscape());
     EXPECT_EQ(page(), 0) << "closing the season leaves the reading page in front";
 
