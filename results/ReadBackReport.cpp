@@ -27,6 +27,7 @@
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace flokk {
 
@@ -151,6 +152,56 @@ AdultTest AdultsOfRegister(const fs::path& dataFolder, const Farm& farm) {
                              farm.thisYear, found, animals);
 }
 
+// Tags looked up by their text as the records cut it.
+struct TagHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view tag) const {
+        return std::hash<std::string_view>()(tag);
+    }
+};
+using TagSet = std::unordered_set<std::string, TagHash, std::equal_to<>>;
+
+// The tags that lead the records of a read-back; none when it cannot be read.
+TagSet TagsOfResults(const fs::path& file) {
+    TagSet tags;
+    InputFile results(file);
+    if (results)
+        ForEachTextLine(results, [&tags](std::string_view line) {
+            if (const std::size_t semicolon = line.find(';'); semicolon != std::string_view::npos)
+                tags.emplace(line.substr(0, semicolon));
+        });
+    return tags;
+}
+
+// The history of the wanted tags only, from the newest weighing back: a tag's last weight is in
+// the newest weighing that has one, so an archive of many weighings is read only as far back as
+// its tags need, and only their records are read whole.
+void AddEarlierWeights(const std::vector<fs::path>& weighings, TagSet wanted,
+                       const AdultTest& adults, WeightHistory& history) {
+    AcceptedRecord accepted;
+    for (auto folder = weighings.rbegin(); folder != weighings.rend() && !wanted.empty();
+         ++folder) {
+        InputFile earlier(*folder / ResultFileName);
+        if (!earlier)
+            continue;
+        const JobKind jobKind = *ArchivedJobKind(*folder, true);
+        WeightHistory found; // the last in the file counts
+        ForEachTextLine(earlier, [&](std::string_view line) {
+            const std::size_t semicolon = line.find(';');
+            if (semicolon == std::string_view::npos || !wanted.contains(line.substr(0, semicolon)))
+                return;
+            if (!ReadResultRecord(jobKind, line, adults, accepted))
+                return;
+            if (const auto day = StickDay(accepted.date))
+                found[std::string(accepted.tag)] = {*day, static_cast<double>(accepted.weight)};
+        });
+        for (auto& [tag, weight] : found) {
+            wanted.erase(tag);
+            history.emplace(tag, weight);
+        }
+    }
+}
+
 // Only what was archived before the fetch counts: the folders listed before its own, all of them
 // for a fetch whose folder is still being made.
 ArchivedContext ContextBefore(const fs::path& dataFolder, const fs::path& fetchFolder,
@@ -163,15 +214,17 @@ ArchivedContext ContextBefore(const fs::path& dataFolder, const fs::path& fetchF
             return folder.filename() == fetchFolder.filename();
         });
     fs::path lastSend;
+    std::vector<fs::path> weighings;
     for (auto folder = archived.begin(); folder != self; ++folder) {
         if (const std::optional<JobKind> kind = ArchivedJobKind(*folder, true)) {
-            InputFile earlier(*folder / ResultFileName);
-            if (earlier)
-                AddToHistory(context.history, *kind, earlier, adults);
+            if (IsWeighing(*kind))
+                weighings.push_back(*folder);
         } else if (ArchivedJobKind(*folder, false) == context.jobKind) {
             lastSend = *folder;
         }
     }
+    AddEarlierWeights(weighings, TagsOfResults(fetchFolder / ResultFileName), adults,
+                      context.history);
     if (!lastSend.empty())
         context.sent = SentTags::OfFile(lastSend / AnimalFileName);
     return context;
