@@ -24,34 +24,50 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Tags looked up by the records' views without a copy each.
+struct TagHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view tag) const {
+        return std::hash<std::string_view>()(tag);
+    }
+};
+using TagSet = std::unordered_set<std::string, TagHash, std::equal_to<>>;
+
 // The fetch's counts and figures into its row of the season, and the lambs' mean gain since
 // their weighing before (a lamb is weighed first in the year it is born, so the year's own
 // weighings hold every weighing before). history gains this fetch's weights; seen, the animals it
 // read.
 void CountTheFetch(const ArchivedFetch& fetch, std::istream& results, const AdultTest& adults,
-                   WeightHistory& history, std::unordered_set<std::string>& seen,
-                   SeasonFetch& row) {
+                   WeightHistory& history, TagSet& seen, SeasonFetch& row) {
     const bool weighing = IsWeighing(fetch.jobKind);
     ReadBackReport report;
     double gainSum = 0;
     std::size_t gains = 0;
     std::vector<std::pair<std::string, EarlierWeight>> weighed;
-    ForEachReportRecord(
-        fetch.jobKind, results, adults, fetch.year, {}, history, report,
-        [&](const ReportRecordView& record) {
-            if (!weighing)
-                return;
-            seen.emplace(record.tag);
-            if (!record.weightSent)
-                return;
-            if (record.lamb && record.gramsPerDay) {
-                gainSum += *record.gramsPerDay;
-                ++gains;
-            }
-            weighed.emplace_back(
-                std::string(record.tag),
-                EarlierWeight{StickDay(record.date).value_or(fetch.day), *record.weightSent});
-        });
+    // Nearly every record of a weighing carries the same date: read once.
+    std::string lastDate;
+    std::int64_t lastDay = fetch.day;
+    bool dated = false;
+    ForEachReportRecord(fetch.jobKind, results, adults, fetch.year, {}, history, report,
+                        [&](const ReportRecordView& record) {
+                            if (!weighing)
+                                return;
+                            if (!seen.contains(record.tag))
+                                seen.emplace(record.tag);
+                            if (!record.weightSent)
+                                return;
+                            if (record.lamb && record.gramsPerDay) {
+                                gainSum += *record.gramsPerDay;
+                                ++gains;
+                            }
+                            if (!dated || record.date != lastDate) {
+                                lastDate.assign(record.date);
+                                lastDay = StickDay(record.date).value_or(fetch.day);
+                                dated = true;
+                            }
+                            weighed.emplace_back(std::string(record.tag),
+                                                 EarlierWeight{lastDay, *record.weightSent});
+                        });
     // A weighing's weights count from the next fetch on.
     for (auto& [tag, weight] : weighed)
         history[std::move(tag)] = weight;
@@ -67,7 +83,7 @@ void CountTheFetch(const ArchivedFetch& fetch, std::istream& results, const Adul
 // The fetch's row of the season; one that cannot be read is named as such in the problems, not
 // counted as one that read nothing.
 SeasonFetch FetchOfTheSeason(const ArchivedFetch& fetch, const AdultTest& adults,
-                             WeightHistory& history, std::unordered_set<std::string>& seen,
+                             WeightHistory& history, TagSet& seen,
                              std::vector<std::string>& problems) {
     SeasonFetch row;
     row.date = fetch.date;
@@ -128,7 +144,7 @@ SeasonOverview SeasonOf(const SeasonRequest& request) {
                             request.farm.prodNr8);
     const std::vector<ArchivedFetch> fetches = ArchivedFetches(request.dataFolder);
     WeightHistory history;
-    std::unordered_set<std::string> seen; // read by a weighing of the year
+    TagSet seen; // read by a weighing of the year
     for (const ArchivedFetch& fetch : fetches)
         if (fetch.year == year)
             season.fetches.push_back(
