@@ -77,8 +77,10 @@ class TagStates {
         if (m_herd.empty() && tag.size() == WholeTag && DigitsValue(tag.substr(HerdPart)) >= 0)
             m_herd.assign(tag.substr(0, HerdPart));
         if (const std::optional<std::size_t> slot = herdSlot(tag)) {
-            if (m_herdStates.empty())
-                m_herdStates.resize(HerdSlots);
+            // As far as the highest animal read: a herd numbers its animals from 1 up, and the
+            // whole table would be megabytes to clear for every weighing read.
+            if (*slot >= m_herdStates.size())
+                m_herdStates.resize(*slot + 1);
             return m_herdStates[*slot];
         }
         m_text.assign(tag); // a tag's few characters are copied without allocating
@@ -87,7 +89,7 @@ class TagStates {
 
     const TagState* find(std::string_view tag) const {
         if (const std::optional<std::size_t> slot = herdSlot(tag))
-            return m_herdStates.empty() ? nullptr : &m_herdStates[*slot];
+            return *slot < m_herdStates.size() ? &m_herdStates[*slot] : nullptr;
         const auto found = m_other.find(std::string(tag));
         return found == m_other.end() ? nullptr : &found->second;
     }
@@ -95,7 +97,6 @@ class TagStates {
   private:
     static constexpr std::size_t WholeTag = 12;
     static constexpr std::size_t HerdPart = 7;
-    static constexpr std::size_t HerdSlots = 100000;
 
     std::optional<std::size_t> herdSlot(std::string_view tag) const {
         if (m_herd.empty() || tag.size() != WholeTag || !tag.starts_with(m_herd))
