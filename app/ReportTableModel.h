@@ -35,7 +35,6 @@ class ReportTableModel : public QAbstractTableModel {
     void arrange();
 
     std::vector<flokk::ReportRow> m_rows;
-    std::vector<QStringList> m_texts; // the cells as shown
     QStringList m_columns;
     std::vector<int> m_shown; // rows of m_rows, in the order shown
     Shows m_shows;
