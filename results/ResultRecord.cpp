@@ -37,22 +37,20 @@ std::string_view CutField(std::string_view& rest) {
 // are no records at all give no upload line. The tolerant readers would take nearly anything.
 // Digits and the few others, byte by byte: the library's search would run a search of the
 // allowed set per byte, and a large read-back has millions of them.
-bool OnlyDigitsOr(std::string_view field, std::string_view others) {
-    return std::all_of(field.begin(), field.end(), [others](char c) {
-        return (c >= '0' && c <= '9') ||
-               std::any_of(others.begin(), others.end(), [c](char other) { return c == other; });
-    });
+template <char... Others> bool OnlyDigitsOr(std::string_view field) {
+    return std::all_of(field.begin(), field.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || ((c == Others) || ...); });
 }
 bool IsWeightShaped(std::string_view field) {
-    return OnlyDigitsOr(field, ",. ");
+    return OnlyDigitsOr<',', '.', ' '>(field);
 }
 bool IsDateShaped(std::string_view field) {
-    return OnlyDigitsOr(field, "/.- ") && std::any_of(field.begin(), field.end(), [](char c) {
-               return c == '/' || c == '.' || c == '-';
-           });
+    return OnlyDigitsOr<'/', '.', '-', ' '>(field) &&
+           std::any_of(field.begin(), field.end(),
+                       [](char c) { return c == '/' || c == '.' || c == '-'; });
 }
 bool IsNumberShaped(std::string_view field) {
-    return OnlyDigitsOr(field, " ");
+    return OnlyDigitsOr<' '>(field);
 }
 
 // What a record is read for: the report shows the birth year; the upload file and the last
