@@ -6,14 +6,40 @@
 #include "season/ArchivedFetches.h"
 
 #include <QDir>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <algorithm>
+
+namespace {
+
+// Qt's own measure of a cell, remembered by its text: a column's sizing measures hundreds of
+// rows at every layout, and most of a read-back's cells repeat a few texts. The archive's models
+// give a cell nothing but its text, so the text decides its size.
+class TextSizeDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QString key = option.font.key() + QChar(0) + index.data().toString();
+        if (const auto known = m_sizes.constFind(key); known != m_sizes.cend())
+            return *known;
+        const QSize size = QStyledItemDelegate::sizeHint(option, index);
+        m_sizes.insert(key, size);
+        return size;
+    }
+
+  private:
+    mutable QHash<QString, QSize> m_sizes;
+};
+
+} // namespace
 
 void AddUnreadableNote(const std::vector<std::string>& problems, const QString& name,
                        QLayout* layout, QWidget* parent) {
@@ -58,6 +84,7 @@ QTableView* ArchiveTable(QAbstractItemModel* model, const QString& name, QWidget
     auto* table = new WholeColumnsTable(parent);
     table->setObjectName(name);
     table->setModel(model);
+    table->setItemDelegate(new TextSizeDelegate(table));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     // The model's order until a column is clicked (enabling sorts by the indicator's column).

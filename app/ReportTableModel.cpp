@@ -6,31 +6,12 @@
 
 ReportTableModel::ReportTableModel(std::vector<flokk::ReportRow> rows,
                                    const std::vector<std::string>& columns, QObject* parent)
-    : QAbstractTableModel(parent), m_collator(QLocale(QLocale::NorwegianBokmal, QLocale::Norway)) {
+    : QAbstractTableModel(parent), m_rows(std::move(rows)),
+      m_collator(QLocale(QLocale::NorwegianBokmal, QLocale::Norway)) {
     for (const std::string& column : columns)
         m_columns << QString::fromStdString(column);
     m_collator.setNumericMode(true); // tags and other digit texts by their value
-    take(std::move(rows));
     arrange();
-}
-
-void ReportTableModel::take(std::vector<flokk::ReportRow> rows) {
-    m_rows = std::move(rows);
-    m_texts.clear();
-    m_texts.reserve(m_rows.size());
-    for (const flokk::ReportRow& row : m_rows) {
-        QStringList texts;
-        for (const std::string& cell : row.cells)
-            texts << QString::fromStdString(cell);
-        m_texts.push_back(std::move(texts));
-    }
-}
-
-void ReportTableModel::setRows(std::vector<flokk::ReportRow> rows) {
-    beginResetModel();
-    take(std::move(rows));
-    arrange();
-    endResetModel();
 }
 
 int ReportTableModel::rowCount(const QModelIndex& parent) const {
@@ -44,8 +25,11 @@ int ReportTableModel::columnCount(const QModelIndex& parent) const {
 QVariant ReportTableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
-    return m_texts[static_cast<std::size_t>(m_shown[static_cast<std::size_t>(index.row())])].value(
-        index.column());
+    // Made as shown: the cells of thousands of rows as texts up front would hold up the opening.
+    const std::vector<std::string>& cells =
+        m_rows[static_cast<std::size_t>(m_shown[static_cast<std::size_t>(index.row())])].cells;
+    const auto column = static_cast<std::size_t>(index.column());
+    return column < cells.size() ? QString::fromStdString(cells[column]) : QString();
 }
 
 QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -71,6 +55,13 @@ void ReportTableModel::setFilter(Shows shows) {
     endResetModel();
 }
 
+void ReportTableModel::setRows(std::vector<flokk::ReportRow> rows) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    arrange();
+    endResetModel();
+}
+
 void ReportTableModel::arrange() {
     m_shown.clear();
     for (std::size_t row = 0; row < m_rows.size(); ++row)
@@ -80,6 +71,11 @@ void ReportTableModel::arrange() {
         return;
     const auto column = static_cast<std::size_t>(m_sortColumn);
     const bool descending = m_sortOrder == Qt::DescendingOrder;
+    std::vector<QString> texts; // the column's texts, for the rows without a value to sort by
+    texts.reserve(m_rows.size());
+    for (const flokk::ReportRow& row : m_rows)
+        texts.push_back(column < row.cells.size() ? QString::fromStdString(row.cells[column])
+                                                  : QString());
     // Without a value comes last either way; equal rows keep the report's order.
     std::stable_sort(m_shown.begin(), m_shown.end(), [&](int left, int right) {
         const auto& a = m_rows[static_cast<std::size_t>(left)];
@@ -89,8 +85,8 @@ void ReportTableModel::arrange() {
             return descending ? *x > *y : *x < *y;
         if (x || y)
             return x.has_value();
-        const QString& s = m_texts[static_cast<std::size_t>(left)][m_sortColumn];
-        const QString& t = m_texts[static_cast<std::size_t>(right)][m_sortColumn];
+        const QString& s = texts[static_cast<std::size_t>(left)];
+        const QString& t = texts[static_cast<std::size_t>(right)];
         if (s.isEmpty() != t.isEmpty())
             return t.isEmpty();
         const int compared = m_collator.compare(s, t);

@@ -34,11 +34,9 @@ class ReportTableModel : public QAbstractTableModel {
     void setRows(std::vector<flokk::ReportRow> rows);
 
   private:
-    void take(std::vector<flokk::ReportRow> rows);
     void arrange();
 
     std::vector<flokk::ReportRow> m_rows;
-    std::vector<QStringList> m_texts; // the cells as shown
     QStringList m_columns;
     std::vector<int> m_shown; // rows of m_rows, in the order shown
     Shows m_shows;

@@ -9,14 +9,25 @@
 
 namespace flokk {
 
-// The first CR or LF from start, or npos. A plain loop: the library's find_first_of asks the set
-// for every byte.
-inline std::size_t FindLineEnd(std::string_view text, std::size_t start) {
-    for (; start < text.size(); ++start)
-        if (text[start] == '\r' || text[start] == '\n')
-            return start;
-    return std::string_view::npos;
-}
+// The first CR or LF from start on, or npos, found with the library's search for one byte (which
+// reads many at a time) for each of the two. The last positions found are kept: a file of CR LF
+// lines finds each CR and LF once, a file of LF lines learns at once that it has no CR.
+class LineEnds {
+  public:
+    LineEnds(std::string_view text, std::size_t start)
+        : m_text(text), m_cr(text.find('\r', start)), m_lf(text.find('\n', start)) {}
+    std::size_t from(std::size_t start) {
+        if (m_cr != std::string_view::npos && m_cr < start)
+            m_cr = m_text.find('\r', start);
+        if (m_lf != std::string_view::npos && m_lf < start)
+            m_lf = m_text.find('\n', start);
+        return m_cr < m_lf ? m_cr : m_lf;
+    }
+
+  private:
+    std::string_view m_text;
+    std::size_t m_cr, m_lf;
+};
 
 // Splits text arriving in pieces into lines at CR LF, CR or LF; a line longer than
 // LongestLineBytes comes cut to that.
@@ -31,8 +42,9 @@ template <typename OnLine> class LineSplitter {
             if (piece.front() == '\n')
                 start = 1; // the LF of a CR LF split between two pieces
         }
+        LineEnds ends(piece, start);
         while (start < piece.size()) {
-            const std::size_t end = FindLineEnd(piece, start);
+            const std::size_t end = ends.from(start);
             if (end == std::string_view::npos) {
                 keep(piece.substr(start));
                 return;

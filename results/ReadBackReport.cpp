@@ -3,6 +3,7 @@
 #include "results/AdultTest.h"
 #include "results/ReportNumbers.h"
 #include "results/ResultRecord.h"
+#include "results/TagTable.h"
 #include "results/UploadFile.h"
 
 #include "stick/JobKind.h"
@@ -150,6 +151,53 @@ AdultTest AdultsOfRegister(const fs::path& dataFolder, const Farm& farm) {
                              farm.thisYear, found, animals);
 }
 
+// The tags that lead the records of a read-back; none when it cannot be read.
+TagTable TagsOfResults(const fs::path& file) {
+    TagTable tags;
+    InputFile results(file);
+    if (results)
+        ForEachTextLine(results, [&tags](std::string_view line) {
+            if (const std::size_t semicolon = line.find(';'); semicolon != std::string_view::npos)
+                tags.add(line.substr(0, semicolon));
+        });
+    return tags;
+}
+
+// The earlier weights of the fetch's own tags, from the newest weighing back: a tag's last weight
+// is in the newest weighing that has one, so an archive of many weighings is read only as far back
+// as its tags need, and only their records are read whole.
+void AddEarlierWeights(const fs::path& dataFolder,
+                       const std::vector<std::pair<std::string, JobKind>>& weighings,
+                       const fs::path& fetchResults, const AdultTest& adults,
+                       WeightHistory& history) {
+    const TagTable wanted = TagsOfResults(fetchResults);
+    std::vector<bool> weighed(wanted.size());
+    std::size_t left = wanted.size();
+    std::vector<std::size_t> foundHere;
+    AcceptedRecord accepted;
+    for (auto weighing = weighings.rbegin(); weighing != weighings.rend() && left > 0; ++weighing) {
+        InputFile earlier(ArchivedFolderOf(dataFolder, weighing->first) / ResultFileName);
+        if (!earlier)
+            continue;
+        foundHere.clear();
+        ForEachTextLine(earlier, [&](std::string_view line) {
+            const std::optional<std::size_t> number = wanted.find(line.substr(0, line.find(';')));
+            if (!number || weighed[*number] ||
+                !ReadResultRecord(weighing->second, line, adults, accepted))
+                return;
+            if (const auto day = StickDay(accepted.date)) {
+                history.set(accepted.tag, {*day, static_cast<double>(accepted.weight)});
+                foundHere.push_back(*number); // the last in the file counts
+            }
+        });
+        for (const std::size_t number : foundHere)
+            if (!weighed[number]) {
+                weighed[number] = true;
+                --left;
+            }
+    }
+}
+
 // Only what was archived before the fetch counts: the folders listed before its own, all of them
 // for a fetch whose folder is still being made. Of those, the fetches and this job's sends.
 ArchivedContext ContextBefore(const fs::path& dataFolder, const fs::path& fetchFolder,
@@ -162,16 +210,16 @@ ArchivedContext ContextBefore(const fs::path& dataFolder, const fs::path& fetchF
             return ArchivedJobKind(folder, true) || ArchivedJobKind(folder, false) == jobKind;
         });
     std::string lastSend;
+    std::vector<std::pair<std::string, JobKind>> weighings;
     for (const std::string& name : archived) {
-        const fs::path folder = ArchivedFolderOf(dataFolder, name);
-        if (const std::optional<JobKind> kind = ArchivedJobKind(folder, true)) {
-            InputFile earlier(folder / ResultFileName);
-            if (earlier)
-                AddToHistory(context.history, *kind, earlier, adults);
+        if (const std::optional<JobKind> kind = ArchivedJobKind(PathFromText(name), true)) {
+            if (IsWeighing(*kind))
+                weighings.emplace_back(name, *kind);
         } else {
             lastSend = name;
         }
     }
+    AddEarlierWeights(dataFolder, weighings, fetchFolder / ResultFileName, adults, context.history);
     if (!lastSend.empty())
         context.sent = SentTags::OfFile(ArchivedFolderOf(dataFolder, lastSend) / AnimalFileName);
     return context;

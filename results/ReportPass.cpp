@@ -72,8 +72,10 @@ class TimesRead {
         if (m_herd.empty() && tag.size() == WholeTag && DigitsValue(tag.substr(HerdPart)) >= 0)
             m_herd.assign(tag.substr(0, HerdPart));
         if (const std::optional<std::size_t> slot = herdSlot(tag)) {
-            if (m_herdTimes.empty())
-                m_herdTimes.resize(HerdSlots);
+            // As far as the highest animal read: a herd numbers its animals from 1 up, and the
+            // whole table would be megabytes to clear for every weighing read.
+            if (*slot >= m_herdTimes.size())
+                m_herdTimes.resize(*slot + 1);
             return m_herdTimes[*slot];
         }
         const std::size_t number = m_others.add(tag);
@@ -84,7 +86,7 @@ class TimesRead {
 
     std::uint32_t of(std::string_view tag) const {
         if (const std::optional<std::size_t> slot = herdSlot(tag))
-            return m_herdTimes.empty() ? 0 : m_herdTimes[*slot];
+            return *slot < m_herdTimes.size() ? m_herdTimes[*slot] : 0;
         const std::optional<std::size_t> number = m_others.find(tag);
         return number ? m_otherTimes[*number] : 0;
     }
@@ -92,7 +94,6 @@ class TimesRead {
   private:
     static constexpr std::size_t WholeTag = 12;
     static constexpr std::size_t HerdPart = 7;
-    static constexpr std::size_t HerdSlots = 100000;
 
     std::optional<std::size_t> herdSlot(std::string_view tag) const {
         if (m_herd.empty() || tag.size() != WholeTag || !tag.starts_with(m_herd))

@@ -4,6 +4,7 @@
 
 #include "common/IntText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace flokk {
@@ -34,17 +35,22 @@ std::string_view CutField(std::string_view& rest) {
 // The shapes of the stick's fields, so that a file of another job (a mating fetched as a
 // weighing: a date where the weight stands, a ram's number where the date stands) or bytes that
 // are no records at all give no upload line. The tolerant readers would take nearly anything.
-bool OnlyOf(std::string_view field, std::string_view allowed) {
-    return field.find_first_not_of(allowed) == std::string_view::npos;
+// Digits and the few others, byte by byte: the library's search would run a search of the
+// allowed set per byte, and a large read-back has millions of them.
+template <char... Others> bool OnlyDigitsOr(std::string_view field) {
+    return std::all_of(field.begin(), field.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || ((c == Others) || ...); });
 }
 bool IsWeightShaped(std::string_view field) {
-    return OnlyOf(field, "0123456789,. ");
+    return OnlyDigitsOr<',', '.', ' '>(field);
 }
 bool IsDateShaped(std::string_view field) {
-    return OnlyOf(field, "0123456789/.- ") && field.find_first_of("/.-") != std::string_view::npos;
+    return OnlyDigitsOr<'/', '.', '-', ' '>(field) &&
+           std::any_of(field.begin(), field.end(),
+                       [](char c) { return c == '/' || c == '.' || c == '-'; });
 }
 bool IsNumberShaped(std::string_view field) {
-    return OnlyOf(field, "0123456789 ");
+    return OnlyDigitsOr<' '>(field);
 }
 
 // What a record is read for: the report shows the birth year; the upload file and the last

@@ -1,0 +1,94 @@
+// The archive's tables size their columns as Qt's own measure of the headings and first rows
+// asks, whatever they remember of the texts measured before.
+#include "ArchiveTable.h"
+#include "ReportTableModel.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Rows whose texts repeat, with a wider one well below the rows on screen.
+std::vector<flokk::ReportRow> Rows() {
+    std::vector<flokk::ReportRow> rows;
+    for (int row = 0; row < 300; ++row) {
+        const std::string tag = "1234567" + std::to_string(10000 + row);
+        const std::string outcome =
+            row == 120 ? "hoppet over: vekt mangler eller er ikke over 0,5 kg" : "sendt som lest";
+        rows.push_back(flokk::RowOfCells(
+            {tag, row % 2 ? "lam" : "voksen", outcome, row == 200 ? "1234,5" : "45,5"}));
+    }
+    return rows;
+}
+
+const std::vector<std::string> Columns = {"Øremerke", "Lam/voksen", "Utfall", "Vekt"};
+
+// The same rows in a plain table of Qt's, sized to its contents as far as the same rows.
+struct PlainTable {
+    ReportTableModel model{Rows(), Columns};
+    QTableView table;
+    PlainTable() {
+        table.setModel(&model);
+        table.horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        table.setSortingEnabled(true);
+        table.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table.horizontalHeader()->setResizeContentsPrecision(250);
+        table.resize(600, 300);
+        table.show();
+    }
+};
+
+void ExpectNoColumnNarrower(QTableView* table, QTableView* plain) {
+    QVERIFY(QTest::qWaitForWindowExposed(table));
+    QVERIFY(QTest::qWaitForWindowExposed(plain));
+    QCoreApplication::processEvents();
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        QVERIFY2(table->columnWidth(column) >= plain->columnWidth(column),
+                 qPrintable(QStringLiteral("column %1: %2 against %3")
+                                .arg(column)
+                                .arg(table->columnWidth(column))
+                                .arg(plain->columnWidth(column))));
+}
+
+} // namespace
+
+class TestArchiveTable : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void everyColumnIsAsWideAsItsHeadingAndFirstRowsNeed() {
+        ReportTableModel model(Rows(), Columns);
+        const std::unique_ptr<QTableView> table(
+            ArchiveTable(&model, QStringLiteral("Table"), nullptr));
+        table->resize(600, 300);
+        table->show();
+        PlainTable plain;
+        ExpectNoColumnNarrower(table.get(), &plain.table);
+    }
+
+    // A filter or a sort brings other rows first: they are measured, not what was remembered.
+    void theColumnsFollowTheRowsShownFirst() {
+        ReportTableModel model(Rows(), Columns);
+        const std::unique_ptr<QTableView> table(
+            ArchiveTable(&model, QStringLiteral("Table"), nullptr));
+        table->resize(600, 300);
+        table->show();
+        PlainTable plain;
+        ExpectNoColumnNarrower(table.get(), &plain.table);
+        const auto wideOnly = [](const flokk::ReportRow& row) {
+            return row.cells[2].size() > 20 || row.cells[3].size() > 4;
+        };
+        model.setFilter(wideOnly);
+        plain.model.setFilter(wideOnly);
+        ExpectNoColumnNarrower(table.get(), &plain.table);
+        table->sortByColumn(3, Qt::DescendingOrder);
+        plain.table.sortByColumn(3, Qt::DescendingOrder);
+        ExpectNoColumnNarrower(table.get(), &plain.table);
+    }
+};
+
+QTEST_MAIN(TestArchiveTable)
+#include "TestArchiveTable.moc"
