@@ -1,3 +1,4 @@
+#include "BringToFront.h"
 #include "Config.h"
 #include "FocusFrameStyle.h"
 #include "Launcher.h"
@@ -45,12 +46,8 @@ int main(int argc, char* argv[]) {
     services.launcher = &launcher;
 
     TFormORV window(services);
-    QObject::connect(&instance, &SingleInstance::raiseRequested, &window, [&window] {
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-        window.show();
-        window.raise();
-        window.activateWindow();
-    });
+    QObject::connect(&instance, &SingleInstance::raiseRequested, &window,
+                     [&window] { BringToFront(window); });
     window.show();
     return app.exec();
 }
