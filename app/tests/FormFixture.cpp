@@ -22,7 +22,7 @@ void FormFixture::open(Launcher* launcher, const std::function<void(TFormORV&)>&
     services.settings = &m_settings;
     services.launcher = launcher ? launcher : &m_launcher;
     services.now = [] { return flokk::CalendarDateTime{2011, 5, 1, 12, 0, 0, 0}; };
-    services.finishPauseMs = 0;
+    services.finishPauseMs = m_finishPauseMs;
     services.desktopFolder = [this] {
         return m_dataFolder.filePath(QStringLiteral("desktop")).toStdString();
     };
@@ -114,6 +114,7 @@ void FormFixture::init() {
     QLocale::setDefault(QLocale::c());
     m_settings.values.clear();
     m_launcher.starts.clear();
+    m_finishPauseMs = 0;
     MessageBox::shown().clear();
     MessageBox::setAnswerAlways(MessageBox::Answer::Ok);
     QFile::remove(m_dataFolder.filePath(QStringLiteral("DIVaze.exe")));

@@ -23,6 +23,7 @@ class FormFixture : public QObject {
     QTemporaryDir m_dataFolder;
     MemorySettingsStore m_settings;
     FakeLauncher m_launcher;
+    int m_finishPauseMs = 0; // the pause after a program's end, for the window opened next
     std::unique_ptr<TFormORV> m_window;
 
     template <typename T> T* find(const char* name) {

@@ -164,6 +164,21 @@ class TestFormTransfer : public FormFixture {
                  QStringLiteral("Oppdatering av staven gikk ikke bra."));
     }
 
+    // The pause after the updater's end throws input away as a transfer's does, and says so.
+    void thePauseAfterTheUpdaterSaysToWait() {
+        useValidNumbers();
+        m_finishPauseMs = 300;
+        open();
+        const QString before = find<QLabel>("StatusText")->text();
+        clickTab(pages(), 1);
+        QTest::mouseClick(find<QPushButton>("ButtonStav1"), Qt::LeftButton);
+        QString during;
+        QTimer::singleShot(100, this, [&] { during = find<QLabel>("StatusText")->text(); });
+        m_launcher.finish(); // its handling pauses before it returns
+        QCOMPARE(during, QStringLiteral("Vent litt …"));
+        QCOMPARE(find<QLabel>("StatusText")->text(), before);
+    }
+
     void wholeCycleInTheWindow() {
         // The portal start must not open a real browser.
         const BrowserStandIn browser(m_dataFolder.filePath(QStringLiteral("bin")));
