@@ -39,6 +39,7 @@ constexpr Entry Table[] = {
     {Key::Rase, "Rase", ""},
     {Key::Pristrinn, "Pristrinn", ""},
     {Key::Portal, "Portal", "https://flokkreg.example/sau"},
+    {Key::Malform, "Malform", "nb"}, // "nb" or "nn": the written form the farmer reads
 };
 
 // One row per key, in the order of Key: a key without its row cannot compile.
@@ -46,7 +47,7 @@ constexpr bool TableFollowsKeys() {
     for (std::size_t i = 0; i < std::size(Table); ++i)
         if (static_cast<std::size_t>(Table[i].key) != i)
             return false;
-    return std::size(Table) == static_cast<std::size_t>(Key::Portal) + 1;
+    return std::size(Table) == static_cast<std::size_t>(Key::Malform) + 1;
 }
 static_assert(TableFollowsKeys(), "Config's table needs one row per key, in the order of Key");
 

@@ -26,7 +26,8 @@ enum class Key {
     EtterSanking,
     Rase,
     Pristrinn,
-    Portal
+    Portal,
+    Malform
 };
 
 QString name(Key key);

@@ -7,6 +7,7 @@
 #include "TFormORV.h"
 
 #include "common/DateText.h"
+#include "language/ProgramTexts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -22,13 +23,20 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setStyle(new FocusFrameStyle); // over the platform's own style
     QApplication::setApplicationName(QStringLiteral("FlokkregORV"));
-    InstallNorwegianQtTexts(app);
+    // The farm's written form, chosen on the settings page, for every text from here on.
+    QtSettingsStore settings;
+    const flokk::WrittenForm form =
+        flokk::WrittenFormFromCode(settings.readTextOrDefault(Config::Key::Malform).toStdString())
+            .value_or(flokk::WrittenForm::Bokmal);
+    InstallNorwegianQtTexts(app, form);
+    InstallProgramTexts(form, QCoreApplication::applicationDirPath(), &app);
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    QCommandLineOption dataOption(QStringLiteral("data"),
-                                  QStringLiteral("Datamappa (standard: mappa til programmet)."),
-                                  QStringLiteral("MAPPE"));
+    QCommandLineOption dataOption(
+        QStringLiteral("data"),
+        QCoreApplication::translate("main", "Datamappa (standard: mappa til programmet)."),
+        QStringLiteral("MAPPE"));
     parser.addOption(dataOption);
     parser.process(app);
 
@@ -36,7 +44,6 @@ int main(int argc, char* argv[]) {
     if (!instance.claim())
         return 0;
 
-    QtSettingsStore settings;
     ProcessLauncher launcher;
     FormServices services;
     services.dataFolder = QDir::toNativeSeparators(

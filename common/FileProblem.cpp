@@ -1,6 +1,7 @@
 #include "common/FileProblem.h"
 
 #include "common/PathText.h"
+#include "common/Translate.h"
 
 #include <optional>
 
@@ -57,7 +58,9 @@ std::string KnownFileProblemReason(std::error_code error, FileUse use) {
     case std::errc::permission_denied:
     case std::errc::operation_not_permitted:
         if (use == FileUse::Write)
-            return "Mappa eller fila er skrivebeskyttet, eller du har ikke lov til å skrive der.";
+            return Tr(
+                "FileProblem",
+                "Mappa eller fila er skrivebeskyttet, eller du har ikke lov til å skrive der.");
         return use == FileUse::Read ? "Du har ikke lov til å lese den."
                                     : "Du har ikke lov til å bruke den.";
     case std::errc::read_only_file_system:

@@ -1,8 +1,12 @@
-# Fails when the translation file TS has a message without its Bokmål: lrelease itself only
-# reports them.
+# Fails when the translation file TS has a message without its translation, naming the first
+# ones: lrelease itself only reports them.
 file(READ ${TS} text)
-string(REGEX MATCHALL "type=\"unfinished\"" unfinished "${text}")
+string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*(<comment>[^<]*</comment>[ \n]*)?<translation type=\"unfinished\"" unfinished "${text}")
 list(LENGTH unfinished count)
 if(count GREATER 0)
-    message(FATAL_ERROR "${TS}: ${count} messages have no finished translation")
+    list(SUBLIST unfinished 0 5 first)
+    string(REGEX REPLACE "</source>[^;]*" "" first "${first}")
+    string(REPLACE "<source>" "\n  " first "${first}")
+    string(REPLACE ";" "" first "${first}")
+    message(FATAL_ERROR "${TS}: ${count} texts have no finished translation, among them:${first}")
 endif()
