@@ -2,12 +2,11 @@
 #include "Config.h"
 #include "FocusFrameStyle.h"
 #include "Launcher.h"
-#include "NorwegianQt.h"
 #include "SingleInstance.h"
 #include "TFormORV.h"
+#include "WrittenFormTexts.h"
 
 #include "common/DateText.h"
-#include "language/ProgramTexts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -25,11 +24,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("FlokkregORV"));
     // The farm's written form, chosen on the settings page, for every text from here on.
     QtSettingsStore settings;
-    const flokk::WrittenForm form =
-        flokk::WrittenFormFromCode(settings.readTextOrDefault(Config::Key::Malform).toStdString())
-            .value_or(flokk::WrittenForm::Bokmal);
-    InstallNorwegianQtTexts(app, form);
-    InstallProgramTexts(form, QCoreApplication::applicationDirPath(), &app);
+    InstallChosenTexts(app, settings);
 
     QCommandLineParser parser;
     parser.addHelpOption();

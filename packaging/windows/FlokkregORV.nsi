@@ -1,5 +1,6 @@
-; The farmer's installer: for the user alone, never asking for administrator rights, in Bokmål,
-; into a folder the farmer can find. The program's folder is also its data folder (the register,
+; The farmer's installer: for the user alone, never asking for administrator rights, in Bokmål
+; or Nynorsk as the farmer chooses (the program then speaks the same), into a folder the farmer
+; can find. The program's folder is also its data folder (the register,
 ; the archive, the stick's files), where the stick's transfer utility must lie beside it.
 ; Built by scripts/windows-installer:
 ;   makensis -DVERSION=1.4 -DPROGRAM=<program folder> -DFILES=<list of its files> -DOUTFILE=<exe>
@@ -30,33 +31,79 @@ BrandingText "${APP} ${VERSION}"
 !define MUI_UNICON "${NSISDIR}\Contrib\Graphics\Icons\modern-uninstall.ico"
 !define MUI_ABORTWARNING
 
-!define MUI_WELCOMEPAGE_TEXT "Dette installerer ${APP} ${VERSION} for deg, uten at du trenger \
-administratorrettigheter.$\r$\n$\r$\nInstallerer du en ny versjon over en eldre, beholdes \
-registeret, arkivet, overføringsprogrammet for staven og innstillingene."
+; The written form is asked first, offered from Windows' own language, and remembered for an
+; upgrade and for the uninstaller.
+!define MUI_LANGDLL_WINDOWTITLE "Målform"
+!define MUI_LANGDLL_INFO "Målform for ${APP} og installasjonen:"
+!define MUI_LANGDLL_REGISTRY_ROOT HKCU
+!define MUI_LANGDLL_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "Installer Language"
+
+!define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)"
 !insertmacro MUI_PAGE_WELCOME
-!define MUI_DIRECTORYPAGE_TEXT_TOP "${APP} legges i denne mappa. Den er også mappa for data: \
-registeret over dyra (Sauer.Data), arkivet og filene til staven ligger her. Velg en mappe \
-du finner igjen."
+!define MUI_DIRECTORYPAGE_TEXT_TOP "$(FolderText)"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
-!define MUI_FINISHPAGE_TITLE "${APP} er installert"
+!define MUI_FINISHPAGE_TITLE "$(FinishTitle)"
 !define MUI_FINISHPAGE_TEXT_LARGE
-!define MUI_FINISHPAGE_TEXT "${APP} ligger i mappa$\r$\n$INSTDIR$\r$\n$\r$\nLegg \
-overføringsprogrammet for staven, DIVaze.exe, og oppdateringsprogrammet ORvProg.EXE i den \
-samme mappa. Registeret og arkivet blir også liggende der."
+!define MUI_FINISHPAGE_TEXT "$(FinishText)"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${APP}.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Start ${APP} nå"
+!define MUI_FINISHPAGE_RUN_TEXT "$(RunText)"
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!define MUI_FINISHPAGE_TITLE "${APP} er avinstallert"
-!define MUI_FINISHPAGE_TEXT "Programfilene og snarveiene er fjernet.$\r$\n$\r$\nRegisteret, \
-arkivet og overføringsprogrammet for staven er ikke fjernet: de ligger fortsatt i$\r$\n\
-$INSTDIR"
+!define MUI_FINISHPAGE_TITLE "$(UninstalledTitle)"
+!define MUI_FINISHPAGE_TEXT "$(UninstalledText)"
 !insertmacro MUI_UNPAGE_FINISH
 
+; Bokmål first: the form when Windows speaks neither.
 !insertmacro MUI_LANGUAGE "Norwegian"
+!insertmacro MUI_LANGUAGE "NorwegianNynorsk"
+!insertmacro MUI_RESERVEFILE_LANGDLL
+
+LangString WelcomeText ${LANG_NORWEGIAN} "Dette installerer ${APP} ${VERSION} for deg, uten at du \
+trenger administratorrettigheter.$\r$\n$\r$\nInstallerer du en ny versjon over en eldre, beholdes \
+registeret, arkivet, overføringsprogrammet for staven og innstillingene."
+LangString WelcomeText ${LANG_NORWEGIANNYNORSK} "Dette installerer ${APP} ${VERSION} for deg, \
+utan at du treng administratorrettar.$\r$\n$\r$\nInstallerer du ein ny versjon over ein eldre, \
+blir registeret, arkivet, overføringsprogrammet for staven og innstillingane verande som dei er."
+LangString FolderText ${LANG_NORWEGIAN} "${APP} legges i denne mappa. Den er også mappa for \
+data: registeret over dyra (Sauer.Data), arkivet og filene til staven ligger her. Velg en mappe \
+du finner igjen."
+LangString FolderText ${LANG_NORWEGIANNYNORSK} "${APP} blir lagd i denne mappa. Ho er òg mappa \
+for data: registeret over dyra (Sauer.Data), arkivet og filene til staven ligg her. Vel ei mappe \
+du finn att."
+LangString FinishTitle ${LANG_NORWEGIAN} "${APP} er installert"
+LangString FinishTitle ${LANG_NORWEGIANNYNORSK} "${APP} er installert"
+LangString FinishText ${LANG_NORWEGIAN} "${APP} ligger i mappa$\r$\n$INSTDIR$\r$\n$\r$\nLegg \
+overføringsprogrammet for staven, DIVaze.exe, og oppdateringsprogrammet ORvProg.EXE i den \
+samme mappa. Registeret og arkivet blir også liggende der."
+LangString FinishText ${LANG_NORWEGIANNYNORSK} "${APP} ligg i mappa$\r$\n$INSTDIR$\r$\n$\r$\n\
+Legg overføringsprogrammet for staven, DIVaze.exe, og oppdateringsprogrammet ORvProg.EXE i den \
+same mappa. Registeret og arkivet blir òg liggjande der."
+LangString RunText ${LANG_NORWEGIAN} "Start ${APP} nå"
+LangString RunText ${LANG_NORWEGIANNYNORSK} "Start ${APP} no"
+LangString UninstalledTitle ${LANG_NORWEGIAN} "${APP} er avinstallert"
+LangString UninstalledTitle ${LANG_NORWEGIANNYNORSK} "${APP} er avinstallert"
+LangString UninstalledText ${LANG_NORWEGIAN} "Programfilene og snarveiene er fjernet.$\r$\n$\r$\n\
+Registeret, arkivet og overføringsprogrammet for staven er ikke fjernet: de ligger fortsatt i\
+$\r$\n$INSTDIR"
+LangString UninstalledText ${LANG_NORWEGIANNYNORSK} "Programfilene og snarvegane er fjerna.\
+$\r$\n$\r$\nRegisteret, arkivet og overføringsprogrammet for staven er ikkje fjerna: dei ligg \
+framleis i$\r$\n$INSTDIR"
+LangString FilesKept ${LANG_NORWEGIAN} "Registeret, arkivet og overføringsprogrammet for staven \
+er ikke fjernet."
+LangString FilesKept ${LANG_NORWEGIANNYNORSK} "Registeret, arkivet og overføringsprogrammet for \
+staven er ikkje fjerna."
+
+Function .onInit
+    !insertmacro MUI_LANGDLL_DISPLAY
+FunctionEnd
+
+Function un.onInit
+    !insertmacro MUI_UNGETLANGUAGE
+FunctionEnd
 
 VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey /LANG=${LANG_NORWEGIAN} "ProductName" "${APP}"
@@ -80,6 +127,16 @@ copy:
 done:
 FunctionEnd
 
+; Nynorsk chosen here is the program's written form too, unless the farmer has chosen one in the
+; program already: that choice stands.
+Function KeepTheWrittenForm
+    StrCmp $LANGUAGE ${LANG_NORWEGIANNYNORSK} 0 done
+    ReadRegStr $0 HKCU "Software\ZefORV\Data" "Malform"
+    StrCmp $0 "" 0 done
+    WriteRegStr HKCU "Software\ZefORV\Data" "Malform" "nn"
+done:
+FunctionEnd
+
 Section
     SetShellVarContext current
     SetOutPath "$INSTDIR"
@@ -89,6 +146,8 @@ Section
     Call CopyUtilityBesideTheInstaller
     StrCpy $0 "ORvProg.EXE"
     Call CopyUtilityBesideTheInstaller
+
+    Call KeepTheWrittenForm
 
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
     CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\${APP}.exe" "" "$INSTDIR\${APP}.exe" 0
@@ -116,5 +175,5 @@ Section "Uninstall"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     ; Only when nothing of the farmer's is left in it.
     RMDir "$INSTDIR"
-    DetailPrint "Registeret, arkivet og overføringsprogrammet for staven er ikke fjernet."
+    DetailPrint "$(FilesKept)"
 SectionEnd

@@ -1,0 +1,17 @@
+#include "WrittenFormTexts.h"
+
+#include "Config.h"
+#include "NorwegianQt.h"
+
+#include "language/ProgramTexts.h"
+
+#include <QCoreApplication>
+
+flokk::WrittenForm InstallChosenTexts(QCoreApplication& app, const SettingsStore& settings) {
+    const flokk::WrittenForm form =
+        flokk::WrittenFormFromCode(settings.readTextOrDefault(Config::Key::Malform).toStdString())
+            .value_or(flokk::WrittenForm::Bokmal);
+    InstallNorwegianQtTexts(app, form);
+    InstallProgramTexts(form, QCoreApplication::applicationDirPath(), &app);
+    return form;
+}
