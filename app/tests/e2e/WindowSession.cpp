@@ -5,6 +5,7 @@
 
 #include "Config.h"
 #include "Launcher.h"
+#include "WrittenFormTexts.h"
 
 #include "common/ShellFolder.h"
 
@@ -123,6 +124,7 @@ QString WindowSession::readSetting(const QString& key) const {
 bool WindowSession::open() {
     onGui([this] {
         m_settings = settingsStore();
+        InstallChosenTexts(*qApp, *m_settings); // as the program does at start
         m_launcher = std::make_unique<ProcessLauncher>();
         FormServices services;
         services.dataFolder = m_folder.path();
