@@ -322,7 +322,7 @@ bool TFormORV::SidekontrollChanging(int, int) {
     takeTypedNumbers();
     if (flokk::NumbersArePlausible(ProdNr, Dyhold))
         return true;
-    MessageBox::information(this, QString::fromUtf8(flokk::NumbersNotPlausibleMessage));
+    MessageBox::information(this, QString::fromUtf8(flokk::NumbersNotPlausibleMessage()));
     return false;
 }
 

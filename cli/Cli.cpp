@@ -287,7 +287,7 @@ int Import(const Options& options, const Context& context, std::ostream& out, st
     if (!options.values.count("--prodnr"))
         throw UsageError("import trenger --prodnr.");
     if (!ProducerNumberIsPlausible(context.farm.prodNr))
-        throw UsageError(NumbersNotPlausibleMessage);
+        throw UsageError(NumbersNotPlausibleMessage());
     const fs::path flockFile = PathFromText(options.words[1]);
     if (const auto question = QuestionBeforeImport(flockFile, context.now))
         if (!options.has("--yes")) {
@@ -365,7 +365,7 @@ JobKind JobOperand(const Options& options, const std::string& command) {
     // The same check as the window's before it lets the user leave the settings page.
     if (!NumbersArePlausible(Utf8ToWin1252(options.value("--prodnr")),
                              Utf8ToWin1252(options.value("--herd"))))
-        throw UsageError(NumbersNotPlausibleMessage);
+        throw UsageError(NumbersNotPlausibleMessage());
     const std::optional<JobKind> jobKind = JobKindFromNumber(WholeNumber(options.words[1], "JOBB"));
     if (!jobKind)
         throw UsageError("JOBB må være fra 0 til 4.");

@@ -4,6 +4,7 @@
 #include "common/InputFile.h"
 #include "common/PathText.h"
 #include "common/SaveFile.h"
+#include "common/Translate.h"
 
 #include <algorithm>
 #include <chrono>
@@ -103,7 +104,8 @@ fs::path ArchiveFiles(const fs::path& dataFolder, const CalendarDateTime& now,
                                std::string(UnfinishedEnding));
     fs::remove_all(unfinished, error);
     if (!fs::create_directory(unfinished, error))
-        throw std::runtime_error("Kunne ikke lage mappa \"" + PathText(unfinished) + "\".");
+        throw std::runtime_error(
+            Fill(Tr("Archive", "Kunne ikke lage mappa \"%1\"."), PathText(unfinished)));
     try {
         // Copied under a short name first: the copy's temporary name grows the file's own, which
         // may already be as long as a name can be.
@@ -132,7 +134,8 @@ fs::path ArchiveFiles(const fs::path& dataFolder, const CalendarDateTime& now,
                     return candidate;
             }
             if (number > 1000)
-                throw std::runtime_error("Kunne ikke lage mappa \"" + PathText(candidate) + "\".");
+                throw std::runtime_error(
+                    Fill(Tr("Archive", "Kunne ikke lage mappa \"%1\"."), PathText(candidate)));
         }
     } catch (...) {
         fs::remove_all(unfinished, error);
@@ -141,7 +144,9 @@ fs::path ArchiveFiles(const fs::path& dataFolder, const CalendarDateTime& now,
 }
 
 std::string ArchiveProblemMessage(const std::string& reason) {
-    return "Jobben er gjort, men en kopi av filene kunne ikke legges i arkivet: " + reason;
+    return Fill(
+        Tr("Archive", "Jobben er gjort, men en kopi av filene kunne ikke legges i arkivet: %1"),
+        reason);
 }
 
 std::optional<std::string> ArchiveOrSay(const fs::path& dataFolder, const CalendarDateTime& now,
@@ -294,8 +299,9 @@ fs::path ArchivedFolderNamed(const fs::path& dataFolder, const std::string& name
     if (named.empty() || named == "." || named == ".." || fs::is_symlink(folder, error) ||
         !fs::is_directory(folder, error) || IsUnfinished(folder) ||
         parent != fs::weakly_canonical(archive, error))
-        throw std::runtime_error("Fant ikke \"" + named + "\" blant mappene i arkivet \"" +
-                                 PathText(archive) + "\".");
+        throw std::runtime_error(
+            Fill(Tr("Archive", "Fant ikke \"%1\" blant mappene i arkivet \"%2\"."), named,
+                 PathText(archive)));
     return folder;
 }
 
@@ -314,8 +320,9 @@ bool IsInArchive(const fs::path& dataFolder, const fs::path& folder) {
 }
 
 std::string OutputInArchiveMessage(const fs::path& folder) {
-    return "Mappa \"" + PathText(folder) +
-           "\" ligger i arkivet, der ingenting skal byttes ut. Velg en annen mappe med --out.";
+    return Fill(Tr("Archive", "Mappa \"%1\" ligger i arkivet, der ingenting skal byttes ut. "
+                              "Velg en annen mappe med --out."),
+                PathText(folder));
 }
 
 } // namespace flokk

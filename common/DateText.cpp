@@ -2,6 +2,7 @@
 
 #include "common/IntText.h"
 #include "common/LocalTime.h"
+#include "common/Translate.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -39,7 +40,8 @@ std::uint16_t CutNumber(std::string_view& text) {
 } // namespace
 
 InvalidDateError::InvalidDateError(std::string text)
-    : std::runtime_error("\"" + text + "\" er ikke en gyldig dato."), m_text(std::move(text)) {}
+    : std::runtime_error(Fill(Tr("DateText", "\"%1\" er ikke en gyldig dato."), text)),
+      m_text(std::move(text)) {}
 
 int StartYear() {
     if (g_startYear == 0)

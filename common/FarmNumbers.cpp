@@ -2,6 +2,7 @@
 
 #include "common/FieldText.h"
 #include "common/IntText.h"
+#include "common/Translate.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +15,11 @@ std::string DeriveProducerPrefix(std::string_view producerNumber, const std::str
     if (narrowed <= 100000000 || narrowed >= 2100000000)
         return oldPrefix;
     return PadLeft(producerNumber, '0', 10).substr(1, 8);
+}
+
+std::string NumbersNotPlausibleMessage() {
+    return Tr("FarmNumbers",
+              "Det er viktig at både produsentnummer og dyreholdsnummer er rett utfylt.");
 }
 
 bool NumbersArePlausible(std::string_view producerNumber, std::string_view herdNumber) {

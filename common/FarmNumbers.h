@@ -12,8 +12,7 @@ namespace flokk {
 std::string DeriveProducerPrefix(std::string_view producerNumber, const std::string& oldPrefix);
 
 // What the user is told when they are not (UTF-8).
-constexpr const char* NumbersNotPlausibleMessage =
-    "Det er viktig at både produsentnummer og dyreholdsnummer er rett utfylt.";
+std::string NumbersNotPlausibleMessage();
 
 // The numbers are plausible enough to leave the settings page, and so to be used by any command:
 // digits alone, no more than their boxes take (10 and 7), read as at least 100000000 and 1000000.

@@ -61,33 +61,36 @@ std::string KnownFileProblemReason(std::error_code error, FileUse use) {
             return Tr(
                 "FileProblem",
                 "Mappa eller fila er skrivebeskyttet, eller du har ikke lov til å skrive der.");
-        return use == FileUse::Read ? "Du har ikke lov til å lese den."
-                                    : "Du har ikke lov til å bruke den.";
+        return use == FileUse::Read ? Tr("FileProblem", "Du har ikke lov til å lese den.")
+                                    : Tr("FileProblem", "Du har ikke lov til å bruke den.");
     case std::errc::read_only_file_system:
         if (use == FileUse::Write)
-            return "Mappa eller fila er skrivebeskyttet, eller du har ikke lov til å skrive der.";
-        return "Disken er skrivebeskyttet.";
+            return Tr(
+                "FileProblem",
+                "Mappa eller fila er skrivebeskyttet, eller du har ikke lov til å skrive der.");
+        return Tr("FileProblem", "Disken er skrivebeskyttet.");
     case std::errc::no_such_file_or_directory:
-        return use == FileUse::Write ? "Mappa finnes ikke." : "Den finnes ikke.";
+        return use == FileUse::Write ? Tr("FileProblem", "Mappa finnes ikke.")
+                                     : Tr("FileProblem", "Den finnes ikke.");
     case std::errc::is_a_directory:
-        return "Det er en mappe med det navnet.";
+        return Tr("FileProblem", "Det er en mappe med det navnet.");
     case std::errc::not_a_directory:
-        return "En del av veien dit er ikke en mappe.";
+        return Tr("FileProblem", "En del av veien dit er ikke en mappe.");
     case std::errc::too_many_symbolic_link_levels:
-        return "Lenkene på veien dit går i ring, eller er for mange.";
+        return Tr("FileProblem", "Lenkene på veien dit går i ring, eller er for mange.");
     case std::errc::no_space_on_device:
-        return "Det er ikke mer plass på disken.";
+        return Tr("FileProblem", "Det er ikke mer plass på disken.");
     case std::errc::filename_too_long:
-        return "Navnet er for langt.";
+        return Tr("FileProblem", "Navnet er for langt.");
     case std::errc::file_too_large:
     case std::errc::value_too_large:
-        return use == FileUse::Write ? "Fila blir større enn systemet tillater."
-                                     : "Fila er større enn systemet kan lese.";
+        return use == FileUse::Write ? Tr("FileProblem", "Fila blir større enn systemet tillater.")
+                                     : Tr("FileProblem", "Fila er større enn systemet kan lese.");
     case std::errc::io_error:
-        return "Disken svarte med en feil: den kan være tatt ut eller skadet.";
+        return Tr("FileProblem", "Disken svarte med en feil: den kan være tatt ut eller skadet.");
     case std::errc::device_or_resource_busy:
     case std::errc::text_file_busy:
-        return "Den er åpen i et annet program; lukk den der og prøv igjen.";
+        return Tr("FileProblem", "Den er åpen i et annet program; lukk den der og prøv igjen.");
     default:
         return "";
     }
@@ -96,13 +99,13 @@ std::string KnownFileProblemReason(std::error_code error, FileUse use) {
 std::string FileProblemReason(std::error_code error, FileUse use) {
     std::string reason = KnownFileProblemReason(error, use);
     if (reason.empty())
-        reason = "Systemet svarte med feilkode " + std::to_string(error.value()) + ".";
+        reason = Fill(Tr("FileProblem", "Systemet svarte med feilkode %1."), error.value());
     return reason;
 }
 
 std::string UnreadableFileMessage(const std::filesystem::path& file, std::error_code error) {
-    return "Kunne ikke lese fila \"" + PathText(file) + "\". " +
-           FileProblemReason(error, FileUse::Read);
+    return Fill(Tr("FileProblem", "Kunne ikke lese fila \"%1\". %2"), PathText(file),
+                FileProblemReason(error, FileUse::Read));
 }
 
 std::string ErrorMessage(const std::exception& error) {
@@ -111,8 +114,9 @@ std::string ErrorMessage(const std::exception& error) {
         return error.what();
     const std::string reason = FileProblemReason(fileError->code(), FileUse::Other);
     if (fileError->path1().empty())
-        return "En fil kunne ikke brukes. " + reason;
-    return "Kunne ikke bruke \"" + PathText(fileError->path1()) + "\". " + reason;
+        return Fill(Tr("FileProblem", "En fil kunne ikke brukes. %1"), reason);
+    return Fill(Tr("FileProblem", "Kunne ikke bruke \"%1\". %2"), PathText(fileError->path1()),
+                reason);
 }
 
 } // namespace flokk

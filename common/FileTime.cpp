@@ -2,6 +2,7 @@
 
 #include "common/LocalTime.h"
 #include "common/PathText.h"
+#include "common/Translate.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -15,8 +16,9 @@ DateValue FileModificationTime(const std::filesystem::path& file) {
     // A time the library cannot hold (past 2262) or no file at all: the library's message is
     // English, so the user gets ours.
     if (error)
-        throw std::runtime_error("Kunne ikke lese når fila \"" + PathText(file) +
-                                 "\" ble lagret. Sjekk datoen på fila.");
+        throw std::runtime_error(Fill(
+            Tr("FileTime", "Kunne ikke lese når fila \"%1\" ble lagret. Sjekk datoen på fila."),
+            PathText(file)));
     const auto system = time_point_cast<milliseconds>(file_clock::to_sys(written));
     const auto seconds = system_clock::to_time_t(time_point_cast<std::chrono::seconds>(system));
     CalendarDateTime local = LocalDateTime(seconds);

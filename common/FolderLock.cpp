@@ -1,6 +1,7 @@
 #include "common/FolderLock.h"
 
 #include "common/PathText.h"
+#include "common/Translate.h"
 
 #include <map>
 #include <mutex>
@@ -74,8 +75,10 @@ Try TryLock(const std::filesystem::path& file, Handle& handle) {
 } // namespace
 
 FolderBusyError::FolderBusyError(const std::filesystem::path& folder)
-    : std::runtime_error("Et annet FlokkregORV-program arbeider i datamappa \"" + PathText(folder) +
-                         "\". Vent til det er ferdig, og prøv igjen. Ingenting er endret.") {}
+    : std::runtime_error(Fill(Tr("FolderLock", "Et annet FlokkregORV-program arbeider i datamappa "
+                                               "\"%1\". Vent til det er ferdig, og prøv igjen. "
+                                               "Ingenting er endret."),
+                              PathText(folder))) {}
 
 FolderLock::FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
     std::error_code error;

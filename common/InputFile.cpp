@@ -2,6 +2,7 @@
 
 #include "common/PathText.h"
 #include "common/ReadChunk.h"
+#include "common/Translate.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -19,20 +20,25 @@
 namespace flokk {
 
 std::string CouldNotReadMessage(const std::filesystem::path& file) {
-    return "Kunne ikke lese fila \"" + PathText(file) + "\".";
+    return Fill(Tr("InputFile", "Kunne ikke lese fila \"%1\"."), PathText(file));
+}
+
+std::string CouldNotReadToTheEndMessage() {
+    return Tr("InputFile", "Kunne ikke lese fila til endes.");
 }
 
 namespace {
 
 [[noreturn]] void RefuseNotPlain(const std::filesystem::path& file) {
-    throw std::runtime_error("\"" + PathText(file) + "\" er ikke en vanlig fil og kan ikke leses.");
+    throw std::runtime_error(
+        Fill(Tr("InputFile", "\"%1\" er ikke en vanlig fil og kan ikke leses."), PathText(file)));
 }
 
 [[noreturn]] void RefuseTooLarge(const std::filesystem::path& file, std::uint64_t maxBytes) {
-    throw std::runtime_error(
-        "Fila \"" + PathText(file) + "\" er større enn " +
-        std::to_string(maxBytes / (1024 * 1024)) +
-        " MB, og det kan ingen fil programmet leser være. Den blir ikke lest.");
+    throw std::runtime_error(Fill(Tr("InputFile", "Fila \"%1\" er større enn %2 MB, og det kan "
+                                                  "ingen fil programmet leser være. Den blir ikke "
+                                                  "lest."),
+                                  PathText(file), maxBytes / (1024 * 1024)));
 }
 
 } // namespace

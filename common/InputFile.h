@@ -13,7 +13,7 @@ namespace flokk {
 
 // What the farmer is told when a file cannot be read, or not to its end (UTF-8).
 std::string CouldNotReadMessage(const std::filesystem::path& file);
-constexpr const char* CouldNotReadToTheEndMessage = "Kunne ikke lese fila til endes.";
+std::string CouldNotReadToTheEndMessage();
 
 // No file the program reads comes near this: a million animals' flock file is a tenth of it.
 constexpr std::uint64_t LargestInputFileBytes = std::uint64_t{1} << 30;

@@ -4,6 +4,7 @@
 
 #include "common/PathText.h"
 #include "common/TextCodec.h"
+#include "common/Translate.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -61,9 +62,9 @@ std::string WindowsCrash(std::uint32_t exitCode) {
     // NTSTATUS values of the error severity: an access violation, a stack overflow, an abort.
     if (exitCode < 0xC0000000u)
         return "";
-    char text[32];
-    std::snprintf(text, sizeof text, "unntak 0x%08X", static_cast<unsigned>(exitCode));
-    return text;
+    char status[16];
+    std::snprintf(status, sizeof status, "%08X", static_cast<unsigned>(exitCode));
+    return Fill(Tr("RunProgram", "unntak 0x%1"), status);
 }
 
 ProgramEnd RunProgram(const Command& command) {
@@ -74,7 +75,8 @@ ProgramEnd RunProgram(const Command& command) {
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(command.program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &process))
-        throw ProgramStartError("Kunne ikke starte \"" + PathText(command.program) + "\".");
+        throw ProgramStartError(
+            Fill(Tr("RunProgram", "Kunne ikke starte \"%1\"."), PathText(command.program)));
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;
     GetExitCodeProcess(process.hProcess, &code);
@@ -95,7 +97,7 @@ ProgramEnd RunProgram(const Command& command) {
     argv.push_back(nullptr);
     pid_t child = 0;
     if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
-        throw ProgramStartError("Kunne ikke starte \"" + program + "\".");
+        throw ProgramStartError(Fill(Tr("RunProgram", "Kunne ikke starte \"%1\"."), program));
     int status = 0;
     ProgramEnd end;
     while (waitpid(child, &status, 0) < 0)
@@ -105,7 +107,7 @@ ProgramEnd RunProgram(const Command& command) {
         }
     if (WIFSIGNALED(status)) {
         end.crashed = true;
-        end.crash = "signal " + std::to_string(WTERMSIG(status));
+        end.crash = Fill(Tr("RunProgram", "signal %1"), WTERMSIG(status));
         end.exitCode = -1;
     } else {
         end.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -2,6 +2,7 @@
 
 #include "common/FileProblem.h"
 #include "common/PathText.h"
+#include "common/Translate.h"
 
 #include "common/InputFile.h"
 #include "common/ReadChunk.h"
@@ -131,8 +132,10 @@ std::string LastWriteFailure() {
 } // namespace
 
 FileWriteError::FileWriteError(const std::filesystem::path& file, const std::string& reason)
-    : std::runtime_error("Kunne ikke skrive fila \"" + PathText(file) + "\"." +
-                         (reason.empty() ? "" : " " + reason)),
+    : std::runtime_error(
+          reason.empty()
+              ? Fill(Tr("SaveFile", "Kunne ikke skrive fila \"%1\"."), PathText(file))
+              : Fill(Tr("SaveFile", "Kunne ikke skrive fila \"%1\". %2"), PathText(file), reason)),
       m_file(file) {}
 
 SaveFileWriter::SaveFileWriter(std::filesystem::path file) : m_file(std::move(file)) {
@@ -174,8 +177,9 @@ void SaveFileWriter::commit() {
         std::error_code ignored;
         std::filesystem::remove(m_temporary, ignored);
         if (replaced == ReplaceResult::FileInUse)
-            throw FileWriteError(m_file,
-                                 "Den er åpen i et annet program; lukk den der og prøv igjen.");
+            throw FileWriteError(
+                m_file,
+                Tr("SaveFile", "Den er åpen i et annet program; lukk den der og prøv igjen."));
         throw FileWriteError(m_file, reason);
     }
     RemoveLeftovers(m_file);

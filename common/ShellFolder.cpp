@@ -2,6 +2,7 @@
 
 #include "common/InputFile.h"
 #include "common/PathText.h"
+#include "common/Translate.h"
 
 #ifdef _WIN32
 
@@ -52,7 +53,8 @@ std::string ShellFolderUnder(const wchar_t* keyName, int kind) {
     if (RegQueryValueExW(key, names[kind], nullptr, &type, nullptr, &size) == ERROR_SUCCESS) {
         if (type != REG_SZ && type != REG_EXPAND_SZ) {
             RegCloseKey(key);
-            throw std::runtime_error("Skrivebordsmappa i registeret er ikke tekst.");
+            throw std::runtime_error(
+                Tr("ShellFolder", "Skrivebordsmappa i registeret er ikke tekst."));
         }
         std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
         RegQueryValueExW(key, names[kind], nullptr, &type, reinterpret_cast<BYTE*>(value.data()),

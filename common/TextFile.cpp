@@ -49,7 +49,7 @@ std::optional<TextEncoding> GuessTextEncoding(std::string_view start) {
 }
 
 void ThrowTextReadFailure() {
-    throw std::runtime_error(CouldNotReadToTheEndMessage);
+    throw std::runtime_error(CouldNotReadToTheEndMessage());
 }
 
 std::vector<std::string> ReadTextLines(std::istream& in) {

@@ -26,12 +26,13 @@ class TextValue {
     TextValue(std::string_view text) : m_text(text) {}
     TextValue(const std::string& text) : m_text(text) {}
     TextValue(const char* text) : m_text(text) {}
-    TextValue(std::int64_t number) : m_text(std::to_string(number)) {}
+    // Every integer type by its own name: std::int64_t is long here and long long on Windows.
     TextValue(int number) : m_text(std::to_string(number)) {}
+    TextValue(long number) : m_text(std::to_string(number)) {}
+    TextValue(long long number) : m_text(std::to_string(number)) {}
     TextValue(unsigned number) : m_text(std::to_string(number)) {}
     TextValue(unsigned long number) : m_text(std::to_string(number)) {}
     TextValue(unsigned long long number) : m_text(std::to_string(number)) {}
-    TextValue(long long number) : m_text(std::to_string(number)) {}
     const std::string& text() const { return m_text; }
 
   private:

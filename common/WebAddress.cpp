@@ -1,5 +1,7 @@
 #include "common/WebAddress.h"
 
+#include "common/Translate.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -34,10 +36,10 @@ bool IsWebAddress(std::string_view address) {
 }
 
 std::string PortalAddressRefusedMessage(std::string_view address, std::string_view whereKept) {
-    return "Innstillingen Portal er \"" + std::string(address) +
-           "\", som ikke er en nettadresse (http:// eller https://). Flokkreg er ikke åpnet. "
-           "Rett innstillingen i " +
-           std::string(whereKept) + ".";
+    return Fill(Tr("WebAddress", "Innstillingen Portal er \"%1\", som ikke er en nettadresse "
+                                 "(http:// eller https://). Flokkreg er ikke åpnet. Rett "
+                                 "innstillingen i %2."),
+                address, whereKept);
 }
 
 } // namespace flokk

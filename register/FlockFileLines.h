@@ -3,6 +3,7 @@
 // The line reader of the flock file, a template so that the work done per line inlines.
 
 #include "common/ReadChunk.h"
+#include "common/Translate.h"
 
 #include <algorithm>
 #include <istream>
@@ -15,7 +16,7 @@ namespace flokk {
 
 inline void ThrowIfFlockFileUnread(const std::istream& in) {
     if (in.bad())
-        throw std::runtime_error("Kunne ikke lese flokkfila til endes.");
+        throw std::runtime_error(Tr("FlockFileLines", "Kunne ikke lese flokkfila til endes."));
 }
 
 // The lines of text given piece by piece: nextPiece() gives the next, empty at the end; atEnd()

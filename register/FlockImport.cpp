@@ -11,6 +11,7 @@
 #include "common/IntText.h"
 #include "common/PathText.h"
 #include "common/TextFile.h"
+#include "common/Translate.h"
 #include "common/Utf16Pieces.h"
 
 #include <algorithm>
@@ -186,7 +187,7 @@ FileEnds ReadEnds(std::istream& in) {
     in.seekg(size - std::min<std::streamoff>(size, EndBytes));
     take(ends.tail);
     if (in.bad())
-        throw std::runtime_error(CouldNotReadToTheEndMessage);
+        throw std::runtime_error(CouldNotReadToTheEndMessage());
     in.seekg(0);
     return ends;
 }
@@ -200,24 +201,24 @@ std::string WhyNotOpened(const std::filesystem::path& file) {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
     if (!std::filesystem::exists(status))
-        return "fila finnes ikke";
+        return Tr("FlockImport", "fila finnes ikke");
     if (std::filesystem::is_directory(status))
-        return "det er en mappe, ikke en fil";
+        return Tr("FlockImport", "det er en mappe, ikke en fil");
     if (!std::filesystem::is_regular_file(status))
-        return "det er ikke en vanlig fil";
-    return "fila kan ikke leses";
+        return Tr("FlockImport", "det er ikke en vanlig fil");
+    return Tr("FlockImport", "fila kan ikke leses");
 }
 
 } // namespace
 
 FlockFileOpenError::FlockFileOpenError(const std::filesystem::path& file)
-    : FlockFileError("Kunne ikke åpne arkivert innhold i \"" + PathText(file) +
-                     "\": " + WhyNotOpened(file) + ".") {}
+    : FlockFileError(Fill(Tr("FlockImport", "Kunne ikke åpne arkivert innhold i \"%1\": %2."),
+                          PathText(file), WhyNotOpened(file))) {}
 
 FlockLineError::FlockLineError(std::size_t lineNumber, const std::string& dateText)
-    : std::runtime_error("Linje " + std::to_string(lineNumber) +
-                         " i fila har en dato som ikke finnes: \"" + dateText +
-                         "\". Ingenting er endret."),
+    : std::runtime_error(Fill(Tr("FlockImport", "Linje %1 i fila har en dato som ikke finnes: "
+                                                "\"%2\". Ingenting er endret."),
+                              lineNumber, dateText)),
       m_lineNumber(lineNumber) {}
 
 namespace {
@@ -321,19 +322,16 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
     const FolderLock lock(registerFile.parent_path());
     std::error_code same;
     if (std::filesystem::equivalent(flockFile, registerFile, same))
-        throw FlockFileRefusedError("Fila \"" + PathText(flockFile) +
-                                    "\" er registeret til programmet, ikke en flokkfil fra "
-                                    "Flokkreg. Ingenting er endret.");
+        throw FlockFileRefusedError(
+            Fill(Tr("FlockImport", "Fila \"%1\" er registeret til programmet, ikke en flokkfil "
+                                   "fra Flokkreg. Ingenting er endret."),
+                 PathText(flockFile)));
     if (!std::filesystem::is_regular_file(flockFile, same))
         throw FlockFileOpenError(flockFile);
     InputFile in(flockFile);
     if (!in)
         throw FlockFileOpenError(flockFile);
     outcome.fileTime = FileModificationTime(flockFile);
-    const auto refuse = [&flockFile](const std::string& why) {
-        throw FlockFileRefusedError("Fila \"" + PathText(flockFile) + "\" " + why +
-                                    " Ingenting er endret.");
-    };
     FlockFileCounts counts;
     Tdyra list;
     FileEnds ends = ReadEnds(in);
@@ -349,27 +347,36 @@ ImportOutcome ImportFlockFile(const std::filesystem::path& flockFile, std::int64
         list = ReadFlockFile(in, producerKey, season, &counts);
     }
     if (!encoding || !counts.text)
-        refuse("er ikke en tekstfil, og kan ikke være flokkfila fra Flokkreg.");
+        throw FlockFileRefusedError(
+            Fill(Tr("FlockImport", "Fila \"%1\" er ikke en tekstfil, og kan ikke være flokkfila "
+                                   "fra Flokkreg. Ingenting er endret."),
+                 PathText(flockFile)));
     in.close();
     if (EndsCutShort(ends.tail, tailIsWhole))
-        refuse("slutter midt i linje " + std::to_string(counts.lines) +
-               ": den er ikke hentet helt. Hent flokkfila fra Flokkreg på nytt.");
+        throw FlockFileRefusedError(
+            Fill(Tr("FlockImport", "Fila \"%1\" slutter midt i linje %2: den er ikke hentet "
+                                   "helt. Hent flokkfila fra Flokkreg på nytt. Ingenting er "
+                                   "endret."),
+                 PathText(flockFile), counts.lines));
     // Another farm's file or a mistyped number would otherwise empty the register.
     if (counts.producerLines == 0)
-        throw FlockFileRefusedError("Fila \"" + PathText(flockFile) +
-                                    "\" har ingen dyr for produsentnummer " +
-                                    std::to_string(producerKey) +
-                                    ". Sjekk produsentnummeret og at fila er hentet for denne "
-                                    "garden. Ingenting er endret.");
+        throw FlockFileRefusedError(
+            Fill(Tr("FlockImport", "Fila \"%1\" har ingen dyr for produsentnummer %2. Sjekk "
+                                   "produsentnummeret og at fila er hentet for denne garden. "
+                                   "Ingenting er endret."),
+                 PathText(flockFile), producerKey));
     // So would a file of keep marks alone, or a clock set years ahead.
     if (list.Antall() == 0)
         throw FlockFileRefusedError(
-            "Flokkfila gir ingen dyr for produsentnummer " + std::to_string(producerKey) +
-            ": ingen søyer under tolv år og ingen lam født i " + std::to_string(season.thisYear) +
-            ". Sjekk at datoen på PC-en er rett. Ingenting er endret.");
+            Fill(Tr("FlockImport", "Flokkfila gir ingen dyr for produsentnummer %1: ingen søyer "
+                                   "under tolv år og ingen lam født i %2. Sjekk at datoen på "
+                                   "PC-en er rett. Ingenting er endret."),
+                 producerKey, season.thisYear));
     if (list.Antall() > LargestRegisterAnimals)
-        refuse("gir " + std::to_string(list.Antall()) + " dyr, flere enn registeret kan holde (" +
-               std::to_string(LargestRegisterAnimals) + ").");
+        throw FlockFileRefusedError(
+            Fill(Tr("FlockImport", "Fila \"%1\" gir %2 dyr, flere enn registeret kan holde (%3). "
+                                   "Ingenting er endret."),
+                 PathText(flockFile), list.Antall(), LargestRegisterAnimals));
     if (!fewerAnimalsAnswered) {
         const std::size_t held = RegisterAnimalCount(registerFile);
         if (ImportLeavesMarkedlyFewer(list.Antall(), held))
@@ -405,13 +412,14 @@ std::int64_t FlockFileAge(const std::filesystem::path& flockFile, DateValue now)
 }
 
 FewerAnimalsQuestion::FewerAnimalsQuestion(std::size_t imported, std::size_t held)
-    : std::runtime_error("Flokkfila gir " + std::to_string(imported) + " dyr, men registeret har " +
-                         std::to_string(held) +
-                         " nå. Kanskje er ikke fila hentet helt. Vil du lese den inn likevel?") {}
+    : std::runtime_error(Fill(Tr("FlockImport", "Flokkfila gir %1 dyr, men registeret har %2 nå. "
+                                                "Kanskje er ikke fila hentet helt. Vil du lese den "
+                                                "inn likevel?"),
+                              imported, held)) {}
 
 std::string OldFlockFileQuestion(std::int64_t ageDays) {
-    return "Denne fila er " + CountText(ageDays, "dag", "dager") +
-           " gammel, vil du bruke den like vel?";
+    return Fill(Tr("FlockImport", "Denne fila er %1 gammel, vil du bruke den like vel?"),
+                CountText(ageDays, Tr("FlockImport", "dag"), Tr("FlockImport", "dager")));
 }
 
 std::optional<std::string> QuestionBeforeImport(const std::filesystem::path& flockFile,

@@ -9,6 +9,7 @@
 #include "common/FolderLock.h"
 #include "common/PathText.h"
 #include "common/SaveFile.h"
+#include "common/Translate.h"
 
 #include <algorithm>
 #include <iterator>
@@ -24,7 +25,8 @@ namespace {
 fs::path LastImport(const fs::path& dataFolder) {
     const std::vector<fs::path> imports = ArchivedFolders(dataFolder, ImportArchiveName);
     if (imports.empty())
-        throw std::runtime_error("Arkivet har ingen innlesing å gå tilbake fra.");
+        throw std::runtime_error(
+            Tr("RegisterRestore", "Arkivet har ingen innlesing å gå tilbake fra."));
     return imports.back();
 }
 
@@ -65,9 +67,10 @@ RestoreOutcome RestoreRegister(const fs::path& dataFolder, const std::string& ar
     const fs::path archived = outcome.from / RegisterFileName;
     Tdyra list;
     if (!list.Hent(archived))
-        throw std::runtime_error("Arkivmappa \"" + PathText(outcome.from) +
-                                 "\" har ikke noe register (det fantes ikke noe register før "
-                                 "innlesingen). Ingenting er endret.");
+        throw std::runtime_error(
+            Fill(Tr("RegisterRestore", "Arkivmappa \"%1\" har ikke noe register (det fantes ikke "
+                                       "noe register før innlesingen). Ingenting er endret."),
+                 PathText(outcome.from)));
     outcome.animals = list.Antall();
     outcome.fileTime = ImportTimeOfRegisterIn(dataFolder, outcome.from);
     const fs::path registerFile = dataFolder / RegisterFileName;
@@ -77,14 +80,15 @@ RestoreOutcome RestoreRegister(const fs::path& dataFolder, const std::string& ar
 }
 
 std::string RestoreQuestion(const fs::path& dataFolder) {
-    return "Vil du sette tilbake registeret slik det var før innlesingen i \"" +
-           PathText(LastImport(dataFolder).filename()) +
-           "\"? Registeret du har nå blir lagt i arkivet.";
+    return Fill(Tr("RegisterRestore", "Vil du sette tilbake registeret slik det var før "
+                                      "innlesingen i \"%1\"? Registeret du har nå blir lagt i "
+                                      "arkivet."),
+                PathText(LastImport(dataFolder).filename()));
 }
 
 std::string RestoredMessage(const RestoreOutcome& outcome) {
-    return "Registeret fra \"" + PathText(outcome.from.filename()) + "\" er satt tilbake, med " +
-           std::to_string(outcome.animals) + " dyr.";
+    return Fill(Tr("RegisterRestore", "Registeret fra \"%1\" er satt tilbake, med %2 dyr."),
+                PathText(outcome.from.filename()), outcome.animals);
 }
 
 } // namespace flokk

@@ -8,6 +8,7 @@
 #include "common/PathText.h"
 #include "common/ReadChunk.h"
 #include "common/SaveFile.h"
+#include "common/Translate.h"
 
 #include <algorithm>
 
@@ -45,9 +46,11 @@ bool ForEachRegisterAnimal(const std::filesystem::path& file,
         throw RegisterReadError(
             UnreadableFileMessage(file, std::make_error_code(std::errc::is_a_directory)));
     if (std::filesystem::file_size(file, error) > LargestRegisterBytes)
-        throw RegisterReadError("Registeret \"" + PathText(file) +
-                                "\" er større enn det største en flokk kan ha (en million dyr), og "
-                                "blir ikke lest. Les inn flokkfila fra Flokkreg på nytt.");
+        throw RegisterReadError(
+            Fill(Tr("Tdyra", "Registeret \"%1\" er større enn det største en flokk kan ha (en "
+                             "million dyr), og blir ikke lest. Les inn flokkfila fra Flokkreg på "
+                             "nytt."),
+                 PathText(file)));
     // Read only: a write-protected register is still a register.
     InputFile in(file, LargestRegisterBytes);
     if (!in) {
@@ -81,7 +84,7 @@ void ForEachRegisterAnimal(std::istream& in, const std::function<void(const Tsau
     }
     // A cut-off record at the end is no animal, as the register has always been read.
     if (in.bad())
-        throw RegisterReadError("Kunne ikke lese registeret til endes.");
+        throw RegisterReadError(Tr("Tdyra", "Kunne ikke lese registeret til endes."));
 }
 
 bool Tdyra::Hent(const std::filesystem::path& filnavn) {

@@ -64,7 +64,7 @@ std::optional<std::string> ReadArchivedResults(const fs::path& dataFolder,
     } catch (const std::runtime_error& error) {
         const std::string message = ErrorMessage(error);
         // A read that failed part way does not know the file.
-        if (message == CouldNotReadToTheEndMessage)
+        if (message == CouldNotReadToTheEndMessage())
             return CouldNotReadMessage(file) + " " + message;
         return message;
     }

@@ -572,7 +572,7 @@ class TestFormPages : public FormFixture {
         clickTab(pages(), 0);
         QCOMPARE(pages()->currentIndex(), 2);
         QCOMPARE(MessageBox::shown().value(0),
-                 QString::fromUtf8(flokk::NumbersNotPlausibleMessage));
+                 QString::fromUtf8(flokk::NumbersNotPlausibleMessage()));
         QVERIFY(m_launcher.starts.isEmpty());
     }
 };

@@ -206,7 +206,7 @@ TEST_F(CliTest, StopsAndUsageErrors) {
     EXPECT_NE(err.str().find("Kunne ikke åpne arkivert innhold i \"borte.Dat\": fila finnes ikke."),
               std::string::npos);
     EXPECT_EQ(run({"--data", PathText(folder), "--prodnr", "1234567890 ", "import", "x.Dat"}), 2);
-    EXPECT_NE(err.str().find(NumbersNotPlausibleMessage), std::string::npos);
+    EXPECT_NE(err.str().find(NumbersNotPlausibleMessage()), std::string::npos);
 
     for (const auto& arguments : std::vector<std::vector<std::string>>{
              {},
@@ -292,12 +292,12 @@ TEST_F(CliTest, SendWritesTheSameJobAsTheWindowAndStartsTheUtility) {
     struct Pasted {
         std::vector<std::string> option;
         int exitCode;
-        const char* message;
+        std::string message;
     };
     for (const Pasted& pasted :
          {Pasted{{"--low", "045,0\r\nEND\r\nMACRO"}, 1, "kan ikke ha semikolon, linjeskift"},
           Pasted{{"--low", "abc"}, 1, "Vektgrense A må være en vekt over 0"},
-          Pasted{{"--herd", "1234567;9;9\r\nX"}, 2, NumbersNotPlausibleMessage}}) {
+          Pasted{{"--herd", "1234567;9;9\r\nX"}, 2, NumbersNotPlausibleMessage()}}) {
         auto refused = base;
         refused.insert(refused.end(), {"send", "1", "--sort", "0"});
         refused.insert(refused.end(), pasted.option.begin(), pasted.option.end());

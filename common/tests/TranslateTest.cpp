@@ -1,9 +1,16 @@
 #include "common/Translate.h"
+#include "common/FarmNumbers.h"
+#include "common/FileProblem.h"
+#include "common/FolderLock.h"
+#include "common/LastImportText.h"
 #include "common/WrittenForm.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
+#include <map>
+#include <utility>
 
 namespace flokk {
 namespace {
@@ -36,6 +43,61 @@ TEST(Tr, AsksTheInstalledTranslatorAndKeepsTheBokmalWhereItHasNone) {
     EXPECT_EQ(Tr("Annen", "Fila er ikke lest."), "Fila er ikke lest.");
     InstallTranslator(nullptr);
     EXPECT_EQ(Tr("Prøve", "Fila er ikke lest."), "Fila er ikke lest.");
+}
+
+// Installs a translator of the texts given, by context and Bokmål, for one test.
+class TranslatedTexts {
+  public:
+    using Table = std::map<std::pair<std::string, std::string>, std::string>;
+    explicit TranslatedTexts(Table table) : m_table(std::move(table)) {
+        InstallTranslator([this](const char* context, const char* bokmal) {
+            const auto found = m_table.find({context, bokmal});
+            return found == m_table.end() ? std::string() : found->second;
+        });
+    }
+    ~TranslatedTexts() { InstallTranslator(nullptr); }
+    TranslatedTexts(const TranslatedTexts&) = delete;
+    TranslatedTexts& operator=(const TranslatedTexts&) = delete;
+
+  private:
+    Table m_table;
+};
+
+// Each text is looked up when it is made, in its file's context, with its values where the
+// translation puts them.
+TEST(Tr, TheCoresTextsAreMadeInTheInstalledFormWithTheirValuesInItsPlaces) {
+    const TranslatedTexts translated({
+        {{"LastImportText", "Aldri hentet"}, "aldri"},
+        {{"LastImportText", "Sist hentet %1 kl %2"}, "%2, %1"},
+        {{"FarmNumbers",
+          "Det er viktig at både produsentnummer og dyreholdsnummer er rett utfylt."},
+         "nummer"},
+        {{"FileProblem", "Systemet svarte med feilkode %1."}, "kode %1"},
+        {{"FileProblem", "Den finnes ikke."}, "borte"},
+        {{"FileProblem", "Kunne ikke lese fila \"%1\". %2"}, "%2: %1"},
+        {{"FolderLock", "Et annet FlokkregORV-program arbeider i datamappa \"%1\". Vent til det "
+                        "er ferdig, og prøv igjen. Ingenting er endret."},
+         "%1 er oppteken"},
+    });
+    struct Case {
+        const char* what;
+        std::string made;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"never fetched", LastImportText(0), "aldri"},
+        {"last fetched", LastImportText(100), "00:00, 09/04/1900"},
+        {"farm numbers", NumbersNotPlausibleMessage(), "nummer"},
+        {"code without words",
+         FileProblemReason(std::make_error_code(std::errc::argument_out_of_domain), FileUse::Other),
+         "kode " + std::to_string(EDOM)},
+        {"unreadable file",
+         UnreadableFileMessage("a.txt", std::make_error_code(std::errc::no_such_file_or_directory)),
+         "borte: a.txt"},
+        {"folder busy", FolderBusyError("data").what(), "data er oppteken"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.made, c.expected) << c.what;
 }
 
 TEST(WrittenForm, ReadFromTheStoredCodeAndFromALocaleName) {

@@ -13,6 +13,7 @@
 #include "common/PathText.h"
 #include "common/ReadChunk.h"
 #include "common/SaveFile.h"
+#include "common/Translate.h"
 
 #include "ReferenceImport.h"
 #include "TestFiles.h"
@@ -34,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -858,4 +860,46 @@ TEST_F(TempFolderTest, RegisterInAMissingFolderIsAWriteError) {
                                  folder / "missing" / "Sauer.Data"),
                  FileWriteError);
     EXPECT_TRUE(fs::exists(folder / "flock.txt"));
+}
+
+// Each text of an import or an undo is looked up when it is made, in its file's context, with its
+// values where the translation puts them; the nouns counted too.
+TEST(RegisterTexts, AreMadeInTheInstalledFormWithTheirValuesInItsPlaces) {
+    const std::map<std::pair<std::string, std::string>, std::string> table = {
+        {{"FlockImport", "Flokkfila gir %1 dyr, men registeret har %2 nå. Kanskje er ikke fila "
+                         "hentet helt. Vil du lese den inn likevel?"},
+         "%2 i registeret, %1 i fila"},
+        {{"FlockImport", "Denne fila er %1 gammel, vil du bruke den like vel?"}, "gammal: %1"},
+        {{"FlockImport", "dag"}, "[dag]"},
+        {{"FlockImport", "dager"}, "[dagar]"},
+        {{"FlockImport",
+          "Linje %1 i fila har en dato som ikke finnes: \"%2\". Ingenting er endret."},
+         "\"%2\" på linje %1"},
+        {{"RegisterRestore", "Registeret fra \"%1\" er satt tilbake, med %2 dyr."},
+         "%2 dyr frå %1"},
+    };
+    InstallTranslator([&table](const char* context, const char* bokmal) {
+        const auto found = table.find({context, bokmal});
+        return found == table.end() ? std::string() : found->second;
+    });
+    struct Uninstall {
+        ~Uninstall() { InstallTranslator(nullptr); }
+    } uninstall;
+    RestoreOutcome restored;
+    restored.from = fs::path("Arkiv") / "2011-05-01 12.00.00 Innlesing";
+    restored.animals = 12;
+    struct Case {
+        const char* what;
+        std::string made;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"fewer animals", FewerAnimalsQuestion(30, 254).what(), "254 i registeret, 30 i fila"},
+        {"one day old", OldFlockFileQuestion(1), "gammal: 1 [dag]"},
+        {"days old", OldFlockFileQuestion(11), "gammal: 11 [dagar]"},
+        {"no such date", FlockLineError(7, "30.02.2010").what(), "\"30.02.2010\" på linje 7"},
+        {"restored", RestoredMessage(restored), "12 dyr frå 2011-05-01 12.00.00 Innlesing"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.made, c.expected) << c.what;
 }
