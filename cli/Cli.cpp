@@ -10,6 +10,7 @@
 #include "common/PathText.h"
 #include "common/ProgramVersion.h"
 #include "common/TextCodec.h"
+#include "common/Translate.h"
 #include "register/FlockImport.h"
 #include "register/RegisterRestore.h"
 #include "register/Tdyra.h"
@@ -50,7 +51,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const Usage =
+// The texts' lines here as they are printed.
+// clang-format off
+std::string Usage() {
+    return Tr("Cli",
     "Bruk:\n"
     "  flokkregorv-cli [VALG] import FLOKKFIL [--yes] [--keep]\n"
     "  flokkregorv-cli [VALG] restore [ARKIVMAPPE]\n"
@@ -68,34 +72,44 @@ const char* const Usage =
     "                               [--breed kvit|spael] [--grazing] [--steps \"KG KG KG\"]\n"
     "  flokkregorv-cli --help | --version\n"
     "Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ\n"
-    "      --now \"ÅÅÅÅ-MM-DD tt:mm\"\n";
+    "      --now \"ÅÅÅÅ-MM-DD tt:mm\"  --malform nb|nn\n");
+}
 
-// What --help prints after the usage: each command and option in a sentence, in Bokmål as the
-// window is.
-const char* const Explanation =
-    "\n"
-    "Kommandoer:\n"
+// What --help prints after the usage: each command and option in a sentence, a text for each
+// command, so that a change to one leaves the others' translations be.
+std::string Explanation() {
+    return "\n" + Tr("Cli", "Kommandoer:\n") +
+        Tr("Cli",
     "  import   Leser flokkfila fra Flokkreg inn i registeret (Sauer.Data) og sletter fila.\n"
     "           --yes: les også en fil som er eldre enn seks dager, eller som gir langt færre\n"
-    "           dyr enn registeret har nå. --keep: behold fila.\n"
-    "  restore  Legger tilbake registeret fra før siste innlesing, eller fra arkivmappa.\n"
+    "           dyr enn registeret har nå. --keep: behold fila.\n") +
+        Tr("Cli",
+    "  restore  Legger tilbake registeret fra før siste innlesing, eller fra arkivmappa.\n") +
+        Tr("Cli",
     "  send     Lager jobben til staven (Prog.Txt, og Dyr.txt ved veiing) og sender den.\n"
     "           JOBB: 0 vårvekter, 1 andre veiinger, 2 høstvekt med disponering, 3 paringer,\n"
     "           4 skanning lammetall. MODUS: 0 etter vekt, 1 egendefinert, 2 etter kjønn,\n"
     "           3 ingen sortering. --low og --high: vektgrensene A og B (\"045,0\").\n"
     "           --port1 til --port3: valget for porten, 0 til 4. --preview: vis bare hvor\n"
-    "           dyra går, uten å skrive noe. --no-transfer: skriv filene uten å sende.\n"
+    "           dyra går, uten å skrive noe. --no-transfer: skriv filene uten å sende.\n") +
+        Tr("Cli",
     "  fetch    Henter det staven har lest, retter vektene og skriver fila til Flokkreg\n"
     "           (på skrivebordet, eller i --out). --no-transfer: bruk Resultat.Txt som\n"
-    "           ligger i datamappa. --yes: hent selv om det var en annen jobb som ble sendt.\n"
-    "  list     Viser dyra i registeret.\n"
+    "           ligger i datamappa. --yes: hent selv om det var en annen jobb som ble sendt.\n") +
+        Tr("Cli",
+    "  list     Viser dyra i registeret.\n") +
+        Tr("Cli",
     "  report   Viser hva en henting i arkivet gjorde, post for post (siste henting om\n"
-    "           ingen mappe er nevnt).\n"
+    "           ingen mappe er nevnt).\n") +
+        Tr("Cli",
     "  upload   Skriver fila til Flokkreg på nytt fra en henting i arkivet (på\n"
-    "           skrivebordet, eller i --out).\n"
-    "  history  Viser alle veiingene av et dyr i arkivet, eldste først, med tilveksten.\n"
+    "           skrivebordet, eller i --out).\n") +
+        Tr("Cli",
+    "  history  Viser alle veiingene av et dyr i arkivet, eldste først, med tilveksten.\n") +
+        Tr("Cli",
     "  season   Viser alle hentingene i året (--year) side om side. --missing: dyra i\n"
-    "           registeret som ingen veiing i året har lest, med siste lesing.\n"
+    "           registeret som ingen veiing i året har lest, med siste lesing.\n") +
+        Tr("Cli",
     "  forecast  Viser hva hvert lam i registeret veier på dagen (--date), ut fra veiingene\n"
     "            i året, og om det er klart til slakt: klar, kanskje, ikke klar, vei på nytt,\n"
     "            aldri veid. --target: målet i kg for alle lam, --target-ewe og --target-ram\n"
@@ -104,15 +118,22 @@ const char* const Explanation =
     "            innmark (225 g, standard) eller sluttforing (400 g). --breed: kvit sau\n"
     "            (standard) eller spælsau. --grazing: veid etter etterbeite, ikke rett fra\n"
     "            sanking. --steps: pristrinnene i kg slakt (standard \"13,1 15,1 16,1\").\n"
-    "            Sesongen er året til --date.\n"
-    "\n"
+    "            Sesongen er året til --date.\n") +
+        "\n" +
+        Tr("Cli",
     "Valg:\n"
     "  --data    datamappa (standard: mappa til programmet)\n"
     "  --prodnr  produsentnummeret, --herd dyreholdsnummeret\n"
     "  --scheme  merketypen for dyr født før 2008: -1 ingen valgt, 0 til 2\n"
     "  --year    sesongen (årets lam); --now klokka, for alderen til flokkfila\n"
-    "\n"
-    "Avslutter med 0 når jobben er gjort, 1 når den stoppet med en melding, 2 ved feil bruk.\n";
+    "  --malform bokmål (nb) eller nynorsk (nn). Uten valget gjelder den første av LC_ALL,\n"
+    "            LC_MESSAGES og LANG som har en verdi (nn_NO.UTF-8 gir nynorsk), ellers\n"
+    "            bokmål\n") +
+        "\n" +
+        Tr("Cli",
+    "Avslutter med 0 når jobben er gjort, 1 når den stoppet med en melding, 2 ved feil bruk.\n");
+}
+// clang-format on
 
 struct Options {
     std::map<std::string, std::string> values; // --name value
@@ -153,26 +174,29 @@ Options Parse(const std::vector<std::string>& arguments) {
     const auto flag = [&options](CLI::App& on, const std::string& name) {
         on.add_flag_callback(name, [&options, name] { options.flags.push_back(name); });
     };
-    for (const char* name : {"--data", "--prodnr", "--herd", "--scheme", "--year", "--now"})
+    for (const char* name :
+         {"--data", "--prodnr", "--herd", "--scheme", "--year", "--now", "--malform"})
         text(app, name);
     flag(app, "--help");
     flag(app, "--version");
 
     std::string operand;
+    // Named as the usage names them: a missing one is told by that name.
+    const std::string job = Tr("Cli", "JOBB");
     CLI::App* import = app.add_subcommand("import");
-    import->add_option("FLOKKFIL", operand)->required();
+    import->add_option(Tr("Cli", "FLOKKFIL"), operand)->required();
     flag(*import, "--yes");
     flag(*import, "--keep");
     CLI::App* restore = app.add_subcommand("restore");
     restore->add_option("ARKIVMAPPE", operand);
     CLI::App* send = app.add_subcommand("send");
-    send->add_option("JOBB", operand)->required();
+    send->add_option(job, operand)->required();
     for (const char* name : {"--sort", "--low", "--high", "--port1", "--port2", "--port3"})
         text(*send, name);
     flag(*send, "--no-transfer");
     flag(*send, "--preview");
     CLI::App* fetch = app.add_subcommand("fetch");
-    fetch->add_option("JOBB", operand)->required();
+    fetch->add_option(job, operand)->required();
     text(*fetch, "--out");
     flag(*fetch, "--no-transfer");
     flag(*fetch, "--yes");
@@ -183,7 +207,7 @@ Options Parse(const std::vector<std::string>& arguments) {
     upload->add_option("ARKIVMAPPE", operand);
     text(*upload, "--out");
     CLI::App* history = app.add_subcommand("history");
-    history->add_option("ØREMERKE", operand)->required();
+    history->add_option(Tr("Cli", "ØREMERKE"), operand)->required();
     CLI::App* season = app.add_subcommand("season");
     flag(*season, "--missing");
     CLI::App* forecast = app.add_subcommand("forecast");
@@ -209,13 +233,13 @@ Options Parse(const std::vector<std::string>& arguments) {
         std::string typed;
         for (auto word = words.rbegin(); word != words.rend(); ++word)
             typed += (typed.empty() ? "" : " ") + *word;
-        throw UsageError("Ukjent valg eller ord: " + typed);
+        throw UsageError(Fill(Tr("Cli", "Ukjent valg eller ord: %1"), typed));
     } catch (const CLI::ArgumentMismatch& error) {
-        throw UsageError("Valget " + Named(error) + " mangler en verdi.");
+        throw UsageError(Fill(Tr("Cli", "Valget %1 mangler en verdi."), Named(error)));
     } catch (const CLI::RequiredError& error) {
-        throw UsageError("Kommandoen mangler " + Named(error) + ".");
+        throw UsageError(Fill(Tr("Cli", "Kommandoen mangler %1."), Named(error)));
     } catch (const CLI::ParseError& error) {
-        throw UsageError("Feil bruk: " + std::string(error.what()));
+        throw UsageError(Fill(Tr("Cli", "Feil bruk: %1"), error.what()));
     }
     for (CLI::App* command : app.get_subcommands()) {
         options.words.push_back(command->get_name());
@@ -235,7 +259,7 @@ int WholeNumber(const std::string& text, const std::string& option) {
         used = 0;
     }
     if (used == 0 || used != text.size())
-        throw UsageError("Valget " + option + " må være et heltall.");
+        throw UsageError(Fill(Tr("Cli", "Valget %1 må være et heltall."), option));
     return value;
 }
 
@@ -247,7 +271,7 @@ DateValue ParseNow(const std::string& text) {
     if (std::sscanf(text.c_str(), "%d-%u-%u %u:%u%c", &year, &month, &day, &hour, &minute, &rest) !=
             5 ||
         !IsValidDate(year, month, day) || hour > 23 || minute > 59)
-        throw UsageError("--now må skrives \"ÅÅÅÅ-MM-DD tt:mm\".");
+        throw UsageError(Tr("Cli", "--now må skrives \"ÅÅÅÅ-MM-DD tt:mm\"."));
     return DateTimeToValue({year, month, day, hour, minute, 0, 0});
 }
 
@@ -272,9 +296,13 @@ int Choice(const Options& options, const std::string& name, int low, int high, i
         return fallback;
     const int value = WholeNumber(found->second, name);
     if (value < low || value > high)
-        throw UsageError("Valget " + name + " må være fra " + std::to_string(low) + " til " +
-                         std::to_string(high) + ".");
+        throw UsageError(Fill(Tr("Cli", "Valget %1 må være fra %2 til %3."), name, low, high));
     return value;
+}
+
+// A question the window asks, and how to answer it here.
+std::string NeedsYes(const std::string& question) {
+    return Fill(Tr("Cli", "%1 (svar med --yes)"), question);
 }
 
 std::string Quoted(const std::string& text) {
@@ -283,15 +311,15 @@ std::string Quoted(const std::string& text) {
 
 int Import(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
     if (options.words.size() != 2)
-        throw UsageError("import trenger navnet på flokkfila.");
+        throw UsageError(Tr("Cli", "import trenger navnet på flokkfila."));
     if (!options.values.count("--prodnr"))
-        throw UsageError("import trenger --prodnr.");
+        throw UsageError(Tr("Cli", "import trenger --prodnr."));
     if (!ProducerNumberIsPlausible(context.farm.prodNr))
         throw UsageError(NumbersNotPlausibleMessage());
     const fs::path flockFile = PathFromText(options.words[1]);
     if (const auto question = QuestionBeforeImport(flockFile, context.now))
         if (!options.has("--yes")) {
-            err << *question << " (svar med --yes)\n";
+            err << NeedsYes(*question) << "\n";
             return 1;
         }
     ImportOutcome outcome;
@@ -301,10 +329,11 @@ int Import(const Options& options, const Context& context, std::ostream& out, st
                                   context.data / RegisterFileName, options.has("--keep"),
                                   ValueToDateTime(context.now), options.has("--yes"));
     } catch (const FewerAnimalsQuestion& question) {
-        err << question.what() << " (svar med --yes)\n";
+        err << NeedsYes(question.what()) << "\n";
         return 1;
     }
-    out << outcome.animals << " dyr lest inn. " << LastImportText(outcome.fileTime) << "\n";
+    out << Fill(Tr("Cli", "%1 dyr lest inn. %2"), outcome.animals, LastImportText(outcome.fileTime))
+        << "\n";
     return 0;
 }
 
@@ -344,7 +373,7 @@ int Transfer(const Command& command, const char* jobName, TransferKind kind, Job
 // still told of it.
 void NoteExitCode(int exitCode, std::ostream& err) {
     if (exitCode != 0)
-        err << "Merk: DIVaze.exe sluttet med kode " << exitCode << ".\n";
+        err << Fill(Tr("Cli", "Merk: DIVaze.exe sluttet med kode %1."), exitCode) << "\n";
 }
 
 // Where the upload file goes (UTF-8): --out, or the desktop; never into the archive, whose
@@ -359,16 +388,17 @@ std::string OutputFolder(const Options& options, const Context& context) {
 // The job kind a send or fetch names, with the numbers those commands need.
 JobKind JobOperand(const Options& options, const std::string& command) {
     if (options.words.size() != 2)
-        throw UsageError(command + " trenger en jobb fra 0 til 4.");
+        throw UsageError(Fill(Tr("Cli", "%1 trenger en jobb fra 0 til 4."), command));
     if (!options.values.count("--prodnr") || !options.values.count("--herd"))
-        throw UsageError(command + " trenger --prodnr og --herd.");
+        throw UsageError(Fill(Tr("Cli", "%1 trenger --prodnr og --herd."), command));
     // The same check as the window's before it lets the user leave the settings page.
     if (!NumbersArePlausible(Utf8ToWin1252(options.value("--prodnr")),
                              Utf8ToWin1252(options.value("--herd"))))
         throw UsageError(NumbersNotPlausibleMessage());
-    const std::optional<JobKind> jobKind = JobKindFromNumber(WholeNumber(options.words[1], "JOBB"));
+    const std::optional<JobKind> jobKind =
+        JobKindFromNumber(WholeNumber(options.words[1], Tr("Cli", "JOBB")));
     if (!jobKind)
-        throw UsageError("JOBB må være fra 0 til 4.");
+        throw UsageError(Tr("Cli", "JOBB må være fra 0 til 4."));
     return *jobKind;
 }
 
@@ -443,7 +473,7 @@ int Fetch(const Options& options, const Context& context, std::ostream& out, std
     request.now = ValueToDateTime(context.now);
     if (!options.has("--yes"))
         if (const auto question = OtherJobThanSentQuestion(context.data, request.jobKind)) {
-            err << *question << " (svar med --yes)\n";
+            err << NeedsYes(*question) << "\n";
             return 1;
         }
     int exitCode = 0;
@@ -465,11 +495,13 @@ int Fetch(const Options& options, const Context& context, std::ostream& out, std
 }
 
 int List(const Context& context, std::ostream& out, std::ostream& err) {
+    // Read by a person, its columns set by blanks; the heading keeps their widths.
+    const std::string heading = Tr("Cli", "Nummer  Født  Kjønn  Liv  Indeks");
     bool headed = false; // the heading only once a register is found
     const bool found =
         ForEachRegisterAnimal(context.data / RegisterFileName, [&](const TsauO& sheep) {
             if (!headed)
-                out << "Nummer  Født  Kjønn  Liv  Indeks\n";
+                out << heading << "\n";
             headed = true;
             const char liv = sheep.Liv();
             out << std::left << std::setw(8) << Win1252ToUtf8(sheep.Nummer()) << std::setw(6)
@@ -482,7 +514,7 @@ int List(const Context& context, std::ostream& out, std::ostream& err) {
         return 1;
     }
     if (!headed)
-        out << "Nummer  Født  Kjønn  Liv  Indeks\n";
+        out << heading << "\n";
     return 0;
 }
 
@@ -552,7 +584,8 @@ int SeasonCommand(const Options& options, const Context& context, std::ostream& 
 double Kilograms(const std::string& text, const std::string& option) {
     const std::optional<double> kilograms = KilogramsFromText(text);
     if (!kilograms)
-        throw UsageError("Valget " + option + " må være en vekt i kg, som 45 eller 45,5.");
+        throw UsageError(
+            Fill(Tr("Cli", "Valget %1 må være en vekt i kg, som 45 eller 45,5."), option));
     return *kilograms;
 }
 
@@ -569,20 +602,21 @@ Value OneOf(const Options& options, const std::string& option,
             return value;
         known += (known.empty() ? "" : ", ") + name;
     }
-    throw UsageError("Valget " + option + " må være " + known + ".");
+    throw UsageError(Fill(Tr("Cli", "Valget %1 må være %2."), option, known));
 }
 
 ForecastChoices ForecastChoicesOf(const Options& options) {
     ForecastChoices choices;
     const auto date = IsoTextToDate(options.value("--date"));
     if (!date)
-        throw UsageError("forecast trenger --date ÅÅÅÅ-MM-DD.");
+        throw UsageError(Tr("Cli", "forecast trenger --date ÅÅÅÅ-MM-DD."));
     choices.day = static_cast<std::int64_t>(DateTimeToValue(*date));
     const std::string both = options.value("--target");
     const std::string ewe = options.value("--target-ewe", both);
     const std::string ram = options.value("--target-ram", both);
     if (ewe.empty() || ram.empty())
-        throw UsageError("forecast trenger --target, eller --target-ewe og --target-ram.");
+        throw UsageError(
+            Tr("Cli", "forecast trenger --target, eller --target-ewe og --target-ram."));
     choices.targets.kind = options.has("--carcass") ? TargetKind::Carcass : TargetKind::Live;
     choices.targets.ewe = Kilograms(ewe, "--target-ewe");
     choices.targets.ram = Kilograms(ram, "--target-ram");
@@ -599,7 +633,8 @@ ForecastChoices ForecastChoicesOf(const Options& options) {
     if (options.values.count("--steps")) {
         const auto steps = PriceStepsFromText(options.value("--steps"));
         if (!steps)
-            throw UsageError("Valget --steps må være vekter i kg slakt, som \"13,1 15,1 16,1\".");
+            throw UsageError(
+                Tr("Cli", "Valget --steps må være vekter i kg slakt, som \"13,1 15,1 16,1\"."));
         choices.priceSteps = *steps;
     }
     return choices;
@@ -624,10 +659,13 @@ int RunCommand(const std::vector<std::string>& arguments, const std::string& pro
                std::ostream& out, std::ostream& err) {
     try {
         const Options options = Parse(arguments);
+        if (options.values.count("--malform") &&
+            !WrittenFormFromCode(options.values.at("--malform")))
+            throw UsageError(Tr("Cli", "Valget --malform må være nb (bokmål) eller nn (nynorsk)."));
         if ((options.has("--help") || options.has("--version")) && !options.words.empty())
-            throw UsageError("--help og --version tas uten kommando.");
+            throw UsageError(Tr("Cli", "--help og --version tas uten kommando."));
         if (options.has("--help")) {
-            out << Usage << Explanation;
+            out << Usage() << Explanation();
             return 0;
         }
         if (options.has("--version")) {
@@ -635,12 +673,12 @@ int RunCommand(const std::vector<std::string>& arguments, const std::string& pro
             return 0;
         }
         if (options.words.empty())
-            throw UsageError("Ingen kommando.");
+            throw UsageError(Tr("Cli", "Ingen kommando."));
 
         // An empty folder would quietly be the current one.
         for (const char* folder : {"--data", "--out"})
             if (options.values.count(folder) && options.values.at(folder).empty())
-                throw UsageError("Valget " + std::string(folder) + " må nevne en mappe.");
+                throw UsageError(Fill(Tr("Cli", "Valget %1 må nevne en mappe."), folder));
 
         Context context;
         context.data = PathFromText(options.value("--data", programFolder));
@@ -676,9 +714,9 @@ int RunCommand(const std::vector<std::string>& arguments, const std::string& pro
             return SeasonCommand(options, context, out, err);
         if (command == "forecast")
             return Forecast(options, context, out, err);
-        throw UsageError("Ukjent kommando: " + command);
+        throw UsageError(Fill(Tr("Cli", "Ukjent kommando: %1"), command));
     } catch (const UsageError& error) {
-        err << error.what() << "\n" << Usage;
+        err << error.what() << "\n" << Usage();
         return 2;
     } catch (const std::exception& error) {
         err << ForTerminal(ErrorMessage(error)) << "\n";
@@ -686,7 +724,32 @@ int RunCommand(const std::vector<std::string>& arguments, const std::string& pro
     }
 }
 
+// The value of the last --malform (or --malform=), as CLI11 takes the last one given.
+std::optional<std::string> MalformValue(const std::vector<std::string>& arguments) {
+    constexpr std::string_view joined = "--malform=";
+    std::optional<std::string> value;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--malform" && i + 1 < arguments.size())
+            value = arguments[++i];
+        else if (argument.starts_with(joined))
+            value = argument.substr(joined.size());
+    }
+    return value;
+}
+
 } // namespace
+
+WrittenForm CliWrittenForm(const std::vector<std::string>& arguments,
+                           const LocaleVariables& locale) {
+    if (const auto value = MalformValue(arguments))
+        if (const auto form = WrittenFormFromCode(*value))
+            return *form;
+    for (const std::string* variable : {&locale.lcAll, &locale.lcMessages, &locale.lang})
+        if (!variable->empty())
+            return WrittenFormFromLocale(*variable);
+    return WrittenForm::Bokmal;
+}
 
 // A full disk or a closed pipe behind standard output is a failure, not a success.
 int RunCli(const std::vector<std::string>& arguments, const std::string& programFolder,
@@ -694,7 +757,7 @@ int RunCli(const std::vector<std::string>& arguments, const std::string& program
     const int status = RunCommand(arguments, programFolder, out, err);
     out.flush();
     if (!out) {
-        err << "Kunne ikke skrive til standard ut.\n";
+        err << Tr("Cli", "Kunne ikke skrive til standard ut.") << "\n";
         return 1;
     }
     return status;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/WrittenForm.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -7,8 +9,20 @@
 namespace flokk {
 
 // flokkregorv-cli: the window's jobs from a terminal. Returns the exit status: 0 done, 1 the job
-// stopped with a message, 2 wrong usage. programFolder is the default data folder.
+// stopped with a message, 2 wrong usage. programFolder is the default data folder. The texts are
+// those installed (CliWrittenForm's choice, at start).
 int RunCli(const std::vector<std::string>& arguments, const std::string& programFolder,
            std::ostream& out, std::ostream& err);
+
+// The locale's variables as the environment holds them, empty when not set.
+struct LocaleVariables {
+    std::string lcAll, lcMessages, lang;
+};
+
+// The written form the command line speaks: --malform nb|nn, else the locale as gettext reads it
+// (the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty), else Bokmål. A wrong
+// --malform counts as not given here: RunCli tells it as wrong usage, in the locale's form.
+WrittenForm CliWrittenForm(const std::vector<std::string>& arguments,
+                           const LocaleVariables& locale);
 
 } // namespace flokk

@@ -4,9 +4,22 @@
 #include "common/ConsoleText.h"
 #include "common/PathText.h"
 #include "common/ProgramFolder.h"
+#include "language/ProgramTexts.h"
+
+#include <QDir>
 
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
+
+namespace {
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
 #ifdef SIGPIPE
@@ -16,6 +29,12 @@ int main(int argc, char* argv[]) {
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     const flokk::ConsoleText console;
-    return flokk::RunCli(flokk::CommandLineArguments(argc, argv),
-                         flokk::PathText(flokk::ProgramFolder(argv[0])), std::cout, std::cerr);
+    const std::vector<std::string> arguments = flokk::CommandLineArguments(argc, argv);
+    const std::string programFolder = flokk::PathText(flokk::ProgramFolder(argv[0]));
+    // Before any text is made, the help's and the usage errors' too.
+    InstallProgramTexts(
+        flokk::CliWrittenForm(arguments,
+                              {Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")}),
+        QDir::fromNativeSeparators(QString::fromStdString(programFolder)), nullptr);
+    return flokk::RunCli(arguments, programFolder, std::cout, std::cerr);
 }

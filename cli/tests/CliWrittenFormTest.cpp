@@ -1,0 +1,170 @@
+#include "cli/Cli.h"
+
+#include "common/PathText.h"
+#include "common/ProgramFolder.h"
+#include "common/RunProgram.h"
+#include "language/ProgramTexts.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <fstream>
+#include <sstream>
+
+using namespace flokk;
+using namespace flokk::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(CliWrittenForm, TheOptionThenTheLocaleAsGettextReadsItThenBokmal) {
+    const auto nn = WrittenForm::Nynorsk;
+    const auto nb = WrittenForm::Bokmal;
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+        LocaleVariables locale; // LC_ALL, LC_MESSAGES, LANG
+        WrittenForm form;
+    } cases[] = {
+        {"nothing set", {"list"}, {}, nb},
+        {"LANG alone", {"list"}, {"", "", "nn_NO.UTF-8"}, nn},
+        {"LC_ALL beats LANG", {"list"}, {"nb_NO.UTF-8", "", "nn_NO.UTF-8"}, nb},
+        {"LC_ALL beats LC_MESSAGES", {"list"}, {"nn_NO.UTF-8", "nb_NO.UTF-8", ""}, nn},
+        {"LC_MESSAGES beats LANG", {"list"}, {"", "nn", "nb_NO.UTF-8"}, nn},
+        {"empty values skipped", {"list"}, {"", "", "nn"}, nn},
+        {"C is set: the texts as written", {"list"}, {"C", "", "nn_NO.UTF-8"}, nb},
+        {"option beats environment", {"--malform", "nn", "list"}, {"nb_NO.UTF-8", "", ""}, nn},
+        {"option after the command", {"list", "--malform", "nb"}, {"nn", "nn", "nn"}, nb},
+        {"option with =", {"--malform=nn", "list"}, {}, nn},
+        {"the last option counts", {"--malform", "nn", "--malform", "nb", "list"}, {}, nb},
+        {"bad option value: the locale", {"--malform", "nynorsk"}, {"", "", "nn_NO.UTF-8"}, nn},
+        {"bad option value: Bokmål", {"--malform", "NN", "list"}, {}, nb},
+        {"option without a value", {"list", "--malform"}, {"", "", "nn"}, nn},
+        {"a value, not the option", {"--prodnr", "nn", "list"}, {}, nb},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CliWrittenForm(c.arguments, c.locale), c.form) << c.what;
+}
+
+// Words of Bokmål that Nynorsk writes otherwise: none of them in a text wholly of this folder.
+const char* const BokmalOnly[] = {" ikke ", " fra ", " også ",   " bare ", " hva ",    " uten ",
+                                  " noe ",  "VALG",  "ØREMERKE", "Valg",   " trenger "};
+
+// The command line in Nynorsk, its texts loaded from the translation file the build puts here.
+class CliNynorskTest : public TempFolderTest {
+  protected:
+    std::ostringstream out, err;
+
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        ASSERT_FALSE(InstallProgramTexts(WrittenForm::Nynorsk,
+                                         QString::fromStdString(PathText(ProgramFolder(nullptr))),
+                                         nullptr)
+                         .isEmpty());
+    }
+    void TearDown() override {
+        InstallProgramTexts(WrittenForm::Bokmal, QString(), nullptr);
+        TempFolderTest::TearDown();
+    }
+};
+
+TEST_F(CliNynorskTest, HelpAndMessages) {
+    std::ofstream(folder / "Sauer.Data", std::ios::binary); // a register without animals
+    const std::vector<std::string> farm = {"--data", PathText(folder), "--prodnr", "1234567890",
+                                           "--herd", "1234567",        "--year",   "2011"};
+    const auto with = [&farm](std::vector<std::string> words) {
+        words.insert(words.begin(), farm.begin(), farm.end());
+        return words;
+    };
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        std::string out, errBegins;
+    } cases[] = {
+        {with({"fetch", "7", "--no-transfer"}), 2, "", "JOBB må vere frå 0 til 4.\nBruk:\n"},
+        {with({"fetch", "tre", "--no-transfer"}), 2, "", "Valet JOBB må vere eit heiltal.\n"},
+        {{"--data", PathText(folder), "fetch", "3"}, 2, "", "fetch treng --prodnr og --herd.\n"},
+        {with({"fetch"}), 2, "", "Kommandoen manglar JOBB.\n"},
+        {with({"history"}), 2, "", "Kommandoen manglar ØYREMERKE.\n"},
+        {with({"fetch", "3", "--out", ""}), 2, "", "Valet --out må nemne ei mappe.\n"},
+        {with({"list", "--malform", "xx"}), 2, "",
+         "Valet --malform må vere nb (bokmål) eller nn (nynorsk).\n"},
+        {with({"list"}), 0, "Nummer  Fødd  Kjønn  Liv  Indeks\n", ""},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        err.str("");
+        EXPECT_EQ(RunCli(c.arguments, PathText(folder), out, err), c.status) << c.errBegins;
+        EXPECT_EQ(out.str(), c.out) << c.errBegins;
+        EXPECT_TRUE(err.str().starts_with(c.errBegins)) << err.str();
+        if (c.status == 2) {
+            for (const char* bokmal : BokmalOnly)
+                EXPECT_EQ(err.str().find(bokmal), std::string::npos) << bokmal << "\n" << err.str();
+        }
+    }
+
+    out.str("");
+    EXPECT_EQ(RunCli({"--help"}, PathText(folder), out, err), 0);
+    const std::string help = out.str();
+    for (const char* nynorsk :
+         {"Bruk:\n  flokkregorv-cli [VAL] import FLOKKFIL [--yes] [--keep]\n",
+          "\nKommandoar:\n  import   Les flokkfila frå Flokkreg inn i registeret",
+          "\n  fetch    Hentar det staven har lest, rettar vektene",
+          "\n  --malform bokmål (nb) eller nynorsk (nn). Utan valet gjeld den første av LC_ALL,\n",
+          "\nAvsluttar med 0 når jobben er gjord"})
+        EXPECT_NE(help.find(nynorsk), std::string::npos) << nynorsk;
+    for (const char* bokmal : BokmalOnly)
+        EXPECT_EQ(help.find(bokmal), std::string::npos) << bokmal;
+}
+
+#ifndef _WIN32
+// The program itself: the written form chosen from its words and its environment before the
+// first text, the help's too.
+using CliProgramTest = TempFolderTest;
+
+TEST_F(CliProgramTest, SpeaksTheFormOfTheOptionOrTheLocale) {
+    const fs::path outFile = folder / "ut.txt";
+    const fs::path errFile = folder / "feil.txt";
+    struct Case {
+        std::vector<std::string> environment, arguments;
+        int status;
+        std::string found; // on standard output for 0, on standard error else
+    } cases[] = {
+        {{"LC_ALL=", "LC_MESSAGES=", "LANG=nn_NO.UTF-8"}, {"--help"}, 0, "\nKommandoar:\n"},
+        {{"LC_ALL=", "LC_MESSAGES=", "LANG=nn_NO.UTF-8"},
+         {"--malform", "nb", "--help"},
+         0,
+         "\nKommandoer:\n"},
+        {{"LC_ALL=C", "LC_MESSAGES=", "LANG=nn_NO.UTF-8"}, {"--help"}, 0, "\nKommandoer:\n"},
+        {{"LC_ALL=", "LC_MESSAGES=", "LANG=nb_NO.UTF-8"},
+         {"--malform", "nn", "--prodnr", "1234567890", "--herd", "1234567", "fetch", "7"},
+         2,
+         "JOBB må vere frå 0 til 4.\nBruk:\n  flokkregorv-cli [VAL]"},
+        {{"LC_ALL=nn_NO.UTF-8", "LC_MESSAGES=", "LANG="},
+         {"list", "--malform", "ny"},
+         2,
+         "Valet --malform må vere nb (bokmål) eller nn (nynorsk).\n"},
+        {{"LC_ALL=", "LC_MESSAGES=", "LANG="},
+         {"--malform=nynorsk", "list"},
+         2,
+         "Valget --malform må være nb (bokmål) eller nn (nynorsk).\n"},
+    };
+    for (const Case& c : cases) {
+        Command command{"/bin/sh",
+                        {"-c", "o=$1; e=$2; shift 2; exec env \"$@\" >\"$o\" 2>\"$e\"", "sh",
+                         PathText(outFile), PathText(errFile)}};
+        command.arguments.insert(command.arguments.end(), c.environment.begin(),
+                                 c.environment.end());
+        command.arguments.push_back(FLOKK_CLI);
+        command.arguments.insert(command.arguments.end(), c.arguments.begin(), c.arguments.end());
+        EXPECT_EQ(RunProgram(command).exitCode, c.status) << c.found;
+        const std::string shown = ReadAll(c.status == 0 ? outFile : errFile);
+        EXPECT_NE(shown.find(c.found), std::string::npos) << c.found << "\n" << shown;
+    }
+}
+#endif
+
+} // namespace
