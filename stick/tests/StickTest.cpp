@@ -478,7 +478,7 @@ TEST(SendOutcomeMessage, WhyASendStops) {
     SendOutcome outcome;
     EXPECT_EQ(SendStopMessage(outcome, folder), std::nullopt);
     outcome.registerMissing = true;
-    EXPECT_EQ(SendStopMessage(outcome, folder), std::string(RegisterMissingMessage));
+    EXPECT_EQ(SendStopMessage(outcome, folder), std::string(RegisterMissingMessage()));
     outcome.utilityMissing = true;
     EXPECT_EQ(SendStopMessage(outcome, folder), UtilityMissingMessage(folder));
     outcome.refused = "Vektgrense A";
