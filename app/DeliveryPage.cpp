@@ -113,7 +113,7 @@ DeliveryPage::DeliveryPage(Source source, QWidget* parent)
     m_counts->setWordWrap(true);
     layout->addWidget(m_counts);
     if (!source.registerFound) {
-        auto* missing = new QLabel(QString::fromUtf8(flokk::RegisterMissingMessage), this);
+        auto* missing = new QLabel(QString::fromStdString(flokk::RegisterMissingMessage()), this);
         missing->setWordWrap(true);
         layout->addWidget(missing);
     }

@@ -51,7 +51,7 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
             ? QStringLiteral("Dyr i registeret som ingen veiing i %1 har lest, med siste lesing "
                              "i arkivet. Etter sanking er dette dyra som fortsatt mangler.")
                   .arg(season.year)
-            : QString::fromUtf8(flokk::RegisterMissingMessage);
+            : QString::fromStdString(flokk::RegisterMissingMessage());
     auto* notSeenText = new QLabel(explanation, notSeenPage);
     notSeenText->setWordWrap(true);
     notSeenLayout->addWidget(notSeenText);

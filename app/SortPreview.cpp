@@ -57,7 +57,7 @@ void SortPreview::show(const std::optional<flokk::SendRequest>& request,
     try {
         const auto preview = flokk::PreviewSorting(*request);
         m_counts->setText(QString::fromStdString(preview ? flokk::SortingPreviewText(*preview)
-                                                         : flokk::RegisterMissingMessage));
+                                                         : flokk::RegisterMissingMessage()));
         if (preview && request->sortingMode == flokk::SortingMode::ByWeight)
             m_today = flokk::WeightsForSortingToday(*request, preview->tags, today);
     } catch (const std::exception& error) {

@@ -364,10 +364,10 @@ void TFormORV::ComboBoxDyrChange() {
         const bool visible = PaCoZefSort->isTabVisible(page);
         const bool enabled = sortingPageEnabled(mode, visible, chosen);
         PaCoZefSort->setTabEnabled(page, enabled);
-        PaCoZefSort->setTabToolTip(page,
-                                   visible && !enabled && !chosen
-                                       ? QString::fromUtf8(flokk::SortingWaitsForTagSchemeReason)
-                                       : QString());
+        PaCoZefSort->setTabToolTip(
+            page, visible && !enabled && !chosen
+                      ? QString::fromStdString(flokk::SortingWaitsForTagSchemeReason())
+                      : QString());
     }
     updateSortPreview();
 }
@@ -492,7 +492,7 @@ void TFormORV::ButtonSendClick() {
     const std::optional<flokk::JobKind> kind = jobKindToSend();
     if (!kind)
         return; // the button is grey until a job is chosen
-    runReported(this, QString::fromUtf8(flokk::SendingWhat), [this, kind] {
+    runReported(this, QString::fromStdString(flokk::SendingWhat()), [this, kind] {
         const flokk::SendRequest request = sendRequest(*kind);
         auto lock = std::make_unique<flokk::FolderLock>(request.dataFolder);
         const flokk::SendOutcome outcome = flokk::PrepareSend(request);
@@ -500,7 +500,7 @@ void TFormORV::ButtonSendClick() {
             MessageBox::information(this, QString::fromStdString(*stop));
             return;
         }
-        Jobbnavn = QString::fromUtf8(flokk::SendJobName);
+        Jobbnavn = QString::fromStdString(flokk::SendJobName());
         m_transfer = Transfer::Send;
         m_transferJob = *kind;
         m_folderLock = std::move(lock);
@@ -517,12 +517,12 @@ void TFormORV::ButtonLesClick() {
     const std::optional<flokk::JobKind> kind = jobKindToRead();
     if (!kind)
         return; // the button is grey until a job is chosen
-    runReported(this, QString::fromUtf8(flokk::FetchingWhat), [this, kind] {
+    runReported(this, QString::fromStdString(flokk::FetchingWhat()), [this, kind] {
         if (const auto question = flokk::OtherJobThanSentQuestion(toPath(Heme), *kind))
             if (!MessageBox::question(this, QString::fromStdString(*question)))
                 return;
         m_folderLock = std::make_unique<flokk::FolderLock>(toPath(Heme));
-        Jobbnavn = QString::fromUtf8(flokk::FetchJobName);
+        Jobbnavn = QString::fromStdString(flokk::FetchJobName());
         m_transfer = Transfer::Fetch;
         m_transferJob = *kind;
         m_resultBeforeFetch = flokk::ResultFileStamp::InDataFolder(toPath(Heme));
@@ -531,7 +531,7 @@ void TFormORV::ButtonLesClick() {
 }
 
 void TFormORV::finishFetch() {
-    runReported(this, QString::fromUtf8(flokk::FetchingWhat), [this] {
+    runReported(this, QString::fromStdString(flokk::FetchingWhat()), [this] {
         flokk::FinishFetchRequest request;
         request.jobKind = m_transferJob;
         request.dataFolder = toPath(Heme);
@@ -707,10 +707,10 @@ void TFormORV::StarternFinished() {
     setBusy(false);
     if (!transfer)
         return;
-    runReported(
-        this,
-        QString::fromUtf8(m_transfer == Transfer::Fetch ? flokk::FetchingWhat : flokk::SendingWhat),
-        [this] { finishTransfer(); });
+    runReported(this,
+                QString::fromStdString(m_transfer == Transfer::Fetch ? flokk::FetchingWhat()
+                                                                     : flokk::SendingWhat()),
+                [this] { finishTransfer(); });
     m_folderLock.reset();
 }
 

@@ -44,19 +44,20 @@ QString withoutMnemonic(QString text) {
     return text.remove(u'&');
 }
 
-const QStringList JobCaptionTexts = [] {
+// Made when the window is, after the written form's texts are installed.
+QStringList JobCaptionTexts() {
     QStringList captions;
     for (const flokk::JobKind kind : flokk::AllJobKinds)
         captions << QString::fromStdString(flokk::JobCaption(kind));
     return captions;
-}();
+}
 
-const QStringList PortChoices = [] {
+QStringList PortChoices() {
     QStringList captions;
-    for (const char* caption : flokk::PortChoiceCaptions)
-        captions << QString::fromUtf8(caption);
+    for (const std::string& caption : flokk::PortChoiceCaptions())
+        captions << QString::fromStdString(caption);
     return captions;
-}();
+}
 
 QFont pixelFont(const QFont& base, int pixels, bool bold = false) {
     QFont font = base;
@@ -83,9 +84,10 @@ QGroupBox* jobGroup(const QString& name, const QString& title, QButtonGroup*& gr
     group = new QButtonGroup(box);
     group->setObjectName(name + QStringLiteral("Group"));
     auto* layout = new QVBoxLayout(box);
-    for (int kind = 0; kind < JobCaptionTexts.size(); ++kind) {
-        auto* radio = new QRadioButton(
-            withMnemonic(JobCaptionTexts[kind], QLatin1Char(JobMnemonics[kind])), box);
+    const QStringList captions = JobCaptionTexts();
+    for (int kind = 0; kind < captions.size(); ++kind) {
+        auto* radio =
+            new QRadioButton(withMnemonic(captions[kind], QLatin1Char(JobMnemonics[kind])), box);
         radio->setObjectName(name + QString::number(kind));
         group->addButton(radio, kind);
         layout->addWidget(radio);
@@ -318,9 +320,9 @@ void TFormORV::buildOwnChoicePage() {
     auto* pageLayout = new QVBoxLayout(TabSortEgdef);
     auto* form = new QFormLayout;
     const QString placeholder = QStringLiteral("Velg et alternativ");
-    Port1 = comboBox(QStringLiteral("Port1"), placeholder, PortChoices, TabSortEgdef);
-    Port2 = comboBox(QStringLiteral("Port2"), placeholder, PortChoices, TabSortEgdef);
-    Port3 = comboBox(QStringLiteral("Port3"), placeholder, PortChoices, TabSortEgdef);
+    Port1 = comboBox(QStringLiteral("Port1"), placeholder, PortChoices(), TabSortEgdef);
+    Port2 = comboBox(QStringLiteral("Port2"), placeholder, PortChoices(), TabSortEgdef);
+    Port3 = comboBox(QStringLiteral("Port3"), placeholder, PortChoices(), TabSortEgdef);
     addLabelled(form, label(QStringLiteral("LabelV"), QStringLiteral("Til port &1"), TabSortEgdef),
                 Port1);
     addLabelled(form, label(QStringLiteral("Labelpo"), QStringLiteral("Til port &2"), TabSortEgdef),

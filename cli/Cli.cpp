@@ -348,7 +348,7 @@ int Restore(const Options& options, const Context& context, std::ostream& out) {
 // Starts the transfer utility and waits; the window's messages after it. 0 when the transfer went
 // through (exitCode then holds the utility's own code, which the window does not read), else the
 // exit status of the command.
-int Transfer(const Command& command, const char* jobName, TransferKind kind, JobKind jobKind,
+int Transfer(const Command& command, const std::string& jobName, TransferKind kind, JobKind jobKind,
              const Context& context, std::ostream& out, std::ostream& err, int& exitCode) {
     ProgramEnd end;
     try {
@@ -407,7 +407,7 @@ JobKind JobOperand(const Options& options, const std::string& command) {
 int PreviewSend(const SendRequest& request, DateValue now, std::ostream& out, std::ostream& err) {
     const auto preview = PreviewSorting(request);
     if (!preview) {
-        err << RegisterMissingMessage << "\n";
+        err << RegisterMissingMessage() << "\n";
         return 1;
     }
     out << SortingPreviewText(*preview) << "\n";
@@ -453,7 +453,7 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
         return 0;
     }
     int exitCode = 0;
-    if (const int status = Transfer(outcome.transfer, SendJobName, TransferKind::Send,
+    if (const int status = Transfer(outcome.transfer, SendJobName(), TransferKind::Send,
                                     request.jobKind, context, out, err, exitCode))
         return status;
     NoteExitCode(exitCode, err);
@@ -481,7 +481,7 @@ int Fetch(const Options& options, const Context& context, std::ostream& out, std
     if (!options.has("--no-transfer")) {
         request.before = ResultFileStamp::InDataFolder(context.data);
         if (const int status =
-                Transfer(FetchCommand(context.data), FetchJobName, TransferKind::Fetch,
+                Transfer(FetchCommand(context.data), FetchJobName(), TransferKind::Fetch,
                          request.jobKind, context, out, err, exitCode))
             return status;
     }
@@ -510,7 +510,7 @@ int List(const Context& context, std::ostream& out, std::ostream& err) {
                 << sheep.Oind() << "\n";
         });
     if (!found) {
-        err << RegisterMissingMessage << "\n";
+        err << RegisterMissingMessage() << "\n";
         return 1;
     }
     if (!headed)
@@ -572,7 +572,7 @@ int SeasonCommand(const Options& options, const Context& context, std::ostream& 
         return 0;
     }
     if (!season.registerFound) {
-        err << RegisterMissingMessage << "\n";
+        err << RegisterMissingMessage() << "\n";
         return 1;
     }
     out << NotSeenText(season);
@@ -648,7 +648,7 @@ int Forecast(const Options& options, const Context& context, std::ostream& out, 
     if (!list.unreadable.empty())
         err << UnreadableFetchesNote(list.unreadable) << "\n";
     if (!list.registerFound) {
-        err << RegisterMissingMessage << "\n";
+        err << RegisterMissingMessage() << "\n";
         return 1;
     }
     out << DeliveryText(list, request.choices) << "\n" << DeliveryCountsText(list);

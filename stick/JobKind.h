@@ -44,20 +44,17 @@ constexpr bool OffersWeightSorting(JobKind kind) {
 }
 
 // The jobs as the radio groups show them (UTF-8).
-inline const std::string& JobCaption(JobKind kind) {
-    static const std::array<std::string, 5> captions = {
-        "Vårvekter ", "Andre veginger (hver veiing må leses før neste)", "Høstvekt med disponering",
-        "Paringer (ikke semin)", "Skanning lammetall."};
-    return captions[static_cast<std::size_t>(kind)];
-}
+std::string JobCaption(JobKind kind);
 
 // The jobs in short, as the archive's folder names and the season's tables name them: nothing a
-// folder name cannot end with.
+// folder name cannot end with. Data: the archive's names stay as they are in every written form.
 inline const std::string& JobShortName(JobKind kind) {
     static const std::array<std::string, 5> names = {"Vårvekter", "Andre veginger", "Høstvekt",
                                                      "Paringer", "Skanning"};
     return names[static_cast<std::size_t>(kind)];
 }
+// The short name as the farmer reads it in a window (UTF-8).
+std::string JobShortCaption(JobKind kind);
 
 // How an archive folder's name ends for a job sent or fetched.
 inline constexpr const char* SentFolderEnding = " sendt";

@@ -1,6 +1,7 @@
 #include "stick/JobValues.h"
 
 #include "common/RealText.h"
+#include "common/Translate.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,8 +15,9 @@ bool IsControl(unsigned char c) {
 }
 
 std::string Refusal(const std::string& what) {
-    return what + " kan ikke ha semikolon, linjeskift eller andre styretegn i seg. Rett det og "
-                  "send på nytt.";
+    return Fill(Tr("JobValues", "%1 kan ikke ha semikolon, linjeskift eller andre styretegn i seg. "
+                                "Rett det og send på nytt."),
+                what);
 }
 
 // The stick's form of a weight: digits with at most one decimal comma, more than 0. Anything
@@ -49,25 +51,29 @@ std::optional<std::string> UnfitJobValue(const SendRequest& request) {
     if (!IsWeighing(request.jobKind))
         return std::nullopt; // matings and scanning write the template alone
     if (request.sortingMode == SortingMode::ByWeight && !FitsInJobField(request.lowLimit))
-        return Refusal("Vektgrense A");
+        return Refusal(Tr("JobValues", "Vektgrense A"));
     if (request.sortingMode == SortingMode::ByWeight && !FitsInJobField(request.highLimit))
-        return Refusal("Vektgrense B");
+        return Refusal(Tr("JobValues", "Vektgrense B"));
     if (request.sortingMode == SortingMode::ByWeight) {
         // Taken as typed ("45" goes as "0:45"), but it must be a weight, and A the lower one.
         for (const auto& [name, limit] :
-             {std::pair{"Vektgrense A", &request.lowLimit}, {"Vektgrense B", &request.highLimit}})
+             {std::pair{Tr("JobValues", "Vektgrense A"), &request.lowLimit},
+              {Tr("JobValues", "Vektgrense B"), &request.highLimit}})
             if (!IsAWeight(*limit))
-                return std::string(name) + " må være en vekt over 0, skrevet som 045,0. Rett det "
-                                           "og send på nytt.";
+                return Fill(Tr("JobValues",
+                               "%1 må være en vekt over 0, skrevet som 045,0. Rett det "
+                               "og send på nytt."),
+                            name);
         if (TextToReal(request.lowLimit) > TextToReal(request.highLimit))
-            return std::string("Vektgrense A kan ikke være større enn vektgrense B. Rett det og "
-                               "send på nytt.");
+            return Tr("JobValues",
+                      "Vektgrense A kan ikke være større enn vektgrense B. Rett det og "
+                      "send på nytt.");
     }
     if (!FitsInJobField(request.farm.dyhold))
-        return Refusal("Dyreholdsnummeret");
+        return Refusal(Tr("JobValues", "Dyreholdsnummeret"));
     if (request.farm.tagScheme == TagScheme::ProducerAndFour &&
         !FitsInJobField(request.farm.prodNr8))
-        return Refusal("Produsentnummeret");
+        return Refusal(Tr("JobValues", "Produsentnummeret"));
     return std::nullopt;
 }
 

@@ -3,10 +3,17 @@
 #include "register/AgeRules.h"
 
 #include "common/IntText.h"
+#include "common/Translate.h"
 
 #include <utility>
 
 namespace flokk {
+
+std::array<std::string, 5> PortChoiceCaptions() {
+    return {Tr("PortChoice", "Resten"), Tr("PortChoice", "Livlam (søyelam)"),
+            Tr("PortChoice", "Kåringslam (Vær liv)"), Tr("PortChoice", "Liv og kåringslam"),
+            Tr("PortChoice", "Søyer alle")};
+}
 
 bool MeetsPortChoice(int choice, const TsauO& sheep, int thisYear) {
     const bool lamb = IsLamb(sheep.Sau.FodAr, thisYear);

@@ -8,8 +8,7 @@
 namespace flokk {
 
 // The items of a crate port's box, in order: what each takes is MeetsPortChoice's (UTF-8).
-constexpr std::array<const char*, 5> PortChoiceCaptions = {
-    "Resten", "Livlam (søyelam)", "Kåringslam (Vær liv)", "Liv og kåringslam", "Søyer alle"};
+std::array<std::string, 5> PortChoiceCaptions();
 
 // Which animals a crate port takes, by the item chosen in its box (-1 none).
 bool MeetsPortChoice(int choice, const TsauO& sheep, int thisYear);

@@ -11,6 +11,7 @@
 #include "common/PathText.h"
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
+#include "common/Translate.h"
 
 #include <optional>
 #include <system_error>
@@ -187,8 +188,18 @@ bool TransferUtilityIsThere(const std::filesystem::path& dataFolder) {
 }
 
 std::string UtilityMissingMessage(const std::filesystem::path& dataFolder) {
-    return "Fant ikke overføringsprogrammet \"" + PathText(dataFolder / TransferUtilityName) +
-           "\". Ingenting er sendt til staven.";
+    return Fill(
+        Tr("SendJob", "Fant ikke overføringsprogrammet \"%1\". Ingenting er sendt til staven."),
+        PathText(dataFolder / TransferUtilityName));
+}
+
+std::string RegisterMissingMessage() {
+    return Tr("SendJob", "Du må laste ned å lese inn sauer fra flokkreg først.");
+}
+
+std::string SortingWaitsForTagSchemeReason() {
+    return Tr("SendJob", "Velg først merketype for dyr født før 2008 under \"Ikke sorter Opd "
+                         "stav\" på denne siden.");
 }
 
 std::optional<std::string> SendStopMessage(const SendOutcome& outcome,
@@ -198,18 +209,18 @@ std::optional<std::string> SendStopMessage(const SendOutcome& outcome,
     if (outcome.utilityMissing)
         return UtilityMissingMessage(dataFolder);
     if (outcome.registerMissing)
-        return std::string(RegisterMissingMessage);
+        return RegisterMissingMessage();
     return std::nullopt;
 }
 
 std::string SendUnavailableReason(std::optional<JobKind> jobKind,
                                   const std::filesystem::path& dataFolder) {
     if (!jobKind)
-        return "Velg først hvilken jobb som skal sendes.";
+        return Tr("SendJob", "Velg først hvilken jobb som skal sendes.");
     if (!TransferUtilityIsThere(dataFolder))
-        return "Overføringsprogrammet " + std::string(TransferUtilityName) +
-               " ligger ikke i mappa \"" + PathText(dataFolder) +
-               "\". Legg det der for å kunne sende til staven.";
+        return Fill(Tr("SendJob", "Overføringsprogrammet %1 ligger ikke i mappa \"%2\". Legg det "
+                                  "der for å kunne sende til staven."),
+                    TransferUtilityName, PathText(dataFolder));
     return {};
 }
 
@@ -237,8 +248,9 @@ std::optional<std::string> OtherJobThanSentQuestion(const std::filesystem::path&
     const std::optional<JobKind> sent = ArchivedJobKind(sends.back(), false);
     if (!sent || *sent == fetchKind)
         return std::nullopt;
-    return "Siste jobb sendt til staven var \"" + TrimmedCaption(*sent) +
-           "\", men du leser inn \"" + TrimmedCaption(fetchKind) + "\". Vil du lese inn likevel?";
+    return Fill(Tr("SendJob", "Siste jobb sendt til staven var \"%1\", men du leser inn \"%2\". "
+                              "Vil du lese inn likevel?"),
+                TrimmedCaption(*sent), TrimmedCaption(fetchKind));
 }
 
 } // namespace flokk

@@ -45,8 +45,8 @@ struct SendOutcome {
     Command transfer; // the transfer utility in send mode
 };
 
-constexpr const char* RegisterMissingMessage =
-    "Du må laste ned å lese inn sauer fra flokkreg først.";
+// What the user is told where the register is needed and there is none (UTF-8).
+std::string RegisterMissingMessage();
 
 // What the user is told when the transfer utility is not in the data folder (UTF-8).
 std::string UtilityMissingMessage(const std::filesystem::path& dataFolder);
@@ -55,8 +55,7 @@ std::string UtilityMissingMessage(const std::filesystem::path& dataFolder);
 std::string SendUnavailableReason(std::optional<JobKind> jobKind,
                                   const std::filesystem::path& dataFolder);
 // Why the sorting pages wait, for their grey tabs.
-inline constexpr const char* SortingWaitsForTagSchemeReason =
-    "Velg først merketype for dyr født før 2008 under \"Ikke sorter Opd stav\" på denne siden.";
+std::string SortingWaitsForTagSchemeReason();
 // Whether the stick's transfer utility stands in the data folder; no send starts without it.
 bool TransferUtilityIsThere(const std::filesystem::path& dataFolder);
 

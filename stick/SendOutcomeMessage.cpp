@@ -7,6 +7,7 @@
 #include "common/DataFolderFiles.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
+#include "common/Translate.h"
 
 #include <string_view>
 #include <system_error>
@@ -51,24 +52,27 @@ std::optional<std::string> TakeUtilityError(const std::filesystem::path& dataFol
         for (std::size_t i = 0; i < lines.size() && i < ShownLines; ++i)
             text += Visible(lines[i]) + "\r\n";
         if (lines.size() > ShownLines || start->cut)
-            text += "(resten av feilmeldinga er ikke vist)\r\n";
+            text += Tr("SendOutcomeMessage", "(resten av feilmeldinga er ikke vist)") + "\r\n";
     }
     std::filesystem::remove(file, error);
     return text;
 }
 
 std::string UtilityErrorMessage(TransferKind kind, const std::string& errorText) {
-    return (kind == TransferKind::Send ? "Sendinga gikk ikke bra, intern feilmelding er: "
-                                       : "Henting gikk ikke bra, intern feilmelding er: ") +
-           errorText;
+    return Fill(kind == TransferKind::Send
+                    ? Tr("SendOutcomeMessage", "Sendinga gikk ikke bra, intern feilmelding er: %1")
+                    : Tr("SendOutcomeMessage", "Henting gikk ikke bra, intern feilmelding er: %1"),
+                errorText);
 }
 
 std::string UtilityCrashMessage(TransferKind kind, const std::string& crash,
                                 const std::optional<std::string>& errorText) {
-    std::string message =
-        kind == TransferKind::Send ? "Sendinga gikk ikke bra." : WentWrongMessage(FetchJobName);
-    message += "\rOverføringsprogrammet stoppet uventet (" + crash +
-               "). Ingenting er lest eller endret; prøv igjen.";
+    std::string message = kind == TransferKind::Send
+                              ? Tr("SendOutcomeMessage", "Sendinga gikk ikke bra.")
+                              : WentWrongMessage(FetchJobName());
+    message += "\r" + Fill(Tr("SendOutcomeMessage", "Overføringsprogrammet stoppet uventet (%1). "
+                                                    "Ingenting er lest eller endret; prøv igjen."),
+                           crash);
     if (errorText && !errorText->empty())
         message += "\r" + *errorText;
     return message;
@@ -91,12 +95,15 @@ TransferEnd EndOfTransfer(TransferKind kind, JobKind jobKind, const std::string&
 }
 
 std::vector<std::string> SendReadyMessages(JobKind jobKind) {
-    std::vector<std::string> messages{"Staven er nå klar til " + JobCaption(jobKind) +
-                                      "\rLes tilbake data når du er ferdig."};
+    std::vector<std::string> messages{
+        Fill(Tr("SendOutcomeMessage", "Staven er nå klar til %1"), JobCaption(jobKind)) + "\r" +
+        Tr("SendOutcomeMessage", "Les tilbake data når du er ferdig.")};
     if (jobKind == JobKind::Matings)
-        messages.push_back("Under paring bruker du enten skannet nummer, eller du skriver "
-                           "kåringsnummer manuelt.\rHusk å pile til søyenummer (ID) før du "
-                           "skanner neste søye.");
+        messages.push_back(
+            Tr("SendOutcomeMessage", "Under paring bruker du enten skannet nummer, "
+                                     "eller du skriver kåringsnummer manuelt.") +
+            "\r" +
+            Tr("SendOutcomeMessage", "Husk å pile til søyenummer (ID) før du skanner neste søye."));
     return messages;
 }
 

@@ -6,6 +6,7 @@
 #include "register/Tdyra.h"
 
 #include "common/DataFolderFiles.h"
+#include "common/Translate.h"
 
 namespace flokk {
 
@@ -41,21 +42,22 @@ bool WeighingGoesUnsorted(const SendRequest& request) {
 
 std::string SortingPreviewText(const SortingPreview& preview) {
     if (!IsWeighing(preview.jobKind))
-        return "Ingen dyr legges ut til staven for denne jobben.";
-    const auto count = [](std::size_t n) { return std::to_string(n); };
-    const std::string leftOut = " · Ikke med: " + count(preview.leftOut);
+        return Tr("SortingPreview", "Ingen dyr legges ut til staven for denne jobben.");
     switch (preview.sortingMode) {
     case SortingMode::ByWeight:
-        return "Vekta velger port for " + count(preview.sent) + " dyr" + leftOut;
+        return Fill(Tr("SortingPreview", "Vekta velger port for %1 dyr · Ikke med: %2"),
+                    preview.sent, preview.leftOut);
     case SortingMode::ByOwnChoice:
-        return "Port 1: " + count(preview.byPort[1]) + " · Port 2: " + count(preview.byPort[2]) +
-               " · Port 3: " + count(preview.byPort[3]) +
-               " · Ingen port: " + count(preview.byPort[0]) + leftOut;
+        return Fill(Tr("SortingPreview",
+                       "Port 1: %1 · Port 2: %2 · Port 3: %3 · Ingen port: %4 · Ikke med: %5"),
+                    preview.byPort[1], preview.byPort[2], preview.byPort[3], preview.byPort[0],
+                    preview.leftOut);
     case SortingMode::BySex:
-        return "Port 1 (værer): " + count(preview.byPort[1]) +
-               " · Port 2 (søyer): " + count(preview.byPort[2]) + leftOut;
+        return Fill(Tr("SortingPreview", "Port 1 (værer): %1 · Port 2 (søyer): %2 · Ikke med: %3"),
+                    preview.byPort[1], preview.byPort[2], preview.leftOut);
     default:
-        return "Uten sortering: " + count(preview.sent) + " dyr" + leftOut;
+        return Fill(Tr("SortingPreview", "Uten sortering: %1 dyr · Ikke med: %2"), preview.sent,
+                    preview.leftOut);
     }
 }
 

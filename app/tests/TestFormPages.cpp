@@ -180,7 +180,7 @@ class TestFormPages : public FormFixture {
         QVERIFY(broken.remove());
         pickJob("RadioSend", 2);
         QCOMPARE(find<QLabel>("LabelSortPreview")->text(),
-                 QString::fromUtf8(flokk::RegisterMissingMessage));
+                 QString::fromStdString(flokk::RegisterMissingMessage()));
     }
 
     void sendNeedsTheTransferUtilityReadDoesNot() {

@@ -613,7 +613,7 @@ TEST_F(CliTest, HistoryAndSeason) {
     EXPECT_EQ(run(with({"history"})), 2);
     fs::remove(folder / "Sauer.Data");
     EXPECT_EQ(run(with({"season", "--missing"})), 1);
-    EXPECT_EQ(err.str(), std::string(RegisterMissingMessage) + "\n");
+    EXPECT_EQ(err.str(), std::string(RegisterMissingMessage()) + "\n");
 }
 
 // The delivery list of a day: a lamb weighed twice, one weighed only at the autumn weighing, and
@@ -680,5 +680,5 @@ TEST_F(CliTest, Forecast) {
     }
     fs::remove(folder / "Sauer.Data");
     EXPECT_EQ(run(with({"forecast", "--date", "2011-08-29", "--target", "40"})), 1);
-    EXPECT_EQ(err.str(), std::string(RegisterMissingMessage) + "\n");
+    EXPECT_EQ(err.str(), std::string(RegisterMissingMessage()) + "\n");
 }

@@ -5,8 +5,11 @@
 #include "stick/SendOutcomeMessage.h"
 #include "stick/SortingPreview.h"
 
+#include "common/Archive.h"
 #include "common/PathText.h"
 #include "common/SaveFile.h"
+#include "common/Translate.h"
+#include "stick/TransferNames.h"
 
 #include "TestFiles.h"
 
@@ -478,7 +481,7 @@ TEST(SendOutcomeMessage, WhyASendStops) {
     SendOutcome outcome;
     EXPECT_EQ(SendStopMessage(outcome, folder), std::nullopt);
     outcome.registerMissing = true;
-    EXPECT_EQ(SendStopMessage(outcome, folder), std::string(RegisterMissingMessage));
+    EXPECT_EQ(SendStopMessage(outcome, folder), std::string(RegisterMissingMessage()));
     outcome.utilityMissing = true;
     EXPECT_EQ(SendStopMessage(outcome, folder), UtilityMissingMessage(folder));
     outcome.refused = "Vektgrense A";
@@ -579,4 +582,91 @@ TEST(TransferCommands, PathsInTheArgumentsAreNative) {
 #ifdef _WIN32
     EXPECT_EQ(PathText(folder / "DIVaze.exe"), "C:\\Users\\Ola Nordmann\\FlokkregORV\\DIVaze.exe");
 #endif
+}
+
+// --- Under another written form --------------------------------------------------------------
+
+namespace {
+
+// A written form that marks every text asked of it, so that what went through Tr shows.
+struct MarkedTexts {
+    MarkedTexts() {
+        InstallTranslator(
+            [](const char*, const char* bokmal) { return "[" + std::string(bokmal) + "]"; });
+    }
+    ~MarkedTexts() { InstallTranslator(nullptr); }
+};
+
+} // namespace
+
+// The stick's files and the archive's folder names are data the stick and the archive read back:
+// the same bytes whatever form the farmer reads, for every job and sorting.
+TEST_F(SendTest, TheFilesAndTheArchiveNamesStayTheSameInAnotherWrittenForm) {
+    for (const JobKind kind : AllJobKinds)
+        for (const SortingMode mode : AllSortingModes) {
+            request.jobKind = kind;
+            request.sortingMode = mode;
+            const std::string setup = "job " + std::to_string(JobKindNumber(kind)) + " mode " +
+                                      std::to_string(SortingModeNumber(mode));
+            ASSERT_EQ(PrepareSend(request).refused, std::nullopt) << setup;
+            const std::string script = ReadAll(folder / "Prog.Txt");
+            const std::string animals = ReadAll(folder / "Dyr.txt");
+            const MarkedTexts marked;
+            ASSERT_EQ(PrepareSend(request).refused, std::nullopt) << setup;
+            EXPECT_EQ(ReadAll(folder / "Prog.Txt"), script) << setup;
+            EXPECT_EQ(ReadAll(folder / "Dyr.txt"), animals) << setup;
+        }
+    for (const JobKind kind : AllJobKinds) {
+        const std::string name = JobShortName(kind) + " sendt";
+        const MarkedTexts marked;
+        const CalendarDateTime now{2011, 5, 20, 10, static_cast<unsigned>(JobKindNumber(kind)),
+                                   0,    0};
+        EXPECT_EQ(ArchiveSend(folder, kind, now), std::nullopt);
+        const auto sends = ArchivedFolders(folder, SentFolderEnding);
+        ASSERT_FALSE(sends.empty());
+        EXPECT_TRUE(PathText(sends.back().filename()).ends_with(" " + name)) << name;
+        EXPECT_EQ(ArchivedJobKind(sends.back(), false), kind) << name;
+    }
+}
+
+// What the farmer reads of a send and a transfer is asked of the written form, in every branch.
+TEST(WrittenForm, TheSticksMessagesAreLookedUp) {
+    const MarkedTexts marked;
+    SortingPreview preview;
+    preview.jobKind = JobKind::AutumnWeighing;
+    SendRequest refused;
+    refused.jobKind = JobKind::AutumnWeighing;
+    refused.sortingMode = SortingMode::ByWeight;
+    refused.lowLimit = "abc";
+    std::vector<std::string> texts = {
+        JobCaption(JobKind::Scanning),
+        JobShortCaption(JobKind::AutumnWeighing),
+        SendJobName(),
+        FetchJobName(),
+        SendingWhat(),
+        FetchingWhat(),
+        WentWrongMessage("x"),
+        RegisterMissingMessage(),
+        SortingWaitsForTagSchemeReason(),
+        UtilityMissingMessage("/data"),
+        SendUnavailableReason(std::nullopt, "/data"),
+        SendUnavailableReason(JobKind::Matings, "/no-such-folder"),
+        UtilityErrorMessage(TransferKind::Send, "x"),
+        UtilityErrorMessage(TransferKind::Fetch, "x"),
+        UtilityCrashMessage(TransferKind::Send, "signal 9", std::nullopt),
+        UtilityCrashMessage(TransferKind::Fetch, "signal 9", std::nullopt),
+        UnfitJobValue(refused).value_or(""),
+    };
+    for (const auto& caption : PortChoiceCaptions())
+        texts.push_back(caption);
+    for (const auto& message : SendReadyMessages(JobKind::Matings))
+        texts.push_back(message);
+    for (const SortingMode mode : AllSortingModes) {
+        preview.sortingMode = mode;
+        texts.push_back(SortingPreviewText(preview));
+    }
+    preview.jobKind = JobKind::Scanning;
+    texts.push_back(SortingPreviewText(preview));
+    for (const auto& text : texts)
+        EXPECT_TRUE(text.starts_with("[")) << text;
 }
