@@ -170,8 +170,9 @@ void DeliveryPage::reckon() {
     rows.reserve(m_list.lambs.size());
     const bool carcass = m_choices.targets.kind == flokk::TargetKind::Carcass;
     std::vector<double> forecasts, ready;
+    const flokk::DeliveryWords words;
     for (const flokk::DeliveryLamb& lamb : m_list.lambs) {
-        rows.push_back(flokk::RowOfCells(flokk::DeliveryCells(lamb, m_choices)));
+        rows.push_back(flokk::RowOfCells(flokk::DeliveryCells(lamb, m_choices, words)));
         const auto& range = carcass ? lamb.outlook.carcass : lamb.outlook.live;
         if (!range)
             continue;
@@ -219,5 +220,5 @@ QStringList DeliveryPage::lines() const {
                  Text(flokk::PriceStepsText(m_choices.priceSteps))),
         QStringLiteral("Prognosen er et spenn: ±2 kg for det som er i vomma, og mer jo lenger det "
                        "er siden siste veiing. Vekta sier ikke alt: %1 før lammet sendes.")
-            .arg(QString::fromUtf8(flokk::BodyConditionNote))};
+            .arg(QString::fromUtf8(flokk::BodyConditionNote()))};
 }

@@ -585,7 +585,7 @@ void TFormORV::showHistory(QWidget* over, const QString& tag) {
         const flokk::AnimalHistory history =
             flokk::HistoryOf(toPath(Heme), toWin1252(tag.trimmed()), farm());
         if (history.readings.empty()) {
-            QString message = QString::fromUtf8(flokk::NoHistoryMessage);
+            QString message = QString::fromUtf8(flokk::NoHistoryMessage());
             if (!history.unreadable.empty())
                 message += QLatin1Char('\r') +
                            QString::fromStdString(flokk::UnreadableFetchesNote(history.unreadable));

@@ -550,13 +550,13 @@ int History(const Options& options, const Context& context, std::ostream& out, s
         context.data, Utf8ToWin1252(options.words.at(1)), context.farm,
         [&](const HistoryReading& reading) {
             if (!any)
-                out << SemicolonLine(HistoryColumns());
+                out << SemicolonLine(HistoryTextColumns());
             any = true;
             out << SemicolonLine(HistoryCells(reading));
         },
         &unreadable);
     if (!any)
-        err << NoHistoryMessage << "\n";
+        err << NoHistoryMessage() << "\n";
     if (!unreadable.empty())
         err << UnreadableFetchesNote(unreadable) << "\n";
     return any ? 0 : 1;

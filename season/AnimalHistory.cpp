@@ -16,6 +16,7 @@
 #include "common/InputFile.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
+#include "common/Translate.h"
 
 namespace flokk {
 
@@ -85,8 +86,19 @@ AnimalHistory HistoryOf(const std::filesystem::path& dataFolder, std::string_vie
     return history;
 }
 
+std::vector<std::string> HistoryTextColumns() {
+    return {
+        FLOKK_TEXT("AnimalHistory", "Dato"),        FLOKK_TEXT("AnimalHistory", "Jobb"),
+        FLOKK_TEXT("AnimalHistory", "Vekt lest"),   FLOKK_TEXT("AnimalHistory", "Vekt sendt"),
+        FLOKK_TEXT("AnimalHistory", "Dager siden"), FLOKK_TEXT("AnimalHistory", "Tilvekst g/dag"),
+        FLOKK_TEXT("AnimalHistory", "Merknad")};
+}
+
 std::vector<std::string> HistoryColumns() {
-    return {"Dato", "Jobb", "Vekt lest", "Vekt sendt", "Dager siden", "Tilvekst g/dag", "Merknad"};
+    std::vector<std::string> columns = HistoryTextColumns();
+    for (std::string& column : columns)
+        column = Tr("AnimalHistory", column.c_str());
+    return columns;
 }
 
 std::vector<std::string> HistoryCells(const HistoryReading& reading) {
@@ -103,7 +115,11 @@ std::string HistoryText(const AnimalHistory& history) {
     std::vector<std::vector<std::string>> rows;
     for (const HistoryReading& reading : history.readings)
         rows.push_back(HistoryCells(reading));
-    return SemicolonText(HistoryColumns(), rows);
+    return SemicolonText(HistoryTextColumns(), rows);
+}
+
+std::string NoHistoryMessage() {
+    return Tr("AnimalHistory", "Dette øremerket er ikke lest i noen veiing i arkivet.");
 }
 
 } // namespace flokk

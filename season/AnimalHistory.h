@@ -48,12 +48,15 @@ ForEachHistoryReading(const std::filesystem::path& dataFolder, std::string_view 
 AnimalHistory HistoryOf(const std::filesystem::path& dataFolder, std::string_view tag,
                         const Farm& farm);
 
+// The heads as the farmer reads them.
 std::vector<std::string> HistoryColumns();
+// The heads of HistoryText, in Bokmål for the programs that read it.
+std::vector<std::string> HistoryTextColumns();
 // A reading's cells in the order of HistoryColumns.
 std::vector<std::string> HistoryCells(const HistoryReading& reading);
 // The history as semicolon text, a heading first, a line each (UTF-8, LF).
 std::string HistoryText(const AnimalHistory& history);
 
-constexpr const char* NoHistoryMessage = "Dette øremerket er ikke lest i noen veiing i arkivet.";
+std::string NoHistoryMessage();
 
 } // namespace flokk

@@ -10,6 +10,7 @@
 #include "common/FileProblem.h"
 #include "common/InputFile.h"
 #include "common/PathText.h"
+#include "common/Translate.h"
 
 namespace flokk {
 
@@ -72,10 +73,15 @@ std::optional<std::string> ReadArchivedResults(const fs::path& dataFolder,
 
 std::string UnreadableFetchesNote(const std::vector<std::string>& problems) {
     std::string note =
-        "Disse hentingene i arkivet kunne ikke leses, og lesingene i dem er ikke med:";
+        Tr("ArchivedFetches",
+           "Disse hentingene i arkivet kunne ikke leses, og lesingene i dem er ikke med:");
     for (const std::string& problem : problems)
         note += "\n" + problem;
     return note;
+}
+
+std::string UnreadableFetchCell() {
+    return Tr("ArchivedFetches", "kunne ikke leses");
 }
 
 AdultTestsByYear::AdultTestsByYear(fs::path registerFile, std::string dyhold, std::string prodNr8)

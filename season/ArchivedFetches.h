@@ -42,7 +42,7 @@ std::optional<std::string> ReadArchivedResults(const std::filesystem::path& data
 // What the farmer is told of the archived fetches that could not be read (UTF-8, a line each).
 std::string UnreadableFetchesNote(const std::vector<std::string>& problems);
 // A fetch's cell where its count would be, when it could not be read.
-constexpr const char* UnreadableFetchCell = "kunne ikke leses";
+std::string UnreadableFetchCell();
 
 // The register's adult tests by season: an animal is a lamb in the year it was born, and a
 // fetch's weights were corrected by the lambs of its own year.

@@ -16,6 +16,7 @@
 #include "common/DateValue.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
+#include "common/Translate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -40,32 +41,41 @@ std::string DayText(std::int64_t day) {
     return ShownDate(ValueToDateTime(static_cast<DateValue>(day)));
 }
 
-std::string StepText(std::size_t cleared, const std::vector<double>& steps) {
+std::string StepText(std::size_t cleared, const std::vector<double>& steps,
+                     const DeliveryWords& words) {
     if (steps.empty())
         return "";
     if (cleared == 0)
-        return "under " + NumberText(steps.front(), 1);
+        return Fill(words.below, NumberText(steps.front(), 1));
     return NumberText(steps[cleared - 1], 1);
 }
 
-std::string NoteOf(const LambOutlook& outlook) {
-    std::vector<std::string> parts;
+std::string NoteOf(const LambOutlook& outlook, const DeliveryWords& words) {
+    std::vector<const std::string*> parts;
     if (outlook.gain && outlook.gain->capped)
-        parts.push_back("egen tilvekst utenfor 0–500 g/dag, kappet");
+        parts.push_back(&words.ownGainCapped);
     if (outlook.gain && outlook.gain->source == GainSource::Peers)
-        parts.push_back("tilvekst etter snittet for lammene");
+        parts.push_back(&words.peersGain);
     if (outlook.group == ReadyGroup::WeighAgain)
-        parts.push_back("sist veid for over " + std::to_string(ForecastNorms.mostDaysAhead) +
-                        " dager siden");
+        parts.push_back(&words.weighAgain);
     if (outlook.group == ReadyGroup::Ready || outlook.group == ReadyGroup::Maybe)
-        parts.push_back(BodyConditionNote);
+        parts.push_back(&words.bodyCondition);
     std::string note;
-    for (const std::string& part : parts) {
+    for (const std::string* part : parts) {
         if (!note.empty())
             note += ", ";
-        note += part;
+        note += *part;
     }
     return note;
+}
+
+std::vector<std::string> DeliveryTextColumns() {
+    return {FLOKK_TEXT("DeliveryList", "Øremerke"),       FLOKK_TEXT("DeliveryList", "Kjønn"),
+            FLOKK_TEXT("DeliveryList", "Sist veid"),      FLOKK_TEXT("DeliveryList", "Vekt sist"),
+            FLOKK_TEXT("DeliveryList", "Tilvekst g/dag"), FLOKK_TEXT("DeliveryList", "Lav"),
+            FLOKK_TEXT("DeliveryList", "Prognose"),       FLOKK_TEXT("DeliveryList", "Høy"),
+            FLOKK_TEXT("DeliveryList", "Slakt"),          FLOKK_TEXT("DeliveryList", "Pristrinn"),
+            FLOKK_TEXT("DeliveryList", "Gruppe"),         FLOKK_TEXT("DeliveryList", "Merknad")};
 }
 
 } // namespace
@@ -221,16 +231,35 @@ std::string PriceStepsText(const std::vector<double>& steps) {
     return text;
 }
 
-std::vector<std::string> DeliveryColumns() {
-    return {"Øremerke", "Kjønn", "Sist veid", "Vekt sist", "Tilvekst g/dag", "Lav",
-            "Prognose", "Høy",   "Slakt",     "Pristrinn", "Gruppe",         "Merknad"};
+std::string BodyConditionNote() {
+    return Tr("DeliveryList", "kjenn på holdet");
 }
 
-std::vector<std::string> DeliveryCells(const DeliveryLamb& lamb, const ForecastChoices& choices) {
+DeliveryWords::DeliveryWords()
+    : below(Tr("DeliveryList", "under %1")),
+      ownGainCapped(Tr("DeliveryList", "egen tilvekst utenfor 0–500 g/dag, kappet")),
+      peersGain(Tr("DeliveryList", "tilvekst etter snittet for lammene")),
+      weighAgain(Fill(Tr("DeliveryList", "sist veid for over %1 dager siden"),
+                      ForecastNorms.mostDaysAhead)),
+      bodyCondition(BodyConditionNote()) {
+    for (ReadyGroup group : AllReadyGroups)
+        groups[static_cast<std::size_t>(group)] = ReadyGroupName(group);
+}
+
+std::vector<std::string> DeliveryColumns() {
+    std::vector<std::string> columns = DeliveryTextColumns();
+    for (std::string& column : columns)
+        column = Tr("DeliveryList", column.c_str());
+    return columns;
+}
+
+std::vector<std::string> DeliveryCells(const DeliveryLamb& lamb, const ForecastChoices& choices,
+                                       const DeliveryWords& words) {
     const LambOutlook& outlook = lamb.outlook;
     const auto kilograms = [](const std::optional<WeightRange>& range, double WeightRange::*part) {
         return range ? NumberText(*range.*part, 1) : std::string();
     };
+    // The register's letters for the sexes.
     return {Win1252ToUtf8(lamb.tag),
             lamb.sex == LambSex::Ewe ? "T" : "V",
             outlook.last ? DayText(outlook.last->day) : "",
@@ -240,17 +269,18 @@ std::vector<std::string> DeliveryCells(const DeliveryLamb& lamb, const ForecastC
             kilograms(outlook.live, &WeightRange::forecast),
             kilograms(outlook.live, &WeightRange::high),
             kilograms(outlook.carcass, &WeightRange::forecast),
-            outlook.carcass ? StepText(outlook.priceSteps, choices.priceSteps) : "",
-            ReadyGroupName(outlook.group),
-            NoteOf(outlook)};
+            outlook.carcass ? StepText(outlook.priceSteps, choices.priceSteps, words) : "",
+            words.groups[static_cast<std::size_t>(outlook.group)],
+            NoteOf(outlook, words)};
 }
 
 std::string DeliveryText(const DeliveryList& list, const ForecastChoices& choices) {
+    const DeliveryWords words;
     std::vector<std::vector<std::string>> rows;
     rows.reserve(list.lambs.size());
     for (const DeliveryLamb& lamb : list.lambs)
-        rows.push_back(DeliveryCells(lamb, choices));
-    return SemicolonText(DeliveryColumns(), rows);
+        rows.push_back(DeliveryCells(lamb, choices, words));
+    return SemicolonText(DeliveryTextColumns(), rows);
 }
 
 std::string DeliveryCountsText(const DeliveryList& list) {

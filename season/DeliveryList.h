@@ -62,11 +62,22 @@ std::optional<std::vector<double>> PriceStepsFromText(std::string_view text);
 std::string PriceStepsText(const std::vector<double>& steps);
 
 // What the weight cannot tell: the farmer's own check of a lamb near the target (UTF-8).
-constexpr const char* BodyConditionNote = "kjenn på holdet";
+std::string BodyConditionNote();
 
+// The words of the list's cells, looked up once for all its lambs.
+struct DeliveryWords {
+    DeliveryWords();
+    std::array<std::string, AllReadyGroups.size()> groups;
+    std::string below; // "under %1", a price step
+    std::string ownGainCapped, peersGain, weighAgain, bodyCondition;
+};
+
+// The heads as the farmer reads them.
 std::vector<std::string> DeliveryColumns();
-std::vector<std::string> DeliveryCells(const DeliveryLamb& lamb, const ForecastChoices& choices);
-// The list and the counts per group as semicolon text, a heading first (UTF-8, LF).
+std::vector<std::string> DeliveryCells(const DeliveryLamb& lamb, const ForecastChoices& choices,
+                                       const DeliveryWords& words);
+// The list and the counts per group as semicolon text, a heading first (UTF-8, LF). The heads
+// stay in Bokmål for the programs that read them.
 std::string DeliveryText(const DeliveryList& list, const ForecastChoices& choices);
 std::string DeliveryCountsText(const DeliveryList& list);
 

@@ -1,5 +1,7 @@
 #include "season/Forecast.h"
 
+#include "common/Translate.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -112,18 +114,18 @@ std::size_t PriceStepsCleared(double carcassKilograms, const std::vector<double>
                       [carcassKilograms](double step) { return carcassKilograms >= step; }));
 }
 
-const char* ReadyGroupName(ReadyGroup group) {
+std::string ReadyGroupName(ReadyGroup group) {
     switch (group) {
     case ReadyGroup::Ready:
-        return "klar";
+        return Tr("Forecast", "klar");
     case ReadyGroup::Maybe:
-        return "kanskje";
+        return Tr("Forecast", "kanskje");
     case ReadyGroup::NotReady:
-        return "ikke klar";
+        return Tr("Forecast", "ikke klar");
     case ReadyGroup::WeighAgain:
-        return "vei på nytt";
+        return Tr("Forecast", "vei på nytt");
     case ReadyGroup::NeverWeighed:
-        return "aldri veid";
+        return Tr("Forecast", "aldri veid");
     }
     return "";
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace flokk {
@@ -74,7 +75,7 @@ inline constexpr std::array<ReadyGroup, 5> AllReadyGroups = {
     ReadyGroup::Ready, ReadyGroup::Maybe, ReadyGroup::NotReady, ReadyGroup::WeighAgain,
     ReadyGroup::NeverWeighed};
 // As the farmer reads them (UTF-8).
-const char* ReadyGroupName(ReadyGroup group);
+std::string ReadyGroupName(ReadyGroup group);
 
 // Ready when the range's low end reaches the target, maybe when only its high end does.
 ReadyGroup GroupOf(const WeightRange& range, double target);

@@ -15,6 +15,7 @@
 #include "common/DateText.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
+#include "common/Translate.h"
 
 #include <unordered_map>
 
@@ -127,6 +128,33 @@ void FindLastReadings(const fs::path& dataFolder, const std::vector<ArchivedFetc
     }
 }
 
+// The heads of the semicolon tables, in Bokmål for the programs that read them; the window shows
+// them in the farm's written form.
+std::vector<std::string> SeasonTextColumns() {
+    return {FLOKK_TEXT("Season", "Dato"),
+            FLOKK_TEXT("Season", "Jobb"),
+            FLOKK_TEXT("Season", "Lest"),
+            FLOKK_TEXT("Season", "Rettet"),
+            FLOKK_TEXT("Season", "Hoppet over"),
+            FLOKK_TEXT("Season", "Lam veid"),
+            FLOKK_TEXT("Season", "Voksne veid"),
+            FLOKK_TEXT("Season", "Snitt lam kg"),
+            FLOKK_TEXT("Season", "Snitt voksne kg"),
+            FLOKK_TEXT("Season", "Tilvekst lam g/dag")};
+}
+
+std::vector<std::string> NotSeenTextColumns() {
+    return {FLOKK_TEXT("Season", "Nummer"), FLOKK_TEXT("Season", "Øremerke"),
+            FLOKK_TEXT("Season", "Født"), FLOKK_TEXT("Season", "Sist lest"),
+            FLOKK_TEXT("Season", "Vekt sist")};
+}
+
+std::vector<std::string> Shown(std::vector<std::string> columns) {
+    for (std::string& column : columns)
+        column = Tr("Season", column.c_str());
+    return columns;
+}
+
 } // namespace
 
 SeasonOverview SeasonOf(const SeasonRequest& request) {
@@ -163,16 +191,15 @@ SeasonOverview SeasonOf(const SeasonRequest& request) {
 }
 
 std::vector<std::string> SeasonColumns() {
-    return {"Dato",     "Jobb",        "Lest",         "Rettet",          "Hoppet over",
-            "Lam veid", "Voksne veid", "Snitt lam kg", "Snitt voksne kg", "Tilvekst lam g/dag"};
+    return Shown(SeasonTextColumns());
 }
 
 std::vector<std::string> SeasonCells(const SeasonFetch& fetch) {
     if (fetch.unreadable) {
-        std::vector<std::string> cells(SeasonColumns().size());
+        std::vector<std::string> cells(SeasonTextColumns().size());
         cells[0] = ShownDate(fetch.date);
         cells[1] = JobShortName(fetch.jobKind);
-        cells[2] = UnreadableFetchCell;
+        cells[2] = UnreadableFetchCell();
         return cells;
     }
     const bool weighing = IsWeighing(fetch.jobKind);
@@ -195,7 +222,7 @@ std::vector<std::string> SeasonCells(const SeasonFetch& fetch) {
 }
 
 std::vector<std::string> NotSeenColumns() {
-    return {"Nummer", "Øremerke", "Født", "Sist lest", "Vekt sist"};
+    return Shown(NotSeenTextColumns());
 }
 
 std::vector<std::string> NotSeenCells(const NotSeenAnimal& animal) {
@@ -205,8 +232,9 @@ std::vector<std::string> NotSeenCells(const NotSeenAnimal& animal) {
 }
 
 std::string NotLookedForMessage(std::size_t withoutTag) {
-    return std::to_string(withoutTag) +
-           " dyr født før 2008 er ikke sett etter: velg merketype for dem først.";
+    return Fill(
+        Tr("Season", "%1 dyr født før 2008 er ikke sett etter: velg merketype for dem først."),
+        withoutTag);
 }
 
 std::string SemicolonLine(const std::vector<std::string>& cells) {
@@ -229,14 +257,14 @@ std::string SeasonText(const SeasonOverview& season) {
     std::vector<std::vector<std::string>> rows;
     for (const SeasonFetch& fetch : season.fetches)
         rows.push_back(SeasonCells(fetch));
-    return SemicolonText(SeasonColumns(), rows);
+    return SemicolonText(SeasonTextColumns(), rows);
 }
 
 std::string NotSeenText(const SeasonOverview& season) {
     std::vector<std::vector<std::string>> rows;
     for (const NotSeenAnimal& animal : season.notSeen)
         rows.push_back(NotSeenCells(animal));
-    return SemicolonText(NotSeenColumns(), rows);
+    return SemicolonText(NotSeenTextColumns(), rows);
 }
 
 } // namespace flokk

@@ -2,9 +2,12 @@
 
 #include "stick/NumberedValue.h"
 
+#include "common/Translate.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace flokk {
@@ -62,20 +65,21 @@ constexpr double AfterGatheringGramsPerDay(AfterGathering feeding) {
 }
 
 // The choices as the farmer reads them (UTF-8).
-constexpr const char* AfterGatheringName(AfterGathering feeding) {
+inline std::string AfterGatheringName(AfterGathering feeding) {
     switch (feeding) {
     case AfterGathering::JustGathered:
-        return "rett etter sanking";
+        return Tr("SlaughterNorms", "rett etter sanking");
     case AfterGathering::Infield:
-        return "på innmark/etterbeite";
+        return Tr("SlaughterNorms", "på innmark/etterbeite");
     case AfterGathering::FinishingFeed:
-        return "sluttfôring";
+        return Tr("SlaughterNorms", "sluttfôring");
     }
     return "";
 }
 
-constexpr const char* BreedName(Breed breed) {
-    return breed == Breed::KvitSau ? "kvit sau" : "spælsau";
+inline std::string BreedName(Breed breed) {
+    return breed == Breed::KvitSau ? Tr("SlaughterNorms", "kvit sau")
+                                   : Tr("SlaughterNorms", "spælsau");
 }
 
 // The carcass's share of the live weight.

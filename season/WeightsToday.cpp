@@ -4,6 +4,8 @@
 
 #include "stick/SendJob.h"
 
+#include "common/Translate.h"
+
 #include <unordered_map>
 
 namespace flokk {
@@ -42,10 +44,13 @@ WeightsToday WeightsForSortingToday(const SendRequest& request,
 std::string WeightsTodayText(const WeightsToday& weights, std::string_view lowLimit,
                              std::string_view highLimit) {
     std::string text = LastWeighingText(weights.weighing, lowLimit, highLimit);
-    if (weights.forecast > 0)
-        text += "\n" + std::to_string(weights.forecast) +
-                " lam er tatt med vekta de er ventet å ha i dag, siden de ble veid for mer enn " +
-                std::to_string(DaysBeforeAWeighingIsOld) + " dager siden.";
+    if (weights.forecast > 0) {
+        text += '\n';
+        text +=
+            Fill(Tr("WeightsToday", "%1 lam er tatt med vekta de er ventet å ha i dag, siden de "
+                                    "ble veid for mer enn %2 dager siden."),
+                 weights.forecast, DaysBeforeAWeighingIsOld);
+    }
     return text;
 }
 

@@ -573,7 +573,7 @@ TEST_F(CliTest, HistoryAndSeason) {
          "12/05/2011;Vårvekter;015,0;15,0;;;\n"
          "21/06/2011;Andre veginger;030,0;30,0;40;375;\n",
          ""},
-        {{"history", "123456700999"}, 1, "", std::string(NoHistoryMessage) + "\n"},
+        {{"history", "123456700999"}, 1, "", NoHistoryMessage() + "\n"},
         {{"season"},
          0,
          "Dato;Jobb;Lest;Rettet;Hoppet over;Lam veid;Voksne veid;Snitt lam kg;Snitt voksne "

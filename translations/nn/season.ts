@@ -1,0 +1,241 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nn" sourcelanguage="nb">
+<context>
+    <name>AnimalHistory</name>
+    <message>
+        <source>Dato</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Jobb</source>
+        <translation>Jobb</translation>
+    </message>
+    <message>
+        <source>Vekt lest</source>
+        <translation>Vekt lest</translation>
+    </message>
+    <message>
+        <source>Vekt sendt</source>
+        <translation>Vekt sendt</translation>
+    </message>
+    <message>
+        <source>Dager siden</source>
+        <translation>Dagar sidan</translation>
+    </message>
+    <message>
+        <source>Tilvekst g/dag</source>
+        <translation>Tilvekst g/dag</translation>
+    </message>
+    <message>
+        <source>Merknad</source>
+        <translation>Merknad</translation>
+    </message>
+    <message>
+        <source>Dette øremerket er ikke lest i noen veiing i arkivet.</source>
+        <translation>Dette øyremerket er ikkje lest i nokon veging i arkivet.</translation>
+    </message>
+</context>
+<context>
+    <name>ArchivedFetches</name>
+    <message>
+        <source>Disse hentingene i arkivet kunne ikke leses, og lesingene i dem er ikke med:</source>
+        <translation>Desse hentingane i arkivet kunne ikkje lesast, og lesingane i dei er ikkje med:</translation>
+    </message>
+    <message>
+        <source>kunne ikke leses</source>
+        <translation>kunne ikkje lesast</translation>
+    </message>
+</context>
+<context>
+    <name>DeliveryList</name>
+    <message>
+        <source>Øremerke</source>
+        <translation>Øyremerke</translation>
+    </message>
+    <message>
+        <source>Kjønn</source>
+        <translation>Kjønn</translation>
+    </message>
+    <message>
+        <source>Sist veid</source>
+        <translation>Sist vegen</translation>
+    </message>
+    <message>
+        <source>Vekt sist</source>
+        <translation>Vekt sist</translation>
+    </message>
+    <message>
+        <source>Tilvekst g/dag</source>
+        <translation>Tilvekst g/dag</translation>
+    </message>
+    <message>
+        <source>Lav</source>
+        <translation>Låg</translation>
+    </message>
+    <message>
+        <source>Prognose</source>
+        <translation>Prognose</translation>
+    </message>
+    <message>
+        <source>Høy</source>
+        <translation>Høg</translation>
+    </message>
+    <message>
+        <source>Slakt</source>
+        <translation>Slakt</translation>
+    </message>
+    <message>
+        <source>Pristrinn</source>
+        <translation>Pristrinn</translation>
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Merknad</source>
+        <translation>Merknad</translation>
+    </message>
+    <message>
+        <source>kjenn på holdet</source>
+        <translation>kjenn på haldet</translation>
+    </message>
+    <message>
+        <source>under %1</source>
+        <translation>under %1</translation>
+    </message>
+    <message>
+        <source>egen tilvekst utenfor 0–500 g/dag, kappet</source>
+        <translation>eigen tilvekst utanfor 0–500 g/dag, kappa</translation>
+    </message>
+    <message>
+        <source>tilvekst etter snittet for lammene</source>
+        <translation>tilvekst etter snittet for lamma</translation>
+    </message>
+    <message>
+        <source>sist veid for over %1 dager siden</source>
+        <translation>sist vegen for over %1 dagar sidan</translation>
+    </message>
+</context>
+<context>
+    <name>Forecast</name>
+    <message>
+        <source>klar</source>
+        <translation>klar</translation>
+    </message>
+    <message>
+        <source>kanskje</source>
+        <translation>kanskje</translation>
+    </message>
+    <message>
+        <source>ikke klar</source>
+        <translation>ikkje klar</translation>
+    </message>
+    <message>
+        <source>vei på nytt</source>
+        <translation>veg på nytt</translation>
+    </message>
+    <message>
+        <source>aldri veid</source>
+        <translation>aldri vegen</translation>
+    </message>
+</context>
+<context>
+    <name>Season</name>
+    <message>
+        <source>Dato</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Jobb</source>
+        <translation>Jobb</translation>
+    </message>
+    <message>
+        <source>Lest</source>
+        <translation>Lest</translation>
+    </message>
+    <message>
+        <source>Rettet</source>
+        <translation>Retta</translation>
+    </message>
+    <message>
+        <source>Hoppet over</source>
+        <translation>Hoppa over</translation>
+    </message>
+    <message>
+        <source>Lam veid</source>
+        <translation>Lam vegne</translation>
+    </message>
+    <message>
+        <source>Voksne veid</source>
+        <translation>Vaksne vegne</translation>
+    </message>
+    <message>
+        <source>Snitt lam kg</source>
+        <translation>Snitt lam kg</translation>
+    </message>
+    <message>
+        <source>Snitt voksne kg</source>
+        <translation>Snitt vaksne kg</translation>
+    </message>
+    <message>
+        <source>Tilvekst lam g/dag</source>
+        <translation>Tilvekst lam g/dag</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Øremerke</source>
+        <translation>Øyremerke</translation>
+    </message>
+    <message>
+        <source>Født</source>
+        <translation>Fødd</translation>
+    </message>
+    <message>
+        <source>Sist lest</source>
+        <translation>Sist lest</translation>
+    </message>
+    <message>
+        <source>Vekt sist</source>
+        <translation>Vekt sist</translation>
+    </message>
+    <message>
+        <source>%1 dyr født før 2008 er ikke sett etter: velg merketype for dem først.</source>
+        <translation>Det er ikkje sett etter %1 dyr fødde før 2008: vel merketype for dei først.</translation>
+    </message>
+</context>
+<context>
+    <name>SlaughterNorms</name>
+    <message>
+        <source>rett etter sanking</source>
+        <translation>rett etter sanking</translation>
+    </message>
+    <message>
+        <source>på innmark/etterbeite</source>
+        <translation>på innmark/etterbeite</translation>
+    </message>
+    <message>
+        <source>sluttfôring</source>
+        <translation>sluttfôring</translation>
+    </message>
+    <message>
+        <source>kvit sau</source>
+        <translation>kvit sau</translation>
+    </message>
+    <message>
+        <source>spælsau</source>
+        <translation>spælsau</translation>
+    </message>
+</context>
+<context>
+    <name>WeightsToday</name>
+    <message>
+        <source>%1 lam er tatt med vekta de er ventet å ha i dag, siden de ble veid for mer enn %2 dager siden.</source>
+        <translation>For %1 lam er det rekna med vekta dei er venta å ha i dag, sidan dei vart vegne for meir enn %2 dagar sidan.</translation>
+    </message>
+</context>
+</TS>
