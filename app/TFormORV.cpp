@@ -553,7 +553,7 @@ void TFormORV::ButtonVisLesingClick() {
     runReported(this, QStringLiteral("Rapporten fra siste lesing"), [this] {
         const std::filesystem::path last = flokk::LastArchivedFetch(toPath(Heme));
         if (last.empty()) {
-            MessageBox::information(this, QString::fromUtf8(flokk::NoArchivedFetchMessage));
+            MessageBox::information(this, QString::fromStdString(flokk::NoArchivedFetchMessage()));
             return;
         }
         const auto writeAgain = [this, last](QWidget* over) {

@@ -524,7 +524,7 @@ fs::path ArchivedFetch(const Options& options, const Context& context) {
         return ArchivedFolderNamed(context.data, options.words[1]);
     const fs::path last = LastArchivedFetch(context.data);
     if (last.empty())
-        throw std::runtime_error(NoArchivedFetchMessage);
+        throw std::runtime_error(NoArchivedFetchMessage());
     return last;
 }
 

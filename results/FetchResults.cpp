@@ -9,6 +9,7 @@
 #include "common/DataFolderFiles.h"
 #include "common/SaveFile.h"
 #include "common/TextFile.h"
+#include "common/Translate.h"
 
 #include <system_error>
 
@@ -91,6 +92,15 @@ std::size_t WriteUploadFile(std::istream& results, const FetchRequest& request,
         writer->commit();
     }
     return accepted;
+}
+
+std::string NothingToSendMessage() {
+    return Tr("FetchResults", "Det var ingen dyr å sende her.");
+}
+
+std::string NoRegisterForWeightsMessage() {
+    return Tr("FetchResults", "Siden du mangler dyr, vil det ikke bli feilsjekk av vekter og galt "
+                              "skrevne vekter vil bli avvist.");
 }
 
 } // namespace flokk

@@ -48,9 +48,8 @@ std::size_t ForEachUploadLine(std::istream& results, const FetchRequest& request
 std::size_t WriteUploadFile(std::istream& results, const FetchRequest& request,
                             const std::filesystem::path& uploadFile);
 
-constexpr const char* NothingToSendMessage = "Det var ingen dyr å sende her.";
-constexpr const char* NoRegisterForWeightsMessage =
-    "Siden du mangler dyr, vil det ikke bli feilsjekk av vekter og galt skrevne vekter vil bli "
-    "avvist.";
+// What the farmer is told after a fetch (UTF-8).
+std::string NothingToSendMessage();
+std::string NoRegisterForWeightsMessage();
 
 } // namespace flokk

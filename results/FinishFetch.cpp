@@ -50,12 +50,12 @@ FetchReport FinishFetch(const FinishFetchRequest& request) {
     const auto resultFile = request.dataFolder / ResultFileName;
     // Only a plain file written by this fetch is opened; a pipe in its place would hang here.
     if (!IsNewResultFile(resultFile, request.before)) {
-        report.messages.push_back(NothingToSendMessage);
+        report.messages.push_back(NothingToSendMessage());
         return report;
     }
     InputFile results(resultFile);
     if (!results) {
-        report.messages.push_back(NothingToSendMessage);
+        report.messages.push_back(NothingToSendMessage());
         return report;
     }
     report.resultFetched = true;
@@ -67,13 +67,13 @@ FetchReport FinishFetch(const FinishFetchRequest& request) {
         RegisterAdultTest(request.dataFolder / RegisterFileName, request.farm.dyhold,
                           request.farm.prodNr8, request.farm.thisYear, found, animals);
     if (!found && IsWeighing(request.jobKind))
-        report.messages.push_back(NoRegisterForWeightsMessage);
+        report.messages.push_back(NoRegisterForWeightsMessage());
     report.animals = static_cast<int>(animals);
 
     const FetchRequest fetch{request.jobKind, nullptr, request.farm, &adults};
     report.uploaded = WriteUploadFile(results, fetch, report.uploadFile);
     if (report.uploaded == 0) {
-        report.messages.push_back(NothingToSendMessage);
+        report.messages.push_back(NothingToSendMessage());
     } else {
         report.messages.push_back(
             UploadMessage(report.uploaded, request.farm.prodNr,

@@ -12,6 +12,7 @@
 #include "common/InputFile.h"
 #include "common/RealText.h"
 #include "common/TextFile.h"
+#include "common/Translate.h"
 
 #include <unordered_map>
 
@@ -66,17 +67,17 @@ std::optional<LastWeighing> LastWeighingOf(const SendRequest& request,
 std::string LastWeighingText(const std::optional<LastWeighing>& last, std::string_view lowLimit,
                              std::string_view highLimit) {
     if (!last)
-        return "Ingen veiing i arkivet ennå å vise vektene fra.";
+        return Tr("LastWeighing", "Ingen veiing i arkivet ennå å vise vektene fra.");
     if (last->kilograms.empty())
-        return "Ingen av dyra er med i siste veiing i arkivet.";
+        return Tr("LastWeighing", "Ingen av dyra er med i siste veiing i arkivet.");
     const double low = static_cast<double>(TextToReal(lowLimit));
     const double high = static_cast<double>(TextToReal(highLimit));
     std::size_t ports[3] = {};
     for (double kilograms : last->kilograms)
         ++ports[kilograms < low ? 0 : kilograms <= high ? 1 : 2];
-    return "Etter siste veiing i arkivet (" + std::to_string(last->kilograms.size()) +
-           " dyr): Port 1: " + std::to_string(ports[0]) + " · Port 2: " + std::to_string(ports[1]) +
-           " · Port 3: " + std::to_string(ports[2]);
+    return Fill(Tr("LastWeighing",
+                   "Etter siste veiing i arkivet (%1 dyr): Port 1: %2 · Port 2: %3 · Port 3: %4"),
+                last->kilograms.size(), ports[0], ports[1], ports[2]);
 }
 
 } // namespace flokk

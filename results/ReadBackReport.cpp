@@ -5,6 +5,7 @@
 #include "results/ResultRecord.h"
 #include "results/TagTable.h"
 #include "results/UploadFile.h"
+#include "results/WeighingNorms.h"
 
 #include "stick/JobKind.h"
 
@@ -19,11 +20,13 @@
 #include "common/SaveFile.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
+#include "common/Translate.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -32,35 +35,93 @@ namespace flokk {
 
 namespace {
 
-// What happened to the record (UTF-8): the weight as read is the stick's text, converted.
-template <typename Record> void AppendOutcome(std::string& text, const Record& record) {
-    if (!record.skipped.empty()) {
-        text += SkippedPrefix;
-        text += record.skipped;
-    } else if (!record.corrected) {
-        text += SentAsReadText;
-    } else {
-        text += "rettet fra ";
-        text += Win1252ToUtf8(record.weightRead);
-        text += " til ";
-        AppendNumber(text, *record.weightSent, 1);
-    }
-}
-
-template <typename Record> std::string OutcomeText(const Record& record) {
-    std::string text;
-    AppendOutcome(text, record);
-    return text;
-}
+// The words of a record's cells beside those of ReadBackReport.h.
+constexpr const char* UnknownYear = FLOKK_TEXT("ReadBackReport", "ukjent");
+constexpr const char* LambWord = FLOKK_TEXT("ReadBackReport", "lam");
+constexpr const char* AdultWord = FLOKK_TEXT("ReadBackReport", "voksen");
+constexpr const char* CorrectedFrom = FLOKK_TEXT("ReadBackReport", "rettet fra %1 til %2");
+constexpr const char* NotReadBackOutcome = FLOKK_TEXT("ReadBackReport", "ikke lest tilbake");
 
 // What a cell holds: the stick's own bytes (Windows-1252), our text in plain ASCII (the numbers
 // and most words), or our text that may not be (UTF-8). Nothing is joined across the kinds.
 enum class CellText { Stick, Ascii, Ours };
 
+// The reasons records were left out, as the farmer reads them: a read-back gives only a few,
+// each looked up once.
+class ShownReasons {
+  public:
+    const std::string& of(std::string_view reason) {
+        for (const auto& [bokmal, shown] : m_known)
+            if (bokmal == reason)
+                return shown;
+        return m_known.emplace_back(std::string(reason), ShownSkipReason(reason)).second;
+    }
+
+  private:
+    std::deque<std::pair<std::string, std::string>> m_known;
+};
+
+// The words of a record's cells: Rapport.csv keeps them in Bokmål (it is data), the window and
+// the terminal show them as the farmer reads them, looked up once for the whole report.
+struct ReportWords {
+    bool shown = false;
+    CellText kind = CellText::Ascii; // of the words: in Bokmål they are plain ASCII
+    std::string unknown, lamb, adult, sentAsRead, skippedPrefix, correctedFrom, notReadBack;
+    DoubtWords doubts;
+    ShownReasons reasons;
+
+    std::string_view reason(std::string_view skipped) {
+        return shown ? std::string_view(reasons.of(skipped)) : skipped;
+    }
+};
+
+ReportWords Words(bool shown) {
+    const auto word = [shown](const char* bokmal) {
+        return shown ? Tr("ReadBackReport", bokmal) : std::string(bokmal);
+    };
+    ReportWords words;
+    words.shown = shown;
+    words.kind = shown ? CellText::Ours : CellText::Ascii;
+    words.unknown = word(UnknownYear);
+    words.lamb = word(LambWord);
+    words.adult = word(AdultWord);
+    words.sentAsRead = word(SentAsReadText);
+    words.skippedPrefix = word(SkippedPrefix);
+    words.correctedFrom = word(CorrectedFrom);
+    words.notReadBack = word(NotReadBackOutcome);
+    words.doubts = shown ? DoubtWords::Shown() : DoubtWords::Bokmal();
+    return words;
+}
+
+// What happened to the record (UTF-8): the weight as read is the stick's text, converted.
+template <typename Record>
+void AppendOutcome(std::string& text, const Record& record, ReportWords& words) {
+    if (!record.skipped.empty()) {
+        text += words.skippedPrefix;
+        text += words.reason(record.skipped);
+    } else if (!record.corrected) {
+        text += words.sentAsRead;
+    } else {
+        text += Fill(words.correctedFrom, Win1252ToUtf8(record.weightRead),
+                     NumberText(*record.weightSent, 1));
+    }
+}
+
+template <typename Record> std::string OutcomeText(const Record& record, ReportWords& words) {
+    std::string text;
+    AppendOutcome(text, record, words);
+    return text;
+}
+
+// The record's doubt in the words given.
+template <typename Record> std::string DoubtText(const Record& record, const ReportWords& words) {
+    return words.shown ? ShownDoubt(record.doubt, words.doubts) : std::string(record.doubt);
+}
+
 // The cells of a record's row in order, to the sink with their kind. An outcome that is more
 // than a word is made in scratch.
 template <typename Record, typename Sink>
-void RecordCells(const Record& record, std::string& scratch, Sink&& cell) {
+void RecordCells(const Record& record, ReportWords& words, std::string& scratch, Sink&& cell) {
     char number[NumberBytes];
     const auto numberCell = [&](char* end) {
         cell(std::string_view(number, static_cast<std::size_t>(end - number)), CellText::Ascii);
@@ -73,23 +134,27 @@ void RecordCells(const Record& record, std::string& scratch, Sink&& cell) {
     if (record.birthYear)
         numberCell(WriteInteger(number, *record.birthYear));
     else
-        cell(std::string_view("ukjent"), CellText::Ascii);
-    cell(std::string_view(record.birthYear ? (record.lamb ? "lam" : "voksen") : ""),
-         CellText::Ascii);
+        cell(std::string_view(words.unknown), words.kind);
+    cell(record.birthYear ? std::string_view(record.lamb ? words.lamb : words.adult)
+                          : std::string_view(),
+         words.kind);
     cell(std::string_view(record.weightRead), CellText::Stick);
     optionalNumber(record.weightSent, 1);
     if (record.skipped.empty() && !record.corrected) {
-        cell(std::string_view(SentAsReadText), CellText::Ascii);
+        cell(std::string_view(words.sentAsRead), words.kind);
     } else {
         scratch.clear();
-        AppendOutcome(scratch, record);
+        AppendOutcome(scratch, record, words);
         cell(std::string_view(scratch), CellText::Ours);
     }
     optionalNumber(
         record.previous ? std::optional<double>(record.previous->kilograms) : std::nullopt, 1);
     numberCell(record.daysSince ? WriteInteger(number, *record.daysSince) : number);
     optionalNumber(record.gramsPerDay, 0);
-    cell(std::string_view(record.doubt), CellText::Ours);
+    if (words.shown && !record.doubt.empty())
+        cell(std::string_view(DoubtText(record, words)), CellText::Ours);
+    else
+        cell(std::string_view(record.doubt), CellText::Ours);
 }
 
 bool IsAscii(std::string_view text) {
@@ -99,12 +164,13 @@ bool IsAscii(std::string_view text) {
     return true;
 }
 
-std::string FiguresText(const char* who, const WeightFigures& figures) {
+std::string FiguresText(const std::string& who, const WeightFigures& figures) {
     if (figures.count == 0)
-        return std::string(who) + ": ingen\n";
-    return std::string(who) + ": " + std::to_string(figures.count) + ", snitt " +
-           NumberText(figures.mean, 1) + " kg, lettest " + NumberText(figures.lightest, 1) +
-           " kg, tyngst " + NumberText(figures.heaviest, 1) + " kg\n";
+        return Fill(Tr("ReadBackReport", "%1: ingen"), who) + "\n";
+    return Fill(Tr("ReadBackReport", "%1: %2, snitt %3 kg, lettest %4 kg, tyngst %5 kg"), who,
+                figures.count, NumberText(figures.mean, 1), NumberText(figures.lightest, 1),
+                NumberText(figures.heaviest, 1)) +
+           "\n";
 }
 
 } // namespace
@@ -234,7 +300,8 @@ ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolde
     if (error && status.type() != fs::file_type::not_found)
         throw std::runtime_error(UnreadableFileMessage(results, error));
     if (!jobKind || !fs::is_regular_file(status))
-        throw std::runtime_error("\"" + PathText(fetchFolder) + "\" er ikke en henting i arkivet.");
+        throw std::runtime_error(Fill(Tr("ReadBackReport", "\"%1\" er ikke en henting i arkivet."),
+                                      PathText(fetchFolder)));
     return ContextBefore(dataFolder, fetchFolder, *jobKind, adults);
 }
 
@@ -289,16 +356,40 @@ fs::path WriteUploadFileAgain(const fs::path& fetchFolder, const fs::path& outFo
         CopyFileWhole(entry->path(), target);
         return target;
     }
-    throw std::runtime_error("Det er ingen fil til Flokkreg i \"" + PathText(fetchFolder) + "\".");
+    throw std::runtime_error(Fill(Tr("ReadBackReport", "Det er ingen fil til Flokkreg i \"%1\"."),
+                                  PathText(fetchFolder)));
 }
 
 std::string UploadWrittenAgainMessage(const fs::path& file) {
-    return "Fila til Flokkreg er skrevet på nytt: " + PathText(file);
+    return Fill(Tr("ReadBackReport", "Fila til Flokkreg er skrevet på nytt: %1"), PathText(file));
 }
 
+std::string ReportWord(const char* word) {
+    return Tr("ReadBackReport", word);
+}
+
+std::string NoArchivedFetchMessage() {
+    return Tr("ReadBackReport", "Det er ingen henting i arkivet ennå.");
+}
+
+namespace {
+
+// Rapport.csv's headings; the window's are these as the farmer reads them.
+constexpr const char* Columns[] = {
+    FLOKK_TEXT("ReadBackReport", "Øremerke"),    FLOKK_TEXT("ReadBackReport", "Dato"),
+    FLOKK_TEXT("ReadBackReport", "Født"),        FLOKK_TEXT("ReadBackReport", "Lam/voksen"),
+    FLOKK_TEXT("ReadBackReport", "Vekt lest"),   FLOKK_TEXT("ReadBackReport", "Vekt sendt"),
+    FLOKK_TEXT("ReadBackReport", "Utfall"),      FLOKK_TEXT("ReadBackReport", "Forrige vekt"),
+    FLOKK_TEXT("ReadBackReport", "Dager siden"), FLOKK_TEXT("ReadBackReport", "Tilvekst g/dag"),
+    FLOKK_TEXT("ReadBackReport", "Merknad")};
+
+} // namespace
+
 std::vector<std::string> ReportColumns() {
-    return {"Øremerke", "Dato",         "Født",        "Lam/voksen",     "Vekt lest", "Vekt sendt",
-            "Utfall",   "Forrige vekt", "Dager siden", "Tilvekst g/dag", "Merknad"};
+    std::vector<std::string> columns;
+    for (const char* column : Columns)
+        columns.push_back(Tr("ReadBackReport", column));
+    return columns;
 }
 
 namespace {
@@ -357,10 +448,11 @@ std::vector<ReportRow> ReportRows(const ReadBackReport& report) {
         twice.emplace(tag);
     std::vector<ReportRow> rows;
     rows.reserve(report.records.size() + report.notReadBack.size());
+    ReportWords words = Words(true);
     std::string scratch;
     for (const ReportRecord& record : report.records) {
         ReportRow row;
-        RecordCells(record, scratch, [&row](std::string_view text, CellText kind) {
+        RecordCells(record, words, scratch, [&row](std::string_view text, CellText kind) {
             row.cells.push_back(kind == CellText::Stick ? Win1252ToUtf8(text) : std::string(text));
         });
         row.order = RecordOrder(record);
@@ -373,10 +465,10 @@ std::vector<ReportRow> ReportRows(const ReadBackReport& report) {
     }
     for (const std::string_view tag : report.notReadBack) {
         ReportRow row;
-        row.cells.assign(ReportColumns().size(), "");
-        row.order.assign(ReportColumns().size(), std::nullopt);
+        row.cells.assign(std::size(Columns), "");
+        row.order.assign(std::size(Columns), std::nullopt);
         row.cells[0] = Win1252ToUtf8(tag);
-        row.cells[6] = "ikke lest tilbake";
+        row.cells[6] = words.notReadBack;
         row.notReadBack = true;
         rows.push_back(std::move(row));
     }
@@ -398,7 +490,7 @@ class CsvText {
 
     void header() {
         bool first = true;
-        for (const std::string& column : ReportColumns()) {
+        for (const std::string_view column : Columns) {
             if (!first)
                 put(";");
             ours(column);
@@ -408,7 +500,7 @@ class CsvText {
     }
     template <typename Record> void row(const Record& record) {
         bool first = true;
-        RecordCells(record, m_scratch, [&](std::string_view cell, CellText kind) {
+        RecordCells(record, m_words, m_scratch, [&](std::string_view cell, CellText kind) {
             if (!first)
                 put(';');
             first = false;
@@ -465,6 +557,7 @@ class CsvText {
 
     std::string m_text;
     std::string m_scratch;
+    ReportWords m_words = Words(false);
     const std::function<void(std::string_view)>* m_write = nullptr;
 };
 
@@ -503,12 +596,10 @@ void WriteReportFile(const fs::path& file, JobKind jobKind, std::istream& result
 }
 
 std::string ReportSummary(const ReadBackReport& report) {
-    return "Lest: " + std::to_string(report.read) + ", sendt: " + std::to_string(report.taken) +
-           ", rettet: " + std::to_string(report.corrected) +
-           ", hoppet over: " + std::to_string(report.skipped) +
-           ", ikke lest tilbake: " + std::to_string(report.notReadBack.size()) +
-           ", lest flere ganger: " + std::to_string(report.readTwice.size()) +
-           ", ukjente: " + std::to_string(report.unknown.size()) + ".";
+    return Fill(Tr("ReadBackReport", "Lest: %1, sendt: %2, rettet: %3, hoppet over: %4, ikke lest "
+                                     "tilbake: %5, lest flere ganger: %6, ukjente: %7."),
+                report.read, report.taken, report.corrected, report.skipped,
+                report.notReadBack.size(), report.readTwice.size(), report.unknown.size());
 }
 
 void WriteReportTextOfArchivedFetch(std::ostream& out, const fs::path& dataFolder,
@@ -528,20 +619,22 @@ void WriteReportTextOfArchivedFetch(std::ostream& out, const fs::path& dataFolde
     pass(report, ReportLists::Made, [](const ReportRecordView&) {});
     out << ReportSummary(report) << "\n";
     if (IsWeighing(report.jobKind))
-        out << FiguresText("Lam", report.lambs) << FiguresText("Voksne", report.adults);
+        out << FiguresText(Tr("ReadBackReport", "Lam"), report.lambs)
+            << FiguresText(Tr("ReadBackReport", "Voksne"), report.adults);
     ReadBackReport again; // its records alone
-    pass(again, ReportLists::Left, [&out](const ReportRecordView& record) {
+    ReportWords words = Words(true);
+    pass(again, ReportLists::Left, [&out, &words](const ReportRecordView& record) {
         if (!record.corrected && record.skipped.empty() && record.doubt.empty())
             return;
-        out << Win1252ToUtf8(record.tag) << ": " << OutcomeText(record);
+        out << Win1252ToUtf8(record.tag) << ": " << OutcomeText(record, words);
         if (!record.doubt.empty())
-            out << " (" << record.doubt << ")";
+            out << " (" << DoubtText(record, words) << ")";
         out << "\n";
     });
     const auto list = [&out](const char* heading, const TagList& tags) {
         if (tags.empty())
             return;
-        out << heading << ':';
+        out << ReportWord(heading) << ':';
         for (const std::string_view tag : tags)
             out << ' ' << Win1252ToUtf8(tag);
         out << "\n";
@@ -550,7 +643,7 @@ void WriteReportTextOfArchivedFetch(std::ostream& out, const fs::path& dataFolde
     list(ReadTwiceHeading, report.readTwice);
     list(UnknownTagsHeading, report.unknown);
     for (const std::string& line : NeighbourLines(report.neighbours))
-        out << NeighboursHeading << ", " << line << "\n";
+        out << ReportWord(NeighboursHeading) << ", " << line << "\n";
 }
 
 } // namespace flokk

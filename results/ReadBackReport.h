@@ -7,6 +7,8 @@
 #include "stick/Farm.h"
 #include "stick/JobKind.h"
 
+#include "common/Translate.h"
+
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -106,17 +108,23 @@ ReadBackReport ReportOfArchivedFetch(const std::filesystem::path& dataFolder,
                                      const std::filesystem::path& fetchFolder,
                                      const AdultTest& adults, int thisYear);
 
-// The report's words for what the farmer reads in each of its forms (UTF-8).
-constexpr const char* SentAsReadText = "sendt som lest";
+// The report's words as Rapport.csv keeps them (UTF-8), in Bokmål whatever the farm's written
+// form: the file is data. Where the farmer reads one, ReportWord gives it.
+constexpr const char* SentAsReadText = FLOKK_TEXT("ReadBackReport", "sendt som lest");
 // Before the reason a record was left out of the upload file.
-constexpr const char* SkippedPrefix = "hoppet over: ";
-constexpr const char* NotReadBackHeading = "Ikke lest tilbake";
-constexpr const char* ReadTwiceHeading = "Lest flere ganger";
-constexpr const char* UnknownTagHeading = "Ukjent øremerke";    // a row of the table
-constexpr const char* UnknownTagsHeading = "Ukjente øremerker"; // the list of them
-constexpr const char* NeighboursHeading = "Nabodyr";
+constexpr const char* SkippedPrefix = FLOKK_TEXT("ReadBackReport", "hoppet over: ");
+constexpr const char* NotReadBackHeading = FLOKK_TEXT("ReadBackReport", "Ikke lest tilbake");
+constexpr const char* ReadTwiceHeading = FLOKK_TEXT("ReadBackReport", "Lest flere ganger");
+// A row of Rapport.csv's lists.
+constexpr const char* UnknownTagHeading = FLOKK_TEXT("ReadBackReport", "Ukjent øremerke");
+// The heading of their list.
+constexpr const char* UnknownTagsHeading = FLOKK_TEXT("ReadBackReport", "Ukjente øremerker");
+constexpr const char* NeighboursHeading = FLOKK_TEXT("ReadBackReport", "Nabodyr");
 
-constexpr const char* NoArchivedFetchMessage = "Det er ingen henting i arkivet ennå.";
+// One of the words above as the farmer reads it.
+std::string ReportWord(const char* word);
+
+std::string NoArchivedFetchMessage();
 
 // The name of the report in an archived fetch's folder.
 constexpr const char* ReportFileName = "Rapport.csv";
@@ -149,6 +157,7 @@ struct ReportRow {
     bool corrected = false, skipped = false, doubtful = false, readTwice = false, unknown = false,
          notReadBack = false;
 };
+// The table's headings as the farmer reads them; Rapport.csv keeps its own.
 std::vector<std::string> ReportColumns();
 std::vector<ReportRow> ReportRows(const ReadBackReport& report);
 // A row of another table of the archive's: each cell that is a number ("45,5", "-63") sorts by

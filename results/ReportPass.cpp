@@ -14,6 +14,7 @@
 #include "common/DateValue.h"
 #include "common/IntText.h"
 #include "common/TextFile.h"
+#include "common/Translate.h"
 
 #include <algorithm>
 #include <functional>
@@ -187,9 +188,9 @@ std::vector<NeighbourHerd> NeighbourHerds(const TagList& unknownTags, std::strin
 
 std::vector<std::string> NeighbourLines(const std::vector<NeighbourHerd>& herds) {
     std::vector<std::string> lines;
+    const std::string pattern = Tr("ReportPass", "dyrehold %1 (%2 dyr):");
     for (const NeighbourHerd& herd : herds) {
-        std::string line =
-            "dyrehold " + herd.herd + " (" + std::to_string(herd.tags.size()) + " dyr):";
+        std::string line = Fill(pattern, herd.herd, herd.tags.size());
         for (const std::string_view tag : herd.tags) {
             line += ' ';
             line += tag; // digits only

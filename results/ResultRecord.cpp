@@ -3,6 +3,7 @@
 #include "results/AdultTest.h"
 
 #include "common/IntText.h"
+#include "common/Translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,13 +74,13 @@ RecordCheck Check(JobKind jobKind, std::string_view line, const AdultTest& adult
         // A field of thousands of digits reads as infinite and would never fit a limit.
         const bool overHalf = weight > 0.5L && !std::isinf(weight);
         if (!overHalf)
-            check.skipped = "vekt mangler eller er ikke over 0,5 kg";
+            check.skipped = FLOKK_TEXT("ResultRecord", "vekt mangler eller er ikke over 0,5 kg");
         else if (record.date.size() < 8)
-            check.skipped = "dato mangler";
+            check.skipped = FLOKK_TEXT("ResultRecord", "dato mangler");
         else if (!IsWeightShaped(check.weightText))
-            check.skipped = "vekta er ikke et tall (en annen jobb?)";
+            check.skipped = FLOKK_TEXT("ResultRecord", "vekta er ikke et tall (en annen jobb?)");
         else if (!IsDateShaped(record.date))
-            check.skipped = "datoen er ikke en dato (en annen jobb?)";
+            check.skipped = FLOKK_TEXT("ResultRecord", "datoen er ikke en dato (en annen jobb?)");
         else {
             bool adult = false;
             if constexpr (Purpose == ReadFor::Report) {
@@ -100,30 +101,32 @@ RecordCheck Check(JobKind jobKind, std::string_view line, const AdultTest& adult
         if (TextToInt(record.ram) < 1)
             record.ram = CutField(line);
         if (TextToInt(record.tag) <= 0)
-            check.skipped = "øremerket er ikke et nummer";
+            check.skipped = FLOKK_TEXT("ResultRecord", "øremerket er ikke et nummer");
         else if (TextToInt(record.ram) <= 0)
-            check.skipped = "væren mangler";
+            check.skipped = FLOKK_TEXT("ResultRecord", "væren mangler");
         else if (record.date.size() < 9)
-            check.skipped = "dato mangler";
+            check.skipped = FLOKK_TEXT("ResultRecord", "dato mangler");
         else if (!IsNumberShaped(record.tag) || !IsNumberShaped(record.ram))
-            check.skipped = "øremerket eller væren er ikke et nummer (en annen jobb?)";
+            check.skipped = FLOKK_TEXT("ResultRecord",
+                                       "øremerket eller væren er ikke et nummer (en annen jobb?)");
         else if (!IsDateShaped(record.date))
-            check.skipped = "datoen er ikke en dato (en annen jobb?)";
+            check.skipped = FLOKK_TEXT("ResultRecord", "datoen er ikke en dato (en annen jobb?)");
         return check;
     case JobKind::Scanning:
         record.litterSize = CutField(line);
         record.date = CutField(line);
         if (TextToInt(record.tag) <= 0)
-            check.skipped = "øremerket er ikke et nummer";
+            check.skipped = FLOKK_TEXT("ResultRecord", "øremerket er ikke et nummer");
         else if (record.date.size() < 9)
-            check.skipped = "dato mangler";
+            check.skipped = FLOKK_TEXT("ResultRecord", "dato mangler");
         else if (!IsNumberShaped(record.tag) || !IsNumberShaped(record.litterSize))
-            check.skipped = "øremerket eller kullstørrelsen er ikke et tall (en annen jobb?)";
+            check.skipped = FLOKK_TEXT(
+                "ResultRecord", "øremerket eller kullstørrelsen er ikke et tall (en annen jobb?)");
         else if (!IsDateShaped(record.date))
-            check.skipped = "datoen er ikke en dato (en annen jobb?)";
+            check.skipped = FLOKK_TEXT("ResultRecord", "datoen er ikke en dato (en annen jobb?)");
         return check;
     default:
-        check.skipped = "ukjent jobb";
+        check.skipped = FLOKK_TEXT("ResultRecord", "ukjent jobb");
         return check;
     }
 }
@@ -133,6 +136,10 @@ RecordCheck Check(JobKind jobKind, std::string_view line, const AdultTest& adult
 RecordCheck CheckResultRecord(JobKind jobKind, std::string_view line, const AdultTest& adults,
                               AcceptedRecord& record) {
     return Check<ReadFor::Report>(jobKind, line, adults, record);
+}
+
+std::string ShownSkipReason(std::string_view reason) {
+    return Tr("ResultRecord", std::string(reason).c_str());
 }
 
 bool ReadResultRecord(JobKind jobKind, std::string_view line, const AdultTest& adults,

@@ -43,6 +43,9 @@ struct RecordCheck {
 RecordCheck CheckResultRecord(JobKind jobKind, std::string_view line, const AdultTest& adults,
                               AcceptedRecord& record);
 
+// A reason of CheckResultRecord's as the farmer reads it; Rapport.csv keeps the reason itself.
+std::string ShownSkipReason(std::string_view reason);
+
 // The day of a date as the stick writes it ("20/05/2026"), in days since 30.12.1899; none for a
 // text that is no date.
 std::optional<std::int64_t> StickDay(std::string_view text);

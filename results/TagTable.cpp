@@ -1,5 +1,7 @@
 #include "results/TagTable.h"
 
+#include "common/Translate.h"
+
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -83,7 +85,7 @@ std::size_t TagTable::add(std::string_view tag) {
         return m_slots[slot] - 1;
     if (m_keys.size() == std::numeric_limits<std::uint32_t>::max() - 1 ||
         tag.size() > std::numeric_limits<std::uint32_t>::max())
-        throw std::length_error("for mange øremerker");
+        throw std::length_error(Tr("TagTable", "for mange øremerker"));
     std::uint64_t key = 0;
     if (digits) {
         key = *digits;

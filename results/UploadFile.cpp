@@ -4,6 +4,7 @@
 
 #include "common/PathText.h"
 #include "common/TextCodec.h"
+#include "common/Translate.h"
 
 #include <cmath>
 
@@ -53,14 +54,15 @@ std::string LagWebLinje(JobKind jobKind, const AcceptedRecord& record) {
 }
 
 ProducerNumberNameError::ProducerNumberNameError(const std::string& prodNr)
-    : std::runtime_error("Produsentnummeret \"" + Win1252ToUtf8(prodNr) +
-                         "\" kan ikke brukes i et filnavn. Rett det på innstillingssida.") {}
+    : std::runtime_error(Fill(Tr("UploadFile", "Produsentnummeret \"%1\" kan ikke brukes i et "
+                                               "filnavn. Rett det på innstillingssida."),
+                              Win1252ToUtf8(prodNr))) {}
 
 std::filesystem::path UploadFilePath(const std::string& folder, const std::string& prodNr) {
     // An empty folder would name a file at the root of the current drive.
     if (folder.empty())
-        throw std::runtime_error("Fant ikke mappa som fila til flokkreg skal legges i. Ingen fil "
-                                 "er skrevet.");
+        throw std::runtime_error(Tr("UploadFile", "Fant ikke mappa som fila til flokkreg skal "
+                                                  "legges i. Ingen fil er skrevet."));
     for (unsigned char c : prodNr)
         if (c < 0x20 ||
             std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
@@ -76,15 +78,23 @@ std::filesystem::path UploadFilePath(const std::string& folder, const std::strin
 
 std::string UploadMessage(std::size_t lines, const std::string& prodNr,
                           const std::string& otherFolder) {
-    const std::string where =
-        otherFolder.empty() ? "på skrivebordet" : "i mappa \"" + otherFolder + "\"";
-    return "Det er lest inn " + std::to_string(lines) +
-           " endringer/registreringer som må hentes inn i webben.\rFila til flokkreg vil nå "
-           "legges " +
-           where +
-           ", og du må importere fra min side.\rDu overføres nå til "
-           "flokkreg. Der går du til registrering- lesestav. \rFila du skal hente ligger " +
-           where + ", og heter:Dozozez" + Win1252ToUtf8(prodNr) + ".Txt";
+    // The portal's own names ("min side", "registrering- lesestav") are as it writes them.
+    const std::string where = otherFolder.empty()
+                                  ? Tr("UploadFile", "på skrivebordet")
+                                  : Fill(Tr("UploadFile", "i mappa \"%1\""), otherFolder);
+    return Fill(Tr("UploadFile",
+                   "Det er lest inn %1 endringer/registreringer som må hentes inn i webben."),
+                lines) +
+           "\r" +
+           Fill(Tr("UploadFile",
+                   "Fila til flokkreg vil nå legges %1, og du må importere fra min side."),
+                where) +
+           "\r" +
+           Tr("UploadFile",
+              "Du overføres nå til flokkreg. Der går du til registrering- lesestav.") +
+           " \r" +
+           Fill(Tr("UploadFile", "Fila du skal hente ligger %1, og heter:%2"), where,
+                UploadFilePrefix + Win1252ToUtf8(prodNr) + ".Txt");
 }
 
 } // namespace flokk

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace flokk {
 
@@ -22,10 +23,26 @@ struct WeighingNorm {
 };
 inline constexpr WeighingNorm WeighingNorms{100, 500, 30, 2000, 0.8};
 
+// The patterns of the doubts: in Bokmål as Rapport.csv keeps them whatever the farm's written
+// form, or as the farmer reads them, looked up once for a whole report.
+struct DoubtWords {
+    std::string farLighter;    // %1: the earlier weight
+    std::string gainUnder;     // %1: the least gain a day
+    std::string gainOver;      // %1: the most gain a day
+    std::string beyondGutFill; // none
+
+    static const DoubtWords& Bokmal();
+    static DoubtWords Shown();
+};
+
 // Why a weight does not fit the weighing before (UTF-8), empty when it does. days: between the
 // two, none when a date did not read.
 std::string WeightDoubt(bool lamb, double earlierKilograms, double kilograms,
-                        std::optional<std::int64_t> days);
+                        std::optional<std::int64_t> days,
+                        const DoubtWords& words = DoubtWords::Bokmal());
+
+// A doubt WeightDoubt gave in Bokmål, in the words given; another text as it is.
+std::string ShownDoubt(std::string_view doubt, const DoubtWords& words);
 
 // A weight against the animal's weighing before: the days between (none when today's date did
 // not read), the gain a day (when days passed) and the doubt.
@@ -35,6 +52,7 @@ struct SinceEarlier {
     std::string doubt;
 };
 SinceEarlier CompareWithEarlier(bool lamb, std::int64_t earlierDay, double earlierKilograms,
-                                std::optional<std::int64_t> today, double kilograms);
+                                std::optional<std::int64_t> today, double kilograms,
+                                const DoubtWords& words = DoubtWords::Bokmal());
 
 } // namespace flokk

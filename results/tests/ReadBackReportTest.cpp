@@ -10,6 +10,7 @@
 #include "common/Archive.h"
 #include "common/PathText.h"
 #include "common/SaveFile.h"
+#include "common/Translate.h"
 
 #include "TestFiles.h"
 
@@ -269,6 +270,87 @@ TEST(ReadBackReport, WeightsJudgedByTheNorms) {
     for (const Case& c : cases)
         EXPECT_EQ(WeightDoubt(c.lamb, c.earlier, c.now, c.days), c.doubt)
             << c.earlier << " -> " << c.now << " in " << c.days.value_or(-99) << " days";
+}
+
+// A doubt kept in Bokmål is shown in the farm's words with its own number; another text stays.
+TEST(ReadBackReport, ADoubtIsShownInTheWordsGiven) {
+    const DoubtWords words{"far below %1", "under %1 a day", "over %1 a day", "gut fill"};
+    struct Case {
+        bool lamb;
+        double earlier, now;
+        std::int64_t days;
+        const char* shown;
+    } cases[] = {
+        {true, 20, 35.1, 30, "over 500 a day"},
+        {true, 20, 22.9, 30, "under 100 a day"},
+        {true, 20, 24.6, 5, "gut fill"},
+        {false, 80, 63.9, 5, "far below 80,0"},
+        {true, 20, 35, 30, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShownDoubt(WeightDoubt(c.lamb, c.earlier, c.now, c.days), words), c.shown)
+            << c.earlier << " -> " << c.now;
+        EXPECT_EQ(WeightDoubt(c.lamb, c.earlier, c.now, c.days, words), c.shown);
+    }
+    for (const char* other : {"tilvekst over", "mye lettere enn sist (80,0 kg", "hoppet over: x"})
+        EXPECT_EQ(ShownDoubt(other, words), other);
+}
+
+namespace {
+
+// Every text of the core in brackets, as a written form of its own, while it lives.
+struct BracketedTexts {
+    BracketedTexts() {
+        InstallTranslator(
+            [](const char*, const char* bokmal) { return "[" + std::string(bokmal) + "]"; });
+    }
+    ~BracketedTexts() { InstallTranslator(nullptr); }
+};
+
+} // namespace
+
+// The window's table and counts are in the farm's written form; Rapport.csv, data, stays Bokmål.
+TEST(ReadBackReport, TheTableIsShownInTheWrittenFormAndTheSpreadsheetKeepsBokmal) {
+    WeightHistory history;
+    std::istringstream earlier("123456700043;080,0;01/05/2011;\r\n");
+    AddToHistory(history, JobKind::SpringWeighing, earlier, Adults());
+    const std::string results = "123456700042;455,0;12/05/2011;\r\n" // a lamb, corrected
+                                "123456700043;050,0;11/05/2011;\r\n" // far below its last
+                                "x;;;\r\n"                           // skipped, unknown
+                                "765432100013;040,0;12/05/2011;\r\n";
+    const std::vector<std::string> sent = {"123456700044"};
+    const std::string bokmal = ReportCsv(Report(JobKind::SpringWeighing, results, history, sent));
+
+    const BracketedTexts bracketed;
+    const ReadBackReport report = Report(JobKind::SpringWeighing, results, history, sent);
+    EXPECT_EQ(ReportCsv(report), bokmal);
+    const std::vector<std::string> columns = ReportColumns();
+    ASSERT_EQ(columns.size(), 11u);
+    EXPECT_EQ(columns[0], "[Øremerke]");
+    EXPECT_EQ(columns[10], "[Merknad]");
+    const std::vector<ReportRow> rows = ReportRows(report);
+    ASSERT_EQ(rows.size(), 5u);
+    struct Cell {
+        std::size_t row, column;
+        const char* text;
+    } cells[] = {
+        {0, 3, "[lam]"},
+        {0, 6, "[rettet fra 455,0 til 45,5]"},
+        {1, 3, "[voksen]"},
+        {1, 6, "[sendt som lest]"},
+        {1, 10, "[mye lettere enn sist (80,0 kg)]"},
+        {2, 2, "[ukjent]"},
+        {2, 6, "[hoppet over: ][vekt mangler eller er ikke over 0,5 kg]"},
+        {3, 6, "[sendt som lest]"},
+        {4, 0, "123456700044"},
+        {4, 6, "[ikke lest tilbake]"},
+    };
+    for (const Cell& c : cells)
+        EXPECT_EQ(rows[c.row].cells[c.column], c.text) << c.row << ", " << c.column;
+    EXPECT_EQ(ReportSummary(report), "[Lest: 4, sendt: 3, rettet: 1, hoppet over: 1, ikke lest "
+                                     "tilbake: 1, lest flere ganger: 0, ukjente: 2.]");
+    EXPECT_EQ(NeighbourLines(report.neighbours),
+              std::vector<std::string>{"[dyrehold 7654321 (1 dyr):] 765432100013"});
 }
 
 TEST(ReadBackReport, TheTableForASpreadsheet) {

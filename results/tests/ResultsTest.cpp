@@ -7,6 +7,7 @@
 
 #include "common/FieldText.h"
 #include "common/SaveFile.h"
+#include "common/Translate.h"
 
 #include "TestFiles.h"
 
@@ -294,6 +295,20 @@ TEST(UploadFile, UploadPathAndMessage) {
               "hente ligger på skrivebordet, og heter:Dozozez1234567890.Txt");
 }
 
+// The message is in the farm's written form sentence by sentence, its line breaks where they were
+// and the file's name as it is written.
+TEST(UploadFile, TheMessageInAWrittenFormKeepsTheFilesName) {
+    InstallTranslator(
+        [](const char*, const char* bokmal) { return "[" + std::string(bokmal) + "]"; });
+    const std::string message = UploadMessage(2, "1234567890");
+    InstallTranslator(nullptr);
+    EXPECT_EQ(message, "[Det er lest inn 2 endringer/registreringer som må hentes inn i webben.]\r"
+                       "[Fila til flokkreg vil nå legges [på skrivebordet], og du må importere fra "
+                       "min side.]\r[Du overføres nå til flokkreg. Der går du til registrering- "
+                       "lesestav.] \r[Fila du skal hente ligger [på skrivebordet], og "
+                       "heter:Dozozez1234567890.Txt]");
+}
+
 class UploadFixture : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(UploadFixture, GivesTheGoldenUploadFile) {
@@ -378,7 +393,7 @@ TEST_F(FinishFetchTest, AMissingRegisterWarnsForWeighingsOnly) {
     weighing.jobKind = JobKind::SpringWeighing;
     report = FinishFetch(weighing);
     ASSERT_EQ(report.messages.size(), 2u);
-    EXPECT_EQ(report.messages[0], NoRegisterForWeightsMessage);
+    EXPECT_EQ(report.messages[0], NoRegisterForWeightsMessage());
     EXPECT_EQ(ReadAll(report.uploadFile),
               "123456700042;;;;;;;;;750;12/05/2011;;;;;;;;;;;;;;;;;;;;;;;;;;;;;\r\n");
 }
@@ -387,19 +402,19 @@ TEST_F(FinishFetchTest, NothingNewOrNothingAcceptedTellsSoAndOpensNoPortal) {
     auto fetch = request();
     fetch.jobKind = JobKind::Scanning;
     FetchReport report = FinishFetch(fetch); // no result file at all
-    EXPECT_EQ(report.messages, std::vector<std::string>{NothingToSendMessage});
+    EXPECT_EQ(report.messages, std::vector<std::string>{NothingToSendMessage()});
     EXPECT_FALSE(report.resultFetched);
 
     results("0;2;12/02/2011;\r\n");
     report = FinishFetch(fetch);
     EXPECT_TRUE(report.resultFetched);
-    EXPECT_EQ(report.messages, std::vector<std::string>{NothingToSendMessage});
+    EXPECT_EQ(report.messages, std::vector<std::string>{NothingToSendMessage()});
     EXPECT_FALSE(report.openPortal);
     EXPECT_FALSE(fs::exists(report.uploadFile));
 
     results("123456700042;2;12/02/2011;\r\n");
     fetch.before = ResultFileStamp::Of(folder / "Resultat.Txt"); // left by the last fetch
-    EXPECT_EQ(FinishFetch(fetch).messages, std::vector<std::string>{NothingToSendMessage});
+    EXPECT_EQ(FinishFetch(fetch).messages, std::vector<std::string>{NothingToSendMessage()});
 }
 
 TEST_F(FinishFetchTest, AProducerNumberThatCannotNameAFileWritesNothing) {
