@@ -5,6 +5,7 @@
 
 #include "season/ArchivedFetches.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QHeaderView>
@@ -105,8 +106,11 @@ void SavePdf(QWidget* over, const QString& proposedName, const ArchiveWindowCont
         return;
     const QString error = WritePdf(file, document);
     if (error.isEmpty())
-        MessageBox::information(over, QStringLiteral("PDF-fila er lagret: ") +
-                                          QDir::toNativeSeparators(file));
+        MessageBox::information(
+            over, QCoreApplication::translate("ArchiveTable", "PDF-fila er lagret: %1")
+                      .arg(QDir::toNativeSeparators(file)));
     else
-        MessageBox::information(over, QStringLiteral("PDF-fila kunne ikke lagres: ") + error);
+        MessageBox::information(
+            over, QCoreApplication::translate("ArchiveTable", "PDF-fila kunne ikke lagres: %1")
+                      .arg(error));
 }

@@ -2,6 +2,7 @@
 
 #include "common/DateValue.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -105,6 +106,10 @@ QString SettingsStore::readTextOrDefault(Config::Key key) const {
     return readText(key, Config::defaultText(key));
 }
 
+QString SettingsStore::whereKept() const {
+    return QCoreApplication::translate("Config", "innstillingene");
+}
+
 void SettingsStore::writeInt(Config::Key key, int value) {
     writeText(key, QString::number(value));
 }
@@ -184,8 +189,8 @@ QString QtSettingsStore::whereKept() const {
             key.remove(0, 1);
         return key + QStringLiteral("\\Data");
     }
-    return QStringLiteral("fila ") + QDir::toNativeSeparators(m_settings->fileName()) +
-           QStringLiteral(" under [Data]");
+    return QCoreApplication::translate("Config", "fila %1 under [Data]")
+        .arg(QDir::toNativeSeparators(m_settings->fileName()));
 }
 
 QString QtSettingsStore::readText(Config::Key key, const QString& fallback) const {

@@ -57,7 +57,7 @@ class SettingsStore {
 
     void setLocale(const QLocale& locale) { m_locale = locale; }
     // Where a farmer or an installer finds the settings to change them (for messages).
-    virtual QString whereKept() const { return QStringLiteral("innstillingene"); }
+    virtual QString whereKept() const;
 
   private:
     QLocale m_locale = QLocale::system();

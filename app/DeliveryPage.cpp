@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -62,46 +63,52 @@ DeliveryPage::DeliveryPage(Source source, QWidget* parent)
     m_day->setObjectName(QStringLiteral("DeliveryDay"));
     m_day->setCalendarPopup(true);
     m_day->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    choices->addWidget(label(QStringLiteral("Leverings&dag:"), m_day), 0, 0);
+    choices->addWidget(label(QCoreApplication::translate("DeliveryPage", "Leverings&dag:"), m_day),
+                       0, 0);
     choices->addWidget(m_day, 0, 1);
 
     m_kind = new QComboBox(this);
     m_kind->setObjectName(QStringLiteral("DeliveryTargetKind"));
-    m_kind->addItems({QStringLiteral("slaktevekt"), QStringLiteral("levende vekt")});
+    m_kind->addItems({QCoreApplication::translate("DeliveryPage", "slaktevekt"),
+                      QCoreApplication::translate("DeliveryPage", "levende vekt")});
     m_kind->setCurrentIndex(m_choices.targets.kind == flokk::TargetKind::Carcass ? 0 : 1);
-    choices->addWidget(label(QStringLiteral("&Mål i:"), m_kind), 1, 0);
+    choices->addWidget(label(QCoreApplication::translate("DeliveryPage", "&Mål i:"), m_kind), 1, 0);
     choices->addWidget(m_kind, 1, 1);
     m_ewe = TargetBox(QStringLiteral("DeliveryTargetEwe"), m_choices.targets.ewe, this);
-    choices->addWidget(label(QStringLiteral("&Søyelam:"), m_ewe), 2, 0);
+    choices->addWidget(label(QCoreApplication::translate("DeliveryPage", "&Søyelam:"), m_ewe), 2,
+                       0);
     choices->addWidget(m_ewe, 2, 1);
     m_ram = TargetBox(QStringLiteral("DeliveryTargetRam"), m_choices.targets.ram, this);
-    choices->addWidget(label(QStringLiteral("&Værlam:"), m_ram), 3, 0);
+    choices->addWidget(label(QCoreApplication::translate("DeliveryPage", "&Værlam:"), m_ram), 3, 0);
     choices->addWidget(m_ram, 3, 1);
 
     m_feeding = new QComboBox(this);
     m_feeding->setObjectName(QStringLiteral("DeliveryAfterGathering"));
     for (flokk::AfterGathering feeding : flokk::AllAfterGathering)
-        m_feeding->addItem(QStringLiteral("%1 (%2 g/dag)")
+        m_feeding->addItem(QCoreApplication::translate("DeliveryPage", "%1 (%2 g/dag)")
                                .arg(QString::fromUtf8(flokk::AfterGatheringName(feeding)))
                                .arg(flokk::AfterGatheringGramsPerDay(feeding)));
     m_feeding->setCurrentIndex(flokk::ChoiceNumber(m_choices.afterGathering));
-    choices->addWidget(label(QStringLiteral("E&tter høstveiinga:"), m_feeding), 0, 2);
+    choices->addWidget(
+        label(QCoreApplication::translate("DeliveryPage", "E&tter høstveiinga:"), m_feeding), 0, 2);
     choices->addWidget(m_feeding, 0, 3);
     m_breed = new QComboBox(this);
     m_breed->setObjectName(QStringLiteral("DeliveryBreed"));
     for (flokk::Breed breed : flokk::AllBreeds)
         m_breed->addItem(QString::fromUtf8(flokk::BreedName(breed)));
     m_breed->setCurrentIndex(flokk::ChoiceNumber(m_choices.breed));
-    choices->addWidget(label(QStringLiteral("&Rase:"), m_breed), 1, 2);
+    choices->addWidget(label(QCoreApplication::translate("DeliveryPage", "&Rase:"), m_breed), 1, 2);
     choices->addWidget(m_breed, 1, 3);
-    m_grazing =
-        new QCheckBox(QStringLiteral("Veid etter &etterbeite, ikke rett fra sanking"), this);
+    m_grazing = new QCheckBox(QCoreApplication::translate(
+                                  "DeliveryPage", "Veid etter &etterbeite, ikke rett fra sanking"),
+                              this);
     m_grazing->setObjectName(QStringLiteral("DeliveryGrazing"));
     m_grazing->setChecked(m_choices.weighedFrom == flokk::WeighedFrom::AftermathGrazing);
     choices->addWidget(m_grazing, 2, 2, 1, 2);
     m_steps = new QLineEdit(Text(flokk::PriceStepsText(m_choices.priceSteps)), this);
     m_steps->setObjectName(QStringLiteral("DeliverySteps"));
-    choices->addWidget(label(QStringLiteral("&Pristrinn, kg slakt:"), m_steps), 3, 2);
+    choices->addWidget(
+        label(QCoreApplication::translate("DeliveryPage", "&Pristrinn, kg slakt:"), m_steps), 3, 2);
     choices->addWidget(m_steps, 3, 3);
     m_stepsNote = new QLabel(this);
     m_stepsNote->setObjectName(QStringLiteral("DeliveryStepsNote"));
@@ -157,9 +164,11 @@ void DeliveryPage::takeChoices() {
     if (steps)
         m_choices.priceSteps = *steps;
     else
-        m_stepsNote->setText(QStringLiteral("Pristrinnene må være vekter i kg slakt med mellomrom "
-                                            "mellom, som «13,1 15,1 16,1». Brukt nå: %1.")
-                                 .arg(Text(flokk::PriceStepsText(m_choices.priceSteps))));
+        m_stepsNote->setText(
+            QCoreApplication::translate("DeliveryPage",
+                                        "Pristrinnene må være vekter i kg slakt med mellomrom "
+                                        "mellom, som «13,1 15,1 16,1». Brukt nå: %1.")
+                .arg(Text(flokk::PriceStepsText(m_choices.priceSteps))));
     if (m_keep)
         m_keep(m_choices);
 }
@@ -182,19 +191,30 @@ void DeliveryPage::reckon() {
     }
     m_table->setRows(std::move(rows));
     m_plot->setWeights(forecasts, ready);
-    const QString unit = carcass ? QStringLiteral("slakt") : QStringLiteral("levende");
+    const QString unit = carcass ? QCoreApplication::translate("DeliveryPage", "slakt")
+                                 : QCoreApplication::translate("DeliveryPage", "levende");
     if (m_choices.targets.ewe == m_choices.targets.ram)
-        m_plot->setLimits({{m_choices.targets.ewe, QStringLiteral("mål")}});
+        m_plot->setLimits(
+            {{m_choices.targets.ewe, QCoreApplication::translate("DeliveryPage", "mål")}});
     else
-        m_plot->setLimits({{m_choices.targets.ewe, QStringLiteral("mål søyelam")},
-                           {m_choices.targets.ram, QStringLiteral("mål værlam")}});
-    m_plot->setLegend({{WeightHistogram::Bars, QStringLiteral("prognose, kg %1").arg(unit)},
-                       {WeightHistogram::Marked, QStringLiteral("klar")}});
+        m_plot->setLimits(
+            {{m_choices.targets.ewe, QCoreApplication::translate("DeliveryPage", "mål søyelam")},
+             {m_choices.targets.ram, QCoreApplication::translate("DeliveryPage", "mål værlam")}});
+    m_plot->setLegend(
+        {{WeightHistogram::Bars,
+          QCoreApplication::translate("DeliveryPage", "prognose, kg %1").arg(unit)},
+         {WeightHistogram::Marked, QCoreApplication::translate("DeliveryPage", "klar")}});
     m_counts->setText(lines().join(QLatin1Char('\n')));
 }
 
+QString DeliveryPage::fileName() const {
+    return QStringLiteral("Levering %1.pdf")
+        .arg(m_day->date().toString(QStringLiteral("dd.MM.yyyy")));
+}
+
 QString DeliveryPage::title() const {
-    return QStringLiteral("Levering %1").arg(m_day->date().toString(QStringLiteral("dd.MM.yyyy")));
+    return QCoreApplication::translate("DeliveryPage", "Levering %1")
+        .arg(m_day->date().toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 QStringList DeliveryPage::lines() const {
@@ -204,21 +224,23 @@ QStringList DeliveryPage::lines() const {
             QString::fromUtf8(flokk::ReadyGroupName(group)),
             QString::number(m_list.counts[static_cast<std::size_t>(group)]));
     const QString kind = m_choices.targets.kind == flokk::TargetKind::Carcass
-                             ? QStringLiteral("slaktevekt")
-                             : QStringLiteral("levende vekt");
-    return {
-        counts.join(QStringLiteral(", ")) + QLatin1Char('.'),
-        QStringLiteral(
-            "Mål i %1: søyelam %2 kg, værlam %3 kg. Etter høstveiinga: %4. Rase: %5, veid %6. "
-            "Pristrinn: %7 kg slakt.")
-            .arg(kind, Kilograms(m_choices.targets.ewe), Kilograms(m_choices.targets.ram),
-                 QString::fromUtf8(flokk::AfterGatheringName(m_choices.afterGathering)),
-                 QString::fromUtf8(flokk::BreedName(m_choices.breed)),
-                 m_choices.weighedFrom == flokk::WeighedFrom::Gathering
-                     ? QStringLiteral("rett fra sanking")
-                     : QStringLiteral("etter etterbeite"),
-                 Text(flokk::PriceStepsText(m_choices.priceSteps))),
-        QStringLiteral("Prognosen er et spenn: ±2 kg for det som er i vomma, og mer jo lenger det "
-                       "er siden siste veiing. Vekta sier ikke alt: %1 før lammet sendes.")
-            .arg(QString::fromUtf8(flokk::BodyConditionNote()))};
+                             ? QCoreApplication::translate("DeliveryPage", "slaktevekt")
+                             : QCoreApplication::translate("DeliveryPage", "levende vekt");
+    return {counts.join(QStringLiteral(", ")) + QLatin1Char('.'),
+            QCoreApplication::translate(
+                "DeliveryPage",
+                "Mål i %1: søyelam %2 kg, værlam %3 kg. Etter høstveiinga: %4. Rase: %5, veid %6. "
+                "Pristrinn: %7 kg slakt.")
+                .arg(kind, Kilograms(m_choices.targets.ewe), Kilograms(m_choices.targets.ram),
+                     QString::fromUtf8(flokk::AfterGatheringName(m_choices.afterGathering)),
+                     QString::fromUtf8(flokk::BreedName(m_choices.breed)),
+                     m_choices.weighedFrom == flokk::WeighedFrom::Gathering
+                         ? QCoreApplication::translate("DeliveryPage", "rett fra sanking")
+                         : QCoreApplication::translate("DeliveryPage", "etter etterbeite"),
+                     Text(flokk::PriceStepsText(m_choices.priceSteps))),
+            QCoreApplication::translate(
+                "DeliveryPage",
+                "Prognosen er et spenn: ±2 kg for det som er i vomma, og mer jo lenger det "
+                "er siden siste veiing. Vekta sier ikke alt: %1 før lammet sendes.")
+                .arg(QString::fromUtf8(flokk::BodyConditionNote()))};
 }

@@ -36,6 +36,8 @@ class DeliveryPage : public QWidget {
     const flokk::ForecastChoices& choices() const { return m_choices; }
     // What a PDF of the page holds.
     QString title() const;
+    // The PDF's proposed name, in Bokmål as every file the program names.
+    QString fileName() const;
     QStringList lines() const;
     WeightHistogram* plot() const { return m_plot; }
     const ReportTableModel* table() const { return m_table; }

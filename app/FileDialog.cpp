@@ -1,5 +1,6 @@
 #include "FileDialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -16,12 +17,14 @@ QString FileDialog::openFlockFile(QWidget* parent, const Request& request) {
         m_canned = false;
         return m_nextFileName;
     }
-    QFileDialog dialog(parent, QString(), request.startFolder, QStringLiteral("Datafil (*S.dat)"));
+    QFileDialog dialog(parent, QString(), request.startFolder,
+                       QCoreApplication::translate("FileDialog", "Datafil (*S.dat)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("dat"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Sikkerhetskopi"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Åpne"));
+    dialog.setLabelText(QFileDialog::FileName,
+                        QCoreApplication::translate("FileDialog", "Sikkerhetskopi"));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("FileDialog", "Åpne"));
     dialog.selectFile(request.proposedName);
     return run(dialog);
 }
@@ -32,11 +35,11 @@ QString FileDialog::savePdfFile(QWidget* parent, const QString& proposedPath) {
         m_canned = false;
         return m_nextFileName;
     }
-    QFileDialog dialog(parent, QStringLiteral("Lagre som PDF"), proposedPath,
-                       QStringLiteral("PDF (*.pdf)"));
+    QFileDialog dialog(parent, QCoreApplication::translate("FileDialog", "Lagre som PDF"),
+                       proposedPath, QCoreApplication::translate("FileDialog", "PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Lagre"));
+    dialog.setLabelText(QFileDialog::Accept, QCoreApplication::translate("FileDialog", "Lagre"));
     return run(dialog);
 }
 

@@ -8,6 +8,7 @@
 #include "common/CountText.h"
 #include "common/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -20,15 +21,19 @@ HistoryWindow::HistoryWindow(const flokk::AnimalHistory& history, ArchiveWindowC
     setObjectName(QStringLiteral("HistoryWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     const QString tag = QString::fromStdString(flokk::Win1252ToUtf8(history.tag));
-    setWindowTitle(QStringLiteral("Dyrets historikk: ") + tag);
+    setWindowTitle(QCoreApplication::translate("HistoryWindow", "Dyrets historikk: %1").arg(tag));
     auto* layout = new QVBoxLayout(this);
 
     const std::string readings =
-        flokk::CountText(static_cast<std::int64_t>(history.readings.size()), "lesing", "lesinger");
-    m_heading = QStringLiteral("Øremerke %1, %2, %3 i arkivet")
+        flokk::CountText(static_cast<std::int64_t>(history.readings.size()),
+                         QCoreApplication::translate("HistoryWindow", "lesing").toStdString(),
+                         QCoreApplication::translate("HistoryWindow", "lesinger").toStdString());
+    m_heading = QCoreApplication::translate("HistoryWindow", "Øremerke %1, %2, %3 i arkivet")
                     .arg(tag,
-                         history.birthYear ? QStringLiteral("født %1").arg(*history.birthYear)
-                                           : QStringLiteral("ikke i registeret"),
+                         history.birthYear
+                             ? QCoreApplication::translate("HistoryWindow", "født %1")
+                                   .arg(*history.birthYear)
+                             : QCoreApplication::translate("HistoryWindow", "ikke i registeret"),
                          QString::fromStdString(readings));
     auto* heading = new QLabel(m_heading, this);
     heading->setObjectName(QStringLiteral("HistoryHeading"));
@@ -36,7 +41,8 @@ HistoryWindow::HistoryWindow(const flokk::AnimalHistory& history, ArchiveWindowC
     layout->addWidget(heading);
     AddUnreadableNote(history.unreadable, QStringLiteral("HistoryUnreadable"), layout, this);
 
-    WeightOverTime::Series sent{QStringLiteral("vekt sendt"), WeightOverTime::Line, {}};
+    WeightOverTime::Series sent{
+        QCoreApplication::translate("HistoryWindow", "vekt sendt"), WeightOverTime::Line, {}};
     for (const flokk::HistoryReading& reading : history.readings)
         if (reading.weightSent && reading.day)
             sent.points.push_back({*reading.day, *reading.weightSent, !reading.note.empty()});
@@ -53,7 +59,8 @@ HistoryWindow::HistoryWindow(const flokk::AnimalHistory& history, ArchiveWindowC
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* pdf = buttons->addButton(QStringLiteral("&Lagre som PDF"), QDialogButtonBox::ActionRole);
+    auto* pdf = buttons->addButton(QCoreApplication::translate("HistoryWindow", "&Lagre som PDF"),
+                                   QDialogButtonBox::ActionRole);
     pdf->setObjectName(QStringLiteral("ButtonPdf"));
     connect(pdf, &QPushButton::clicked, this, [this, tag] {
         SavePdf(this, QStringLiteral("Historikk %1.pdf").arg(tag), m_context,

@@ -2,6 +2,7 @@
 
 #include "common/RunProgram.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
@@ -69,9 +70,10 @@ void ProcessLauncher::poll() {
         m_crash = QString::fromStdString(
             flokk::WindowsCrash(static_cast<std::uint32_t>(done.process->exitCode())));
         if (m_crash.isEmpty())
-            m_crash = QStringLiteral("avbrutt");
+            m_crash = QCoreApplication::translate("Launcher", "avbrutt");
 #else
-        m_crash = QStringLiteral("signal %1").arg(done.process->exitCode());
+        m_crash =
+            QCoreApplication::translate("Launcher", "signal %1").arg(done.process->exitCode());
 #endif
     }
     done.process->deleteLater();

@@ -93,7 +93,8 @@ PdfColumns LayOutPdfColumns(const QStringList& header, const std::vector<QString
 }
 
 QString FarmLine(const QString& prodNr, const QString& dyhold, const QString& date) {
-    return QStringLiteral("Produsentnummer %1 · Dyreholdsnummer %2 · %3").arg(prodNr, dyhold, date);
+    return QCoreApplication::translate("PdfExport", "Produsentnummer %1 · Dyreholdsnummer %2 · %3")
+        .arg(prodNr, dyhold, date);
 }
 
 QString WritePdf(const QString& file, const PdfDocument& document) {
@@ -192,7 +193,7 @@ QString WritePdf(const QString& file, const PdfDocument& document) {
             }
         }
         if (!painter.end())
-            return QStringLiteral("PDF-fila kunne ikke skrives.");
+            return QCoreApplication::translate("PdfExport", "PDF-fila kunne ikke skrives.");
     }
     if (!out.commit())
         return out.errorString();

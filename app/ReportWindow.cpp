@@ -7,6 +7,7 @@
 #include "stick/JobKind.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,10 +23,14 @@ struct Filter {
 };
 
 const Filter Filters[] = {
-    {"Alle lesinger", [](const flokk::ReportRow& row) { return !row.notReadBack; }},
-    {"Rettede vekter", [](const flokk::ReportRow& row) { return row.corrected; }},
-    {"Hoppet over", [](const flokk::ReportRow& row) { return row.skipped; }},
-    {"Tvilsomme vekter", [](const flokk::ReportRow& row) { return row.doubtful; }},
+    {QT_TRANSLATE_NOOP("ReportWindow", "Alle lesinger"),
+     [](const flokk::ReportRow& row) { return !row.notReadBack; }},
+    {QT_TRANSLATE_NOOP("ReportWindow", "Rettede vekter"),
+     [](const flokk::ReportRow& row) { return row.corrected; }},
+    {QT_TRANSLATE_NOOP("ReportWindow", "Hoppet over"),
+     [](const flokk::ReportRow& row) { return row.skipped; }},
+    {QT_TRANSLATE_NOOP("ReportWindow", "Tvilsomme vekter"),
+     [](const flokk::ReportRow& row) { return row.doubtful; }},
     {flokk::ReadTwiceHeading, [](const flokk::ReportRow& row) { return row.readTwice; }},
     {flokk::UnknownTagsHeading, [](const flokk::ReportRow& row) { return row.unknown; }},
     {flokk::NotReadBackHeading, [](const flokk::ReportRow& row) { return row.notReadBack; }},
@@ -43,7 +48,7 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
     : QDialog(parent), m_context(std::move(context)) {
     setObjectName(QStringLiteral("ReportWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Siste lesing: ") + title);
+    setWindowTitle(QCoreApplication::translate("ReportWindow", "Siste lesing: %1").arg(title));
     auto* layout = new QVBoxLayout(this);
 
     m_counts = Text(flokk::ReportSummary(report));
@@ -75,21 +80,24 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
         const auto adultLimit = static_cast<double>(flokk::AdultWeightLimit);
         histogram->setWeights(sent, corrected);
         // The upload's highest weights, where they fall among the weights read.
-        histogram->setLimits({{static_cast<double>(flokk::LambWeightLimit(report.jobKind)),
-                               QStringLiteral("lam"), false},
-                              {adultLimit, QStringLiteral("voksne"), false}});
-        histogram->setLegend({{WeightHistogram::Bars, QString::fromUtf8(flokk::SentAsReadText)},
-                              {WeightHistogram::Marked, QStringLiteral("rettet")}});
+        histogram->setLimits(
+            {{static_cast<double>(flokk::LambWeightLimit(report.jobKind)),
+              QCoreApplication::translate("ReportWindow", "lam"), false},
+             {adultLimit, QCoreApplication::translate("ReportWindow", "voksne"), false}});
+        histogram->setLegend(
+            {{WeightHistogram::Bars, QString::fromUtf8(flokk::SentAsReadText)},
+             {WeightHistogram::Marked, QCoreApplication::translate("ReportWindow", "rettet")}});
         histogram->setMinimumHeight(200);
         layout->addWidget(histogram);
     }
 
     m_filter = new QComboBox(this);
     m_filter->setObjectName(QStringLiteral("ReportFilter"));
-    m_filter->setAccessibleName(QStringLiteral("Vis"));
+    m_filter->setAccessibleName(QCoreApplication::translate("ReportWindow", "Vis"));
     for (const Filter& filter : Filters)
-        m_filter->addItem(QString::fromUtf8(filter.caption));
-    auto* show = new QLabel(QStringLiteral("&Vis:"), this);
+        // The core's headings have no text of this file's and are shown as the core made them.
+        m_filter->addItem(QCoreApplication::translate("ReportWindow", filter.caption));
+    auto* show = new QLabel(QCoreApplication::translate("ReportWindow", "&Vis:"), this);
     show->setBuddy(m_filter);
     auto* row = new QHBoxLayout;
     row->addWidget(show);
@@ -108,12 +116,14 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // For when the portal's import went wrong: the same file, the same place, written whole.
-    auto* again = buttons->addButton(QStringLiteral("&Skriv fila til Flokkreg på nytt"),
-                                     QDialogButtonBox::ActionRole);
+    auto* again = buttons->addButton(
+        QCoreApplication::translate("ReportWindow", "&Skriv fila til Flokkreg på nytt"),
+        QDialogButtonBox::ActionRole);
     again->setObjectName(QStringLiteral("ButtonSkrivPaNytt"));
     connect(again, &QPushButton::clicked, this,
             [this, writeAgain = std::move(writeAgain)] { writeAgain(this); });
-    auto* pdf = buttons->addButton(QStringLiteral("&Lagre som PDF"), QDialogButtonBox::ActionRole);
+    auto* pdf = buttons->addButton(QCoreApplication::translate("ReportWindow", "&Lagre som PDF"),
+                                   QDialogButtonBox::ActionRole);
     pdf->setObjectName(QStringLiteral("ButtonPdf"));
     connect(pdf, &QPushButton::clicked, this, [this, title] {
         SavePdf(this, QStringLiteral("Lesing %1.pdf").arg(title), m_context,

@@ -10,6 +10,7 @@
 
 #include "common/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -22,11 +23,12 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
     : QDialog(parent), m_context(std::move(context)), m_year(season.year) {
     setObjectName(QStringLiteral("SeasonWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Sesongen %1").arg(season.year));
+    setWindowTitle(QCoreApplication::translate("SeasonWindow", "Sesongen %1").arg(season.year));
     auto* layout = new QVBoxLayout(this);
     AddUnreadableNote(season.unreadable, QStringLiteral("SeasonUnreadable"), layout, this);
 
-    WeightOverTime::Series lambs{QStringLiteral("snittvekt lam"), WeightOverTime::Line, {}};
+    WeightOverTime::Series lambs{
+        QCoreApplication::translate("SeasonWindow", "snittvekt lam"), WeightOverTime::Line, {}};
     for (const flokk::SeasonFetch& fetch : season.fetches)
         if (flokk::IsWeighing(fetch.jobKind) && fetch.lambs.count > 0)
             lambs.points.push_back({fetch.day, fetch.lambs.mean, false});
@@ -41,15 +43,18 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
     for (const flokk::SeasonFetch& fetch : season.fetches)
         fetches.push_back(flokk::RowOfCells(flokk::SeasonCells(fetch)));
     m_fetches = new ReportTableModel(std::move(fetches), flokk::SeasonColumns(), this);
-    m_tables->addTab(ArchiveTable(m_fetches, QStringLiteral("SeasonTable"), m_tables),
-                     QStringLiteral("&Hentinger (%1)").arg(season.fetches.size()));
+    m_tables->addTab(
+        ArchiveTable(m_fetches, QStringLiteral("SeasonTable"), m_tables),
+        QCoreApplication::translate("SeasonWindow", "&Hentinger (%1)").arg(season.fetches.size()));
 
     auto* notSeenPage = new QWidget(m_tables);
     auto* notSeenLayout = new QVBoxLayout(notSeenPage);
     const QString explanation =
         season.registerFound
-            ? QStringLiteral("Dyr i registeret som ingen veiing i %1 har lest, med siste lesing "
-                             "i arkivet. Etter sanking er dette dyra som fortsatt mangler.")
+            ? QCoreApplication::translate(
+                  "SeasonWindow",
+                  "Dyr i registeret som ingen veiing i %1 har lest, med siste lesing "
+                  "i arkivet. Etter sanking er dette dyra som fortsatt mangler.")
                   .arg(season.year)
             : QString::fromStdString(flokk::RegisterMissingMessage());
     auto* notSeenText = new QLabel(explanation, notSeenPage);
@@ -69,10 +74,11 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
     notSeenLayout->addWidget(ArchiveTable(m_notSeen, QStringLiteral("NotSeenTable"), notSeenPage),
                              1);
     m_tables->addTab(notSeenPage,
-                     QStringLiteral("&Ikke sett i år (%1)").arg(season.notSeen.size()));
+                     QCoreApplication::translate("SeasonWindow", "&Ikke sett i år (%1)")
+                         .arg(season.notSeen.size()));
     if (delivery) {
         m_delivery = new DeliveryPage(std::move(*delivery), m_tables);
-        m_tables->addTab(m_delivery, QStringLiteral("Leveri&ng"));
+        m_tables->addTab(m_delivery, QCoreApplication::translate("SeasonWindow", "Leveri&ng"));
         // The delivery has its own plot, and its table wants the room.
         connect(m_tables, &QTabWidget::currentChanged, this,
                 [this] { m_plot->setVisible(m_tables->currentWidget() != m_delivery); });
@@ -81,14 +87,15 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* pdf = buttons->addButton(QStringLiteral("&Lagre som PDF"), QDialogButtonBox::ActionRole);
+    auto* pdf = buttons->addButton(QCoreApplication::translate("SeasonWindow", "&Lagre som PDF"),
+                                   QDialogButtonBox::ActionRole);
     pdf->setObjectName(QStringLiteral("ButtonPdf"));
     // The page in front goes on paper: the fetches, the animals still missing, or the delivery.
     connect(pdf, &QPushButton::clicked, this, [this] {
         if (m_delivery && m_tables->currentWidget() == m_delivery) {
             const PdfDocument document{m_delivery->title(), m_context.farm, m_delivery->plot(),
                                        m_delivery->lines(), m_delivery->table()};
-            SavePdf(this, document.title + QStringLiteral(".pdf"), m_context, document);
+            SavePdf(this, m_delivery->fileName(), m_context, document);
             return;
         }
         const bool missing = m_tables->currentIndex() == 1;
@@ -98,11 +105,16 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
                              {},
                              missing ? m_notSeen : m_fetches};
         if (missing) {
-            document.title = QStringLiteral("Ikke sett i %1").arg(m_year);
+            document.title =
+                QCoreApplication::translate("SeasonWindow", "Ikke sett i %1").arg(m_year);
             if (!m_notLookedFor.isEmpty())
                 document.lines << m_notLookedFor;
         }
-        SavePdf(this, document.title + QStringLiteral(".pdf"), m_context, document);
+        // The proposed name stays Bokmål, as every file the program names.
+        SavePdf(this,
+                (missing ? QStringLiteral("Ikke sett i %1.pdf") : QStringLiteral("Sesongen %1.pdf"))
+                    .arg(m_year),
+                m_context, document);
     });
     layout->addWidget(buttons);
     ResizeToShowTheTables(this, QSize(960, 600));

@@ -7,6 +7,7 @@
 #include "common/FileProblem.h"
 #include "common/RealText.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QVBoxLayout>
@@ -26,7 +27,8 @@ SortPreview::SortPreview(QWidget* countsParent, QWidget* weightsParent)
     QSizePolicy policy = m_histogram->sizePolicy();
     policy.setRetainSizeWhenHidden(true); // the window keeps its size as the weights come and go
     m_histogram->setSizePolicy(policy);
-    m_histogram->setLegend({{WeightHistogram::Bars, QStringLiteral("vekt ved siste veiing")}});
+    m_histogram->setLegend({{WeightHistogram::Bars,
+                             QCoreApplication::translate("SortPreview", "vekt ved siste veiing")}});
     m_weightsText->setObjectName(QStringLiteral("LabelSortWeights"));
     m_weightsText->setWordWrap(true);
     // Two lines kept for each text, so that the window does not grow as the texts come.

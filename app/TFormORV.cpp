@@ -29,6 +29,7 @@
 #include "common/ShellFolder.h"
 #include "common/TextCodec.h"
 #include "common/WebAddress.h"
+#include "common/WrittenForm.h"
 #include "register/FlockImport.h"
 #include "register/RegisterRestore.h"
 #include "results/FinishFetch.h"
@@ -206,6 +207,9 @@ void TFormORV::FormShow() {
         ComboBoxDyr->setCurrentIndex(flokk::TagSchemeNumber(flokk::TagSchemeFromNumber(scheme)));
     }
     Mappa = settings.readTextOrDefault(Config::Key::Mappa);
+    const std::optional<flokk::WrittenForm> form =
+        flokk::WrittenFormFromCode(settings.readTextOrDefault(Config::Key::Malform).toStdString());
+    ComboBoxMalform->setCurrentIndex(form == flokk::WrittenForm::Nynorsk ? 1 : 0);
     EditProdNr->setText(fromWin1252(ProdNr));
     EditDyHo->setText(fromWin1252(Dyhold));
     EditProdNrExit();
@@ -278,8 +282,7 @@ void TFormORV::FormActivate() {
 
 void TFormORV::refreshStatus() {
     if (m_busy || m_pausing) {
-        StatusText->setText(m_busy ? QStringLiteral("Overføring pågår, vent litt …")
-                                   : QStringLiteral("Vent litt …"));
+        StatusText->setText(m_busy ? tr("Overføring pågår, vent litt …") : tr("Vent litt …"));
         return;
     }
     const QLocale locale;
@@ -288,7 +291,7 @@ void TFormORV::refreshStatus() {
     StatusText->setText(QString::fromStdString(
         flokk::LastImportText(HentetDato, static_cast<char>(dateSeparator.toLatin1()),
                               static_cast<char>(timeSeparator.toLatin1()))));
-    setWindowTitle(QStringLiteral("FlokkregORV versjon %1 %2")
+    setWindowTitle(tr("FlokkregORV versjon %1 %2")
                        .arg(QString::fromLatin1(flokk::ProgramVersion))
                        .arg(AntDyr));
 }
@@ -306,6 +309,10 @@ void TFormORV::FormCloseQuery() {
     settings.writeInt(Config::Key::Merker, flokk::TagSchemeNumber(tagScheme()));
     settings.writeDateTime(Config::Key::Hentet, HentetDato);
     settings.writeText(Config::Key::Mappa, Mappa);
+    settings.writeText(Config::Key::Malform,
+                       QString::fromUtf8(flokk::WrittenFormCode(ComboBoxMalform->currentIndex() == 1
+                                                                    ? flokk::WrittenForm::Nynorsk
+                                                                    : flokk::WrittenForm::Bokmal)));
     // Written, not only read, so that a farmer or an installer finds the key to change.
     settings.writeText(Config::Key::Portal, settings.readTextOrDefault(Config::Key::Portal));
 }
@@ -427,7 +434,7 @@ void TFormORV::Button1Click() {
     const QFileInfo info(chosen);
     Mappa = QDir::toNativeSeparators(info.absolutePath()) + QDir::separator();
 
-    runReported(this, QStringLiteral("Innlesingen av flokkfila"), [&] {
+    runReported(this, tr("Innlesingen av flokkfila"), [&] {
         const std::filesystem::path flockFile = toPath(chosen);
         try {
             if (const auto question = flokk::QuestionBeforeImport(
@@ -457,7 +464,7 @@ void TFormORV::Button1Click() {
 }
 
 void TFormORV::ButtonAngreInnlesingClick() {
-    runReported(this, QStringLiteral("Angringen av innlesingen"), [&] {
+    runReported(this, tr("Angringen av innlesingen"), [&] {
         const QString question = QString::fromStdString(flokk::RestoreQuestion(toPath(Heme)));
         if (!MessageBox::question(this, question))
             return;
@@ -509,7 +516,7 @@ void TFormORV::ButtonSendClick() {
 }
 
 void TFormORV::ButtonStav1Click() {
-    Jobbnavn = QStringLiteral("Oppdatering av staven");
+    Jobbnavn = tr("Oppdatering av staven");
     startProgram(flokk::UpdateCommand(toPath(Heme)), false);
 }
 
@@ -550,14 +557,14 @@ void TFormORV::finishFetch() {
 }
 
 void TFormORV::ButtonVisLesingClick() {
-    runReported(this, QStringLiteral("Rapporten fra siste lesing"), [this] {
+    runReported(this, tr("Rapporten fra siste lesing"), [this] {
         const std::filesystem::path last = flokk::LastArchivedFetch(toPath(Heme));
         if (last.empty()) {
             MessageBox::information(this, QString::fromStdString(flokk::NoArchivedFetchMessage()));
             return;
         }
         const auto writeAgain = [this, last](QWidget* over) {
-            runReported(over, QStringLiteral("Fila til Flokkreg"), [this, &last, over] {
+            runReported(over, tr("Fila til Flokkreg"), [this, &last, over] {
                 const std::filesystem::path written = flokk::WriteUploadFileAgain(
                     last, flokk::PathFromText(m_services.desktopFolder()));
                 MessageBox::information(
@@ -581,7 +588,7 @@ ArchiveWindowContext TFormORV::archiveContext() {
 }
 
 void TFormORV::showHistory(QWidget* over, const QString& tag) {
-    runReported(over, QStringLiteral("Dyrets historikk"), [this, over, &tag] {
+    runReported(over, tr("Dyrets historikk"), [this, over, &tag] {
         const flokk::AnimalHistory history =
             flokk::HistoryOf(toPath(Heme), toWin1252(tag.trimmed()), farm());
         if (history.readings.empty()) {
@@ -598,7 +605,7 @@ void TFormORV::showHistory(QWidget* over, const QString& tag) {
 
 void TFormORV::ButtonHistorikkClick() {
     if (EditOremerke->text().trimmed().isEmpty()) {
-        MessageBox::information(this, QStringLiteral("Skriv øremerket til dyret først."));
+        MessageBox::information(this, tr("Skriv øremerket til dyret først."));
         EditOremerke->setFocus();
         return;
     }
@@ -606,7 +613,7 @@ void TFormORV::ButtonHistorikkClick() {
 }
 
 void TFormORV::ButtonSesongClick() {
-    runReported(this, QStringLiteral("Sesongen"), [this] {
+    runReported(this, tr("Sesongen"), [this] {
         (new SeasonWindow(flokk::SeasonOf({toPath(Heme), farm()}), archiveContext(), this,
                           deliverySource()))
             ->show();
@@ -670,11 +677,11 @@ void TFormORV::showMessages(const std::vector<std::string>& messages) {
 // --- The portal and the launcher ------------------------------------------------------------
 
 void TFormORV::ButtonFlokkregClick() {
-    runReported(this, QStringLiteral("Å åpne Flokkreg"), [this] { openPortal(); });
+    runReported(this, tr("Å åpne Flokkreg"), [this] { openPortal(); });
 }
 
 void TFormORV::openPortal() {
-    Jobbnavn = QStringLiteral("Går til innlogging på Flokkreg med internett explorer,");
+    Jobbnavn = tr("Går til innlogging på Flokkreg med internett explorer,");
     const QString address = RegLagre().readTextOrDefault(Config::Key::Portal);
     if (!flokk::IsWebAddress(address.toStdString())) {
         MessageBox::information(this,

@@ -197,6 +197,7 @@ class TFormORV : public QMainWindow {
     QComboBox* ComboBoxDyr = nullptr;
     QLineEdit* EditProdNr = nullptr;
     QLineEdit* EditDyHo = nullptr;
+    QComboBox* ComboBoxMalform = nullptr; // the written form, from the next start
     QCommandLinkButton* ButtonFlokkreg = nullptr;
     QCommandLinkButton* Button1 = nullptr;
     QCommandLinkButton* ButtonAngreInnlesing = nullptr;

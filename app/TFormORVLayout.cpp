@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCommandLinkButton>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -44,15 +45,15 @@ QString withoutMnemonic(QString text) {
     return text.remove(u'&');
 }
 
-// Made when the window is, after the written form's texts are installed.
-QStringList JobCaptionTexts() {
+// Made when the window is, after the farm's written form is installed.
+QStringList jobCaptionTexts() {
     QStringList captions;
     for (const flokk::JobKind kind : flokk::AllJobKinds)
         captions << QString::fromStdString(flokk::JobCaption(kind));
     return captions;
 }
 
-QStringList PortChoices() {
+QStringList portChoices() {
     QStringList captions;
     for (const std::string& caption : flokk::PortChoiceCaptions())
         captions << QString::fromStdString(caption);
@@ -84,7 +85,7 @@ QGroupBox* jobGroup(const QString& name, const QString& title, QButtonGroup*& gr
     group = new QButtonGroup(box);
     group->setObjectName(name + QStringLiteral("Group"));
     auto* layout = new QVBoxLayout(box);
-    const QStringList captions = JobCaptionTexts();
+    const QStringList captions = jobCaptionTexts();
     for (int kind = 0; kind < captions.size(); ++kind) {
         auto* radio =
             new QRadioButton(withMnemonic(captions[kind], QLatin1Char(JobMnemonics[kind])), box);
@@ -136,7 +137,7 @@ QWidget* page(const QString& name, QWidget* parent) {
 } // namespace
 
 void TFormORV::buildLayout() {
-    setWindowTitle(QStringLiteral("ORV komunikasjon"));
+    setWindowTitle(QCoreApplication::translate("TFormORVLayout", "ORV komunikasjon"));
     setFont(pixelFont(QFont(QStringLiteral("Tahoma")), 11));
     resize(441, 425 + 20); // the client area above the status bar is 441 by 425
 
@@ -144,11 +145,14 @@ void TFormORV::buildLayout() {
     Sidekontroll->setObjectName(QStringLiteral("Sidekontroll"));
     setCentralWidget(Sidekontroll);
     buildReadPage();
-    Sidekontroll->addTab(TabLesinn, QStringLiteral("&Les inn utført jobb fra staven"));
+    Sidekontroll->addTab(TabLesinn, QCoreApplication::translate("TFormORVLayout",
+                                                                "&Les inn utført jobb fra staven"));
     buildSendPage();
-    Sidekontroll->addTab(TabSende, QStringLiteral("&Sende ny jobb til staven"));
+    Sidekontroll->addTab(
+        TabSende, QCoreApplication::translate("TFormORVLayout", "&Sende ny jobb til staven"));
     buildSettingsPage();
-    Sidekontroll->addTab(TabStill, QStringLiteral("&Innstilling, grunndata og hjelp"));
+    Sidekontroll->addTab(TabStill, QCoreApplication::translate("TFormORVLayout",
+                                                               "&Innstilling, grunndata og hjelp"));
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -164,52 +168,64 @@ void TFormORV::buildReadPage() {
     TabLesinn = page(QStringLiteral("TabLesinn"), Sidekontroll);
 
     auto* layout = new QVBoxLayout(TabLesinn);
-    auto* heading = label(QStringLiteral("Label3"), QStringLiteral("Lese tilbake registreringer"),
-                          TabLesinn, 19);
+    auto* heading =
+        label(QStringLiteral("Label3"),
+              QCoreApplication::translate("TFormORVLayout", "Lese tilbake registreringer"),
+              TabLesinn, 19);
     layout->addWidget(heading);
     auto* row = new QHBoxLayout;
-    RadioLes = jobGroup(QStringLiteral("RadioLes"),
-                        QStringLiteral("Utført jobb som skal leses inn"), RadioLesGroup, TabLesinn);
+    RadioLes =
+        jobGroup(QStringLiteral("RadioLes"),
+                 QCoreApplication::translate("TFormORVLayout", "Utført jobb som skal leses inn"),
+                 RadioLesGroup, TabLesinn);
     row->addWidget(RadioLes, 3);
     row->addWidget(label(QStringLiteral("Label4"),
-                         QStringLiteral("Hak av for det du har utført. Etter at lesingen er "
-                                        "ferdig blir du oppfordret til å sende data til "
-                                        "Flokkreg. Gjør det med en gang.\n"
-                                        "Før du gjør neste jobb, bør du sende ny jobb til "
-                                        "staven for å ha ferske data på den."),
+                         QCoreApplication::translate(
+                             "TFormORVLayout", "Hak av for det du har utført. Etter at lesingen er "
+                                               "ferdig blir du oppfordret til å sende data til "
+                                               "Flokkreg. Gjør det med en gang.\n"
+                                               "Før du gjør neste jobb, bør du sende ny jobb til "
+                                               "staven for å ha ferske data på den."),
                          TabLesinn),
                    2);
     layout->addLayout(row);
-    ButtonLes =
-        commandLink(QStringLiteral("ButtonLes"), QStringLiteral("Les i&nn valgte data"), TabLesinn);
+    ButtonLes = commandLink(QStringLiteral("ButtonLes"),
+                            QCoreApplication::translate("TFormORVLayout", "Les i&nn valgte data"),
+                            TabLesinn);
     ButtonLes->setEnabled(false);
     layout->addWidget(ButtonLes);
-    ButtonVisLesing = commandLink(QStringLiteral("ButtonVisLesing"),
-                                  QStringLiteral("Vis sis&te lesing"), TabLesinn);
+    ButtonVisLesing =
+        commandLink(QStringLiteral("ButtonVisLesing"),
+                    QCoreApplication::translate("TFormORVLayout", "Vis sis&te lesing"), TabLesinn);
     layout->addWidget(ButtonVisLesing);
     auto* historyRow = new QHBoxLayout;
     EditOremerke = new QLineEdit(TabLesinn);
     EditOremerke->setObjectName(QStringLiteral("EditOremerke"));
     EditOremerke->setPlaceholderText(QStringLiteral("123456700042"));
     auto* tagLabel =
-        label(QStringLiteral("LabelOremerke"), QStringLiteral("Ø&remerke"), TabLesinn, 0, false);
+        label(QStringLiteral("LabelOremerke"),
+              QCoreApplication::translate("TFormORVLayout", "Ø&remerke"), TabLesinn, 0, false);
     tagLabel->setBuddy(EditOremerke);
-    ButtonHistorikk = new QPushButton(QStringLiteral("Vis dyrets hist&orikk"), TabLesinn);
+    ButtonHistorikk = new QPushButton(
+        QCoreApplication::translate("TFormORVLayout", "Vis dyrets hist&orikk"), TabLesinn);
     ButtonHistorikk->setObjectName(QStringLiteral("ButtonHistorikk"));
     ButtonHistorikk->setAutoDefault(true);
     historyRow->addWidget(tagLabel);
     historyRow->addWidget(EditOremerke, 1);
     historyRow->addWidget(ButtonHistorikk);
     layout->addLayout(historyRow);
-    ButtonSesong = commandLink(QStringLiteral("ButtonSesong"),
-                               QStringLiteral("Vis seson&gen: alle hentinger i år og dyr som "
-                                              "mangler"),
-                               TabLesinn);
+    ButtonSesong =
+        commandLink(QStringLiteral("ButtonSesong"),
+                    QCoreApplication::translate("TFormORVLayout",
+                                                "Vis seson&gen: alle hentinger i år og dyr som "
+                                                "mangler"),
+                    TabLesinn);
     layout->addWidget(ButtonSesong);
     layout->addStretch();
     layout->addWidget(label(
         QStringLiteral("Label8"),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "TFormORVLayout",
             "Det er viktig at du har lest inn dyr fra Flokkreg nylig, spesielt når vekter skal "
             "importeres. \nProgrammet sjekker de vektene som kommer fra staven og vil rette "
             "opplagte feil. For å gjøre dette trenger programmet å kunne skille på søyer og "
@@ -223,24 +239,29 @@ void TFormORV::buildSendPage() {
     TabSende = page(QStringLiteral("TabSende"), Sidekontroll);
 
     auto* layout = new QVBoxLayout(TabSende);
-    layout->addWidget(label(QStringLiteral("Label5"),
-                            QStringLiteral("Forbered lesestaven for oppgave."), TabSende, 19));
+    layout->addWidget(
+        label(QStringLiteral("Label5"),
+              QCoreApplication::translate("TFormORVLayout", "Forbered lesestaven for oppgave."),
+              TabSende, 19));
     auto* row = new QHBoxLayout;
-    RadioSend = jobGroup(QStringLiteral("RadioSend"), QStringLiteral("Jobb som skal utføres"),
+    RadioSend = jobGroup(QStringLiteral("RadioSend"),
+                         QCoreApplication::translate("TFormORVLayout", "Jobb som skal utføres"),
                          RadioSendGroup, TabSende);
     row->addWidget(RadioSend, 3);
-    row->addWidget(
-        label(QStringLiteral("Label6"),
-              QStringLiteral("Hak av for den jobben du skal utføre, velg eventuelt sortering "
+    row->addWidget(label(QStringLiteral("Label6"),
+                         QCoreApplication::translate(
+                             "TFormORVLayout",
+                             "Hak av for den jobben du skal utføre, velg eventuelt sortering "
                              "og send til staven.\nDet er viktig å lese tilbake og sende til "
                              "webben når jobben er utført.\n\nUnder paring og skanning "
                              "lammetall legges ikke dyr ut til staven. Dyr som leses "
                              "opprettes automatisk og kan pares eller skannes. Ikke les dyr "
                              "du ikke skal bruke."),
-              TabSende),
-        2);
+                         TabSende),
+                   2);
     layout->addLayout(row);
-    ButtonSend = commandLink(QStringLiteral("ButtonSend"), QStringLiteral("Se&nd data til staven"),
+    ButtonSend = commandLink(QStringLiteral("ButtonSend"),
+                             QCoreApplication::translate("TFormORVLayout", "Se&nd data til staven"),
                              TabSende);
     ButtonSend->setEnabled(false);
     layout->addWidget(ButtonSend);
@@ -250,16 +271,18 @@ void TFormORV::buildSendPage() {
     layout->addWidget(PaCoZefSort, 1);
 
     buildWeightSortPage();
-    PaCoZefSort->addTab(TabVektsort, QStringLiteral("Sort Vek&t"));
+    PaCoZefSort->addTab(TabVektsort, QCoreApplication::translate("TFormORVLayout", "Sort Vek&t"));
 
     buildOwnChoicePage();
-    PaCoZefSort->addTab(TabSortEgdef, QStringLiteral("Sort e&gendef"));
+    PaCoZefSort->addTab(TabSortEgdef,
+                        QCoreApplication::translate("TFormORVLayout", "Sort e&gendef"));
 
     buildSexSortPage();
-    PaCoZefSort->addTab(TabSortKj, QStringLiteral("So&rt kjønn"));
+    PaCoZefSort->addTab(TabSortKj, QCoreApplication::translate("TFormORVLayout", "So&rt kjønn"));
 
     buildUpdatePage();
-    PaCoZefSort->addTab(TabOpdat, QStringLiteral("Ikke sorter &Opd stav"));
+    PaCoZefSort->addTab(TabOpdat,
+                        QCoreApplication::translate("TFormORVLayout", "Ikke sorter &Opd stav"));
     PaCoZefSort->setCurrentIndex(flokk::SortingModeNumber(flokk::SortingMode::None));
     // Until a tag scheme is chosen (the window's start state).
     for (const flokk::SortingMode waiting :
@@ -273,23 +296,26 @@ void TFormORV::buildWeightSortPage() {
     TabVektsort = page(QStringLiteral("TabVektsort"), PaCoZefSort);
 
     auto* pageLayout = new QVBoxLayout(TabVektsort);
-    pageLayout->addWidget(
-        label(QStringLiteral("Label9"),
-              QStringLiteral("Vektgrensene gjelder bare ved sortering på vekt. Ved egendefinert "
-                             "er vekta uten betydning.\nViktig: format er 3 tegn komma 1 tegn. "
-                             "045,2"),
-              TabVektsort));
+    pageLayout->addWidget(label(
+        QStringLiteral("Label9"),
+        QCoreApplication::translate(
+            "TFormORVLayout", "Vektgrensene gjelder bare ved sortering på vekt. Ved egendefinert "
+                              "er vekta uten betydning.\nViktig: format er 3 tegn komma 1 tegn. "
+                              "045,2"),
+        TabVektsort));
     // A grid, not a form: a form leaves out the room of rows hidden while it was made.
     auto* limits = new QGridLayout;
     StavNedre = new QLineEdit(QString::fromLatin1(flokk::DefaultLowLimit), TabVektsort);
     StavNedre->setObjectName(QStringLiteral("StavNedre"));
-    StavNedreLabel =
-        label(QStringLiteral("StavNedreLabel"),
-              QStringLiteral("A: Dyr &under denne vekt går i port 1"), TabVektsort, 0, false);
+    StavNedreLabel = label(
+        QStringLiteral("StavNedreLabel"),
+        QCoreApplication::translate("TFormORVLayout", "A: Dyr &under denne vekt går i port 1"),
+        TabVektsort, 0, false);
     StavOvre = new QLineEdit(QString::fromLatin1(flokk::DefaultHighLimit), TabVektsort);
     StavOvre->setObjectName(QStringLiteral("StavOvre"));
     StavOvreLabel = label(QStringLiteral("StavOvreLabel"),
-                          QStringLiteral("B: Dyr &mellom A ob B port 2, større går port 3"),
+                          QCoreApplication::translate(
+                              "TFormORVLayout", "B: Dyr &mellom A ob B port 2, større går port 3"),
                           TabVektsort, 0, false);
     StavNedreLabel->setBuddy(StavNedre);
     StavOvreLabel->setBuddy(StavOvre);
@@ -319,21 +345,28 @@ void TFormORV::buildOwnChoicePage() {
 
     auto* pageLayout = new QVBoxLayout(TabSortEgdef);
     auto* form = new QFormLayout;
-    const QString placeholder = QStringLiteral("Velg et alternativ");
-    Port1 = comboBox(QStringLiteral("Port1"), placeholder, PortChoices(), TabSortEgdef);
-    Port2 = comboBox(QStringLiteral("Port2"), placeholder, PortChoices(), TabSortEgdef);
-    Port3 = comboBox(QStringLiteral("Port3"), placeholder, PortChoices(), TabSortEgdef);
-    addLabelled(form, label(QStringLiteral("LabelV"), QStringLiteral("Til port &1"), TabSortEgdef),
+    const QString placeholder = QCoreApplication::translate("TFormORVLayout", "Velg et alternativ");
+    const QStringList choices = portChoices();
+    Port1 = comboBox(QStringLiteral("Port1"), placeholder, choices, TabSortEgdef);
+    Port2 = comboBox(QStringLiteral("Port2"), placeholder, choices, TabSortEgdef);
+    Port3 = comboBox(QStringLiteral("Port3"), placeholder, choices, TabSortEgdef);
+    addLabelled(form,
+                label(QStringLiteral("LabelV"),
+                      QCoreApplication::translate("TFormORVLayout", "Til port &1"), TabSortEgdef),
                 Port1);
-    addLabelled(form, label(QStringLiteral("Labelpo"), QStringLiteral("Til port &2"), TabSortEgdef),
+    addLabelled(form,
+                label(QStringLiteral("Labelpo"),
+                      QCoreApplication::translate("TFormORVLayout", "Til port &2"), TabSortEgdef),
                 Port2);
     addLabelled(form,
-                label(QStringLiteral("Labelpo3"), QStringLiteral("Til port &3"), TabSortEgdef),
+                label(QStringLiteral("Labelpo3"),
+                      QCoreApplication::translate("TFormORVLayout", "Til port &3"), TabSortEgdef),
                 Port3);
     pageLayout->addLayout(form);
     pageLayout->addWidget(
         label(QStringLiteral("Label16"),
-              QStringLiteral("En av portene må ta resten for at det skal gi noen mening."),
+              QCoreApplication::translate(
+                  "TFormORVLayout", "En av portene må ta resten for at det skal gi noen mening."),
               TabSortEgdef));
 }
 
@@ -342,11 +375,12 @@ void TFormORV::buildSexSortPage() {
     TabSortKj = page(QStringLiteral("TabSortKj"), PaCoZefSort);
 
     auto* pageLayout = new QVBoxLayout(TabSortKj);
-    pageLayout->addWidget(label(QStringLiteral("Label15"),
-                                QStringLiteral("Fast kjønssortering. Værer går til port 1 "
-                                               "og søyer til port 2. Ingen annen "
-                                               "sortering her."),
-                                TabSortKj));
+    pageLayout->addWidget(label(
+        QStringLiteral("Label15"),
+        QCoreApplication::translate("TFormORVLayout", "Fast kjønssortering. Værer går til port 1 "
+                                                      "og søyer til port 2. Ingen annen "
+                                                      "sortering her."),
+        TabSortKj));
     pageLayout->addStretch();
 }
 
@@ -355,32 +389,38 @@ void TFormORV::buildUpdatePage() {
     TabOpdat = page(QStringLiteral("TabOpdat"), PaCoZefSort);
 
     auto* pageLayout = new QVBoxLayout(TabOpdat);
-    ButtonStav1 =
-        new QPushButton(QStringLiteral("Opp&dater operasjonssystemet på staven."), TabOpdat);
+    ButtonStav1 = new QPushButton(
+        QCoreApplication::translate("TFormORVLayout", "Opp&dater operasjonssystemet på staven."),
+        TabOpdat);
     ButtonStav1->setObjectName(QStringLiteral("ButtonStav1"));
     ButtonStav1->setAutoDefault(true);
     pageLayout->addWidget(ButtonStav1);
     auto* row2 = new QHBoxLayout;
     ComboBoxDyr = comboBox(
-        QStringLiteral("ComboBoxDyr"), QStringLiteral("Velg merketype for dyr født før 2008"),
-        {QStringLiteral("Dyr født før 2008 har ikke RFID merker"),
-         QStringLiteral("Dyr født før 2008 har produsentnummer og 4 siffer individ"),
-         QStringLiteral("Dyr født før 2008 har Dyreholdsnummer (7) + individ (5)")},
+        QStringLiteral("ComboBoxDyr"),
+        QCoreApplication::translate("TFormORVLayout", "Velg merketype for dyr født før 2008"),
+        {QCoreApplication::translate("TFormORVLayout", "Dyr født før 2008 har ikke RFID merker"),
+         QCoreApplication::translate("TFormORVLayout",
+                                     "Dyr født før 2008 har produsentnummer og 4 siffer individ"),
+         QCoreApplication::translate("TFormORVLayout",
+                                     "Dyr født før 2008 har Dyreholdsnummer (7) + individ (5)")},
         TabOpdat);
     row2->addWidget(ComboBoxDyr, 1);
-    auto* label7 =
-        label(QStringLiteral("Label7"), QStringLiteral("Velg rett her &først"), TabOpdat, 0, false);
+    auto* label7 = label(QStringLiteral("Label7"),
+                         QCoreApplication::translate("TFormORVLayout", "Velg rett her &først"),
+                         TabOpdat, 0, false);
     label7->setFont(pixelFont(font(), 16, true));
     label7->setBuddy(ComboBoxDyr);
     row2->addWidget(label7);
     pageLayout->addLayout(row2);
-    pageLayout->addWidget(
-        label(QStringLiteral("Label14"),
-              QStringLiteral("Når du lager sorteringer, velg ønsket skilleark.\nValgt skilleark "
-                             "under \"UTFØR\" avgjør sortering.\nGjør dine valg før du klikker "
-                             "utfør. Sortering egendef virker bare på høstvekter og andre "
-                             "vekter."),
-              TabOpdat));
+    pageLayout->addWidget(label(
+        QStringLiteral("Label14"),
+        QCoreApplication::translate(
+            "TFormORVLayout", "Når du lager sorteringer, velg ønsket skilleark.\nValgt skilleark "
+                              "under \"UTFØR\" avgjør sortering.\nGjør dine valg før du klikker "
+                              "utfør. Sortering egendef virker bare på høstvekter og andre "
+                              "vekter."),
+        TabOpdat));
 }
 
 // The third page: the farm's numbers, the flock file and help.
@@ -394,40 +434,69 @@ void TFormORV::buildSettingsPage() {
     EditDyHo = new QLineEdit(QStringLiteral("00000000000000"), TabStill);
     EditDyHo->setObjectName(QStringLiteral("EditDyHo"));
     addLabelled(form,
-                label(QStringLiteral("Label1"), QStringLiteral("&Produsentnummer (10 siffer)"),
+                label(QStringLiteral("Label1"),
+                      QCoreApplication::translate("TFormORVLayout", "&Produsentnummer (10 siffer)"),
                       TabStill, 0, false),
                 EditProdNr);
     addLabelled(form,
-                label(QStringLiteral("Label2"), QStringLiteral("&Dyreholdsnummer (7 siffer)"),
+                label(QStringLiteral("Label2"),
+                      QCoreApplication::translate("TFormORVLayout", "&Dyreholdsnummer (7 siffer)"),
                       TabStill, 0, false),
                 EditDyHo);
+    // The written form is installed at start, before any text is made: a change waits for the
+    // next one.
+    ComboBoxMalform = new QComboBox(TabStill);
+    ComboBoxMalform->setObjectName(QStringLiteral("ComboBoxMalform"));
+    ComboBoxMalform->addItems({QStringLiteral("Bokmål"), QStringLiteral("Nynorsk")});
+    auto* formRow = new QHBoxLayout;
+    formRow->addWidget(ComboBoxMalform);
+    formRow->addWidget(
+        label(QStringLiteral("LabelMalformNeste"),
+              QCoreApplication::translate("TFormORVLayout", "Gjelder fra neste oppstart."),
+              TabStill, 0, false),
+        1);
+    auto* formLabel =
+        label(QStringLiteral("LabelMalform"),
+              QCoreApplication::translate("TFormORVLayout", "&Målform:"), TabStill, 0, false);
+    formLabel->setBuddy(ComboBoxMalform);
+    form->addRow(formLabel, formRow);
     layout->addLayout(form);
-    layout->addWidget(label(
-        QStringLiteral("LabelHjelpNummer"),
-        QStringLiteral("Produsentnummer og dyreholdsnummer må være rett for at dyr skal komme "
-                       "rett over på staven slik at sortering fungerer. Det samme gjelder også "
-                       "oppslag og endring av påsatt."),
-        TabStill, 13));
+    layout->addWidget(
+        label(QStringLiteral("LabelHjelpNummer"),
+              QCoreApplication::translate(
+                  "TFormORVLayout",
+                  "Produsentnummer og dyreholdsnummer må være rett for at dyr skal komme "
+                  "rett over på staven slik at sortering fungerer. Det samme gjelder også "
+                  "oppslag og endring av påsatt."),
+              TabStill, 13));
     ButtonFlokkreg =
         commandLink(QStringLiteral("ButtonFlokkreg"),
-                    QStringLiteral("Hent data fra &Flokkreg gardsregisteret web."), TabStill);
+                    QCoreApplication::translate("TFormORVLayout",
+                                                "Hent data fra &Flokkreg gardsregisteret web."),
+                    TabStill);
     layout->addWidget(ButtonFlokkreg);
-    Button1 = commandLink(QStringLiteral("Button1"),
-                          QStringLiteral("Les fil som er hentet inn fra &webben"), TabStill);
+    Button1 = commandLink(
+        QStringLiteral("Button1"),
+        QCoreApplication::translate("TFormORVLayout", "Les fil som er hentet inn fra &webben"),
+        TabStill);
     layout->addWidget(Button1);
     ButtonAngreInnlesing =
         commandLink(QStringLiteral("ButtonAngreInnlesing"),
-                    QStringLiteral("&Angre siste innlesing (registeret fra før)"), TabStill);
+                    QCoreApplication::translate("TFormORVLayout",
+                                                "&Angre siste innlesing (registeret fra før)"),
+                    TabStill);
     layout->addWidget(ButtonAngreInnlesing);
     layout->addStretch();
-    layout->addWidget(label(
-        QStringLiteral("LabelHjelpHent"),
-        QStringLiteral("Det er viktig at du henter ned data på nytt hvis du har endret noe på "
-                       "webben, ellers vil ikke de nye opplysningene bli med over på staven."
-                       "\n\nHent først fila som du finner under MIN side. Lagre et sted du "
-                       "finner igjen.\n\nBruk så [Les fil...] for å hente dyra som skal med på "
-                       "staven."),
-        TabStill, 13));
+    layout->addWidget(
+        label(QStringLiteral("LabelHjelpHent"),
+              QCoreApplication::translate(
+                  "TFormORVLayout",
+                  "Det er viktig at du henter ned data på nytt hvis du har endret noe på "
+                  "webben, ellers vil ikke de nye opplysningene bli med over på staven."
+                  "\n\nHent først fila som du finner under MIN side. Lagre et sted du "
+                  "finner igjen.\n\nBruk så [Les fil...] for å hente dyra som skal med på "
+                  "staven."),
+              TabStill, 13));
 }
 
 // Every control is named for screen readers: buttons by their text, boxes by their label.
@@ -438,7 +507,9 @@ void TFormORV::nameControls() {
         if (label->buddy())
             label->buddy()->setAccessibleName(withoutMnemonic(label->text()));
     ComboBoxDyr->setAccessibleName(ComboBoxDyr->placeholderText());
-    Sidekontroll->tabBar()->setAccessibleName(QStringLiteral("Sider"));
-    PaCoZefSort->tabBar()->setAccessibleName(QStringLiteral("Sortering"));
-    StatusText->setAccessibleName(QStringLiteral("Status"));
+    Sidekontroll->tabBar()->setAccessibleName(
+        QCoreApplication::translate("TFormORVLayout", "Sider"));
+    PaCoZefSort->tabBar()->setAccessibleName(
+        QCoreApplication::translate("TFormORVLayout", "Sortering"));
+    StatusText->setAccessibleName(QCoreApplication::translate("TFormORVLayout", "Status"));
 }

@@ -17,7 +17,7 @@ bool Shown(double kilograms) {
 
 WeightHistogram::WeightHistogram(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("WeightHistogram"));
-    setAccessibleName(QStringLiteral("Vekter"));
+    setAccessibleName(tr("Vekter"));
 }
 
 void WeightHistogram::setWeights(const std::vector<double>& kilograms,
@@ -34,7 +34,7 @@ void WeightHistogram::setLimits(std::vector<Limit> limits) {
 
 void WeightHistogram::setLegend(std::vector<LegendEntry> legend) {
     m_legend = std::move(legend);
-    QString description = QStringLiteral("Vekt i kg langs bunnen, antall dyr opp.");
+    QString description = tr("Vekt i kg langs bunnen, antall dyr opp.");
     for (const LegendEntry& entry : m_legend)
         description += QLatin1Char(' ') + entry.text + QLatin1Char('.');
     setAccessibleDescription(description);
@@ -90,7 +90,7 @@ void WeightHistogram::paintEvent(QPaintEvent*) {
     const double countTop = std::ceil(tallest / countStep) * countStep;
 
     // The legend on the first line, the limits' names on the two below, the plot under them.
-    const QString counted = QStringLiteral("dyr");
+    const QString counted = tr("dyr");
     const int countWidth = std::max(metrics.horizontalAdvance(QString::number(countTop)),
                                     metrics.horizontalAdvance(counted)) +
                            8;

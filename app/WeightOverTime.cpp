@@ -13,8 +13,8 @@
 
 WeightOverTime::WeightOverTime(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("WeightOverTime"));
-    setAccessibleName(QStringLiteral("Vekt over tid"));
-    setAccessibleDescription(QStringLiteral("Dato langs bunnen, vekt i kg opp."));
+    setAccessibleName(tr("Vekt over tid"));
+    setAccessibleDescription(tr("Dato langs bunnen, vekt i kg opp."));
 }
 
 void WeightOverTime::setSeries(std::vector<Series> series) {
@@ -32,7 +32,7 @@ std::vector<LegendEntry> WeightOverTime::legend() const {
             doubtful = doubtful || point.doubtful;
     }
     if (doubtful)
-        entries.push_back({Doubtful, QStringLiteral("tvilsom vekt")});
+        entries.push_back({Doubtful, tr("tvilsom vekt")});
     return entries;
 }
 

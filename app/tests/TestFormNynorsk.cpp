@@ -1,0 +1,306 @@
+// The window in Nynorsk: no text the farmer sees is left in a Bokmål that has a Nynorsk of its
+// own, and each page's letters for Alt stay one per control.
+#include "FormFixture.h"
+
+#include "HistoryWindow.h"
+#include "MessageBox.h"
+#include "NorwegianQt.h"
+#include "ReportWindow.h"
+#include "SeasonWindow.h"
+
+#include "language/ProgramTexts.h"
+#include "results/ReadBackReport.h"
+#include "season/AnimalHistory.h"
+#include "season/Season.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCommandLinkButton>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Every Bokmål source of translations/nn/ whose Nynorsk is another text, with that Nynorsk, and
+// the files that hold each source.
+struct Texts {
+    QHash<QString, QString> nynorsk;
+    QHash<QString, QSet<QString>> files;
+};
+
+Texts BokmalWithItsOwnNynorsk() {
+    Texts texts;
+    const QDir folder(QStringLiteral(FLOKK_NYNORSK_TEXTS));
+    for (const QString& name : folder.entryList({QStringLiteral("*.ts")}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file.fileName()));
+        QXmlStreamReader xml(&file);
+        QString source;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"source") {
+                source = xml.readElementText();
+                texts.files[source].insert(name);
+            } else if (xml.name() == u"translation") {
+                const QString translation =
+                    xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (!translation.isEmpty() && translation != source)
+                    texts.nynorsk.insert(source, translation);
+            }
+        }
+        if (xml.hasError())
+            qFatal("%s: %s", qPrintable(name), qPrintable(xml.errorString()));
+    }
+    return texts;
+}
+
+// Texts of the core, shown in the window, whose Bokmål is also one of the window's own: while no
+// translation file but the window's holds them, the core has not marked them and they are its
+// Bokmål, not the window's.
+bool IsTheCoresUnmarked(const QString& text, const Texts& texts) {
+    static const QSet<QString> shared = {QStringLiteral("Hoppet over")}; // the season's table
+    return shared.contains(text) &&
+           texts.files.value(text) == QSet<QString>{QStringLiteral("app.ts")};
+}
+
+// A source with placeholders, as a text that filled them; none for a source without, or with
+// so few letters of its own that it would match far too much.
+std::optional<QRegularExpression> PatternOf(const QString& source) {
+    static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    const QStringList pieces = source.split(placeholder);
+    const QString own = pieces.join(QString());
+    if (pieces.size() < 2 ||
+        std::count_if(own.begin(), own.end(), [](QChar c) { return c.isLetter(); }) < 5)
+        return std::nullopt;
+    QStringList escaped;
+    for (const QString& piece : pieces)
+        escaped << QRegularExpression::escape(piece);
+    return QRegularExpression(
+        QRegularExpression::anchoredPattern(escaped.join(QStringLiteral(".+"))),
+        QRegularExpression::DotMatchesEverythingOption);
+}
+
+// The letter after a single '&', none when there is no such letter.
+QChar MnemonicOf(const QString& text) {
+    for (qsizetype at = 0; at + 1 < text.size(); ++at)
+        if (text[at] == u'&') {
+            if (text[at + 1] != u'&')
+                return text[at + 1].toLower();
+            ++at;
+        }
+    return {};
+}
+
+// What a window shows now: its title and the texts of its visible controls, each with whether
+// Alt and its letter reach it.
+struct Shown {
+    QString text;
+    bool mnemonic = false;
+};
+
+QList<Shown> ShownIn(QWidget* window) {
+    QList<Shown> shown{{window->windowTitle(), false}};
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            shown << Shown{label->text(), label->buddy() != nullptr};
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            shown << Shown{button->text(), true};
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            shown << Shown{group->title(), group->isCheckable()};
+        else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+            for (int tab = 0; tab < bar->count(); ++tab)
+                if (bar->isTabVisible(tab))
+                    shown << Shown{bar->tabText(tab), true};
+        } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            shown << Shown{box->placeholderText(), false};
+            for (int item = 0; item < box->count(); ++item)
+                shown << Shown{box->itemText(item), false};
+        } else if (auto* table = qobject_cast<QTableView*>(widget)) {
+            if (const QAbstractItemModel* model = table->model())
+                for (int column = 0; column < model->columnCount(); ++column)
+                    shown << Shown{model->headerData(column, Qt::Horizontal).toString(), false};
+        }
+    }
+    return shown;
+}
+
+flokk::ReadBackReport AWeighing() {
+    flokk::ReadBackReport report;
+    report.jobKind = flokk::JobKind::AutumnWeighing;
+    flokk::ReportRecord record;
+    record.tag = "123456700045";
+    record.date = "12/09/2011";
+    record.birthYear = 2011;
+    record.lamb = true;
+    record.weightRead = "045,5";
+    record.weightSent = 45.5;
+    report.records.push_back(record);
+    report.notReadBack.push_back("123456700047");
+    return report;
+}
+
+flokk::AnimalHistory AnAnimalsReadings() {
+    flokk::AnimalHistory history{"123456700045", 2011, {}, {}};
+    flokk::HistoryReading reading;
+    reading.date = "12/05/2011";
+    reading.weightRead = "019,5";
+    reading.weightSent = 19.5;
+    history.readings.push_back(reading);
+    return history;
+}
+
+} // namespace
+
+class TestFormNynorsk : public FormFixture {
+    Q_OBJECT
+
+    Texts m_texts;
+    QList<QRegularExpression> m_patterns;
+    QStringList m_left; // "where: text (its Nynorsk)"
+    QStringList m_clashes;
+
+    void checkText(const QString& where, const QString& text) {
+        QStringList pieces{text};
+        if (text.contains(u'\n') || text.contains(u'\r'))
+            pieces << text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+        for (const QString& piece : pieces) {
+            if (m_texts.nynorsk.contains(piece)) {
+                if (!IsTheCoresUnmarked(piece, m_texts))
+                    m_left << QStringLiteral("%1: %2 (%3)")
+                                  .arg(where, piece, m_texts.nynorsk.value(piece));
+                continue;
+            }
+            for (const QRegularExpression& pattern : m_patterns)
+                if (pattern.match(piece).hasMatch()) {
+                    m_left << QStringLiteral("%1: %2 (as %3)").arg(where, piece, pattern.pattern());
+                    break;
+                }
+        }
+    }
+
+    // The texts of the window as it is now, and its letters for Alt, each used once.
+    void look(const QString& where, QWidget* window) {
+        QHash<QChar, QString> letters;
+        for (const Shown& shown : ShownIn(window)) {
+            checkText(where, shown.text);
+            const QChar letter = shown.mnemonic ? MnemonicOf(shown.text) : QChar();
+            if (letter.isNull())
+                continue;
+            if (letters.contains(letter))
+                m_clashes << QStringLiteral("%1: '%2' in %3 and %4")
+                                 .arg(where, letter, letters.value(letter), shown.text);
+            letters.insert(letter, shown.text);
+        }
+    }
+
+    void lookAtMessages(const QString& where) {
+        for (const QString& message : MessageBox::shown())
+            checkText(where + QStringLiteral(", message"), message);
+        MessageBox::shown().clear();
+    }
+
+  private slots:
+    // The program's pages, its sorting pages, the archive's windows and the messages the window
+    // gives with an empty data folder, all in Nynorsk.
+    void everyTextShownIsNynorsk() {
+        m_texts = BokmalWithItsOwnNynorsk();
+        QVERIFY(!m_texts.nynorsk.isEmpty());
+        for (auto pair = m_texts.nynorsk.cbegin(); pair != m_texts.nynorsk.cend(); ++pair)
+            if (const auto pattern = PatternOf(pair.key()))
+                m_patterns << *pattern;
+        const auto bokmal = qScopeGuard([] {
+            InstallProgramTexts(flokk::WrittenForm::Bokmal, QString(), qApp);
+            InstallNorwegianQtTexts(*qApp, flokk::WrittenForm::Bokmal);
+        });
+        QVERIFY(!InstallProgramTexts(flokk::WrittenForm::Nynorsk,
+                                     QCoreApplication::applicationDirPath(), qApp)
+                     .isEmpty());
+        QVERIFY(!InstallNorwegianQtTexts(*qApp, flokk::WrittenForm::Nynorsk).isEmpty());
+        m_settings.values[QStringLiteral("Malform")] = QStringLiteral("nn");
+
+        // A weighing offers every sorting page.
+        openOnTheSendPage(2);
+        for (int page = 0; page < pages()->count(); ++page) {
+            pages()->setCurrentIndex(page);
+            QCOMPARE(pages()->currentIndex(), page);
+            if (pages()->currentWidget() != pages()->widget(1)) {
+                look(pages()->tabText(page), m_window.get());
+                continue;
+            }
+            for (int sort = 0; sort < sorting()->count(); ++sort) {
+                sorting()->setCurrentIndex(sort);
+                QCOMPARE(sorting()->currentIndex(), sort);
+                look(pages()->tabText(page) + u'/' + sorting()->tabText(sort), m_window.get());
+            }
+        }
+        QCOMPARE(find<QComboBox>("ComboBoxMalform")->currentText(), QStringLiteral("Nynorsk"));
+
+        pages()->setCurrentIndex(0);
+        find<QAbstractButton>("ButtonHistorikk")->click(); // no tag typed
+        find<QLineEdit>("EditOremerke")->setText(QStringLiteral("123456700099"));
+        find<QAbstractButton>("ButtonHistorikk")->click(); // none in the archive
+        find<QAbstractButton>("ButtonVisLesing")->click(); // nothing read back yet
+        pages()->setCurrentIndex(2);
+        find<QAbstractButton>("ButtonAngreInnlesing")->click(); // nothing to undo
+        m_settings.values[QStringLiteral("Portal")] = QStringLiteral("ftp://flokkreg.example");
+        find<QAbstractButton>("ButtonFlokkreg")->click(); // no web address
+        QCOMPARE(MessageBox::shown().size(), 5);          // one from each
+        lookAtMessages(QStringLiteral("main window"));
+
+        find<QAbstractButton>("ButtonSesong")->click();
+        auto* season = m_window->findChild<SeasonWindow*>();
+        QVERIFY(season);
+        auto* tables = season->findChild<QTabWidget*>(QStringLiteral("SeasonTables"));
+        QCOMPARE(tables->count(), 3); // the fetches, the animals not seen and the delivery
+        for (int tab = 0; tab < tables->count(); ++tab) {
+            tables->setCurrentIndex(tab);
+            look(QStringLiteral("season/") + tables->tabText(tab), season);
+        }
+        lookAtMessages(QStringLiteral("season"));
+
+        ReportWindow report(
+            AWeighing(), QStringLiteral("2011-09-12 10.00.00 Høstvekt hentet"), [](QWidget*) {},
+            ArchiveWindowContext{}, nullptr);
+        report.setAttribute(Qt::WA_DeleteOnClose, false);
+        report.show();
+        look(QStringLiteral("report"), &report);
+        HistoryWindow history(AnAnimalsReadings(), ArchiveWindowContext{}, nullptr);
+        history.setAttribute(Qt::WA_DeleteOnClose, false);
+        history.show();
+        look(QStringLiteral("history"), &history);
+
+        QVERIFY2(m_left.isEmpty(), qPrintable(m_left.join(u'\n')));
+        QVERIFY2(m_clashes.isEmpty(), qPrintable(m_clashes.join(u'\n')));
+    }
+
+    // Bokmål again for whatever runs after, as the other tests see it.
+    void bokmalIsBackAfterwards() {
+        open();
+        QCOMPARE(pages()->tabText(0), QStringLiteral("&Les inn utført jobb fra staven"));
+    }
+};
+
+QTEST_MAIN(TestFormNynorsk)
+#include "TestFormNynorsk.moc"
