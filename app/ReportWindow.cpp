@@ -20,6 +20,7 @@ namespace {
 struct Filter {
     const char* caption;
     bool (*shows)(const flokk::ReportRow&);
+    bool coresHeading = false; // a heading of the report itself, looked up as the core has it
 };
 
 const Filter Filters[] = {
@@ -31,9 +32,9 @@ const Filter Filters[] = {
      [](const flokk::ReportRow& row) { return row.skipped; }},
     {QT_TRANSLATE_NOOP("ReportWindow", "Tvilsomme vekter"),
      [](const flokk::ReportRow& row) { return row.doubtful; }},
-    {flokk::ReadTwiceHeading, [](const flokk::ReportRow& row) { return row.readTwice; }},
-    {flokk::UnknownTagsHeading, [](const flokk::ReportRow& row) { return row.unknown; }},
-    {flokk::NotReadBackHeading, [](const flokk::ReportRow& row) { return row.notReadBack; }},
+    {flokk::ReadTwiceHeading, [](const flokk::ReportRow& row) { return row.readTwice; }, true},
+    {flokk::UnknownTagsHeading, [](const flokk::ReportRow& row) { return row.unknown; }, true},
+    {flokk::NotReadBackHeading, [](const flokk::ReportRow& row) { return row.notReadBack; }, true},
 };
 
 QString Text(const std::string& utf8) {
@@ -61,7 +62,7 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
         QStringList lines;
         for (const std::string& line : flokk::NeighbourLines(report.neighbours))
             lines << Text(line);
-        auto* neighbours = new QLabel(QString::fromUtf8(flokk::NeighboursHeading) +
+        auto* neighbours = new QLabel(Text(flokk::ReportWord(flokk::NeighboursHeading)) +
                                           QStringLiteral(":\n") + lines.join(u'\n'),
                                       this);
         neighbours->setObjectName(QStringLiteral("ReportNeighbours"));
@@ -85,7 +86,7 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
               QCoreApplication::translate("ReportWindow", "lam"), false},
              {adultLimit, QCoreApplication::translate("ReportWindow", "voksne"), false}});
         histogram->setLegend(
-            {{WeightHistogram::Bars, QString::fromUtf8(flokk::SentAsReadText)},
+            {{WeightHistogram::Bars, Text(flokk::ReportWord(flokk::SentAsReadText))},
              {WeightHistogram::Marked, QCoreApplication::translate("ReportWindow", "rettet")}});
         histogram->setMinimumHeight(200);
         layout->addWidget(histogram);
@@ -95,8 +96,9 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
     m_filter->setObjectName(QStringLiteral("ReportFilter"));
     m_filter->setAccessibleName(QCoreApplication::translate("ReportWindow", "Vis"));
     for (const Filter& filter : Filters)
-        // The core's headings have no text of this file's and are shown as the core made them.
-        m_filter->addItem(QCoreApplication::translate("ReportWindow", filter.caption));
+        m_filter->addItem(filter.coresHeading
+                              ? Text(flokk::ReportWord(filter.caption))
+                              : QCoreApplication::translate("ReportWindow", filter.caption));
     auto* show = new QLabel(QCoreApplication::translate("ReportWindow", "&Vis:"), this);
     show->setBuddy(m_filter);
     auto* row = new QHBoxLayout;

@@ -74,15 +74,6 @@ Texts BokmalWithItsOwnNynorsk() {
     return texts;
 }
 
-// Texts of the core, shown in the window, whose Bokmål is also one of the window's own: while no
-// translation file but the window's holds them, the core has not marked them and they are its
-// Bokmål, not the window's.
-bool IsTheCoresUnmarked(const QString& text, const Texts& texts) {
-    static const QSet<QString> shared = {QStringLiteral("Hoppet over")}; // the season's table
-    return shared.contains(text) &&
-           texts.files.value(text) == QSet<QString>{QStringLiteral("app.ts")};
-}
-
 // A source with placeholders, as a text that filled them; none for a source without, or with
 // so few letters of its own that it would match far too much.
 std::optional<QRegularExpression> PatternOf(const QString& source) {
@@ -187,9 +178,8 @@ class TestFormNynorsk : public FormFixture {
             pieces << text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
         for (const QString& piece : pieces) {
             if (m_texts.nynorsk.contains(piece)) {
-                if (!IsTheCoresUnmarked(piece, m_texts))
-                    m_left << QStringLiteral("%1: %2 (%3)")
-                                  .arg(where, piece, m_texts.nynorsk.value(piece));
+                m_left << QStringLiteral("%1: %2 (%3)")
+                              .arg(where, piece, m_texts.nynorsk.value(piece));
                 continue;
             }
             for (const QRegularExpression& pattern : m_patterns)
