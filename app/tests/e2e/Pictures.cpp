@@ -169,3 +169,71 @@ TEST(Pictures, OneWholeCycleWithTheSampleFarm) {
     ASSERT_NE(history, nullptr);
     ASSERT_TRUE(Save(history, QStringLiteral("11-dyrets-historikk")));
 }
+
+// The first start and a weighing for a farm that writes Nynorsk: the settings page, the sending
+// page, the stick's message and the report, each as the farmer sees it.
+TEST(Pictures, TheFirstStartAndAWeighingInNynorsk) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "the README shows the Nynorsk window from Linux";
+#endif
+    ASSERT_FALSE(qEnvironmentVariable("FLOKK_PICTURES").isEmpty());
+    onGui([] { QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9)); });
+    WindowSession session;
+    session.setNow({2026, 5, 20, 10, 0, 0, 0});
+    session.writeSetting(QStringLiteral("Malform"), QStringLiteral("nn"));
+    const QString download = session.dataFile(QStringLiteral("Nedlasta/1234567890S.Dat"));
+    QDir().mkpath(QFileInfo(download).path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FLOKK_SAMPLES "/1234567890S.Dat"), download));
+    {
+        QFile file(download);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime(QDate(2026, 5, 20), QTime(8, 0)),
+                         QFileDevice::FileModificationTime);
+    }
+    ASSERT_TRUE(session.open());
+    QWidget* window = session.window();
+
+    Person::type(QStringLiteral("1234567890"));
+    Person::keys(QStringLiteral("Tab"));
+    Person::type(QStringLiteral("1234567"));
+    ASSERT_TRUE(Save(window, QStringLiteral("nn-1-innstillingar")));
+    Person::click(session.find<QWidget>("Button1"));
+    ASSERT_TRUE(fileDialogInFront());
+    Person::keys(QStringLiteral("End shift+Home"));
+    Person::type(QDir::toNativeSeparators(download));
+    Person::keys(QStringLiteral("Return"));
+    ASSERT_TRUE(Person::waitUntil([window] { return !window->windowTitle().endsWith(u' '); }));
+    ASSERT_TRUE(Person::waitUntil([] { return ActiveDialogHere() == nullptr; }));
+
+    ASSERT_TRUE(session.showPage(1));
+    ASSERT_TRUE(session.pickJob("RadioSend", 2));
+    Person::click(session.find<QWidget>("ComboBoxDyr"));
+    Person::keys(QStringLiteral("Escape"));
+    Person::keys(QStringLiteral("Down Down Down"));
+    auto* sorting = session.find<QTabWidget>("PaCoZefSort");
+    Person::clickTab(sorting, 0);
+    ASSERT_TRUE(Person::waitUntil([sorting] { return sorting->currentIndex() == 0; }));
+    ASSERT_TRUE(Save(window, QStringLiteral("nn-4-send-til-staven")));
+    Person::click(session.find<QWidget>("ButtonSend"));
+    ASSERT_TRUE(session.waitForMessage().startsWith(QStringLiteral("Staven er no klar")));
+    ASSERT_TRUE(Save(ActiveDialog(), QStringLiteral("nn-5-staven-er-klar")));
+    ASSERT_TRUE(session.answerMessage());
+
+    ASSERT_EQ(session.simulator({QStringLiteral("--arbeid"), QStringLiteral("--seed"),
+                                 QStringLiteral("3"), QStringLiteral("--dato"),
+                                 QStringLiteral("20/05/2026")}),
+              0);
+    ASSERT_TRUE(session.showPage(0));
+    ASSERT_TRUE(session.pickJob("RadioLes", 2));
+    Person::click(session.find<QWidget>("ButtonLes"));
+    while (!session.waitForMessage(3000).isEmpty())
+        ASSERT_TRUE(session.answerMessage());
+    ASSERT_TRUE(Person::waitUntil([window] { return window->isActiveWindow(); }));
+    ASSERT_TRUE(session.showPage(0));
+    Person::click(session.find<QWidget>("ButtonVisLesing"));
+    QWidget* report = windowInFront(QStringLiteral("ReportWindow"));
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(Save(report, QStringLiteral("nn-8-siste-lesing")));
+    Person::keys(QStringLiteral("Escape"));
+    ASSERT_TRUE(Person::waitUntil([window] { return window->isActiveWindow(); }));
+}

@@ -645,6 +645,72 @@ TEST_F(WindowScenario, TheAutumnWeighingFromTheFirstStart) {
     Person::pause(3000);
 }
 
+// The same first start and autumn weighing for a farm that writes Nynorsk: the choice made on
+// the settings page, the program started again, and every step, message and window in Nynorsk,
+// while the stick's script and the registry's file are the same bytes as in Bokmål.
+TEST_F(WindowScenario, TheFirstStartAndAWholeCycleInNynorsk) {
+    session.writeSetting(QStringLiteral("Portal"), QStringLiteral("https://portal.example/sau"));
+    const QString opened = qEnvironmentVariable("FLOKK_E2E_OPENED");
+    QFile::remove(opened);
+    // The choice, as a farmer makes it on the first start; it takes effect at the next.
+    ASSERT_TRUE(session.open());
+    auto* form = session.find<QComboBox>("ComboBoxMalform");
+    ASSERT_NE(form, nullptr);
+    Person::click(form);
+    Person::keys(QStringLiteral("Escape"));
+    Person::keys(QStringLiteral("Down"));
+    ASSERT_TRUE(Person::waitUntil([form] { return form->currentIndex() == 1; }, 3000));
+    ASSERT_TRUE(session.closeByHand());
+    ASSERT_EQ(session.readSetting(QStringLiteral("Malform")), QStringLiteral("nn"));
+
+    ASSERT_NO_FATAL_FAILURE(firstStartAndImport());
+    EXPECT_EQ(onGui([this] { return session.find<QTabWidget>("Sidekontroll")->tabText(0); }),
+              QStringLiteral("&Les inn utført jobb frå staven"));
+    showPage(1);
+    pickJob("RadioSend", 2);
+    chooseTagScheme();
+    auto* sorting = session.find<QTabWidget>("PaCoZefSort");
+    Person::clickTab(sorting, 0);
+    ASSERT_TRUE(Person::waitUntil([sorting] { return sorting->currentIndex() == 0; }, 3000));
+    Person::click(session.find<QWidget>("ButtonSend"));
+    EXPECT_EQ(session.waitForMessage(),
+              QStringLiteral("Staven er no klar til Haustvekt med disponering\n"
+                             "Les tilbake data når du er ferdig."));
+    ASSERT_TRUE(session.answerMessage());
+    QFile script(session.dataFile(QStringLiteral("Prog.Txt")));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(script.readAll().contains("0:045,0\r\n1:072,0\r\n")); // the stick's own words
+
+    ASSERT_EQ(session.simulator({QStringLiteral("--arbeid"), QStringLiteral("--seed"),
+                                 QStringLiteral("5"), QStringLiteral("--dato"),
+                                 QStringLiteral("01/05/2011")}),
+              0);
+    showPage(0);
+    pickJob("RadioLes", 2);
+    Person::click(session.find<QWidget>("ButtonLes"));
+    EXPECT_TRUE(session.waitForMessage().startsWith(QStringLiteral("Det er lest inn 4 endringar")))
+        << session.messageText().toStdString();
+    ASSERT_TRUE(session.answerMessage());
+    QFile upload(session.desktopFile(QStringLiteral("Dozozez1234567890.Txt")));
+    ASSERT_TRUE(upload.open(QIODevice::ReadOnly));
+    EXPECT_EQ(upload.readAll().count("\r\n"), 4);
+    ASSERT_TRUE(Person::waitUntil([opened] { return QFileInfo(opened).size() > 0; }));
+
+    showPage(0);
+    QWidget* report = nullptr;
+    for (int click = 0; click < 3 && !report; ++click) {
+        Person::click(session.find<QWidget>("ButtonVisLesing"));
+        report = windowInFront(QStringLiteral("ReportWindow"), 3000);
+    }
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(onGui([report] {
+                  auto* filter = report->findChild<QComboBox*>(QStringLiteral("ReportFilter"));
+                  return filter->itemText(filter->count() - 1);
+              }),
+              QStringLiteral("Ikkje lest tilbake"));
+    Person::pause(3000); // the window's pause after the browser, before the session closes it
+}
+
 TEST_F(WindowScenario, PastingIsCutToTheLimitAndLosesLineBreaks) {
     useValidNumbers();
     session.writeSetting(QStringLiteral("Merker"), QStringLiteral("2"));
