@@ -351,14 +351,14 @@
     </message>
     <message>
         <source>Går til innlogging på Flokkreg med internett explorer,</source>
-        <translation>Går til innlogging på Flokkreg med internett explorer,</translation>
+        <translation>Går til innlogging på Flokkreg med Internet Explorer,</translation>
     </message>
 </context>
 <context>
     <name>TFormORVLayout</name>
     <message>
         <source>ORV komunikasjon</source>
-        <translation>ORV komunikasjon</translation>
+        <translation>ORV-kommunikasjon</translation>
     </message>
     <message>
         <source>&amp;Les inn utført jobb fra staven</source>
@@ -428,7 +428,7 @@ Under paring og skanning lammetall legges ikke dyr ut til staven. Dyr som leses 
         <translation>Hak av for den jobben du skal utføre, vel eventuelt sortering og send til staven.
 Det er viktig å lese tilbake og sende til webben når jobben er utført.
 
-Under paring og skanning lammetal blir ikkje dyr lagde ut til staven. Dyr som blir lesne, blir oppretta automatisk og kan parast eller skannast. Ikkje les dyr du ikkje skal bruke.</translation>
+Under paring og skanning lammetal blir ikkje dyr lagde ut til staven. Dyr du les, blir oppretta automatisk og kan parast eller skannast. Ikkje les dyr du ikkje skal bruke.</translation>
     </message>
     <message>
         <source>Se&amp;nd data til staven</source>
@@ -453,7 +453,7 @@ Under paring og skanning lammetal blir ikkje dyr lagde ut til staven. Dyr som bl
     <message>
         <source>Vektgrensene gjelder bare ved sortering på vekt. Ved egendefinert er vekta uten betydning.
 Viktig: format er 3 tegn komma 1 tegn. 045,2</source>
-        <translation>Vektgrensene gjeld berre ved sortering på vekt. Ved eigendefinert er vekta utan betydning.
+        <translation>Vektgrensene gjeld berre ved sortering på vekt. Ved eigendefinert har vekta ingenting å seie.
 Viktig: format er 3 teikn komma 1 teikn. 045,2</translation>
     </message>
     <message>
@@ -482,7 +482,7 @@ Viktig: format er 3 teikn komma 1 teikn. 045,2</translation>
     </message>
     <message>
         <source>En av portene må ta resten for at det skal gi noen mening.</source>
-        <translation>Ein av portane må ta resten for at det skal gje noka meining.</translation>
+        <translation>Ein av portane må ta resten for at det skal gi noka meining.</translation>
     </message>
     <message>
         <source>Fast kjønssortering. Værer går til port 1 og søyer til port 2. Ingen annen sortering her.</source>
@@ -498,7 +498,7 @@ Viktig: format er 3 teikn komma 1 teikn. 045,2</translation>
     </message>
     <message>
         <source>Dyr født før 2008 har ikke RFID merker</source>
-        <translation>Dyr fødde før 2008 har ikkje RFID merke</translation>
+        <translation>Dyr fødde før 2008 har ikkje RFID-merke</translation>
     </message>
     <message>
         <source>Dyr født før 2008 har produsentnummer og 4 siffer individ</source>
@@ -517,7 +517,7 @@ Viktig: format er 3 teikn komma 1 teikn. 045,2</translation>
 Valgt skilleark under &quot;UTFØR&quot; avgjør sortering.
 Gjør dine valg før du klikker utfør. Sortering egendef virker bare på høstvekter og andre vekter.</source>
         <translation>Når du lagar sorteringar, vel det skillearket du ønskjer.
-Vald skilleark under &quot;UTFØR&quot; avgjer sorteringa.
+Valt skilleark under &quot;UTFØR&quot; avgjer sorteringa.
 Gjer vala dine før du klikkar utfør. Sortering eigendef verkar berre på haustvekter og andre vekter.</translation>
     </message>
     <message>
@@ -560,7 +560,7 @@ Hent først fila som du finner under MIN side. Lagre et sted du finner igjen.
 Bruk så [Les fil...] for å hente dyra som skal med på staven.</source>
         <translation>Det er viktig at du hentar ned data på nytt viss du har endra noko på webben, elles blir ikkje dei nye opplysningane med over på staven.
 
-Hent først fila som du finn under MIN side. Lagre ho ein stad du finn igjen.
+Hent først fila som du finn under MIN side. Lagre den ein stad du finn igjen.
 
 Bruk så [Les fil...] for å hente dyra som skal med på staven.</translation>
     </message>

@@ -73,10 +73,10 @@ Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
            --port1 til --port3: valget for porten, 0 til 4. --preview: vis bare hvor
            dyra går, uten å skrive noe. --no-transfer: skriv filene uten å sende.
 </source>
-        <translation>  send     Lagar jobben til staven (Prog.Txt, og Dyr.txt ved veging) og sender han.
+        <translation>  send     Lagar jobben til staven (Prog.Txt, og Dyr.txt ved veging) og sender den.
            JOBB: 0 vårvekter, 1 andre vegingar, 2 haustvekt med disponering, 3 paringar,
            4 skanning lammetal. MODUS: 0 etter vekt, 1 eigendefinert, 2 etter kjønn,
-           3 ingen sortering. --low og --high: vektgrensene A og B (&quot;045,0&quot;).
+           3 inga sortering. --low og --high: vektgrensene A og B (&quot;045,0&quot;).
            --port1 til --port3: valet for porten, 0 til 4. --preview: vis berre kvar
            dyra går, utan å skrive noko. --no-transfer: skriv filene utan å sende.
 </translation>
@@ -102,7 +102,7 @@ Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
            ingen mappe er nevnt).
 </source>
         <translation>  report   Viser kva ei henting i arkivet gjorde, post for post (siste henting om
-           ingen mappe er nemnd).
+           inga mappe er nemnd).
 </translation>
     </message>
     <message>
@@ -124,7 +124,7 @@ Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
            registeret som ingen veiing i året har lest, med siste lesing.
 </source>
         <translation>  season   Viser alle hentingane i året (--year) side om side. --missing: dyra i
-           registeret som ingen veging i året har lest, med siste lesing.
+           registeret som inga veging i året har lest, med siste lesing.
 </translation>
     </message>
     <message>
@@ -172,7 +172,7 @@ Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
     <message>
         <source>Avslutter med 0 når jobben er gjort, 1 når den stoppet med en melding, 2 ved feil bruk.
 </source>
-        <translation>Avsluttar med 0 når jobben er gjord, 1 når han stoppa med ei melding, 2 ved feil bruk.
+        <translation>Avsluttar med 0 når jobben er gjord, 1 når den stoppa med ei melding, 2 ved feil bruk.
 </translation>
     </message>
     <message>
@@ -289,7 +289,7 @@ Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
     </message>
     <message>
         <source>Ukjent kommando: %1</source>
-        <translation>Ukjent kommando: %1</translation>
+        <translation>Ukjend kommando: %1</translation>
     </message>
     <message>
         <source>Kunne ikke skrive til standard ut.</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Jobben er gjort, men en kopi av filene kunne ikke legges i arkivet: %1</source>
-        <translation>Arbeidet er gjort, men ein kopi av filene kunne ikkje leggjast i arkivet: %1</translation>
+        <translation>Jobben er gjord, men ein kopi av filene kunne ikkje leggjast i arkivet: %1</translation>
     </message>
     <message>
         <source>Fant ikke &quot;%1&quot; blant mappene i arkivet &quot;%2&quot;.</source>

@@ -16,7 +16,7 @@
     <name>LastWeighing</name>
     <message>
         <source>Ingen veiing i arkivet ennå å vise vektene fra.</source>
-        <translation>Ingen veging i arkivet enno å vise vektene frå.</translation>
+        <translation>Inga veging i arkivet enno å vise vektene frå.</translation>
     </message>
     <message>
         <source>Ingen av dyra er med i siste veiing i arkivet.</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Det er ingen fil til Flokkreg i &quot;%1&quot;.</source>
-        <translation>Det er ingen fil til Flokkreg i &quot;%1&quot;.</translation>
+        <translation>Det er inga fil til Flokkreg i &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Fila til Flokkreg er skrevet på nytt: %1</source>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Det er ingen henting i arkivet ennå.</source>
-        <translation>Det er ingen henting i arkivet enno.</translation>
+        <translation>Det er inga henting i arkivet enno.</translation>
     </message>
     <message>
         <source>Øremerke</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Fant ikke mappa som fila til flokkreg skal legges i. Ingen fil er skrevet.</source>
-        <translation>Fann ikkje mappa som fila til flokkreg skal leggjast i. Ingen fil er skriven.</translation>
+        <translation>Fann ikkje mappa som fila til flokkreg skal leggjast i. Inga fil er skriven.</translation>
     </message>
     <message>
         <source>på skrivebordet</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Dette øremerket er ikke lest i noen veiing i arkivet.</source>
-        <translation>Dette øyremerket er ikkje lest i nokon veging i arkivet.</translation>
+        <translation>Dette øyremerket er ikkje lest i noka veging i arkivet.</translation>
     </message>
 </context>
 <context>
