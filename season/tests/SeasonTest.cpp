@@ -108,6 +108,8 @@ class SeasonTest : public TempFolderTest {
 #ifndef _WIN32
             if (way.failsForRoot || geteuid() != 0)
                 check(way.message);
+#else
+            (void)check; // Windows has no unreadable file for the owner to make here
 #endif
             fs::permissions(june, fs::perms::owner_all, fs::perm_options::add);
             fs::remove_all(results);
