@@ -740,11 +740,13 @@ std::optional<std::string> MalformValue(const std::vector<std::string>& argument
 
 } // namespace
 
-WrittenForm CliWrittenForm(const std::vector<std::string>& arguments,
-                           const LocaleVariables& locale) {
+WrittenForm CliWrittenForm(const std::vector<std::string>& arguments, const LocaleVariables& locale,
+                           std::optional<WrittenForm> stored) {
     if (const auto value = MalformValue(arguments))
         if (const auto form = WrittenFormFromCode(*value))
             return *form;
+    if (stored)
+        return *stored;
     for (const std::string* variable : {&locale.lcAll, &locale.lcMessages, &locale.lang})
         if (!variable->empty())
             return WrittenFormFromLocale(*variable);

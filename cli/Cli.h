@@ -2,6 +2,7 @@
 
 #include "common/WrittenForm.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,10 +20,11 @@ struct LocaleVariables {
     std::string lcAll, lcMessages, lang;
 };
 
-// The written form the command line speaks: --malform nb|nn, else the locale as gettext reads it
-// (the first of LC_ALL, LC_MESSAGES and LANG that is set and not empty), else Bokmål. A wrong
-// --malform counts as not given here: RunCli tells it as wrong usage, in the locale's form.
-WrittenForm CliWrittenForm(const std::vector<std::string>& arguments,
-                           const LocaleVariables& locale);
+// The written form the command line speaks: --malform nb|nn, else the one the farmer chose in the
+// window (stored, the setting "Malform"), else the locale as gettext reads it (the first of
+// LC_ALL, LC_MESSAGES and LANG that is set and not empty), else Bokmål. A wrong --malform counts
+// as not given here: RunCli tells it as wrong usage, in the form chosen without it.
+WrittenForm CliWrittenForm(const std::vector<std::string>& arguments, const LocaleVariables& locale,
+                           std::optional<WrittenForm> stored);
 
 } // namespace flokk

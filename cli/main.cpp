@@ -1,5 +1,7 @@
 #include "cli/Cli.h"
 
+#include "Config.h"
+
 #include "common/CommandLine.h"
 #include "common/ConsoleText.h"
 #include "common/PathText.h"
@@ -32,9 +34,12 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments = flokk::CommandLineArguments(argc, argv);
     const std::string programFolder = flokk::PathText(flokk::ProgramFolder(argv[0]));
     // Before any text is made, the help's and the usage errors' too.
+    const QtSettingsStore settings;
+    const std::optional<flokk::WrittenForm> chosen = flokk::WrittenFormFromCode(
+        settings.readText(Config::Key::Malform, QString()).toStdString());
     InstallProgramTexts(
-        flokk::CliWrittenForm(arguments,
-                              {Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")}),
+        flokk::CliWrittenForm(
+            arguments, {Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")}, chosen),
         QDir::fromNativeSeparators(QString::fromStdString(programFolder)), nullptr);
     return flokk::RunCli(arguments, programFolder, std::cout, std::cerr);
 }

@@ -20,33 +20,47 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(CliWrittenForm, TheOptionThenTheLocaleAsGettextReadsItThenBokmal) {
+TEST(CliWrittenForm, TheOptionThenTheWindowsChoiceThenTheLocaleAsGettextReadsItThenBokmal) {
     const auto nn = WrittenForm::Nynorsk;
     const auto nb = WrittenForm::Bokmal;
+    const std::optional<WrittenForm> none;
     struct Case {
         const char* what;
         std::vector<std::string> arguments;
         LocaleVariables locale; // LC_ALL, LC_MESSAGES, LANG
+        std::optional<WrittenForm> stored;
         WrittenForm form;
     } cases[] = {
-        {"nothing set", {"list"}, {}, nb},
-        {"LANG alone", {"list"}, {"", "", "nn_NO.UTF-8"}, nn},
-        {"LC_ALL beats LANG", {"list"}, {"nb_NO.UTF-8", "", "nn_NO.UTF-8"}, nb},
-        {"LC_ALL beats LC_MESSAGES", {"list"}, {"nn_NO.UTF-8", "nb_NO.UTF-8", ""}, nn},
-        {"LC_MESSAGES beats LANG", {"list"}, {"", "nn", "nb_NO.UTF-8"}, nn},
-        {"empty values skipped", {"list"}, {"", "", "nn"}, nn},
-        {"C is set: the texts as written", {"list"}, {"C", "", "nn_NO.UTF-8"}, nb},
-        {"option beats environment", {"--malform", "nn", "list"}, {"nb_NO.UTF-8", "", ""}, nn},
-        {"option after the command", {"list", "--malform", "nb"}, {"nn", "nn", "nn"}, nb},
-        {"option with =", {"--malform=nn", "list"}, {}, nn},
-        {"the last option counts", {"--malform", "nn", "--malform", "nb", "list"}, {}, nb},
-        {"bad option value: the locale", {"--malform", "nynorsk"}, {"", "", "nn_NO.UTF-8"}, nn},
-        {"bad option value: Bokmål", {"--malform", "NN", "list"}, {}, nb},
-        {"option without a value", {"list", "--malform"}, {"", "", "nn"}, nn},
-        {"a value, not the option", {"--prodnr", "nn", "list"}, {}, nb},
+        {"nothing set", {"list"}, {}, none, nb},
+        {"LANG alone", {"list"}, {"", "", "nn_NO.UTF-8"}, none, nn},
+        {"LC_ALL beats LANG", {"list"}, {"nb_NO.UTF-8", "", "nn_NO.UTF-8"}, none, nb},
+        {"LC_ALL beats LC_MESSAGES", {"list"}, {"nn_NO.UTF-8", "nb_NO.UTF-8", ""}, none, nn},
+        {"LC_MESSAGES beats LANG", {"list"}, {"", "nn", "nb_NO.UTF-8"}, none, nn},
+        {"empty values skipped", {"list"}, {"", "", "nn"}, none, nn},
+        {"C is set: the texts as written", {"list"}, {"C", "", "nn_NO.UTF-8"}, none, nb},
+        {"option beats environment",
+         {"--malform", "nn", "list"},
+         {"nb_NO.UTF-8", "", ""},
+         none,
+         nn},
+        {"option after the command", {"list", "--malform", "nb"}, {"nn", "nn", "nn"}, none, nb},
+        {"option with =", {"--malform=nn", "list"}, {}, none, nn},
+        {"the last option counts", {"--malform", "nn", "--malform", "nb", "list"}, {}, none, nb},
+        {"bad option value: the locale",
+         {"--malform", "nynorsk"},
+         {"", "", "nn_NO.UTF-8"},
+         none,
+         nn},
+        {"bad option value: Bokmål", {"--malform", "NN", "list"}, {}, none, nb},
+        {"option without a value", {"list", "--malform"}, {"", "", "nn"}, none, nn},
+        {"a value, not the option", {"--prodnr", "nn", "list"}, {}, none, nb},
+        {"the window's choice beats the locale", {"list"}, {"", "", "nb_NO.UTF-8"}, nn, nn},
+        {"the window's Bokmål too", {"list"}, {"nn_NO.UTF-8", "", ""}, nb, nb},
+        {"the option beats the window's choice", {"--malform", "nb", "list"}, {}, nn, nb},
+        {"bad option value: the window's choice", {"--malform", "x"}, {"", "", "nb"}, nn, nn},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CliWrittenForm(c.arguments, c.locale), c.form) << c.what;
+        EXPECT_EQ(CliWrittenForm(c.arguments, c.locale, c.stored), c.form) << c.what;
 }
 
 // Words of Bokmål that Nynorsk writes otherwise: none of them in a text wholly of this folder.
@@ -125,9 +139,14 @@ TEST_F(CliNynorskTest, HelpAndMessages) {
 // first text, the help's too.
 using CliProgramTest = TempFolderTest;
 
-TEST_F(CliProgramTest, SpeaksTheFormOfTheOptionOrTheLocale) {
+TEST_F(CliProgramTest, SpeaksTheFormOfTheOptionTheWindowsChoiceOrTheLocale) {
     const fs::path outFile = folder / "ut.txt";
     const fs::path errFile = folder / "feil.txt";
+    // The settings of a farm that chose Nynorsk in the window, and of one that chose nothing.
+    const std::string chosen = "XDG_CONFIG_HOME=" + PathText(folder / "valt");
+    const std::string none = "XDG_CONFIG_HOME=" + PathText(folder / "ingen");
+    fs::create_directories(folder / "valt" / "ZefORV");
+    std::ofstream(folder / "valt" / "ZefORV" / "FlokkregORV.ini") << "[Data]\nMalform=nn\n";
     struct Case {
         std::vector<std::string> environment, arguments;
         int status;
@@ -151,11 +170,17 @@ TEST_F(CliProgramTest, SpeaksTheFormOfTheOptionOrTheLocale) {
          {"--malform=nynorsk", "list"},
          2,
          "Valget --malform må være nb (bokmål) eller nn (nynorsk).\n"},
+        {{chosen, "LC_ALL=", "LC_MESSAGES=", "LANG=nb_NO.UTF-8"}, {"--help"}, 0, "\nKommandoar:\n"},
+        {{chosen, "LC_ALL=", "LC_MESSAGES=", "LANG="},
+         {"--malform", "nb", "--help"},
+         0,
+         "\nKommandoer:\n"},
     };
     for (const Case& c : cases) {
         Command command{"/bin/sh",
                         {"-c", "o=$1; e=$2; shift 2; exec env \"$@\" >\"$o\" 2>\"$e\"", "sh",
                          PathText(outFile), PathText(errFile)}};
+        command.arguments.push_back(none); // the machine's own settings never read
         command.arguments.insert(command.arguments.end(), c.environment.begin(),
                                  c.environment.end());
         command.arguments.push_back(FLOKK_CLI);
