@@ -56,6 +56,28 @@ QWidget* ActiveDialog() {
     return dialog;
 }
 
+// The sample flock file as the portal's download in the data folder's FOLDER, fetched at 08:00
+// on the window's day; empty when it could not be placed.
+QString PlaceTheSampleDownload(const WindowSession& session, const QString& folder) {
+    const QString download = session.dataFile(folder + QStringLiteral("/1234567890S.Dat"));
+    QDir().mkpath(QFileInfo(download).path());
+    if (!QFile::copy(QStringLiteral(FLOKK_SAMPLES "/1234567890S.Dat"), download))
+        return QString();
+    QFile file(download);
+    if (!file.open(QIODevice::ReadWrite) ||
+        !file.setFileTime(QDateTime(QDate(2026, 5, 20), QTime(8, 0)),
+                          QFileDevice::FileModificationTime))
+        return QString();
+    return download;
+}
+
+// The farm's numbers, typed as on the first start (the producer number's box has the focus).
+void TypeTheFarmsNumbers() {
+    Person::type(QStringLiteral("1234567890"));
+    Person::keys(QStringLiteral("Tab"));
+    Person::type(QStringLiteral("1234567"));
+}
+
 } // namespace
 
 TEST(Pictures, OneWholeCycleWithTheSampleFarm) {
@@ -63,22 +85,13 @@ TEST(Pictures, OneWholeCycleWithTheSampleFarm) {
     onGui([] { QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9)); });
     WindowSession session;
     session.setNow({2026, 5, 20, 10, 0, 0, 0});
-    const QString download = session.dataFile(QStringLiteral("Nedlastet/1234567890S.Dat"));
-    QDir().mkpath(QFileInfo(download).path());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FLOKK_SAMPLES "/1234567890S.Dat"), download));
-    {
-        QFile file(download);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        file.setFileTime(QDateTime(QDate(2026, 5, 20), QTime(8, 0)),
-                         QFileDevice::FileModificationTime);
-    }
+    const QString download = PlaceTheSampleDownload(session, QStringLiteral("Nedlastet"));
+    ASSERT_FALSE(download.isEmpty());
     ASSERT_TRUE(session.open());
     QWidget* window = session.window();
 
     // The farm's numbers, then the flock file from the portal.
-    Person::type(QStringLiteral("1234567890"));
-    Person::keys(QStringLiteral("Tab"));
-    Person::type(QStringLiteral("1234567"));
+    TypeTheFarmsNumbers();
     ASSERT_TRUE(Save(window, QStringLiteral("1-innstillinger")));
     Person::click(session.find<QWidget>("Button1"));
     ASSERT_TRUE(fileDialogInFront());
@@ -181,21 +194,12 @@ TEST(Pictures, TheFirstStartAndAWeighingInNynorsk) {
     WindowSession session;
     session.setNow({2026, 5, 20, 10, 0, 0, 0});
     session.writeSetting(QStringLiteral("Malform"), QStringLiteral("nn"));
-    const QString download = session.dataFile(QStringLiteral("Nedlasta/1234567890S.Dat"));
-    QDir().mkpath(QFileInfo(download).path());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FLOKK_SAMPLES "/1234567890S.Dat"), download));
-    {
-        QFile file(download);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        file.setFileTime(QDateTime(QDate(2026, 5, 20), QTime(8, 0)),
-                         QFileDevice::FileModificationTime);
-    }
+    const QString download = PlaceTheSampleDownload(session, QStringLiteral("Nedlasta"));
+    ASSERT_FALSE(download.isEmpty());
     ASSERT_TRUE(session.open());
     QWidget* window = session.window();
 
-    Person::type(QStringLiteral("1234567890"));
-    Person::keys(QStringLiteral("Tab"));
-    Person::type(QStringLiteral("1234567"));
+    TypeTheFarmsNumbers();
     ASSERT_TRUE(Save(window, QStringLiteral("nn-1-innstillingar")));
     Person::click(session.find<QWidget>("Button1"));
     ASSERT_TRUE(fileDialogInFront());

@@ -201,6 +201,62 @@ class WindowScenario : public ::testing::Test {
             [this] { return session.window()->windowTitle().endsWith(QStringLiteral(" 4")); }));
         EXPECT_FALSE(QFile::exists(download));
     }
+    // The first season's autumn weighing from the first start to the report of its read-back,
+    // the stick's and the read-back's messages as given; the upload file's path.
+    QString autumnWeighingFromTheFirstStart(const QString& ready, const QString& readBack) {
+        session.writeSetting(QStringLiteral("Portal"),
+                             QStringLiteral("https://portal.example/sau"));
+        const QString opened = qEnvironmentVariable("FLOKK_E2E_OPENED");
+        QFile::remove(opened);
+        firstStartAndImport();
+        if (::testing::Test::HasFatalFailure())
+            return QString();
+
+        showPage(1);
+        pickJob("RadioSend", 2);
+        chooseTagScheme();
+        auto* sorting = session.find<QTabWidget>("PaCoZefSort");
+        Person::clickTab(sorting, 0);
+        EXPECT_TRUE(Person::waitUntil([sorting] { return sorting->currentIndex() == 0; }, 3000));
+        Person::click(session.find<QWidget>("ButtonSend"));
+        EXPECT_EQ(session.waitForMessage(), ready);
+        EXPECT_TRUE(session.answerMessage());
+
+        EXPECT_EQ(session.simulator({QStringLiteral("--arbeid"), QStringLiteral("--seed"),
+                                     QStringLiteral("5"), QStringLiteral("--dato"),
+                                     QStringLiteral("01/05/2011")}),
+                  0);
+        showPage(0);
+        pickJob("RadioLes", 2);
+        Person::click(session.find<QWidget>("ButtonLes"));
+        EXPECT_TRUE(session.waitForMessage().startsWith(readBack))
+            << session.messageText().toStdString();
+        EXPECT_TRUE(session.messageText().endsWith(QStringLiteral("Dozozez1234567890.Txt")));
+        EXPECT_TRUE(session.answerMessage());
+        const QString upload = session.desktopFile(QStringLiteral("Dozozez1234567890.Txt"));
+        EXPECT_TRUE(QFile::exists(upload)) << upload.toStdString();
+        // The stand-in makes the file before it writes the address: wait for the line.
+        EXPECT_TRUE(Person::waitUntil([opened] { return QFileInfo(opened).size() > 0; }));
+
+        showPage(0); // a message brings the settings page forward
+        // The window ignores clicks in its pause after the browser's end, which under Wine can
+        // end later than the browser noted its address: a person clicks again.
+        QWidget* report = nullptr;
+        for (int click = 0; click < 3 && !report; ++click) {
+            Person::click(session.find<QWidget>("ButtonVisLesing"));
+            report = windowInFront(QStringLiteral("ReportWindow"), 3000);
+        }
+        EXPECT_NE(report, nullptr);
+        if (report) {
+            EXPECT_EQ(onGui([report] {
+                          return report->findChild<QTableView*>("ReportTable")->model()->rowCount();
+                      }),
+                      4);
+        }
+        m_report = report;
+        return upload;
+    }
+    QWidget* m_report = nullptr; // the report the last autumn weighing opened
     // Chooses the tag scheme "herd number and five digits" when none is chosen yet.
     void chooseTagScheme() {
         if (onGui([this] { return session.find<QComboBox>("ComboBoxDyr")->currentIndex(); }) >= 0)
@@ -588,53 +644,12 @@ TEST_F(WindowScenario, TheWholeCycle) {
 // read-back and its report. Run by both builds; the upload file is copied to FLOKK_E2E_UPLOAD,
 // where one is named, so that the two can be compared byte for byte.
 TEST_F(WindowScenario, TheAutumnWeighingFromTheFirstStart) {
-    session.writeSetting(QStringLiteral("Portal"), QStringLiteral("https://portal.example/sau"));
-    const QString opened = qEnvironmentVariable("FLOKK_E2E_OPENED");
-    QFile::remove(opened);
-    ASSERT_NO_FATAL_FAILURE(firstStartAndImport());
-
-    showPage(1);
-    pickJob("RadioSend", 2);
-    chooseTagScheme();
-    auto* sorting = session.find<QTabWidget>("PaCoZefSort");
-    Person::clickTab(sorting, 0);
-    ASSERT_TRUE(Person::waitUntil([sorting] { return sorting->currentIndex() == 0; }, 3000));
-    Person::click(session.find<QWidget>("ButtonSend"));
-    EXPECT_EQ(session.waitForMessage(),
-              QStringLiteral("Staven er nå klar til Høstvekt med disponering\n"
-                             "Les tilbake data når du er ferdig."));
-    ASSERT_TRUE(session.answerMessage());
-
-    ASSERT_EQ(session.simulator({QStringLiteral("--arbeid"), QStringLiteral("--seed"),
-                                 QStringLiteral("5"), QStringLiteral("--dato"),
-                                 QStringLiteral("01/05/2011")}),
-              0);
-    showPage(0);
-    pickJob("RadioLes", 2);
-    Person::click(session.find<QWidget>("ButtonLes"));
-    EXPECT_TRUE(session.waitForMessage().startsWith(QStringLiteral("Det er lest inn 4 endringer")))
-        << session.messageText().toStdString();
-    EXPECT_TRUE(session.messageText().endsWith(QStringLiteral("Dozozez1234567890.Txt")));
-    ASSERT_TRUE(session.answerMessage());
-    const QString upload = session.desktopFile(QStringLiteral("Dozozez1234567890.Txt"));
-    ASSERT_TRUE(QFile::exists(upload)) << upload.toStdString();
-    // The stand-in makes the file before it writes the address: wait for the line.
-    ASSERT_TRUE(Person::waitUntil([opened] { return QFileInfo(opened).size() > 0; }));
-
-    showPage(0); // a message brings the settings page forward
-    // The window ignores clicks in its pause after the browser's end, which under Wine can
-    // end later than the browser noted its address: a person clicks again.
-    QWidget* report = nullptr;
-    for (int click = 0; click < 3 && !report; ++click) {
-        Person::click(session.find<QWidget>("ButtonVisLesing"));
-        report = windowInFront(QStringLiteral("ReportWindow"), 3000);
-    }
-    ASSERT_NE(report, nullptr);
-    EXPECT_EQ(onGui([report] {
-                  return report->findChild<QTableView*>("ReportTable")->model()->rowCount();
-              }),
-              4);
-
+    const QString upload = autumnWeighingFromTheFirstStart(
+        QStringLiteral("Staven er nå klar til Høstvekt med disponering\n"
+                       "Les tilbake data når du er ferdig."),
+        QStringLiteral("Det er lest inn 4 endringer"));
+    if (HasFatalFailure())
+        return;
     if (const QString copy = qEnvironmentVariable("FLOKK_E2E_UPLOAD"); !copy.isEmpty()) {
         QDir().mkpath(QFileInfo(copy).path());
         QFile::remove(copy);
@@ -649,9 +664,6 @@ TEST_F(WindowScenario, TheAutumnWeighingFromTheFirstStart) {
 // the settings page, the program started again, and every step, message and window in Nynorsk,
 // while the stick's script and the registry's file are the same bytes as in Bokmål.
 TEST_F(WindowScenario, TheFirstStartAndAWholeCycleInNynorsk) {
-    session.writeSetting(QStringLiteral("Portal"), QStringLiteral("https://portal.example/sau"));
-    const QString opened = qEnvironmentVariable("FLOKK_E2E_OPENED");
-    QFile::remove(opened);
     // The choice, as a farmer makes it on the first start; it takes effect at the next.
     ASSERT_TRUE(session.open());
     auto* form = session.find<QComboBox>("ComboBoxMalform");
@@ -663,51 +675,21 @@ TEST_F(WindowScenario, TheFirstStartAndAWholeCycleInNynorsk) {
     ASSERT_TRUE(session.closeByHand());
     ASSERT_EQ(session.readSetting(QStringLiteral("Malform")), QStringLiteral("nn"));
 
-    ASSERT_NO_FATAL_FAILURE(firstStartAndImport());
+    autumnWeighingFromTheFirstStart(
+        QStringLiteral("Staven er no klar til Haustvekt med disponering\n"
+                       "Les tilbake data når du er ferdig."),
+        QStringLiteral("Det er lest inn 4 endringar"));
+    ASSERT_NE(m_report, nullptr);
     EXPECT_EQ(onGui([this] { return session.find<QTabWidget>("Sidekontroll")->tabText(0); }),
               QStringLiteral("&Les inn utført jobb frå staven"));
-    showPage(1);
-    pickJob("RadioSend", 2);
-    chooseTagScheme();
-    auto* sorting = session.find<QTabWidget>("PaCoZefSort");
-    Person::clickTab(sorting, 0);
-    ASSERT_TRUE(Person::waitUntil([sorting] { return sorting->currentIndex() == 0; }, 3000));
-    Person::click(session.find<QWidget>("ButtonSend"));
-    EXPECT_EQ(session.waitForMessage(),
-              QStringLiteral("Staven er no klar til Haustvekt med disponering\n"
-                             "Les tilbake data når du er ferdig."));
-    ASSERT_TRUE(session.answerMessage());
-    QFile script(session.dataFile(QStringLiteral("Prog.Txt")));
-    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(script.readAll().contains("0:045,0\r\n1:072,0\r\n")); // the stick's own words
-
-    ASSERT_EQ(session.simulator({QStringLiteral("--arbeid"), QStringLiteral("--seed"),
-                                 QStringLiteral("5"), QStringLiteral("--dato"),
-                                 QStringLiteral("01/05/2011")}),
-              0);
-    showPage(0);
-    pickJob("RadioLes", 2);
-    Person::click(session.find<QWidget>("ButtonLes"));
-    EXPECT_TRUE(session.waitForMessage().startsWith(QStringLiteral("Det er lest inn 4 endringar")))
-        << session.messageText().toStdString();
-    ASSERT_TRUE(session.answerMessage());
-    QFile upload(session.desktopFile(QStringLiteral("Dozozez1234567890.Txt")));
-    ASSERT_TRUE(upload.open(QIODevice::ReadOnly));
-    EXPECT_EQ(upload.readAll().count("\r\n"), 4);
-    ASSERT_TRUE(Person::waitUntil([opened] { return QFileInfo(opened).size() > 0; }));
-
-    showPage(0);
-    QWidget* report = nullptr;
-    for (int click = 0; click < 3 && !report; ++click) {
-        Person::click(session.find<QWidget>("ButtonVisLesing"));
-        report = windowInFront(QStringLiteral("ReportWindow"), 3000);
-    }
-    ASSERT_NE(report, nullptr);
-    EXPECT_EQ(onGui([report] {
-                  auto* filter = report->findChild<QComboBox*>(QStringLiteral("ReportFilter"));
+    EXPECT_EQ(onGui([this] {
+                  auto* filter = m_report->findChild<QComboBox*>(QStringLiteral("ReportFilter"));
                   return filter->itemText(filter->count() - 1);
               }),
               QStringLiteral("Ikkje lest tilbake"));
+    QFile script(session.dataFile(QStringLiteral("Prog.Txt")));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(script.readAll().contains("0:045,0\r\n1:072,0\r\n")); // the stick's own words
     Person::pause(3000); // the window's pause after the browser, before the session closes it
 }
 
