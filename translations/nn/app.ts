@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Mål i %1: søyelam %2 kg, værlam %3 kg. Etter høstveiinga: %4. Rase: %5, veid %6. Pristrinn: %7 kg slakt.</source>
-        <translation>Mål i %1: søyelam %2 kg, vêrlam %3 kg. Etter haustveginga: %4. Rase: %5, vegen %6. Pristrinn: %7 kg slakt.</translation>
+        <translation>Mål i %1: søyelam %2 kg, vêrlam %3 kg. Etter haustveginga: %4. Rase: %5, vegne %6. Pristrinn: %7 kg slakt.</translation>
     </message>
     <message>
         <source>rett fra sanking</source>

@@ -140,11 +140,11 @@ Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
 </source>
         <translation>  forecast  Viser kva kvart lam i registeret veg på dagen (--date), ut frå vegingane
             i året, og om det er klart til slakt: klar, kanskje, ikkje klar, veg på nytt,
-            aldri vegen. --target: målet i kg for alle lam, --target-ewe og --target-ram
+            aldri vege. --target: målet i kg for alle lam, --target-ewe og --target-ram
             for søyelam og vêrlam. --carcass: målet er slaktevekt, ikkje levande vekt.
             --after-gathering: tilveksten etter haustveginga, rett-etter-sanking (50 g),
             innmark (225 g, standard) eller sluttforing (400 g). --breed: kvit sau
-            (standard) eller spælsau. --grazing: vegen etter etterbeite, ikkje rett frå
+            (standard) eller spælsau. --grazing: vegne etter etterbeite, ikkje rett frå
             sanking. --steps: pristrinna i kg slakt (standard &quot;13,1 15,1 16,1&quot;).
             Sesongen er året til --date.
 </translation>

@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Sist veid</source>
-        <translation>Sist vegen</translation>
+        <translation>Sist vege</translation>
     </message>
     <message>
         <source>Vekt sist</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>sist veid for over %1 dager siden</source>
-        <translation>sist vegen for over %1 dagar sidan</translation>
+        <translation>sist vege for over %1 dagar sidan</translation>
     </message>
 </context>
 <context>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>aldri veid</source>
-        <translation>aldri vegen</translation>
+        <translation>aldri vege</translation>
     </message>
 </context>
 <context>
