@@ -7,6 +7,8 @@
 #include "NorwegianQt.h"
 #include "ReportWindow.h"
 #include "SeasonWindow.h"
+#include "WeightHistogram.h"
+#include "WeightOverTime.h"
 
 #include "language/ProgramTexts.h"
 #include "results/ReadBackReport.h"
@@ -24,6 +26,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
@@ -109,6 +113,70 @@ struct Shown {
     bool mnemonic = false;
 };
 
+// What a widget paints as text itself (a plot's axes, units, limits and legend), caught by
+// painting it onto a device that keeps only the texts.
+class PaintedTexts : public QPaintDevice {
+  public:
+    explicit PaintedTexts(QSize size) : m_size(size) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const QStringList& texts() const { return m_engine.texts; }
+
+  protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+  private:
+    struct Engine : QPaintEngine {
+        QStringList texts;
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+        // Shapes are drawn nowhere (the engine's own fallbacks call one another).
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawRects(const QRect*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawLines(const QLine*, int) override {}
+        void drawPoints(const QPointF*, int) override {}
+        void drawPoints(const QPoint*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&,
+                       Qt::ImageConversionFlags) override {}
+        Type type() const override { return User; }
+    };
+    QSize m_size;
+    mutable Engine m_engine;
+};
+
+QStringList PaintedBy(QWidget* widget) {
+    PaintedTexts device(widget->size());
+    widget->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    return device.texts();
+}
+
 QList<Shown> ShownIn(QWidget* window) {
     QList<Shown> shown{{window->windowTitle(), false}};
     for (QWidget* widget : window->findChildren<QWidget*>()) {
@@ -132,6 +200,10 @@ QList<Shown> ShownIn(QWidget* window) {
             if (const QAbstractItemModel* model = table->model())
                 for (int column = 0; column < model->columnCount(); ++column)
                     shown << Shown{model->headerData(column, Qt::Horizontal).toString(), false};
+        } else if (qobject_cast<WeightHistogram*>(widget) ||
+                   qobject_cast<WeightOverTime*>(widget)) {
+            for (const QString& text : PaintedBy(widget))
+                shown << Shown{text, false};
         }
     }
     return shown;
