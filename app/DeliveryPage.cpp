@@ -208,7 +208,7 @@ void DeliveryPage::reckon() {
 }
 
 QString DeliveryPage::fileName() const {
-    return QStringLiteral("Levering %1.pdf")
+    return QCoreApplication::translate("DeliveryPage", "Levering %1.pdf")
         .arg(m_day->date().toString(QStringLiteral("dd.MM.yyyy")));
 }
 

@@ -63,8 +63,8 @@ HistoryWindow::HistoryWindow(const flokk::AnimalHistory& history, ArchiveWindowC
                                    QDialogButtonBox::ActionRole);
     pdf->setObjectName(QStringLiteral("ButtonPdf"));
     connect(pdf, &QPushButton::clicked, this, [this, tag] {
-        SavePdf(this, QStringLiteral("Historikk %1.pdf").arg(tag), m_context,
-                {windowTitle(), m_context.farm, m_plot, {m_heading}, m_model});
+        SavePdf(this, QCoreApplication::translate("HistoryWindow", "Historikk %1.pdf").arg(tag),
+                m_context, {windowTitle(), m_context.farm, m_plot, {m_heading}, m_model});
     });
     layout->addWidget(buttons);
     ResizeToShowTheTables(this, QSize(760, 520));

@@ -128,8 +128,8 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
                                    QDialogButtonBox::ActionRole);
     pdf->setObjectName(QStringLiteral("ButtonPdf"));
     connect(pdf, &QPushButton::clicked, this, [this, title] {
-        SavePdf(this, QStringLiteral("Lesing %1.pdf").arg(title), m_context,
-                {windowTitle(), m_context.farm, m_histogram, {m_counts}, m_model});
+        SavePdf(this, QCoreApplication::translate("ReportWindow", "Lesing %1.pdf").arg(title),
+                m_context, {windowTitle(), m_context.farm, m_histogram, {m_counts}, m_model});
     });
     // Enter on a row opens the animal's history, never a button.
     for (QAbstractButton* button : buttons->buttons())

@@ -112,7 +112,8 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
         }
         // The proposed name stays Bokmål, as every file the program names.
         SavePdf(this,
-                (missing ? QStringLiteral("Ikke sett i %1.pdf") : QStringLiteral("Sesongen %1.pdf"))
+                (missing ? QCoreApplication::translate("SeasonWindow", "Ikke sett i %1.pdf")
+                         : QCoreApplication::translate("SeasonWindow", "Sesongen %1.pdf"))
                     .arg(m_year),
                 m_context, document);
     });

@@ -121,6 +121,10 @@
         <source>Prognosen er et spenn: ±2 kg for det som er i vomma, og mer jo lenger det er siden siste veiing. Vekta sier ikke alt: %1 før lammet sendes.</source>
         <translation>Prognosen er eit spenn: ±2 kg for det som er i vomma, og meir jo lenger det er sidan siste veging. Vekta seier ikkje alt: %1 før lammet blir sendt.</translation>
     </message>
+    <message>
+        <source>Levering %1.pdf</source>
+        <translation>Levering %1.pdf</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -182,6 +186,10 @@
     <message>
         <source>&amp;Lagre som PDF</source>
         <translation>&amp;Lagre som PDF</translation>
+    </message>
+    <message>
+        <source>Historikk %1.pdf</source>
+        <translation>Historikk %1.pdf</translation>
     </message>
 </context>
 <context>
@@ -256,6 +264,10 @@
         <source>&amp;Lagre som PDF</source>
         <translation>&amp;Lagre som PDF</translation>
     </message>
+    <message>
+        <source>Lesing %1.pdf</source>
+        <translation>Lesing %1.pdf</translation>
+    </message>
 </context>
 <context>
     <name>SeasonWindow</name>
@@ -290,6 +302,14 @@
     <message>
         <source>Ikke sett i %1</source>
         <translation>Ikkje sett i %1</translation>
+    </message>
+    <message>
+        <source>Ikke sett i %1.pdf</source>
+        <translation>Ikkje sett i %1.pdf</translation>
+    </message>
+    <message>
+        <source>Sesongen %1.pdf</source>
+        <translation>Sesongen %1.pdf</translation>
     </message>
 </context>
 <context>
