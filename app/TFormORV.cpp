@@ -207,9 +207,8 @@ void TFormORV::FormShow() {
         ComboBoxDyr->setCurrentIndex(flokk::TagSchemeNumber(flokk::TagSchemeFromNumber(scheme)));
     }
     Mappa = settings.readTextOrDefault(Config::Key::Mappa);
-    const std::optional<flokk::WrittenForm> form =
-        flokk::WrittenFormFromCode(settings.readTextOrDefault(Config::Key::Malform).toStdString());
-    ComboBoxMalform->setCurrentIndex(form == flokk::WrittenForm::Nynorsk ? 1 : 0);
+    ComboBoxMalform->setCurrentIndex(settings.readWrittenForm() == flokk::WrittenForm::Nynorsk ? 1
+                                                                                               : 0);
     EditProdNr->setText(fromWin1252(ProdNr));
     EditDyHo->setText(fromWin1252(Dyhold));
     EditProdNrExit();
@@ -309,10 +308,8 @@ void TFormORV::FormCloseQuery() {
     settings.writeInt(Config::Key::Merker, flokk::TagSchemeNumber(tagScheme()));
     settings.writeDateTime(Config::Key::Hentet, HentetDato);
     settings.writeText(Config::Key::Mappa, Mappa);
-    settings.writeText(Config::Key::Malform,
-                       QString::fromUtf8(flokk::WrittenFormCode(ComboBoxMalform->currentIndex() == 1
-                                                                    ? flokk::WrittenForm::Nynorsk
-                                                                    : flokk::WrittenForm::Bokmal)));
+    settings.writeWrittenForm(ComboBoxMalform->currentIndex() == 1 ? flokk::WrittenForm::Nynorsk
+                                                                   : flokk::WrittenForm::Bokmal);
     // Written, not only read, so that a farmer or an installer finds the key to change.
     settings.writeText(Config::Key::Portal, settings.readTextOrDefault(Config::Key::Portal));
 }

@@ -8,9 +8,7 @@
 #include <QCoreApplication>
 
 flokk::WrittenForm InstallChosenTexts(QCoreApplication& app, const SettingsStore& settings) {
-    const flokk::WrittenForm form =
-        flokk::WrittenFormFromCode(settings.readTextOrDefault(Config::Key::Malform).toStdString())
-            .value_or(flokk::WrittenForm::Bokmal);
+    const flokk::WrittenForm form = settings.readWrittenForm().value_or(flokk::WrittenForm::Bokmal);
     InstallNorwegianQtTexts(app, form);
     InstallProgramTexts(form, QCoreApplication::applicationDirPath(), &app);
     return form;

@@ -13,6 +13,7 @@
 #include "NorwegianQt.h"
 
 #include "results/FinishFetch.h"
+#include "stick/Farm.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -132,10 +133,7 @@ bool MakeArchive(WindowSession& session) {
         flokk::FinishFetchRequest fetch;
         fetch.jobKind = flokk::JobKind::AutumnWeighing;
         fetch.dataFolder = data;
-        fetch.farm.prodNr = "1234567890";
-        fetch.farm.prodNr8 = "23456789";
-        fetch.farm.dyhold = "1234567";
-        fetch.farm.thisYear = 2011;
+        fetch.farm = flokk::FarmOf("1234567890", "1234567", 2011, std::nullopt);
         fetch.uploadFolder = session.desktopFile(QString()).toStdString();
         const auto day = static_cast<unsigned>(weighing);
         fetch.now = {2011, 5 + day / 5, 1 + day % 28, 12, 0, 0, 0};

@@ -34,12 +34,10 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments = flokk::CommandLineArguments(argc, argv);
     const std::string programFolder = flokk::PathText(flokk::ProgramFolder(argv[0]));
     // Before any text is made, the help's and the usage errors' too.
-    const QtSettingsStore settings;
-    const std::optional<flokk::WrittenForm> chosen = flokk::WrittenFormFromCode(
-        settings.readText(Config::Key::Malform, QString()).toStdString());
     InstallProgramTexts(
-        flokk::CliWrittenForm(
-            arguments, {Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")}, chosen),
+        flokk::CliWrittenForm(arguments,
+                              {Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")},
+                              QtSettingsStore().readWrittenForm()),
         QDir::fromNativeSeparators(QString::fromStdString(programFolder)), nullptr);
     return flokk::RunCli(arguments, programFolder, std::cout, std::cerr);
 }

@@ -114,6 +114,14 @@ void SettingsStore::writeInt(Config::Key key, int value) {
     writeText(key, QString::number(value));
 }
 
+std::optional<flokk::WrittenForm> SettingsStore::readWrittenForm() const {
+    return flokk::WrittenFormFromCode(readText(Config::Key::Malform, QString()).toStdString());
+}
+
+void SettingsStore::writeWrittenForm(flokk::WrittenForm form) {
+    writeText(Config::Key::Malform, QString::fromUtf8(flokk::WrittenFormCode(form)));
+}
+
 namespace {
 
 QDateTime readAsDateTime(const QString& text, const QLocale& locale) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/WrittenForm.h"
+
 #include <QLocale>
 #include <QMap>
 #include <QSettings>
@@ -54,6 +56,9 @@ class SettingsStore {
     // settings changed since); a text that reads in none gives the default.
     double readDateTime(Config::Key key, double fallback) const;
     void writeDateTime(Config::Key key, double value);
+    // The written form the farmer chose ("Malform"); none when none, or an unknown one, is stored.
+    std::optional<flokk::WrittenForm> readWrittenForm() const;
+    void writeWrittenForm(flokk::WrittenForm form);
 
     void setLocale(const QLocale& locale) { m_locale = locale; }
     // Where a farmer or an installer finds the settings to change them (for messages).

@@ -1,5 +1,6 @@
 // The window in Nynorsk: no text the farmer sees is left in a Bokmål that has a Nynorsk of its
 // own, and each page's letters for Alt stay one per control.
+#include "ArchiveSamples.h"
 #include "FormFixture.h"
 
 #include "HistoryWindow.h"
@@ -209,31 +210,6 @@ QList<Shown> ShownIn(QWidget* window) {
     return shown;
 }
 
-flokk::ReadBackReport AWeighing() {
-    flokk::ReadBackReport report;
-    report.jobKind = flokk::JobKind::AutumnWeighing;
-    flokk::ReportRecord record;
-    record.tag = "123456700045";
-    record.date = "12/09/2011";
-    record.birthYear = 2011;
-    record.lamb = true;
-    record.weightRead = "045,5";
-    record.weightSent = 45.5;
-    report.records.push_back(record);
-    report.notReadBack.push_back("123456700047");
-    return report;
-}
-
-flokk::AnimalHistory AnAnimalsReadings() {
-    flokk::AnimalHistory history{"123456700045", 2011, {}, {}};
-    flokk::HistoryReading reading;
-    reading.date = "12/05/2011";
-    reading.weightRead = "019,5";
-    reading.weightSent = 19.5;
-    history.readings.push_back(reading);
-    return history;
-}
-
 } // namespace
 
 class TestFormNynorsk : public FormFixture {
@@ -343,12 +319,12 @@ class TestFormNynorsk : public FormFixture {
         lookAtMessages(QStringLiteral("season"));
 
         ReportWindow report(
-            AWeighing(), QStringLiteral("2011-09-12 10.00.00 Høstvekt hentet"), [](QWidget*) {},
+            AReport(), QStringLiteral("2011-09-12 10.00.00 Høstvekt hentet"), [](QWidget*) {},
             ArchiveWindowContext{}, nullptr);
         report.setAttribute(Qt::WA_DeleteOnClose, false);
         report.show();
         look(QStringLiteral("report"), &report);
-        HistoryWindow history(AnAnimalsReadings(), ArchiveWindowContext{}, nullptr);
+        HistoryWindow history(AHistory(), ArchiveWindowContext{}, nullptr);
         history.setAttribute(Qt::WA_DeleteOnClose, false);
         history.show();
         look(QStringLiteral("history"), &history);

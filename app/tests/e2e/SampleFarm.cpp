@@ -44,14 +44,15 @@ bool WriteLaterWeighing(const QString& dataFolder, QByteArray& tooHeavy) {
            results.write(later) == later.size();
 }
 
+flokk::Farm TheSampleFarm(int year) {
+    return flokk::FarmOf("1234567890", "1234567", year, std::nullopt);
+}
+
 std::size_t FetchLaterWeighing(const QString& dataFolder, const QString& uploadFolder) {
     flokk::FinishFetchRequest fetch;
     fetch.jobKind = flokk::JobKind::AutumnWeighing;
     fetch.dataFolder = dataFolder.toStdString();
-    fetch.farm.prodNr = "1234567890";
-    fetch.farm.prodNr8 = "23456789";
-    fetch.farm.dyhold = "1234567";
-    fetch.farm.thisYear = 2026;
+    fetch.farm = TheSampleFarm(2026);
     fetch.uploadFolder = uploadFolder.toStdString();
     fetch.now = {2026, 9, 20, 12, 0, 0, 0};
     return flokk::FinishFetch(fetch).uploaded;

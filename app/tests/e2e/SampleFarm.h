@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stick/Farm.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,6 +9,9 @@
 
 // The sample farm's season for the scenarios and the pictures: its autumn weighing
 // (samples/jobb-2) read back on 20 May 2026, then weighed again on 20 September.
+
+// The sample farm's numbers (samples/1234567890S.Dat) for the season of year.
+flokk::Farm TheSampleFarm(int year);
 
 // Writes Resultat.Txt of the second weighing into the data folder, with its register: the same
 // animals, the lambs some 35 kg heavier, one light lamb at 89 kg (over 500 g a day; its tag goes

@@ -121,10 +121,7 @@ class WindowScenario : public ::testing::Test {
         flokk::FinishFetchRequest fetch;
         fetch.jobKind = flokk::JobKind::AutumnWeighing;
         fetch.dataFolder = data;
-        fetch.farm.prodNr = "1234567890";
-        fetch.farm.prodNr8 = "23456789";
-        fetch.farm.dyhold = "1234567";
-        fetch.farm.thisYear = 2026;
+        fetch.farm = TheSampleFarm(2026);
         fetch.uploadFolder = session.desktopFile(QString()).toStdString();
         fetch.now = {2026, 5, 20, 12, 0, 0, 0};
         fetched = flokk::FinishFetch(fetch);
