@@ -26,6 +26,9 @@ std::vector<flokk::ReportRow> Rows() {
 
 const std::vector<std::string> Columns = {"Øremerke", "Lam/voksen", "Utfall", "Vekt"};
 
+// Room for the columns whole: narrower, the widest would give way.
+const QSize TableSize(1000, 300);
+
 // The same rows in a plain table of Qt's, sized to its contents as far as the same rows.
 struct PlainTable {
     ReportTableModel model{Rows(), Columns};
@@ -36,7 +39,7 @@ struct PlainTable {
         table.setSortingEnabled(true);
         table.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         table.horizontalHeader()->setResizeContentsPrecision(250);
-        table.resize(600, 300);
+        table.resize(TableSize);
         table.show();
     }
 };
@@ -63,7 +66,7 @@ class TestArchiveTable : public QObject {
         ReportTableModel model(Rows(), Columns);
         const std::unique_ptr<QTableView> table(
             ArchiveTable(&model, QStringLiteral("Table"), nullptr));
-        table->resize(600, 300);
+        table->resize(TableSize);
         table->show();
         PlainTable plain;
         ExpectNoColumnNarrower(table.get(), &plain.table);
@@ -74,7 +77,7 @@ class TestArchiveTable : public QObject {
         ReportTableModel model(Rows(), Columns);
         const std::unique_ptr<QTableView> table(
             ArchiveTable(&model, QStringLiteral("Table"), nullptr));
-        table->resize(600, 300);
+        table->resize(TableSize);
         table->show();
         PlainTable plain;
         ExpectNoColumnNarrower(table.get(), &plain.table);

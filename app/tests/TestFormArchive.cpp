@@ -12,15 +12,19 @@
 #include "season/AnimalHistory.h"
 #include "season/Season.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPdfWriter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -78,10 +82,11 @@ class TestFormArchive : public FormFixture {
                                           : tabs->indexOf(table->parentWidget()));
             QTRY_VERIFY(table->isVisible());
             // A screen narrower than the columns (the Windows build's desktop under Wine): as
-            // wide as it allows.
+            // wide as it allows, the widest columns giving way.
             const int room = shown->screen()->availableGeometry().width();
             if (table->sizeHint().width() > room) {
                 QVERIFY(shown->width() >= room - 60);
+                QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
                 continue;
             }
             QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
@@ -101,6 +106,71 @@ class TestFormArchive : public FormFixture {
                               table->columnWidth(header->count() - 1);
             QVERIFY(right <= table->viewport()->width());
         }
+    }
+
+    // A window narrower than the columns (a screen of 1,280 pixels and a long skip reason): the
+    // widest columns give way alike, cut short and whole in their tooltips, the others stay
+    // whole, and nothing scrolls sideways.
+    void aNarrowReportCutsItsWidestColumnsShort() {
+        ReportWindow shown(
+            AReport(), QStringLiteral("2011-09-12 10.00.00 Høstvekt hentet"), [](QWidget*) {},
+            ArchiveWindowContext{}, nullptr);
+        shown.setAttribute(Qt::WA_DeleteOnClose, false);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        auto* table = shown.findChild<QTableView*>(QStringLiteral("ReportTable"));
+        QVERIFY(table);
+        const QHeaderView* header = table->horizontalHeader();
+        const int columns = header->count();
+        std::vector<int> needs;
+        for (int column = 0; column < columns; ++column)
+            needs.push_back(
+                std::max(header->sectionSizeHint(column),
+                         static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column)));
+        const int room = std::accumulate(needs.begin(), needs.end(), 0) - 300;
+        const QSize whole = shown.size();
+        shown.resize(shown.width() - (table->viewport()->width() - room), shown.height());
+        QTRY_COMPARE(table->viewport()->width(), room);
+
+        QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
+        int cutTo = 0;
+        for (int column = 0; column < columns; ++column)
+            if (table->columnWidth(column) < needs[static_cast<std::size_t>(column)])
+                cutTo = std::max(cutTo, table->columnWidth(column));
+        for (int column = 0; column < columns; ++column) {
+            const int width = table->columnWidth(column);
+            const int need = needs[static_cast<std::size_t>(column)];
+            QVERIFY2(width >= need ? need <= cutTo : width >= cutTo - 1,
+                     qPrintable(QStringLiteral("%1: %2 of %3, cut to %4")
+                                    .arg(column)
+                                    .arg(width)
+                                    .arg(need)
+                                    .arg(cutTo)));
+        }
+
+        const auto pauseOver = [table](int row, int column) {
+            const QRect cell = table->visualRect(table->model()->index(row, column));
+            QHelpEvent pause(QEvent::ToolTip, cell.center(),
+                             table->viewport()->mapToGlobal(cell.center()));
+            QApplication::sendEvent(table->viewport(), &pause);
+        };
+        int skipped = 0; // the lamb skipped, by its tag
+        while (table->model()->index(skipped, 0).data() != QStringLiteral("123456700046"))
+            QVERIFY(++skipped < table->model()->rowCount());
+        pauseOver(skipped, 0); // a whole tag: nothing more to show
+        QVERIFY(QToolTip::text().isEmpty());
+        int outcome = 0;
+        while (table->model()->headerData(outcome, Qt::Horizontal) != QStringLiteral("Utfall"))
+            QVERIFY(++outcome < columns);
+        QVERIFY(table->columnWidth(outcome) < needs[static_cast<std::size_t>(outcome)]);
+        pauseOver(skipped, outcome);
+        QCOMPARE(QToolTip::text(), table->model()->index(skipped, outcome).data().toString());
+        QVERIFY(
+            QToolTip::text().endsWith(QStringLiteral("vekt mangler eller er ikke over 0,5 kg")));
+
+        shown.resize(whole); // wide again: whole again
+        for (int column = 0; column < columns; ++column)
+            QTRY_VERIFY(table->columnWidth(column) >= needs[static_cast<std::size_t>(column)]);
     }
 
     // On paper every column's text, its heading in bold, keeps clear of the next one's by the
