@@ -238,6 +238,14 @@ Options Parse(const std::vector<std::string>& arguments) {
         throw UsageError(Fill(Tr("Cli", "Valget %1 mangler en verdi."), Named(error)));
     } catch (const CLI::RequiredError& error) {
         throw UsageError(Fill(Tr("Cli", "Kommandoen mangler %1."), Named(error)));
+    } catch (const CLI::ConversionError& error) {
+        // Only a flag's value fails to convert ("--yes=ja"): every other value is read as text.
+        const std::string what = error.what();
+        const auto colon = what.find(": ");
+        const std::string named = colon == std::string::npos
+                                      ? what
+                                      : what.substr(colon + 2, what.find(" = ") - colon - 2);
+        throw UsageError(Fill(Tr("Cli", "Valget %1 tar ingen verdi."), named));
     } catch (const CLI::ParseError& error) {
         throw UsageError(Fill(Tr("Cli", "Feil bruk: %1"), error.what()));
     }

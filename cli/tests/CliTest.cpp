@@ -229,6 +229,12 @@ TEST_F(CliTest, StopsAndUsageErrors) {
         EXPECT_NE(err.str().find("Bruk:"), std::string::npos);
     }
     EXPECT_FALSE(fs::exists(folder / "Prog.Txt")); // the mistyped option stopped the send
+    // A value given a flag: told in Norwegian by the flag's name, and nothing done.
+    EXPECT_EQ(run({"--data", PathText(folder), "--prodnr", "1234567890", "--herd", "1234567",
+                   "send", "4", "--no-transfer=ja"}),
+              2);
+    EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "Valget --no-transfer tar ingen verdi.");
+    EXPECT_FALSE(fs::exists(folder / "Prog.Txt"));
     EXPECT_EQ(run({"--help"}), 0);
     // Every command explained, in Bokmål as the window: none of Nynorsk's own words.
     const std::string help = out.str();

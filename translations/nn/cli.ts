@@ -295,5 +295,9 @@ Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
         <source>Kunne ikke skrive til standard ut.</source>
         <translation>Kunne ikkje skrive til standard ut.</translation>
     </message>
+    <message>
+        <source>Valget %1 tar ingen verdi.</source>
+        <translation>Valet %1 tek ingen verdi.</translation>
+    </message>
 </context>
 </TS>
