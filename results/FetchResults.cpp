@@ -7,6 +7,7 @@
 #include "stick/JobKind.h"
 
 #include "common/DataFolderFiles.h"
+#include "common/InputFile.h"
 #include "common/SaveFile.h"
 #include "common/TextFile.h"
 #include "common/Translate.h"
@@ -15,6 +16,28 @@
 
 namespace flokk {
 
+namespace {
+
+// FNV-1a over the whole file: enough to tell one weighing's results from another's.
+std::uint64_t ContentDigest(const std::filesystem::path& file) {
+    std::uint64_t digest = 14695981039346656037ull;
+    try {
+        InputFile in(file);
+        char piece[1 << 16];
+        while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+            for (std::streamsize i = 0; i < in.gcount(); ++i) {
+                digest ^= static_cast<unsigned char>(piece[i]);
+                digest *= 1099511628211ull;
+            }
+        }
+    } catch (const std::exception&) {
+        // Not a plain file: the fetch refuses it when it opens it.
+    }
+    return digest;
+}
+
+} // namespace
+
 ResultFileStamp ResultFileStamp::Of(const std::filesystem::path& file) {
     ResultFileStamp stamp;
     std::error_code error;
@@ -22,6 +45,7 @@ ResultFileStamp ResultFileStamp::Of(const std::filesystem::path& file) {
     if (stamp.exists) {
         stamp.written = std::filesystem::last_write_time(file, error);
         stamp.size = std::filesystem::file_size(file, error);
+        stamp.contentDigest = ContentDigest(file);
     }
     return stamp;
 }

@@ -5,6 +5,7 @@
 #include "stick/Farm.h"
 #include "stick/JobKind.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <istream>
@@ -15,11 +16,14 @@
 namespace flokk {
 
 // How Resultat.Txt stood before a fetch, so that only a file the utility wrote during this fetch
-// is taken (an old one must not reach the registry twice).
+// is taken (an old one must not reach the registry twice). The write time and size alone can
+// coincide for a new file (a coarse clock, a weighing of as many animals), so its content counts
+// too.
 struct ResultFileStamp {
     bool exists = false;
     std::filesystem::file_time_type written{};
     std::uintmax_t size = 0;
+    std::uint64_t contentDigest = 0;
 
     static ResultFileStamp Of(const std::filesystem::path& file);
     // Resultat.Txt of the data folder, as it stands before a fetch.

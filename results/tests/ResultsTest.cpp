@@ -362,6 +362,20 @@ TEST(ResultFileStamp, OnlyAFileWrittenDuringTheFetchIsNew) {
     fs::remove(file);
 }
 
+TEST(ResultFileStamp, ANewFileOfTheSameSizeAndWriteTimeIsNew) {
+    const fs::path file = fs::temp_directory_path() / "flokk-Resultat-same.Txt";
+    std::ofstream(file, std::ios::binary) << "123456700042;45,5;12/09/2011;\r\n";
+    const ResultFileStamp before = ResultFileStamp::Of(file);
+    std::ofstream(file, std::ios::binary) << "123456700042;46,5;23/09/2011;\r\n";
+    fs::last_write_time(file, before.written); // a clock that cannot tell the two writes apart
+    ASSERT_EQ(fs::file_size(file), before.size);
+    EXPECT_TRUE(IsNewResultFile(file, before));
+    std::ofstream(file, std::ios::binary) << "123456700042;45,5;12/09/2011;\r\n";
+    fs::last_write_time(file, before.written);
+    EXPECT_FALSE(IsNewResultFile(file, before)); // the old results, written over unchanged
+    fs::remove(file);
+}
+
 class FinishFetchTest : public TempFolderTest {
   protected:
     FinishFetchRequest request() {
