@@ -102,7 +102,7 @@ void AddToHistory(WeightHistory& history, JobKind jobKind, std::istream& results
                   const AdultTest& adults);
 
 // The report of an archived fetch (its Resultat.Txt), against the register given, the last send
-// of its job kind archived before it and the weighings archived before it. jobKind -1: read
+// of its job kind archived before it and the weighings archived before it; the job kind is read
 // from the folder's name. Throws std::runtime_error (Norwegian) for a folder that is no fetch.
 ReadBackReport ReportOfArchivedFetch(const std::filesystem::path& dataFolder,
                                      const std::filesystem::path& fetchFolder,

@@ -58,6 +58,13 @@ const Entry& entry(Key key) {
 
 } // namespace
 
+QList<Key> AllKeys() {
+    QList<Key> keys;
+    for (const Entry& row : Table)
+        keys << row.key;
+    return keys;
+}
+
 QString name(Key key) {
     return QString::fromLatin1(entry(key).name);
 }

@@ -2,6 +2,7 @@
 
 #include "common/WrittenForm.h"
 
+#include <QList>
 #include <QLocale>
 #include <QMap>
 #include <QSettings>
@@ -33,6 +34,8 @@ enum class Key {
 };
 
 QString name(Key key);
+// Every key, in the table's order.
+QList<Key> AllKeys();
 // The default of a key whose default does not come from the window ("Portal", "Mappa").
 QString defaultText(Key key);
 

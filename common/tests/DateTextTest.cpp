@@ -1,6 +1,7 @@
 #include "common/DateText.h"
 #include "common/DateValue.h"
 #include "common/LastImportText.h"
+#include "common/LocalTime.h"
 
 #include <gtest/gtest.h>
 
@@ -66,8 +67,15 @@ TEST(TextToDate, ImpossibleCalendarDateIsATypedErrorNamingTheText) {
 TEST(TextToDate, MissingYearTakesTheStartYear) {
     SetStartYear(2031);
     EXPECT_EQ(TextToDate("15.06"), DateToValue(2031, 6, 15));
+    // Set to another year first, so that only the recording can make it this year.
+    const int thisYear = LocalNow().year;
+    SetStartYear(thisYear - 1);
     RecordStartYear();
     EXPECT_GE(StartYear(), 2024);
+    EXPECT_EQ(StartYear(), thisYear);
+    // None recorded yet: the first question records it.
+    SetStartYear(0);
+    EXPECT_EQ(StartYear(), thisYear);
 }
 
 TEST(DateValue, CountsDaysFromTheEndOf1899) {

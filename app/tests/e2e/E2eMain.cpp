@@ -6,6 +6,7 @@
 #include "BrowserStandIn.h"
 #include "NorwegianQt.h"
 #include "OnGui.h"
+#include "ShotsFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,9 +34,7 @@ class ScreenshotOnFailure : public ::testing::EmptyTestEventListener {
         if (!result.failed())
             return;
         const QString name = m_test + QStringLiteral("-%1").arg(++m_shots);
-        const QString folder = qEnvironmentVariable(
-            "FLOKK_E2E_SHOTS", QDir::temp().filePath(QStringLiteral("flokk-e2e-screenshots")));
-        QDir().mkpath(folder);
+        const QString folder = ShotsFolder();
         const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
         onGui([file] { QGuiApplication::primaryScreen()->grabWindow(0).save(file); });
         std::printf("Skjermbilde: %s\n", qPrintable(file));
