@@ -557,6 +557,62 @@ TEST_F(CliTest, PipesAndDevicesInTheArchiveAreNotRead) {
         fs::rename(kept, c.file);
     }
 }
+
+// No command reads a file of the archive through a link: a link put in place of an archived file
+// would bring a file from elsewhere (the register of another farm, /etc/passwd) into the
+// register, the registry's upload file or a report. Each is refused with the file's name, even
+// when the link leads to a copy of the very file it replaced.
+TEST_F(CliTest, LinksInTheArchiveAreNotReadByAnyCommand) {
+    ASSERT_EQ(run(with({"import", PathText(flock), "--yes", "--keep"})), 0) << err.str();
+    ASSERT_EQ(run(with({"import", PathText(flock), "--yes", "--keep"})), 0) << err.str();
+    fs::copy_file(FLOKK_SIMULATOR, folder / "DIVaze.exe");
+    ASSERT_EQ(run(with({"--now", "2011-09-10 10:00", "send", "2", "--sort", "0"})), 0) << err.str();
+    ASSERT_EQ(RunProgram({folder / "DIVaze.exe", {"--arbeid"}}).exitCode, 0);
+    ASSERT_EQ(run(with({"--now", "2011-09-10 11:00", "fetch", "2", "--out", PathText(folder)})), 0)
+        << err.str();
+    const fs::path fetched = ArchivedFolders(folder, " hentet").back();
+    const fs::path sent = ArchivedFolders(folder, " sendt").back();
+    const fs::path imported = ArchivedFolders(folder, ImportArchiveName).back();
+    const std::string tag = ReadAll(fetched / "Resultat.Txt").substr(0, 12);
+
+    struct Case {
+        fs::path file;
+        std::vector<std::string> command;
+    };
+    const std::vector<Case> cases = {
+        {imported / "Sauer.Data", {"restore"}},
+        {fetched / "Dozozez1234567890.Txt", {"upload", "--out", PathText(folder)}},
+        {fetched / "Resultat.Txt", {"report"}},
+        {sent / "Dyr.txt", {"report"}},
+        {fetched / "Resultat.Txt", {"history", tag}},
+        {fetched / "Resultat.Txt", {"season"}},
+        {fetched / "Resultat.Txt", {"season", "--missing", "--scheme", "2"}},
+        {fetched / "Resultat.Txt", {"send", "2", "--sort", "0", "--preview"}},
+        {fetched / "Resultat.Txt", {"forecast", "--date", "2011-09-20", "--target", "40"}},
+        // The report of a new fetch is made against the last send and the earlier weighings.
+        {fetched / "Resultat.Txt",
+         {"fetch", "2", "--no-transfer", "--out", PathText(folder), "--yes"}},
+        {sent / "Dyr.txt", {"fetch", "2", "--no-transfer", "--out", PathText(folder), "--yes"}},
+    };
+    for (const Case& c : cases) {
+        const fs::path elsewhere = folder / "elsewhere";
+        fs::rename(c.file, elsewhere);
+        fs::create_symlink(elsewhere, c.file);
+        const std::string registerBefore = ReadAll(folder / "Sauer.Data");
+        if (c.command[0] == "fetch")
+            fs::copy_file(elsewhere, folder / "Resultat.Txt", fs::copy_options::overwrite_existing);
+        run(with(c.command));
+        // A fetch that uploaded tells what its archive could not do beside what it did.
+        EXPECT_NE((err.str() + out.str())
+                      .find("\"" + PathText(c.file) + "\" er en lenke til en annen fil"),
+                  std::string::npos)
+            << c.command[0] << ' ' << c.file << '\n'
+            << err.str();
+        EXPECT_EQ(ReadAll(folder / "Sauer.Data"), registerBefore) << c.command[0];
+        fs::remove(c.file);
+        fs::rename(elsewhere, c.file);
+    }
+}
 #endif
 
 // The season from the archive: an animal's weighings, the year's fetches, and the animals no

@@ -626,6 +626,52 @@ TEST_F(TempFolderTest, AnImportCanBeUndone) {
     EXPECT_EQ(ReadAll(folder / "Sauer.Data"), imported);
 }
 
+// An undo puts back only what is a register: whole records of the register's shape. Anything else
+// in the archived folder's place (a text, a register cut short, a record of another program) is
+// refused before anything is replaced or archived.
+TEST_F(TempFolderTest, AnUndoPutsBackOnlyARegister) {
+    std::istringstream earlier(ReadAll(TestData() / "keep-index-removal" / "flock.txt"));
+    const std::string good = EncodeRegister(ReadFlockFile(earlier, Producer, Season2011));
+    ASSERT_GE(good.size(), 2 * TsauRecordSize);
+    std::string letterInNumber = good;
+    letterInNumber[3] = 'x';
+    std::string yearOfFiveDigits = good;
+    yearOfFiveDigits[TsauRecordSize + 8] = '\xA0'; // 0x86A0 and up
+    yearOfFiveDigits[TsauRecordSize + 9] = '\x86';
+    const std::string passwd = "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon:/usr/sbin:\n";
+    const struct {
+        const char* what;
+        std::string archived;
+    } cases[] = {
+        {"text", passwd.substr(0, 2 * TsauRecordSize)},
+        {"cut short", good.substr(0, good.size() - 5)},
+        {"one byte more", good + "\r"},
+        {"letter in a number", letterInNumber},
+        {"year of five digits", yearOfFiveDigits},
+    };
+    const std::string now = std::string(3 * TsauRecordSize, '\0');
+    const fs::path kept = folder / "Arkiv" / "2011-05-01 12.00.00 Innlesing";
+    fs::create_directories(kept);
+    for (const auto& [what, archived] : cases) {
+        std::ofstream(folder / "Sauer.Data", std::ios::binary) << now;
+        std::ofstream(kept / "Sauer.Data", std::ios::binary) << archived;
+        try {
+            RestoreRegister(folder, "", {2011, 5, 1, 12, 5, 0, 0});
+            ADD_FAILURE() << what << ": restored";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("er ikke et register fra programmet"),
+                      std::string::npos)
+                << what << ": " << error.what();
+        }
+        EXPECT_EQ(ReadAll(folder / "Sauer.Data"), now) << what;
+        EXPECT_EQ(ArchivedFolders(folder, "Gjenoppretting").size(), 0u) << what;
+    }
+    std::ofstream(kept / "Sauer.Data", std::ios::binary) << good;
+    EXPECT_EQ(RestoreRegister(folder, "", {2011, 5, 1, 12, 5, 0, 0}).animals,
+              good.size() / TsauRecordSize);
+    EXPECT_EQ(ReadAll(folder / "Sauer.Data"), good);
+}
+
 // An undo tells when the flock file behind the register put back was fetched: the one the import
 // before kept, else the time the register was written.
 TEST_F(TempFolderTest, AnUndoGivesTheTimeOfTheImportBehindTheRegister) {

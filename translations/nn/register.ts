@@ -93,6 +93,10 @@
         <source>Registeret fra &quot;%1&quot; er satt tilbake, med %2 dyr.</source>
         <translation>Registeret frå &quot;%1&quot; er sett tilbake, med %2 dyr.</translation>
     </message>
+    <message>
+        <source>Fila &quot;%1&quot; er ikke et register fra programmet (den har ikke hele dyr slik registeret har dem), og blir ikke lagt tilbake. Ingenting er endret.</source>
+        <translation>Fila &quot;%1&quot; er ikkje eit register frå programmet (den har ikkje heile dyr slik registeret har dei), og blir ikkje lagd tilbake. Ingenting er endra.</translation>
+    </message>
 </context>
 <context>
     <name>Tdyra</name>
