@@ -615,6 +615,61 @@ TEST_F(CliTest, LinksInTheArchiveAreNotReadByAnyCommand) {
 }
 #endif
 
+// Each kind of file is read one way, at the fetch and from the archive alike: a read-back or a
+// send's list saved again as UTF-16 without a mark, or ended with a DOS end-of-file mark, reads
+// as the plain file does in the fetch, the report, the season and an animal's history.
+TEST_F(CliTest, ArchivedFilesAreReadAsTheyWereAtTheFetch) {
+    const auto utf16 = [](const std::string& text) {
+        std::string bytes;
+        for (const char c : text)
+            bytes += std::string{c, '\0'};
+        return bytes;
+    };
+    ASSERT_EQ(run(with({"import", PathText(flock), "--yes"})), 0) << err.str();
+    fs::copy_file(FLOKK_SIMULATOR, folder / "DIVaze.exe");
+    ASSERT_EQ(run(with({"--now", "2011-09-10 10:00", "send", "2", "--sort", "0"})), 0) << err.str();
+    ASSERT_EQ(RunProgram({folder / "DIVaze.exe", {"--arbeid"}}).exitCode, 0);
+    ASSERT_EQ(run(with({"--now", "2011-09-10 11:00", "fetch", "2", "--out", PathText(folder)})), 0)
+        << err.str();
+    const fs::path fetched = ArchivedFolders(folder, " hentet").back();
+    const fs::path sent = ArchivedFolders(folder, " sendt").back();
+    const std::string results = ReadAll(fetched / "Resultat.Txt");
+    const std::string sentTags = ReadAll(sent / "Dyr.txt");
+    const std::string tag = results.substr(0, 12);
+    const auto shown = [&] {
+        std::string text;
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"report"}, {"season"}, {"history", tag}}) {
+            EXPECT_EQ(run(with(command)), 0) << command[0] << err.str();
+            text += out.str() + err.str();
+        }
+        return text;
+    };
+    std::ofstream(fetched / "Resultat.Txt", std::ios::binary) << results;
+    const std::string plain = shown();
+    EXPECT_NE(plain.find("Lest: 3, sendt: 3"), std::string::npos) << plain;
+    const struct {
+        const char* what;
+        std::string results, sentTags;
+    } cases[] = {
+        {"read-back in UTF-16", utf16(results), sentTags},
+        {"send's list in UTF-16", results, utf16(sentTags)},
+        {"send's list with an end-of-file mark", results, sentTags + "\x1A"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(fetched / "Resultat.Txt", std::ios::binary) << c.results;
+        std::ofstream(sent / "Dyr.txt", std::ios::binary) << c.sentTags;
+        EXPECT_EQ(shown(), plain) << c.what;
+    }
+
+    std::ofstream(folder / "Resultat.Txt", std::ios::binary) << utf16(results);
+    ASSERT_EQ(run(with({"--now", "2011-09-10 12:00", "fetch", "2", "--no-transfer", "--out",
+                        PathText(folder), "--yes"})),
+              0)
+        << err.str();
+    EXPECT_NE(out.str().find("Lest: 3, sendt: 3"), std::string::npos) << out.str();
+}
+
 // The season from the archive: an animal's weighings, the year's fetches, and the animals no
 // weighing of the year read.
 TEST_F(CliTest, HistoryAndSeason) {
