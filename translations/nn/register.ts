@@ -74,6 +74,10 @@
         <source>dager</source>
         <translation>dagar</translation>
     </message>
+    <message>
+        <source>Linje %1 i fila har et linjeskift av en annen sort enn de andre (CR alene), slik et redigeringsprogram kan lage det. Da kan et dyr bli borte eller feil. Hent flokkfila fra Flokkreg på nytt. Ingenting er endret.</source>
+        <translation>Linje %1 i fila har eit linjeskift av ein annan sort enn dei andre (CR åleine), slik eit redigeringsprogram kan lage det. Då kan eit dyr bli borte eller feil. Hent flokkfila frå Flokkreg på nytt. Ingenting er endra.</translation>
+    </message>
 </context>
 <context>
     <name>RegisterRestore</name>
