@@ -339,6 +339,22 @@ TEST_F(CliTest, SendPreviewPrintsTheCountsAndWritesNothing) {
                          "Ingen veiing i arkivet ennå å vise vektene fra.\n");
     EXPECT_FALSE(fs::exists(folder / "Prog.Txt"));
     EXPECT_FALSE(fs::exists(folder / "Dyr.txt"));
+
+    // What the send refuses, the preview refuses with the send's own words, counting nothing.
+    for (const auto& [low, high] :
+         {std::pair{"045,0", "044,0"}, {"abc", "072,0"}, {"045,0", "07;2,0"}, {"-5", "072,0"}}) {
+        auto send = base;
+        send.insert(send.end(),
+                    {"send", "2", "--sort", "0", "--low", low, "--high", high, "--no-transfer"});
+        ASSERT_EQ(run(send), 1) << low << ' ' << high;
+        const std::string refused = err.str();
+        auto limited = send;
+        limited.back() = "--preview";
+        EXPECT_EQ(run(limited), 1) << low << ' ' << high;
+        EXPECT_EQ(err.str(), refused);
+        EXPECT_EQ(out.str(), "");
+    }
+    EXPECT_FALSE(fs::exists(folder / "Prog.Txt"));
 }
 
 // Nothing but the archive writes into it: an output folder there is wrong usage, and the
