@@ -18,9 +18,12 @@ Answer takeCanned() {
 }
 
 QMessageBox::StandardButton run(QWidget* parent, QMessageBox::Icon icon, const QString& text,
-                                QMessageBox::StandardButtons buttons) {
+                                QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton byDefault = QMessageBox::NoButton) {
     QMessageBox box(icon, QStringLiteral("FlokkregORV"), toDisplayText(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    if (byDefault != QMessageBox::NoButton)
+        box.setDefaultButton(byDefault);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -42,13 +45,14 @@ void information(QWidget* parent, const QString& text) {
     run(parent, QMessageBox::Information, text, QMessageBox::Ok);
 }
 
-bool question(QWidget* parent, const QString& text) {
+bool question(QWidget* parent, const QString& text, Default byDefault) {
     if (g_next != Answer::None) {
         g_shown << text;
-        return takeCanned() == Answer::Yes;
+        const Answer answer = takeCanned();
+        return answer == Answer::Yes || (answer == Answer::Enter && byDefault == Default::Yes);
     }
-    return run(parent, QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return run(parent, QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No,
+               byDefault == Default::Yes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
 }
 
 void setNextAnswer(Answer answer) {

@@ -447,7 +447,9 @@ void TFormORV::Button1Click() {
             try {
                 outcome = import(false);
             } catch (const flokk::FewerAnimalsQuestion& question) {
-                if (!MessageBox::question(this, QString::fromUtf8(question.what())))
+                // Ja would put most of the register away.
+                if (!MessageBox::question(this, QString::fromUtf8(question.what()),
+                                          MessageBox::Default::No))
                     return;
                 outcome = import(true);
             }

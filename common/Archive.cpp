@@ -46,7 +46,7 @@ constexpr std::size_t LongestOrderNumber = 12;
 std::uint64_t OrderNumberOf(const fs::path& folder) {
     const fs::path file = folder / PathFromText(ArchiveOrderFileName);
     try {
-        InputFile in(file, 32);
+        ArchivedFile in(file, 32);
         std::string text;
         if (!(in >> text) || text.empty() || text.size() > LongestOrderNumber ||
             text.find_first_not_of("0123456789") != std::string::npos)
@@ -141,6 +141,13 @@ fs::path ArchiveFiles(const fs::path& dataFolder, const CalendarDateTime& now,
         fs::remove_all(unfinished, error);
         throw;
     }
+}
+
+void CopyArchivedFile(const fs::path& from, const fs::path& to) {
+    ArchivedFile in(from);
+    if (!in)
+        throw std::runtime_error(CouldNotReadMessage(from));
+    CopyFileWhole(in, from, to);
 }
 
 std::string ArchiveProblemMessage(const std::string& reason) {

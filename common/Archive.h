@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/DateValue.h"
+#include "common/InputFile.h"
 
 #include <filesystem>
 #include <functional>
@@ -72,6 +73,19 @@ LastArchivedFolder(const std::filesystem::path& dataFolder, const std::string& e
 // std::runtime_error (Norwegian) naming what was given.
 std::filesystem::path ArchivedFolderNamed(const std::filesystem::path& dataFolder,
                                           const std::string& named);
+
+// A file of an archived folder, opened the one way every reader of the archive uses: as any file
+// from outside (a plain file, bounded), and never through a link, which would put a file from
+// elsewhere in place of what was archived. Refused as InputFile refuses, with the reason.
+class ArchivedFile : public InputFile {
+  public:
+    explicit ArchivedFile(const std::filesystem::path& file,
+                          std::uint64_t maxBytes = LargestInputFileBytes)
+        : InputFile(file, maxBytes, Links::Refused) {}
+};
+
+// Copies an archived file out of the archive, as CopyFileWhole does.
+void CopyArchivedFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Whether a folder is the data folder's archive or lies in it (through links too): nothing but the
 // archive writes there.

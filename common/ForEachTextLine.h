@@ -24,13 +24,26 @@ TextEncoding ReadByteOrderMark(std::istream& in, std::string& carried);
 // where every other byte is NUL (an editor's "Unicode" without a mark), another text with NUL
 // bytes is no text at all (nullopt), else Windows-1252.
 std::optional<TextEncoding> GuessTextEncoding(std::string_view start);
+// The encoding of a text read from its start, as every reader of text takes it: by its byte-order
+// mark, else by GuessTextEncoding on its first bytes (a text that is none is read as
+// Windows-1252); carried gets what was read past the mark.
+TextEncoding ReadTextStart(std::istream& in, std::string& carried);
 [[noreturn]] void ThrowTextReadFailure();
 
 template <typename OnLine> void ForEachTextLine(std::istream& in, OnLine&& onLine) {
+    // A DOS end-of-file mark, which old programs leave after the last line, is no text.
+    auto deliver = [&onLine](std::string_view line) {
+        if (!line.empty() && line.back() == '\x1A') {
+            line = line.substr(0, line.find_last_not_of('\x1A') + 1);
+            if (line.empty())
+                return;
+        }
+        onLine(line);
+    };
     std::string carried;
-    const TextEncoding encoding = ReadByteOrderMark(in, carried);
+    const TextEncoding encoding = ReadTextStart(in, carried);
     if (encoding == TextEncoding::Utf16Little || encoding == TextEncoding::Utf16Big) {
-        LineSplitter splitter(onLine);
+        LineSplitter splitter(deliver);
         Utf16Pieces pieces(in, encoding == TextEncoding::Utf16Little, carried);
         for (std::string_view piece = pieces.next(); !piece.empty(); piece = pieces.next())
             splitter.feed(piece);
@@ -39,8 +52,8 @@ template <typename OnLine> void ForEachTextLine(std::istream& in, OnLine&& onLin
         splitter.finish();
         return;
     }
-    auto split = [&](auto& deliver) {
-        LineSplitter splitter(deliver);
+    auto split = [&](auto& lines) {
+        LineSplitter splitter(lines);
         splitter.feed(carried);
         std::vector<char> buffer(ReadChunkBytes);
         while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) ||
@@ -52,10 +65,10 @@ template <typename OnLine> void ForEachTextLine(std::istream& in, OnLine&& onLin
     };
     if (encoding == TextEncoding::Utf8) {
         // Converted line by line: CR and LF never occur inside a UTF-8 sequence.
-        auto convert = [&onLine](std::string_view line) { onLine(Utf8ToWin1252(line)); };
+        auto convert = [&deliver](std::string_view line) { deliver(Utf8ToWin1252(line)); };
         split(convert);
     } else {
-        split(onLine);
+        split(deliver);
     }
 }
 

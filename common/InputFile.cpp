@@ -34,6 +34,12 @@ namespace {
         Fill(Tr("InputFile", "\"%1\" er ikke en vanlig fil og kan ikke leses."), PathText(file)));
 }
 
+[[noreturn]] void RefuseLink(const std::filesystem::path& file) {
+    throw std::runtime_error(Fill(Tr("InputFile", "\"%1\" er en lenke til en annen fil, og en fil "
+                                                  "i arkivet blir aldri lest gjennom en lenke."),
+                                  PathText(file)));
+}
+
 [[noreturn]] void RefuseTooLarge(const std::filesystem::path& file, std::uint64_t maxBytes) {
     throw std::runtime_error(Fill(Tr("InputFile", "Fila \"%1\" er større enn %2 MB, og det kan "
                                                   "ingen fil programmet leser være. Den blir ikke "
@@ -46,12 +52,15 @@ namespace {
 // Reads through the system's own handle, so that what was checked is what is read.
 class InputFile::Buffer : public std::streambuf {
   public:
-    Buffer(const std::filesystem::path& file, std::uint64_t maxBytes)
+    Buffer(const std::filesystem::path& file, std::uint64_t maxBytes, Links links)
         : m_file(file), m_maxBytes(maxBytes), m_piece(ReadChunkBytes) {
+        const bool refuseLinks = links == Links::Refused;
 #ifdef _WIN32
-        m_handle = CreateFileW(file.c_str(), GENERIC_READ,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        // A link is opened as itself, so that the handle tells what it is.
+        m_handle = CreateFileW(
+            file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            nullptr, OPEN_EXISTING,
+            FILE_ATTRIBUTE_NORMAL | (refuseLinks ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr);
         if (m_handle == INVALID_HANDLE_VALUE) {
             const DWORD error = GetLastError();
             if (error == ERROR_ACCESS_DENIED && std::filesystem::is_directory(file, m_openError))
@@ -68,14 +77,31 @@ class InputFile::Buffer : public std::streambuf {
             close();
             RefuseNotPlain(file);
         }
+        if (refuseLinks && (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+            close();
+            RefuseLink(file);
+        }
         m_size = static_cast<std::uint64_t>(size.QuadPart);
 #else
         // Not blocking: opening a pipe for reading would wait for a writer.
-        m_handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        m_handle = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK |
+                                            (refuseLinks ? O_NOFOLLOW : 0));
         if (m_handle < 0) {
             if (errno == ENXIO) // a socket
                 RefuseNotPlain(file);
-            m_openError.assign(errno, std::generic_category());
+            int error = errno;
+            // A link that leads nowhere, or in a ring, is told as it would be when followed.
+            struct stat link {};
+            if (error == ELOOP && refuseLinks && ::lstat(file.c_str(), &link) == 0 &&
+                S_ISLNK(link.st_mode)) {
+                if (::stat(file.c_str(), &link) == 0) {
+                    if (!S_ISREG(link.st_mode))
+                        RefuseNotPlain(file);
+                    RefuseLink(file);
+                }
+                error = errno;
+            }
+            m_openError.assign(error, std::generic_category());
             return;
         }
         struct stat status {};
@@ -222,8 +248,8 @@ class InputFile::Buffer : public std::streambuf {
     std::error_code m_openError;
 };
 
-InputFile::InputFile(const std::filesystem::path& file, std::uint64_t maxBytes)
-    : std::istream(nullptr), m_buffer(std::make_unique<Buffer>(file, maxBytes)) {
+InputFile::InputFile(const std::filesystem::path& file, std::uint64_t maxBytes, Links links)
+    : std::istream(nullptr), m_buffer(std::make_unique<Buffer>(file, maxBytes, links)) {
     init(m_buffer.get());
     if (!m_buffer->isOpen())
         setstate(std::ios_base::failbit);

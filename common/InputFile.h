@@ -26,8 +26,12 @@ constexpr std::uint64_t LargestInputFileBytes = std::uint64_t{1} << 30;
 // the reason in Norwegian. A read that fails part way sets badbit.
 class InputFile : public std::istream {
   public:
+    // Whether the file may be reached through a link (the last step of its path).
+    enum class Links { Followed, Refused };
+
     explicit InputFile(const std::filesystem::path& file,
-                       std::uint64_t maxBytes = LargestInputFileBytes);
+                       std::uint64_t maxBytes = LargestInputFileBytes,
+                       Links links = Links::Followed);
     ~InputFile() override;
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;

@@ -214,6 +214,14 @@ void CopyFileWhole(const std::filesystem::path& from, const std::filesystem::pat
     InputFile in(from);
     if (!in)
         throw std::runtime_error(CouldNotReadMessage(from));
+    CopyFileWhole(in, from, to);
+}
+
+void CopyFileWhole(InputFile& in, const std::filesystem::path& from,
+                   const std::filesystem::path& to) {
+    in.clear();
+    if (!in.seekg(0))
+        throw std::runtime_error(CouldNotReadMessage(from));
     // In pieces: a read-back's files run to tens of megabytes.
     SaveFileWriter writer(to);
     std::error_code error;

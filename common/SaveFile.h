@@ -9,6 +9,8 @@
 
 namespace flokk {
 
+class InputFile;
+
 // A file could not be written; the message names it, in Norwegian.
 class FileWriteError : public std::runtime_error {
   public:
@@ -54,5 +56,8 @@ void SaveFile(const std::filesystem::path& file, std::string_view content);
 // std::runtime_error (Norwegian) when it cannot be read, FileWriteError when the copy cannot be
 // written.
 void CopyFileWhole(const std::filesystem::path& from, const std::filesystem::path& to);
+// The same from a file already open (what was read and checked is what is copied), from its start.
+void CopyFileWhole(InputFile& in, const std::filesystem::path& from,
+                   const std::filesystem::path& to);
 
 } // namespace flokk

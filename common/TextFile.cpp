@@ -48,6 +48,20 @@ std::optional<TextEncoding> GuessTextEncoding(std::string_view start) {
     return std::nullopt;
 }
 
+TextEncoding ReadTextStart(std::istream& in, std::string& carried) {
+    if (const TextEncoding marked = ReadByteOrderMark(in, carried); marked != TextEncoding::Win1252)
+        return marked;
+    // Enough to tell UTF-16 from a text of another kind, and little enough for any file.
+    constexpr std::size_t GuessBytes = 512;
+    const std::size_t had = carried.size();
+    carried.resize(GuessBytes);
+    in.read(carried.data() + had, static_cast<std::streamsize>(GuessBytes - had));
+    carried.resize(had + static_cast<std::size_t>(in.gcount()));
+    if (in.bad())
+        ThrowTextReadFailure();
+    return GuessTextEncoding(carried).value_or(TextEncoding::Win1252);
+}
+
 void ThrowTextReadFailure() {
     throw std::runtime_error(CouldNotReadToTheEndMessage());
 }

@@ -15,12 +15,15 @@ namespace {
 constexpr std::int64_t Producer = 1234567890;
 constexpr flokk::Season Season2011{2011, 2011};
 
-// The list as the line-by-line processing gives it, or "throws" for an impossible date.
+// The list as the line-by-line processing gives it, or "throws" for an impossible date or a
+// lone CR.
 std::string LineByLine(const std::string& text) {
     flokk::Tdyra list;
     std::istringstream in(text);
     try {
         flokk::ForEachFlockFileLine(in, [&list](std::string_view line) {
+            if (line.find('\r') != std::string_view::npos)
+                throw flokk::InvalidDateError(std::string(line)); // stops it as the import does
             if (line.size() > flokk::ShortestFlockLine &&
                 flokk::TextToInt(flokk::TabField(1, line)) == Producer)
                 flokk::testing::Prosess(list, line, Season2011.thisYear, Season2011.startYear);

@@ -23,20 +23,12 @@ inline void ThrowIfFlockFileUnread(const std::istream& in) {
 // is asked before the last line without an end is delivered. See ForEachFlockFileLine.
 template <typename NextPiece, typename AtEnd, typename OnLine>
 bool ForEachFlockLineOfPieces(NextPiece&& nextPiece, AtEnd&& atEnd, OnLine&& onLine) {
-    std::string cleaned;
-    // The CR of a CR LF goes; a line with a CR anywhere else loses every CR.
+    // The CRs before a line's LF (a CR LF, or a CR LF written again as CR CR LF) end it with the
+    // LF; a CR anywhere else stays in the line, for the import to refuse.
     const auto deliver = [&](std::string_view line) {
-        if (!line.empty() && line.back() == '\r')
+        while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        if (line.find('\r') == std::string_view::npos) {
-            onLine(line);
-            return;
-        }
-        cleaned.clear();
-        for (const char c : line)
-            if (c != '\r')
-                cleaned += c;
-        onLine(std::string_view(cleaned));
+        onLine(line);
     };
 
     std::string carried; // the start of a line that runs past the end of the piece

@@ -221,6 +221,19 @@ FlockLineError::FlockLineError(std::size_t lineNumber, const std::string& dateTe
                               lineNumber, dateText)),
       m_lineNumber(lineNumber) {}
 
+FlockLineError::FlockLineError(std::string message, std::size_t lineNumber)
+    : std::runtime_error(std::move(message)), m_lineNumber(lineNumber) {}
+
+FlockLineError FlockLineError::LoneCarriageReturn(std::size_t lineNumber) {
+    return FlockLineError(
+        Fill(Tr("FlockImport", "Linje %1 i fila har et linjeskift av en annen sort enn de andre "
+                               "(CR alene), slik et redigeringsprogram kan lage det. Da kan et dyr "
+                               "bli borte eller feil. Hent flokkfila fra Flokkreg på nytt. "
+                               "Ingenting er endret."),
+             lineNumber),
+        lineNumber);
+}
+
 namespace {
 
 // forEachLine(onLine): the file's lines to onLine as ForEachFlockFileLine gives them.
@@ -257,6 +270,8 @@ Tdyra ReadFlockLines(ForEachLine&& forEachLine, std::int64_t producerKey, Season
     std::size_t lineNumber = 0;
     const bool text = forEachLine([&](std::string_view line) {
         ++lineNumber;
+        if (line.find('\r') != std::string_view::npos)
+            throw FlockLineError::LoneCarriageReturn(lineNumber);
         // The type is checked before the producer: lines of other types change nothing anyway.
         if (line.size() <= ShortestFlockLine)
             return;

@@ -38,9 +38,14 @@ class FlockFileRefusedError : public FlockFileError {
 class FlockLineError : public std::runtime_error {
   public:
     FlockLineError(std::size_t lineNumber, const std::string& dateText);
+    // A CR alone inside the line, as an editor leaves it: whether it ends a line or belongs to
+    // one cannot be told, and joined or split an animal could be lost or changed unseen.
+    static FlockLineError LoneCarriageReturn(std::size_t lineNumber);
     std::size_t lineNumber() const { return m_lineNumber; }
 
   private:
+    FlockLineError(std::string message, std::size_t lineNumber);
+
     std::size_t m_lineNumber;
 };
 

@@ -5,8 +5,10 @@
 
 #include "common/Archive.h"
 #include "common/DataFolderFiles.h"
+#include "common/FileProblem.h"
 #include "common/FileTime.h"
 #include "common/FolderLock.h"
+#include "common/InputFile.h"
 #include "common/PathText.h"
 #include "common/SaveFile.h"
 #include "common/Translate.h"
@@ -56,6 +58,34 @@ DateValue ImportTimeOfRegisterIn(const fs::path& dataFolder, const fs::path& fol
     return FileModificationTime(folder / RegisterFileName);
 }
 
+[[noreturn]] void RefuseAsNoRegister(const fs::path& file) {
+    throw std::runtime_error(
+        Fill(Tr("RegisterRestore", "Fila \"%1\" er ikke et register fra programmet (den har ikke "
+                                   "hele dyr slik registeret har dem), og blir ikke lagt tilbake. "
+                                   "Ingenting er endret."),
+             PathText(file)));
+}
+
+// The animals of a register file, read without holding them; one that is not whole records of
+// the register's shape is refused.
+std::size_t RegisterRecordsIn(std::istream& in, const fs::path& file) {
+    std::vector<char> buffer(TsauRecordSize * 4096);
+    std::size_t records = 0;
+    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
+        const auto got = static_cast<std::size_t>(in.gcount());
+        // Every piece but the last is whole records, so a part record shows at the end.
+        if (got % TsauRecordSize != 0)
+            RefuseAsNoRegister(file);
+        for (std::size_t at = 0; at < got; at += TsauRecordSize)
+            if (!HasRegisterShape(reinterpret_cast<const unsigned char*>(buffer.data() + at)))
+                RefuseAsNoRegister(file);
+        records += got / TsauRecordSize;
+    }
+    if (in.bad())
+        throw std::runtime_error(CouldNotReadMessage(file));
+    return records;
+}
+
 } // namespace
 
 RestoreOutcome RestoreRegister(const fs::path& dataFolder, const std::string& archivedFolder,
@@ -65,17 +95,21 @@ RestoreOutcome RestoreRegister(const fs::path& dataFolder, const std::string& ar
     outcome.from = archivedFolder.empty() ? LastImport(dataFolder)
                                           : ArchivedFolderNamed(dataFolder, archivedFolder);
     const fs::path archived = outcome.from / RegisterFileName;
-    Tdyra list;
-    if (!list.Hent(archived))
+    ArchivedFile in(archived, LargestRegisterBytes);
+    if (!in) {
+        if (in.openError() != std::errc::no_such_file_or_directory)
+            throw std::runtime_error(UnreadableFileMessage(archived, in.openError()));
         throw std::runtime_error(
             Fill(Tr("RegisterRestore", "Arkivmappa \"%1\" har ikke noe register (det fantes ikke "
                                        "noe register før innlesingen). Ingenting er endret."),
                  PathText(outcome.from)));
-    outcome.animals = list.Antall();
+    }
+    // Read once and copied from the same handle: what was checked is what is restored.
+    outcome.animals = RegisterRecordsIn(in, archived);
     outcome.fileTime = ImportTimeOfRegisterIn(dataFolder, outcome.from);
     const fs::path registerFile = dataFolder / RegisterFileName;
     ArchiveFiles(dataFolder, now, "Gjenoppretting", {registerFile});
-    CopyFileWhole(archived, registerFile);
+    CopyFileWhole(in, archived, registerFile);
     return outcome;
 }
 

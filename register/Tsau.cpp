@@ -53,4 +53,14 @@ Tsau DecodeTsau(const unsigned char* record) {
     return sau;
 }
 
+bool HasRegisterShape(const unsigned char* record) {
+    const Tsau sau = DecodeTsau(record);
+    if (record[0] > sau.Num6Chars.size())
+        return false;
+    for (std::size_t i = 0; i < sau.Num6Length; ++i)
+        if (sau.Num6Chars[i] < '0' || sau.Num6Chars[i] > '9')
+            return false;
+    return sau.FodAr >= 0 && sau.FodAr <= 9999 && (sau.Liv == 0 || sau.Liv >= 0x20);
+}
+
 } // namespace flokk

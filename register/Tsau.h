@@ -24,5 +24,8 @@ struct Tsau {
 constexpr std::size_t TsauRecordSize = 24;
 void EncodeTsau(const Tsau& sau, unsigned char* record);
 Tsau DecodeTsau(const unsigned char* record);
+// Whether a record has the shape the import gives every animal: a number of at most six digits,
+// a birth year of four digits at most, a keep mark that is none or a character.
+bool HasRegisterShape(const unsigned char* record);
 
 } // namespace flokk

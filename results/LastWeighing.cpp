@@ -29,7 +29,7 @@ std::optional<LastWeighing> LastWeighingOf(const fs::path& dataFolder,
         if (!found || !IsWeighing(*found))
             continue;
         const JobKind jobKind = *found;
-        InputFile results(*folder / ResultFileName);
+        ArchivedFile results(*folder / ResultFileName);
         if (!results)
             continue;
         std::unordered_map<std::string, double> byTag;

@@ -220,7 +220,7 @@ AdultTest AdultsOfRegister(const fs::path& dataFolder, const Farm& farm) {
 // The tags that lead the records of a read-back; none when it cannot be read.
 TagTable TagsOfResults(const fs::path& file) {
     TagTable tags;
-    InputFile results(file);
+    ArchivedFile results(file);
     if (results)
         ForEachTextLine(results, [&tags](std::string_view line) {
             if (const std::size_t semicolon = line.find(';'); semicolon != std::string_view::npos)
@@ -242,7 +242,7 @@ void AddEarlierWeights(const fs::path& dataFolder,
     std::vector<std::size_t> foundHere;
     AcceptedRecord accepted;
     for (auto weighing = weighings.rbegin(); weighing != weighings.rend() && left > 0; ++weighing) {
-        InputFile earlier(ArchivedFolderOf(dataFolder, weighing->first) / ResultFileName);
+        ArchivedFile earlier(ArchivedFolderOf(dataFolder, weighing->first) / ResultFileName);
         if (!earlier)
             continue;
         foundHere.clear();
@@ -317,7 +317,7 @@ void RequireOpen(const InputFile& results, const fs::path& file) {
 ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path& fetchFolder,
                                      const AdultTest& adults, int thisYear) {
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
-    InputFile results(fetchFolder / ResultFileName);
+    ArchivedFile results(fetchFolder / ResultFileName);
     RequireOpen(results, fetchFolder / ResultFileName);
     return BuildReadBackReport(context.jobKind, results, adults, thisYear, context.sent,
                                context.history);
@@ -333,7 +333,7 @@ void WriteArchivedReport(const fs::path& dataFolder, const fs::path& folderBeing
                          JobKind jobKind, const AdultTest& adults, int thisYear,
                          ReadBackReport& counts) {
     const ArchivedContext context = ContextBefore(dataFolder, folderBeingMade, jobKind, adults);
-    InputFile results(folderBeingMade / ResultFileName);
+    ArchivedFile results(folderBeingMade / ResultFileName);
     RequireOpen(results, folderBeingMade / ResultFileName);
     WriteReportFile(folderBeingMade / ReportFileName, context.jobKind, results, adults, thisYear,
                     context.sent, context.history, counts);
@@ -353,7 +353,7 @@ fs::path WriteUploadFileAgain(const fs::path& fetchFolder, const fs::path& outFo
         if (!PathText(entry->path().filename()).starts_with(UploadFilePrefix))
             continue;
         const fs::path target = outFolder / entry->path().filename();
-        CopyFileWhole(entry->path(), target);
+        CopyArchivedFile(entry->path(), target);
         return target;
     }
     throw std::runtime_error(Fill(Tr("ReadBackReport", "Det er ingen fil til Flokkreg i \"%1\"."),
@@ -609,7 +609,7 @@ void WriteReportTextOfArchivedFetch(std::ostream& out, const fs::path& dataFolde
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
     const auto pass = [&](ReadBackReport& report, ReportLists lists,
                           const std::function<void(const ReportRecordView&)>& onRecord) {
-        InputFile results(fetchFolder / ResultFileName);
+        ArchivedFile results(fetchFolder / ResultFileName);
         RequireOpen(results, fetchFolder / ResultFileName);
         ForEachReportRecord(context.jobKind, results, adults, thisYear, context.sent,
                             context.history, report, onRecord, lists);

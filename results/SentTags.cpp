@@ -1,6 +1,6 @@
 #include "results/SentTags.h"
 
-#include "common/InputFile.h"
+#include "common/Archive.h"
 #include "common/TextFile.h"
 
 namespace flokk {
@@ -16,7 +16,7 @@ void SentTags::forEach(const std::function<void(std::string_view)>& onTag) const
         onTag(tag);
     if (m_file.empty())
         return;
-    InputFile in(m_file);
+    ArchivedFile in(m_file);
     if (!in)
         return;
     ForEachTextLine(in, [&onTag](std::string_view line) {

@@ -8,8 +8,9 @@
 
 namespace flokk {
 
-// The tags of the last send of a job, the first field of each line of its Dyr.txt: a list given,
-// or the file, read again each time they are asked for, so that a long one is never held.
+// The tags of the last send of a job, the first field of each line of its archived Dyr.txt: a
+// list given, or the file, read again each time they are asked for, so that a long one is never
+// held.
 class SentTags {
   public:
     SentTags() = default;

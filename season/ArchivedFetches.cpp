@@ -55,7 +55,7 @@ std::optional<std::string> ReadArchivedResults(const fs::path& dataFolder,
                                                const std::function<void(std::istream&)>& read) {
     const fs::path file = FolderOf(dataFolder, fetch) / ResultFileName;
     try {
-        InputFile results(file);
+        ArchivedFile results(file);
         if (!results)
             return UnreadableFileMessage(file, results.openError());
         read(results);

@@ -1,6 +1,7 @@
 #include "stick/SortingPreview.h"
 
 #include "stick/JobKind.h"
+#include "stick/JobValues.h"
 #include "stick/PortChoice.h"
 
 #include "register/Tdyra.h"
@@ -11,6 +12,8 @@
 namespace flokk {
 
 std::optional<SortingPreview> PreviewSorting(const SendRequest& request) {
+    if (const auto refused = UnfitJobValue(request))
+        throw SendRefusedError(*refused);
     SortingPreview preview;
     preview.jobKind = request.jobKind;
     preview.sortingMode = request.sortingMode;

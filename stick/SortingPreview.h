@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,16 @@ struct SortingPreview {
     std::vector<std::string> tags; // of the animals sent, Windows-1252
 };
 
+// A send the request asks for would be refused (a value the stick's files cannot hold, weight
+// limits the wrong way round); what() is the send's own message (UTF-8).
+class SendRefusedError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // The preview for the request, against the register in its data folder; none when there is no
-// register. Writes nothing.
+// register. The send's own checks come first: what it would refuse throws SendRefusedError, so
+// that a preview never counts a send that cannot go. Writes nothing.
 std::optional<SortingPreview> PreviewSorting(const SendRequest& request);
 
 // The counts as one line (UTF-8), as the sending page and the command line show them.

@@ -101,6 +101,30 @@ class TestFormImport : public FormFixture {
         QVERIFY(!QFile::exists(flock));
     }
 
+    // Enter on the question that would put most of the register away is Nei; on the old file's
+    // question it is Ja, as it always was.
+    void enterOnMarkedlyFewerAnimalsIsNo() {
+        useValidNumbers();
+        open();
+        const QByteArray sixAnimals(6 * 24, '\0');
+        writeFile(registerPath(), sixAnimals);
+        const QString flock = flockFileFrom(QDateTime(QDate(2011, 4, 30), QTime(12, 0)));
+        FileDialog::instance()->setNextFileName(flock);
+        MessageBox::setNextAnswer(MessageBox::Answer::Enter);
+        QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(MessageBox::shown().value(0).startsWith(QStringLiteral("Flokkfila gir 4 dyr")));
+        QCOMPARE(readFile(registerPath()), sixAnimals);
+        QVERIFY(QFile::exists(flock));
+
+        QFile::remove(registerPath());
+        const QString old = flockFileFrom(QDateTime(QDate(2011, 4, 20), QTime(12, 0)));
+        FileDialog::instance()->setNextFileName(old);
+        MessageBox::setNextAnswer(MessageBox::Answer::Enter);
+        QTest::mouseClick(find<QCommandLinkButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(animalsInTitle(), 4);
+    }
+
     // The register before the last import comes back after a Ja, and the count with it.
     void theLastImportCanBeUndone() {
         useValidNumbers();

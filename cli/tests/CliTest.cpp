@@ -339,6 +339,22 @@ TEST_F(CliTest, SendPreviewPrintsTheCountsAndWritesNothing) {
                          "Ingen veiing i arkivet ennå å vise vektene fra.\n");
     EXPECT_FALSE(fs::exists(folder / "Prog.Txt"));
     EXPECT_FALSE(fs::exists(folder / "Dyr.txt"));
+
+    // What the send refuses, the preview refuses with the send's own words, counting nothing.
+    for (const auto& [low, high] :
+         {std::pair{"045,0", "044,0"}, {"abc", "072,0"}, {"045,0", "07;2,0"}, {"-5", "072,0"}}) {
+        auto send = base;
+        send.insert(send.end(),
+                    {"send", "2", "--sort", "0", "--low", low, "--high", high, "--no-transfer"});
+        ASSERT_EQ(run(send), 1) << low << ' ' << high;
+        const std::string refused = err.str();
+        auto limited = send;
+        limited.back() = "--preview";
+        EXPECT_EQ(run(limited), 1) << low << ' ' << high;
+        EXPECT_EQ(err.str(), refused);
+        EXPECT_EQ(out.str(), "");
+    }
+    EXPECT_FALSE(fs::exists(folder / "Prog.Txt"));
 }
 
 // Nothing but the archive writes into it: an output folder there is wrong usage, and the
@@ -557,7 +573,118 @@ TEST_F(CliTest, PipesAndDevicesInTheArchiveAreNotRead) {
         fs::rename(kept, c.file);
     }
 }
+
+// No command reads a file of the archive through a link: a link put in place of an archived file
+// would bring a file from elsewhere (the register of another farm, /etc/passwd) into the
+// register, the registry's upload file or a report. Each is refused with the file's name, even
+// when the link leads to a copy of the very file it replaced.
+TEST_F(CliTest, LinksInTheArchiveAreNotReadByAnyCommand) {
+    ASSERT_EQ(run(with({"import", PathText(flock), "--yes", "--keep"})), 0) << err.str();
+    ASSERT_EQ(run(with({"import", PathText(flock), "--yes", "--keep"})), 0) << err.str();
+    fs::copy_file(FLOKK_SIMULATOR, folder / "DIVaze.exe");
+    ASSERT_EQ(run(with({"--now", "2011-09-10 10:00", "send", "2", "--sort", "0"})), 0) << err.str();
+    ASSERT_EQ(RunProgram({folder / "DIVaze.exe", {"--arbeid"}}).exitCode, 0);
+    ASSERT_EQ(run(with({"--now", "2011-09-10 11:00", "fetch", "2", "--out", PathText(folder)})), 0)
+        << err.str();
+    const fs::path fetched = ArchivedFolders(folder, " hentet").back();
+    const fs::path sent = ArchivedFolders(folder, " sendt").back();
+    const fs::path imported = ArchivedFolders(folder, ImportArchiveName).back();
+    const std::string tag = ReadAll(fetched / "Resultat.Txt").substr(0, 12);
+
+    struct Case {
+        fs::path file;
+        std::vector<std::string> command;
+    };
+    const std::vector<Case> cases = {
+        {imported / "Sauer.Data", {"restore"}},
+        {fetched / "Dozozez1234567890.Txt", {"upload", "--out", PathText(folder)}},
+        {fetched / "Resultat.Txt", {"report"}},
+        {sent / "Dyr.txt", {"report"}},
+        {fetched / "Resultat.Txt", {"history", tag}},
+        {fetched / "Resultat.Txt", {"season"}},
+        {fetched / "Resultat.Txt", {"season", "--missing", "--scheme", "2"}},
+        {fetched / "Resultat.Txt", {"send", "2", "--sort", "0", "--preview"}},
+        {fetched / "Resultat.Txt", {"forecast", "--date", "2011-09-20", "--target", "40"}},
+        // The report of a new fetch is made against the last send and the earlier weighings.
+        {fetched / "Resultat.Txt",
+         {"fetch", "2", "--no-transfer", "--out", PathText(folder), "--yes"}},
+        {sent / "Dyr.txt", {"fetch", "2", "--no-transfer", "--out", PathText(folder), "--yes"}},
+    };
+    for (const Case& c : cases) {
+        const fs::path elsewhere = folder / "elsewhere";
+        fs::rename(c.file, elsewhere);
+        fs::create_symlink(elsewhere, c.file);
+        const std::string registerBefore = ReadAll(folder / "Sauer.Data");
+        if (c.command[0] == "fetch")
+            fs::copy_file(elsewhere, folder / "Resultat.Txt", fs::copy_options::overwrite_existing);
+        run(with(c.command));
+        // A fetch that uploaded tells what its archive could not do beside what it did.
+        EXPECT_NE((err.str() + out.str())
+                      .find("\"" + PathText(c.file) + "\" er en lenke til en annen fil"),
+                  std::string::npos)
+            << c.command[0] << ' ' << c.file << '\n'
+            << err.str();
+        EXPECT_EQ(ReadAll(folder / "Sauer.Data"), registerBefore) << c.command[0];
+        fs::remove(c.file);
+        fs::rename(elsewhere, c.file);
+    }
+}
 #endif
+
+// Each kind of file is read one way, at the fetch and from the archive alike: a read-back or a
+// send's list saved again as UTF-16 without a mark, or ended with a DOS end-of-file mark, reads
+// as the plain file does in the fetch, the report, the season and an animal's history.
+TEST_F(CliTest, ArchivedFilesAreReadAsTheyWereAtTheFetch) {
+    const auto utf16 = [](const std::string& text) {
+        std::string bytes;
+        for (const char c : text)
+            bytes += std::string{c, '\0'};
+        return bytes;
+    };
+    ASSERT_EQ(run(with({"import", PathText(flock), "--yes"})), 0) << err.str();
+    fs::copy_file(FLOKK_SIMULATOR, folder / "DIVaze.exe");
+    ASSERT_EQ(run(with({"--now", "2011-09-10 10:00", "send", "2", "--sort", "0"})), 0) << err.str();
+    ASSERT_EQ(RunProgram({folder / "DIVaze.exe", {"--arbeid"}}).exitCode, 0);
+    ASSERT_EQ(run(with({"--now", "2011-09-10 11:00", "fetch", "2", "--out", PathText(folder)})), 0)
+        << err.str();
+    const fs::path fetched = ArchivedFolders(folder, " hentet").back();
+    const fs::path sent = ArchivedFolders(folder, " sendt").back();
+    const std::string results = ReadAll(fetched / "Resultat.Txt");
+    const std::string sentTags = ReadAll(sent / "Dyr.txt");
+    const std::string tag = results.substr(0, 12);
+    const auto shown = [&] {
+        std::string text;
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"report"}, {"season"}, {"history", tag}}) {
+            EXPECT_EQ(run(with(command)), 0) << command[0] << err.str();
+            text += out.str() + err.str();
+        }
+        return text;
+    };
+    std::ofstream(fetched / "Resultat.Txt", std::ios::binary) << results;
+    const std::string plain = shown();
+    EXPECT_NE(plain.find("Lest: 3, sendt: 3"), std::string::npos) << plain;
+    const struct {
+        const char* what;
+        std::string results, sentTags;
+    } cases[] = {
+        {"read-back in UTF-16", utf16(results), sentTags},
+        {"send's list in UTF-16", results, utf16(sentTags)},
+        {"send's list with an end-of-file mark", results, sentTags + "\x1A"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(fetched / "Resultat.Txt", std::ios::binary) << c.results;
+        std::ofstream(sent / "Dyr.txt", std::ios::binary) << c.sentTags;
+        EXPECT_EQ(shown(), plain) << c.what;
+    }
+
+    std::ofstream(folder / "Resultat.Txt", std::ios::binary) << utf16(results);
+    ASSERT_EQ(run(with({"--now", "2011-09-10 12:00", "fetch", "2", "--no-transfer", "--out",
+                        PathText(folder), "--yes"})),
+              0)
+        << err.str();
+    EXPECT_NE(out.str().find("Lest: 3, sendt: 3"), std::string::npos) << out.str();
+}
 
 // The season from the archive: an animal's weighings, the year's fetches, and the animals no
 // weighing of the year read.

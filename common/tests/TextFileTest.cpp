@@ -40,6 +40,32 @@ TEST(TextFile, ByteOrderMarksSelectTheEncoding) {
     EXPECT_EQ(Lines("\xEF\xBB"), L{"\xEF\xBB"});
 }
 
+// What an editor's "Unicode" or an old program leaves is read as what it holds: UTF-16 without a
+// mark by its NUL bytes, and a DOS end-of-file mark after the text is no line of it.
+TEST(TextFile, Utf16WithoutAMarkAndTheDosEndOfFileMark) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        L lines;
+    } cases[] = {
+        {"UTF-16 LE", std::string("a\0\xF8\0;\0\r\0\n\0b\0", 12), L{"a\xF8;", "b"}},
+        {"UTF-16 BE", std::string("\0a\0\xF8\0\r\0\n\0b", 10), L{"a\xF8", "b"}},
+        {"one character", std::string("a\0", 2), L{"a"}},
+        {"NUL bytes at random stay as they are", std::string("ab\0\0c", 5),
+         L{std::string("ab\0\0c", 5)}},
+        {"Ctrl+Z after the last line", "a\r\nb\r\n\x1A", L{"a", "b"}},
+        {"Ctrl+Z after the last line, no line end", "a\r\nb\x1A\x1A", L{"a", "b"}},
+        {"UTF-16 LE with Ctrl+Z", std::string("a\0\r\0\n\0\x1A\0", 8), L{"a"}},
+        {"Ctrl+Z inside a line",
+         "a\x1A"
+         "b\r\n",
+         L{"a\x1A"
+           "b"}},
+    };
+    for (const auto& [what, bytes, lines] : cases)
+        EXPECT_EQ(Lines(bytes), lines) << what;
+}
+
 TEST(TextFile, ACrLfAcrossTheReadBufferIsOneLineEnd) {
     std::string text(65535, 'x');
     text += "\r\ny";

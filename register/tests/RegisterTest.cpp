@@ -290,32 +290,37 @@ TEST(FlockImport, LineLengthsAndLineEnds) {
         ASSERT_EQ(list.Antall(), 1u);
         EXPECT_EQ(list.DyrLi[0].Liv(), mark) << lines.size();
     }
-    // A CR alone is dropped, not a line end: the keep record joins the lamb's line.
+    // A CR alone could join the keep record to the lamb's line: the file is refused, naming it.
     std::istringstream crOnly("4\t1234567890\t7\t\t\t\t\t\t\t\t1.1.2011\t\t\t\t2\r" + keep21);
-    const Tdyra joined = ReadFlockFile(crOnly, Producer, Season2011);
-    ASSERT_EQ(joined.Antall(), 1u);
-    EXPECT_EQ(joined.DyrLi[0].Liv(), '\0');
+    try {
+        ReadFlockFile(crOnly, Producer, Season2011);
+        ADD_FAILURE() << "read";
+    } catch (const FlockLineError& error) {
+        EXPECT_EQ(error.lineNumber(), 1u);
+    }
 }
 
-// Line ends as editors leave them: every CR is dropped, a CR LF ends a line, and a CR LF split
-// by the reader's buffer is still one line end.
-TEST(FlockImport, LinesLoseEveryCarriageReturn) {
+// Line ends as editors leave them: the CRs before an LF go with it, a CR LF split by the reader's
+// buffer is still one line end, and a CR anywhere else stays in the line for the import to
+// refuse.
+TEST(FlockImport, LinesLoseTheCarriageReturnsOfTheirEnd) {
     const std::string atBufferEnd = std::string(ReadChunkBytes - 1, 'x') + "\r\nafter";
     const struct {
         std::string text;
         std::vector<std::string> lines;
     } cases[] = {
         {"a\r\nb\nc", {"a", "b", "c"}},
-        {"a\rb\r\n\r\n", {"ab", ""}},
+        {"a\rb\r\n\r\n", {"a\rb", ""}},
         {"\r\r\n", {""}},
         {"a\r", {"a"}},
-        {"a\r\rb\r\n", {"ab"}},
+        {"a\r\rb\r\n", {"a\r\rb"}},
+        {"a\r\r\nb", {"a", "b"}},
         {atBufferEnd, {std::string(ReadChunkBytes - 1, 'x'), "after"}},
         // Beyond any record: the first LongestLineBytes of it are the line.
         {std::string(LongestLineBytes + ReadChunkBytes, 'x') + "\r\nafter",
          {std::string(LongestLineBytes, 'x'), "after"}},
         {"a\r" + std::string(LongestLineBytes, 'x') + "\n",
-         {"a" + std::string(LongestLineBytes - 2, 'x')}},
+         {"a\r" + std::string(LongestLineBytes - 2, 'x')}},
         {std::string(LongestLineBytes + 1, 'x'), {std::string(LongestLineBytes, 'x')}},
     };
     for (const auto& [text, expected] : cases) {
@@ -323,6 +328,57 @@ TEST(FlockImport, LinesLoseEveryCarriageReturn) {
         std::vector<std::string> lines;
         ForEachFlockFileLine(in, [&lines](std::string_view line) { lines.emplace_back(line); });
         EXPECT_EQ(lines, expected) << text.substr(0, 20);
+    }
+}
+
+// A file whose lines end in a mix of CR LF and LF, as an editor leaves it, imports every animal;
+// one with a CR alone anywhere (it would join two lines or split one) is refused, naming the line,
+// and nothing is changed.
+TEST_F(TempFolderTest, AFlockFileWithALoneCarriageReturnIsRefused) {
+    const std::string lamb = "4\t1234567890\t%\t\t\t\t\t\t\t\t1.1.2011\t\t\t\t2";
+    const auto animal = [&lamb](int number) {
+        std::string line = lamb;
+        return line.replace(line.find('%'), 1, std::to_string(number));
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        std::size_t animals; // 0: refused
+        std::size_t line;
+    } cases[] = {
+        {"CR LF and LF", animal(1) + "\r\n" + animal(2) + "\n" + animal(3) + "\r\n", 3, 0},
+        {"CR CR LF", animal(1) + "\r\r\n" + animal(2) + "\r\r\n", 2, 0},
+        {"a CR at the end of the file", animal(1) + "\n" + animal(2) + "\r", 2, 0},
+        {"a lone CR between animals", animal(1) + "\r\n" + animal(2) + "\r" + animal(3) + "\n", 0,
+         2},
+        {"a lone CR after another kind of line",
+         "99\tsomething else\r" + animal(1) + "\r\n" + animal(2) + "\n", 0, 1},
+        {"a lone CR inside an animal's line", animal(1) + "\n4\t1234567890\r\t2\n", 0, 2},
+    };
+    const std::string before(3 * TsauRecordSize, '\0');
+    for (const auto& c : cases) {
+        std::ofstream(folder / "Sauer.Data", std::ios::binary) << before;
+        std::ofstream(folder / "1234567890S.Dat", std::ios::binary) << c.text;
+        if (c.animals > 0) {
+            EXPECT_EQ(ImportFlockFile(folder / "1234567890S.Dat", Producer, Season2011,
+                                      folder / "Sauer.Data", true, std::nullopt, true)
+                          .animals,
+                      c.animals)
+                << c.what;
+            continue;
+        }
+        try {
+            ImportFlockFile(folder / "1234567890S.Dat", Producer, Season2011, folder / "Sauer.Data",
+                            true, CalendarDateTime{2011, 5, 1, 12, 0, 0, 0}, true);
+            ADD_FAILURE() << c.what << ": imported";
+        } catch (const FlockLineError& error) {
+            EXPECT_EQ(error.lineNumber(), c.line) << c.what;
+            EXPECT_NE(std::string(error.what()).find("(CR alene)"), std::string::npos);
+            EXPECT_NE(std::string(error.what()).find("Ingenting er endret."), std::string::npos);
+        }
+        EXPECT_EQ(ReadAll(folder / "Sauer.Data"), before) << c.what;
+        EXPECT_TRUE(ArchivedFolders(folder, ImportArchiveName).empty()) << c.what;
+        EXPECT_TRUE(fs::exists(folder / "1234567890S.Dat")) << c.what;
     }
 }
 
@@ -624,6 +680,52 @@ TEST_F(TempFolderTest, AnImportCanBeUndone) {
                      std::runtime_error)
             << outside;
     EXPECT_EQ(ReadAll(folder / "Sauer.Data"), imported);
+}
+
+// An undo puts back only what is a register: whole records of the register's shape. Anything else
+// in the archived folder's place (a text, a register cut short, a record of another program) is
+// refused before anything is replaced or archived.
+TEST_F(TempFolderTest, AnUndoPutsBackOnlyARegister) {
+    std::istringstream earlier(ReadAll(TestData() / "keep-index-removal" / "flock.txt"));
+    const std::string good = EncodeRegister(ReadFlockFile(earlier, Producer, Season2011));
+    ASSERT_GE(good.size(), 2 * TsauRecordSize);
+    std::string letterInNumber = good;
+    letterInNumber[3] = 'x';
+    std::string yearOfFiveDigits = good;
+    yearOfFiveDigits[TsauRecordSize + 8] = '\xA0'; // 0x86A0 and up
+    yearOfFiveDigits[TsauRecordSize + 9] = '\x86';
+    const std::string passwd = "root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon:/usr/sbin:\n";
+    const struct {
+        const char* what;
+        std::string archived;
+    } cases[] = {
+        {"text", passwd.substr(0, 2 * TsauRecordSize)},
+        {"cut short", good.substr(0, good.size() - 5)},
+        {"one byte more", good + "\r"},
+        {"letter in a number", letterInNumber},
+        {"year of five digits", yearOfFiveDigits},
+    };
+    const std::string now = std::string(3 * TsauRecordSize, '\0');
+    const fs::path kept = folder / "Arkiv" / "2011-05-01 12.00.00 Innlesing";
+    fs::create_directories(kept);
+    for (const auto& [what, archived] : cases) {
+        std::ofstream(folder / "Sauer.Data", std::ios::binary) << now;
+        std::ofstream(kept / "Sauer.Data", std::ios::binary) << archived;
+        try {
+            RestoreRegister(folder, "", {2011, 5, 1, 12, 5, 0, 0});
+            ADD_FAILURE() << what << ": restored";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("er ikke et register fra programmet"),
+                      std::string::npos)
+                << what << ": " << error.what();
+        }
+        EXPECT_EQ(ReadAll(folder / "Sauer.Data"), now) << what;
+        EXPECT_EQ(ArchivedFolders(folder, "Gjenoppretting").size(), 0u) << what;
+    }
+    std::ofstream(kept / "Sauer.Data", std::ios::binary) << good;
+    EXPECT_EQ(RestoreRegister(folder, "", {2011, 5, 1, 12, 5, 0, 0}).animals,
+              good.size() / TsauRecordSize);
+    EXPECT_EQ(ReadAll(folder / "Sauer.Data"), good);
 }
 
 // An undo tells when the flock file behind the register put back was fetched: the one the import

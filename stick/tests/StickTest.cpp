@@ -399,6 +399,12 @@ TEST(SendOutcomeMessage, TheUtilitysErrorAndTheReadyMessages) {
     EXPECT_EQ(*text, "Staven svarer ikke\r\nlinje 2\r\n");
     EXPECT_FALSE(fs::exists(folder / "errors.dat"));
     EXPECT_FALSE(TakeUtilityError(folder));
+    // An editor's "Unicode" without a mark is read as what it holds, never shown with NULs.
+    std::string utf16;
+    for (const char c : std::string("Staven svarer ikke\r\n"))
+        utf16 += std::string{c, '\0'};
+    std::ofstream(folder / "errors.dat", std::ios::binary) << utf16;
+    EXPECT_EQ(TakeUtilityError(folder), "Staven svarer ikke\r\n");
     // Megabytes of a runaway utility, control bytes among them: a screenful, made visible.
     {
         std::ofstream huge(folder / "errors.dat", std::ios::binary);

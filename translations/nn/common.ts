@@ -145,6 +145,10 @@
         <source>Fila &quot;%1&quot; er større enn %2 MB, og det kan ingen fil programmet leser være. Den blir ikke lest.</source>
         <translation>Fila &quot;%1&quot; er større enn %2 MB, og det kan inga fil programmet les vere. Den blir ikkje lest.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; er en lenke til en annen fil, og en fil i arkivet blir aldri lest gjennom en lenke.</source>
+        <translation>&quot;%1&quot; er ei lenkje til ei anna fil, og ei fil i arkivet blir aldri lest gjennom ei lenkje.</translation>
+    </message>
 </context>
 <context>
     <name>LastImportText</name>

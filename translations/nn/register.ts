@@ -74,6 +74,10 @@
         <source>dager</source>
         <translation>dagar</translation>
     </message>
+    <message>
+        <source>Linje %1 i fila har et linjeskift av en annen sort enn de andre (CR alene), slik et redigeringsprogram kan lage det. Da kan et dyr bli borte eller feil. Hent flokkfila fra Flokkreg på nytt. Ingenting er endret.</source>
+        <translation>Linje %1 i fila har eit linjeskift av ein annan sort enn dei andre (CR åleine), slik eit redigeringsprogram kan lage det. Då kan eit dyr bli borte eller feil. Hent flokkfila frå Flokkreg på nytt. Ingenting er endra.</translation>
+    </message>
 </context>
 <context>
     <name>RegisterRestore</name>
@@ -92,6 +96,10 @@
     <message>
         <source>Registeret fra &quot;%1&quot; er satt tilbake, med %2 dyr.</source>
         <translation>Registeret frå &quot;%1&quot; er sett tilbake, med %2 dyr.</translation>
+    </message>
+    <message>
+        <source>Fila &quot;%1&quot; er ikke et register fra programmet (den har ikke hele dyr slik registeret har dem), og blir ikke lagt tilbake. Ingenting er endret.</source>
+        <translation>Fila &quot;%1&quot; er ikkje eit register frå programmet (den har ikkje heile dyr slik registeret har dei), og blir ikkje lagd tilbake. Ingenting er endra.</translation>
     </message>
 </context>
 <context>
