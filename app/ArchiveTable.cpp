@@ -1,7 +1,9 @@
 #include "ArchiveTable.h"
 
+#include "ColumnWidths.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
+#include "ReportTableModel.h"
 
 #include "season/ArchivedFetches.h"
 
@@ -72,48 +74,87 @@ void AddUnreadableNote(const std::vector<std::string>& problems, const QString& 
 
 namespace {
 
-// The widest a column may be so that all fit in room, the widest ones cut to the same width and
-// the narrower ones whole; nullopt when all fit whole.
-std::optional<int> WidestThatFits(std::vector<int> needs, int room) {
-    std::sort(needs.begin(), needs.end(), std::greater<>());
-    int rest = std::accumulate(needs.begin(), needs.end(), 0);
-    if (rest <= room)
-        return std::nullopt;
-    for (std::size_t cut = 1; cut <= needs.size(); ++cut) {
-        rest -= needs[cut - 1];
-        const int widest = (room - rest) / static_cast<int>(cut);
-        if (cut == needs.size() || widest >= needs[cut])
-            return widest;
-    }
-    return std::nullopt;
-}
-
-// Its headings' width as their texts ask, whatever the widest a column may be.
+// Its headings whole, on one line or wrapped at their words, and as tall as the most wrapped.
 class MeasuringHeader : public QHeaderView {
   public:
     explicit MeasuringHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
         setSectionsClickable(true); // as a table's own header
         setHighlightSections(true);
+        setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+        setTextElideMode(Qt::ElideNone);
     }
     int headingWidth(int column) const {
         return isSectionHidden(column) ? 0 : sectionSizeFromContents(column).width();
     }
+    // The room Qt keeps in a heading for the sort arrow, taken only where the arrow shows.
+    int arrowRoom(int column) const {
+        if (!isSortIndicatorShown() || column == sortIndicatorSection())
+            return 0;
+        return sectionSizeFromContents(column).height() +
+               style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    }
+    int tightHeadingWidth(int column) const {
+        return isSectionHidden(column) ? 0 : headingWidth(column) - arrowRoom(column);
+    }
+    // The width of the heading wrapped at its words (a line may end after a "/", as in
+    // "Lam/voksen"): its widest word where the whole stood.
+    int wrappedHeadingWidth(int column) const {
+        if (isSectionHidden(column))
+            return 0;
+        const QString text = model()->headerData(column, orientation()).toString();
+        const QFontMetrics metrics = fontMetrics();
+        int widestWord = 0;
+        for (QString word : text.split(u' ', Qt::SkipEmptyParts)) {
+            word.replace(u'/', QStringLiteral("/ "));
+            for (const QString& piece : word.split(u' ', Qt::SkipEmptyParts))
+                widestWord = std::max(widestWord, metrics.horizontalAdvance(piece));
+        }
+        return tightHeadingWidth(column) - metrics.horizontalAdvance(text) + widestWord;
+    }
+    // As tall as the headings need at the columns' widths.
+    void fitHeight() {
+        int lines = 1;
+        const QFontMetrics metrics = fontMetrics();
+        for (int column = 0; column < count(); ++column) {
+            if (isSectionHidden(column))
+                continue;
+            const QString text = model()->headerData(column, orientation()).toString();
+            const int textRoom =
+                sectionSize(column) - (tightHeadingWidth(column) - metrics.horizontalAdvance(text));
+            const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(1, textRoom), 10000),
+                                                       Qt::TextWordWrap | Qt::AlignCenter, text);
+            lines = std::max(lines, (wrapped.height() + metrics.lineSpacing() / 2) /
+                                        metrics.lineSpacing());
+        }
+        const int height = QHeaderView::sizeHint().height() + (lines - 1) * metrics.lineSpacing();
+        if (height != m_height) {
+            m_height = height;
+            setMinimumHeight(height);
+            updateGeometry();
+        }
+    }
+    QSize sizeHint() const override {
+        QSize size = QHeaderView::sizeHint();
+        size.setHeight(std::max(size.height(), m_height));
+        return size;
+    }
+
+  private:
+    int m_height = 0;
 };
 
 // Asks for its columns' whole width, headings and first rows, and room for a vertical scroll bar.
-// Given less, its widest columns give way (cut short, whole in their tooltips) before the table
-// scrolls sideways: the outcome and the remark of a long skip reason on a screen of 1,280 pixels.
+// Given less, the columns give way as FitColumns has them (a read-back with long skip reasons on a
+// screen of 800 or 1,280 pixels): a tag or a date is never cut.
 class WholeColumnsTable : public QTableView {
   public:
     explicit WholeColumnsTable(QWidget* parent) : QTableView(parent) {
         setHorizontalHeader(m_header = new MeasuringHeader(this));
-        m_noLimit = m_header->maximumSectionSize();
         setWordWrap(false); // a cut text ends in an ellipsis on its line
-        // Once Qt has sized the columns to other rows, however many changed.
+        // Once the rows have changed, however many changes come at once.
         m_refit.setSingleShot(true);
         m_refit.setInterval(0);
         connect(&m_refit, &QTimer::timeout, this, &WholeColumnsTable::fitColumns);
-        connect(m_header, &QHeaderView::sectionResized, &m_refit, qOverload<>(&QTimer::start));
     }
 
     QSize sizeHint() const override {
@@ -121,9 +162,21 @@ class WholeColumnsTable : public QTableView {
             2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
         if (!verticalHeader()->isHidden())
             width += verticalHeader()->sizeHint().width();
-        for (const int needs : columnNeeds())
-            width += needs;
+        for (const ColumnNeed& need : columnNeeds())
+            width += std::max(need.cells, need.heading);
         return QSize(width, QTableView::sizeHint().height());
+    }
+
+    // The headings and a few rows: a short window shrinks its table before its other controls,
+    // but never to nothing.
+    QSize minimumSizeHint() const override {
+        QSize least = QTableView::minimumSizeHint();
+        const int rows = 4;
+        least.setHeight(std::max(
+            least.height(), 2 * frameWidth() + m_header->sizeHint().height() +
+                                rows * verticalHeader()->defaultSectionSize() +
+                                style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)));
+        return least;
     }
 
     void setModel(QAbstractItemModel* model) override {
@@ -139,6 +192,8 @@ class WholeColumnsTable : public QTableView {
         connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
         connect(model, &QAbstractItemModel::dataChanged, this, changed);
         connect(model, &QAbstractItemModel::headerDataChanged, this, changed);
+        connect(m_header, &QHeaderView::sortIndicatorChanged, this, changed); // the arrow's room
+        changed();
     }
 
   protected:
@@ -155,32 +210,43 @@ class WholeColumnsTable : public QTableView {
 
   private:
     // Measured once for the rows as they are: a measure reads hundreds of rows.
-    const std::vector<int>& columnNeeds() const {
-        if (m_needs.empty())
-            for (int column = 0; column < m_header->count(); ++column)
-                m_needs.push_back(
-                    std::max(m_header->headingWidth(column), sizeHintForColumn(column)));
+    const std::vector<ColumnNeed>& columnNeeds() const {
+        if (!m_needs.empty() || !model())
+            return m_needs;
+        for (int column = 0; column < m_header->count(); ++column) {
+            ColumnNeed need;
+            need.kind = static_cast<ColumnNeed::Kind>(
+                model()
+                    ->headerData(column, Qt::Horizontal, ReportTableModel::ColumnKindRole)
+                    .toInt());
+            need.heading = m_header->headingWidth(column);
+            need.headingTight = m_header->tightHeadingWidth(column);
+            need.headingWrapped = m_header->wrappedHeadingWidth(column);
+            need.cells = need.kind == ColumnNeed::Kind::Empty || m_header->isSectionHidden(column)
+                             ? 0
+                             : sizeHintForColumn(column);
+            m_needs.push_back(need);
+        }
         return m_needs;
     }
 
     void fitColumns() {
-        const int room = viewport()->width();
-        // Whole columns that fit are the common case and cost nothing more to keep.
-        if (m_header->maximumSectionSize() == m_noLimit && m_header->length() <= room)
-            return;
-        const std::optional<int> widest = WidestThatFits(columnNeeds(), room);
-        const int limit = std::max(widest.value_or(m_noLimit), m_header->minimumSectionSize());
-        if (limit == m_header->maximumSectionSize())
-            return;
-        m_header->setMaximumSectionSize(limit);
-        m_header->resizeSections(QHeaderView::ResizeToContents);
-        m_refit.stop(); // the sections it resized, fitted already
+        m_refit.stop();
+        const std::vector<ColumnNeed>& needs = columnNeeds();
+        // A cut cell is a few letters and its ellipsis at the least.
+        const int leastFreeText = fontMetrics().horizontalAdvance(QStringLiteral("Mmmmm…"));
+        const std::vector<int> widths = FitColumns(needs, viewport()->width(), leastFreeText);
+        for (int column = 0; column < static_cast<int>(widths.size()); ++column)
+            if (!m_header->isSectionHidden(column))
+                m_header->resizeSection(column, std::max(widths[static_cast<std::size_t>(column)],
+                                                         m_header->minimumSectionSize()));
+        m_header->fitHeight();
+        updateGeometries();
     }
 
     MeasuringHeader* m_header = nullptr;
-    int m_noLimit = 0;
     QTimer m_refit;
-    mutable std::vector<int> m_needs; // empty until measured
+    mutable std::vector<ColumnNeed> m_needs; // empty until measured
 };
 
 } // namespace
@@ -202,7 +268,6 @@ QTableView* ArchiveTable(QAbstractItemModel* model, const QString& name, QWidget
     // The model's order until a column is clicked (enabling sorts by the indicator's column).
     table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     table->setSortingEnabled(true);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Columns as wide as their first rows ask: measuring every row of a large read-back would
     // keep the window from opening at once.
     table->horizontalHeader()->setResizeContentsPrecision(250);

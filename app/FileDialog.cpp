@@ -53,7 +53,14 @@ QString FileDialog::run(QFileDialog& dialog) {
         header->setSectionResizeMode(0, QHeaderView::Stretch);
         dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 480)));
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const int answer = dialog.exec();
+    // Under Wine the window manager keeps the keyboard after the system's own dialog closes, and
+    // the farmer's first key waits for it: the window takes it back at once.
+    if (QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr) {
+        owner->raise();
+        owner->activateWindow();
+    }
+    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
 }

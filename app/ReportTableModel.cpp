@@ -1,5 +1,7 @@
 #include "ReportTableModel.h"
 
+#include "ColumnWidths.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -11,7 +13,25 @@ ReportTableModel::ReportTableModel(std::vector<flokk::ReportRow> rows,
     for (const std::string& column : columns)
         m_columns << QString::fromStdString(column);
     m_collator.setNumericMode(true); // tags and other digit texts by their value
+    judgeColumns();
     arrange();
+}
+
+void ReportTableModel::judgeColumns() {
+    m_kinds.assign(static_cast<std::size_t>(m_columns.size()),
+                   static_cast<int>(ColumnNeed::Kind::Empty));
+    for (const flokk::ReportRow& row : m_rows)
+        for (std::size_t column = 0; column < row.cells.size() && column < m_kinds.size();
+             ++column) {
+            const std::string& cell = row.cells[column];
+            if (cell.empty())
+                continue;
+            int& kind = m_kinds[column];
+            if (cell.find(' ') != std::string::npos)
+                kind = static_cast<int>(ColumnNeed::Kind::FreeText);
+            else if (kind == static_cast<int>(ColumnNeed::Kind::Empty))
+                kind = static_cast<int>(ColumnNeed::Kind::Whole);
+        }
 }
 
 int ReportTableModel::rowCount(const QModelIndex& parent) const {
@@ -33,6 +53,9 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == ColumnKindRole && orientation == Qt::Horizontal && section >= 0 &&
+        static_cast<std::size_t>(section) < m_kinds.size())
+        return m_kinds[static_cast<std::size_t>(section)];
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
@@ -58,6 +81,7 @@ void ReportTableModel::setFilter(Shows shows) {
 void ReportTableModel::setRows(std::vector<flokk::ReportRow> rows) {
     beginResetModel();
     m_rows = std::move(rows);
+    judgeColumns();
     arrange();
     endResetModel();
 }

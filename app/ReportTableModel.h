@@ -15,6 +15,10 @@
 // read-back opens and sorts at once.
 class ReportTableModel : public QAbstractTableModel {
   public:
+    // A heading's role: how its column gives way in a narrow table (ColumnNeed::Kind), by what
+    // its cells hold: words give way, a column of tags, dates, numbers or single words never.
+    static constexpr int ColumnKindRole = Qt::UserRole + 1;
+
     using Shows = std::function<bool(const flokk::ReportRow&)>;
 
     // columns: the headings, the report's own when none are given.
@@ -35,10 +39,12 @@ class ReportTableModel : public QAbstractTableModel {
 
   private:
     void arrange();
+    void judgeColumns();
 
     std::vector<flokk::ReportRow> m_rows;
     QStringList m_columns;
     std::vector<int> m_shown; // rows of m_rows, in the order shown
+    std::vector<int> m_kinds; // per column, a ColumnNeed::Kind
     Shows m_shows;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

@@ -83,6 +83,16 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
         connect(m_tables, &QTabWidget::currentChanged, this,
                 [this] { m_plot->setVisible(m_tables->currentWidget() != m_delivery); });
     }
+    // The least size is the page in front's, not the largest page's: the delivery's choices
+    // and plot with the season's plot above would not fit a laptop's screen.
+    const auto leastOfThePageInFront = [this] {
+        for (int index = 0; index < m_tables->count(); ++index)
+            m_tables->widget(index)->setSizePolicy(
+                index == m_tables->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                index == m_tables->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    };
+    leastOfThePageInFront();
+    connect(m_tables, &QTabWidget::currentChanged, this, leastOfThePageInFront);
     layout->addWidget(m_tables, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

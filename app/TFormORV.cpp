@@ -200,7 +200,8 @@ void TFormORV::FormShow() {
     ProdNr = toWin1252(settings.readText(Config::Key::Prod, EditProdNr->text()));
     Dyhold = toWin1252(settings.readText(Config::Key::Dyh, EditDyHo->text()));
     m_placer->placeAtStart(settings);
-    HentetDato = settings.readDateTime(Config::Key::Hentet, 0);
+    m_hentetRead = settings.readStoredDateTime(Config::Key::Hentet, 0);
+    HentetDato = m_hentetRead.value;
     const int scheme = settings.readInt(Config::Key::Merker, ComboBoxDyr->currentIndex());
     {
         const QSignalBlocker blocker(ComboBoxDyr);
@@ -306,7 +307,7 @@ void TFormORV::FormCloseQuery() {
     settings.writeText(Config::Key::Dyh, fromWin1252(Dyhold));
     m_placer->store(settings);
     settings.writeInt(Config::Key::Merker, flokk::TagSchemeNumber(tagScheme()));
-    settings.writeDateTime(Config::Key::Hentet, HentetDato);
+    settings.writeDateTime(Config::Key::Hentet, HentetDato, m_hentetRead);
     settings.writeText(Config::Key::Mappa, Mappa);
     settings.writeWrittenForm(ComboBoxMalform->currentIndex() == 1 ? flokk::WrittenForm::Nynorsk
                                                                    : flokk::WrittenForm::Bokmal);

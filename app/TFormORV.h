@@ -2,6 +2,7 @@
 
 #include "DeliveryPage.h"
 
+#include "Config.h"
 #include "common/DateValue.h"
 #include "common/RunProgram.h"
 #include "results/FetchResults.h"
@@ -143,6 +144,7 @@ class TFormORV : public QMainWindow {
     std::string Dyhold;  // Windows-1252
     QString Mappa;
     flokk::DateValue HentetDato = 0;
+    StoredDateTime m_hentetRead{0, {}}; // kept as it was stored until an import replaces it
     int AntDyr = 0;
     int ThisYear = 0;
 

@@ -14,6 +14,13 @@
 
 #include <csignal>
 
+namespace {
+
+// Qt's own line for its help option, translated with Qt's texts, not the program's.
+const char* const QtsHelp[] = {"QCommandLineParser", "Displays help on commandline options."};
+
+} // namespace
+
 int main(int argc, char* argv[]) {
 #ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN); // a file-size limit is a write that failed, with its message
@@ -27,13 +34,19 @@ int main(int argc, char* argv[]) {
     InstallChosenTexts(app, settings);
 
     QCommandLineParser parser;
-    parser.addHelpOption();
+    // Qt's own help lists Qt's options too ("--help-all"), in English: the program's options only.
+    const QCommandLineOption helpOption({QStringLiteral("?"), QStringLiteral("h"),
+                                         QStringLiteral("help"), QStringLiteral("help-all")},
+                                        QCoreApplication::translate(QtsHelp[0], QtsHelp[1]));
+    parser.addOption(helpOption);
     QCommandLineOption dataOption(
         QStringLiteral("data"),
         QCoreApplication::translate("main", "Datamappa (standard: mappa til programmet)."),
         QStringLiteral("MAPPE"));
     parser.addOption(dataOption);
     parser.process(app);
+    if (parser.isSet(helpOption))
+        parser.showHelp(0);
 
     SingleInstance instance;
     if (!instance.claim())

@@ -35,11 +35,26 @@ bool IsWebAddress(std::string_view address) {
     });
 }
 
+namespace {
+
+// A message box breaks a line after any "/": a word joiner after each keeps the path on one line.
+std::string Unbroken(std::string_view path) {
+    std::string kept;
+    for (const char c : path) {
+        kept += c;
+        if (c == '/')
+            kept += "\xE2\x81\xA0"; // U+2060
+    }
+    return kept;
+}
+
+} // namespace
+
 std::string PortalAddressRefusedMessage(std::string_view address, std::string_view whereKept) {
     return Fill(Tr("WebAddress", "Innstillingen Portal er \"%1\", som ikke er en nettadresse "
                                  "(http:// eller https://). Flokkreg er ikke åpnet. Rett "
                                  "innstillingen i %2."),
-                address, whereKept);
+                address, Unbroken(whereKept));
 }
 
 } // namespace flokk

@@ -455,6 +455,9 @@ std::vector<ReportRow> ReportRows(const ReadBackReport& report) {
         RecordCells(record, words, scratch, [&row](std::string_view text, CellText kind) {
             row.cells.push_back(kind == CellText::Stick ? Win1252ToUtf8(text) : std::string(text));
         });
+        // In the form of every other window; Rapport.csv keeps the stick's.
+        if (const std::optional<std::int64_t> day = StickDay(record.date))
+            row.cells[1] = ShownDate(ValueToDateTime(static_cast<DateValue>(*day)));
         row.order = RecordOrder(record);
         row.corrected = record.corrected;
         row.skipped = !record.skipped.empty();

@@ -45,11 +45,19 @@ std::string WeightDoubt(bool lamb, double earlierKilograms, double kilograms,
     const WeighingNorm& norm = WeighingNorms;
     if (kilograms < earlierKilograms * norm.farBelowShare)
         return Fill(words.farLighter, NumberText(earlierKilograms, 1));
-    if (!lamb || !days || *days < 0)
+    if (!days || *days < 0)
         return "";
     // In whole grams, so that a gain right at a limit is inside it.
     const double change = std::round((kilograms - earlierKilograms) * 1000);
     const double daysApart = static_cast<double>(*days);
+    if (!lamb) {
+        const double mostChange = norm.mostAdultGramsPerDay * daysApart;
+        if (*days >= norm.daysForDailyGain)
+            return change > mostChange
+                       ? Fill(words.gainOver, NumberText(norm.mostAdultGramsPerDay, 0))
+                       : "";
+        return change > mostChange + norm.gutFillGrams ? words.beyondGutFill : "";
+    }
     const double leastChange = norm.leastLambGramsPerDay * daysApart;
     const double mostChange = norm.mostLambGramsPerDay * daysApart;
     if (*days >= norm.daysForDailyGain) {

@@ -14,14 +14,20 @@ namespace flokk {
 // (the recording's yearly figures), so over a month or more a lamb's gain outside 100 to 500 g a
 // day is worth a look. What is in the gut alone moves a weight by about 2 kg, which over a few
 // days is more than any gain: there only a change beyond the gain's range and that much is.
+//
+// A grown sheep grows no more and gains less than the fastest lamb: its weight follows its
+// condition, and one unit of the five-step condition score is 7 to 8 kg whatever the frame (NSW
+// DPI, Sheep Drought Feeding Guide). A gain beyond the lamb's most, 500 g a day (a whole unit in
+// a fortnight), and what is in the gut is a misread weight or a tag read on another animal.
 struct WeighingNorm {
     double leastLambGramsPerDay;
     double mostLambGramsPerDay;
     std::int64_t daysForDailyGain; // from this many days apart the gain a day is judged alone
     double gutFillGrams;
     double farBelowShare; // any animal below this share of its last weight was misread
+    double mostAdultGramsPerDay;
 };
-inline constexpr WeighingNorm WeighingNorms{100, 500, 30, 2000, 0.8};
+inline constexpr WeighingNorm WeighingNorms{100, 500, 30, 2000, 0.8, 500};
 
 // The patterns of the doubts: in Bokmål as Rapport.csv keeps them whatever the farm's written
 // form, or as the farmer reads them, looked up once for a whole report.

@@ -1,6 +1,7 @@
 #include "Config.h"
 
 #include "common/DateValue.h"
+#include "common/StoredMoment.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -145,26 +146,40 @@ QDateTime readAsDateTime(const QString& text, const QLocale& locale) {
 } // namespace
 
 double SettingsStore::readDateTime(Config::Key key, double fallback) const {
-    const QString text = readText(key, QString()).trimmed();
-    if (text.isEmpty())
-        return fallback;
+    return readStoredDateTime(key, fallback).value;
+}
+
+StoredDateTime SettingsStore::readStoredDateTime(Config::Key key, double fallback) const {
+    const QString text = readText(key, QString());
+    StoredDateTime stored{fallback, text};
+    if (text.trimmed().isEmpty())
+        return stored;
     // Written in the farmer's regional form; after a change of regional settings, or a first
-    // start in an English Windows, the forms it is most likely to have been written in.
-    QDateTime read;
-    for (const QLocale& locale : {m_locale, QLocale(QLocale::NorwegianBokmal, QLocale::Norway),
-                                  QLocale(QLocale::English, QLocale::UnitedStates)}) {
-        read = readAsDateTime(text, locale);
-        if (read.isValid())
-            break;
+    // start in an English Windows, in a form that tells the day from the month by itself.
+    std::optional<flokk::CalendarDateTime> moment;
+    if (const QDateTime read = readAsDateTime(text.trimmed(), m_locale); read.isValid()) {
+        const QDate d = read.date();
+        const QTime t = read.time();
+        moment = flokk::CalendarDateTime{d.year(),
+                                         static_cast<unsigned>(d.month()),
+                                         static_cast<unsigned>(d.day()),
+                                         static_cast<unsigned>(t.hour()),
+                                         static_cast<unsigned>(t.minute()),
+                                         static_cast<unsigned>(t.second()),
+                                         0};
+    } else {
+        moment = flokk::ReadStoredMoment(text.toStdString());
     }
-    if (!read.isValid())
-        return fallback;
-    const QDate d = read.date();
-    const QTime t = read.time();
-    return flokk::DateTimeToValue({d.year(), static_cast<unsigned>(d.month()),
-                                   static_cast<unsigned>(d.day()), static_cast<unsigned>(t.hour()),
-                                   static_cast<unsigned>(t.minute()),
-                                   static_cast<unsigned>(t.second()), 0});
+    if (moment)
+        stored.value = flokk::DateTimeToValue(*moment);
+    return stored;
+}
+
+void SettingsStore::writeDateTime(Config::Key key, double value, const StoredDateTime& read) {
+    if (value == read.value && !read.text.isEmpty())
+        writeText(key, read.text);
+    else
+        writeDateTime(key, value);
 }
 
 void SettingsStore::writeDateTime(Config::Key key, double value) {

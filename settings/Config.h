@@ -41,6 +41,12 @@ QString defaultText(Key key);
 
 } // namespace Config
 
+// A date value as read, with the text it was read from.
+struct StoredDateTime {
+    double value;
+    QString text;
+};
+
 // The settings store: text values only, as the Windows registry holds them.
 class SettingsStore {
   public:
@@ -55,10 +61,14 @@ class SettingsStore {
     QString readTextOrDefault(Config::Key key) const;
     void writeInt(Config::Key key, int value);
     // Date values stored as the user's short date, a blank and the long time (no time at
-    // midnight); read back in that form, else in the Norwegian or the US English one (regional
-    // settings changed since); a text that reads in none gives the default.
+    // midnight); read back in that form, else in one that tells the day from the month by
+    // itself (regional settings changed since); a text that reads in none gives the default.
     double readDateTime(Config::Key key, double fallback) const;
+    StoredDateTime readStoredDateTime(Config::Key key, double fallback) const;
     void writeDateTime(Config::Key key, double value);
+    // The value read written back as the text it was read from, so that a text the regional
+    // settings of the day cannot read stays as it is until another value replaces it.
+    void writeDateTime(Config::Key key, double value, const StoredDateTime& read);
     // The written form the farmer chose ("Malform"); none when none, or an unknown one, is stored.
     std::optional<flokk::WrittenForm> readWrittenForm() const;
     void writeWrittenForm(flokk::WrittenForm form);

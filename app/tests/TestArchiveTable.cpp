@@ -1,6 +1,7 @@
 // The archive's tables size their columns as Qt's own measure of the headings and first rows
 // asks, whatever they remember of the texts measured before.
 #include "ArchiveTable.h"
+#include "ColumnWidths.h"
 #include "ReportTableModel.h"
 
 #include <QHeaderView>
@@ -91,6 +92,37 @@ class TestArchiveTable : public QObject {
         plain.table.sortByColumn(3, Qt::DescendingOrder);
         ExpectNoColumnNarrower(table.get(), &plain.table);
     }
+
+    // How the columns give way in less room: first the arrows' room, then the empty columns'
+    // headings, then the words (the widest first), then the other headings; a tag never.
+    void columnsGiveWayInTheirOrder_data() {
+        using Kind = ColumnNeed::Kind;
+        QTest::addColumn<int>("room");
+        QTest::addColumn<std::vector<int>>("widths");
+        // A tag, a number under a long heading, an outcome, a remark, an empty column.
+        const std::vector<ColumnNeed> columns = {{100, 90, 70, 70, Kind::Whole},
+                                                 {30, 110, 90, 60, Kind::Whole},
+                                                 {150, 60, 40, 40, Kind::FreeText},
+                                                 {200, 80, 60, 60, Kind::FreeText},
+                                                 {0, 100, 80, 50, Kind::Empty}};
+        m_columns = columns;
+        QTest::newRow("all whole") << 700 << std::vector<int>{100, 110, 150, 200, 100};
+        QTest::newRow("no arrows") << 620 << std::vector<int>{100, 90, 150, 200, 80};
+        QTest::newRow("empty heading wrapped") << 590 << std::vector<int>{100, 90, 150, 200, 50};
+        QTest::newRow("the remark gives way") << 540 << std::vector<int>{100, 90, 150, 150, 50};
+        QTest::newRow("alike once as narrow") << 500 << std::vector<int>{100, 90, 130, 130, 50};
+        QTest::newRow("both give way") << 380 << std::vector<int>{100, 90, 70, 70, 50};
+        QTest::newRow("headings wrap") << 330 << std::vector<int>{100, 60, 60, 60, 50};
+        QTest::newRow("the tag stays whole") << 100 << std::vector<int>{100, 60, 50, 60, 50};
+    }
+    void columnsGiveWayInTheirOrder() {
+        QFETCH(int, room);
+        QFETCH(std::vector<int>, widths);
+        QCOMPARE(FitColumns(m_columns, room, 50), widths);
+    }
+
+  private:
+    std::vector<ColumnNeed> m_columns;
 };
 
 QTEST_MAIN(TestArchiveTable)

@@ -3,8 +3,10 @@
 #include "ArchiveSamples.h"
 #include "FormFixture.h"
 
+#include "ColumnWidths.h"
 #include "HistoryWindow.h"
 #include "PdfExport.h"
+#include "ReportTableModel.h"
 #include "ReportWindow.h"
 #include "SeasonWindow.h"
 
@@ -109,8 +111,9 @@ class TestFormArchive : public FormFixture {
     }
 
     // A window narrower than the columns (a screen of 1,280 pixels and a long skip reason): the
-    // widest columns give way alike, cut short and whole in their tooltips, the others stay
-    // whole, and nothing scrolls sideways.
+    // headings give up the sort arrow's room and wrap, the columns of words give way, cut short
+    // and whole in their tooltips; a tag, a date or a number stays whole, and nothing scrolls
+    // sideways.
     void aNarrowReportCutsItsWidestColumnsShort() {
         ReportWindow shown(
             AReport(), QStringLiteral("2011-09-12 10.00.00 Høstvekt hentet"), [](QWidget*) {},
@@ -122,30 +125,30 @@ class TestFormArchive : public FormFixture {
         QVERIFY(table);
         const QHeaderView* header = table->horizontalHeader();
         const int columns = header->count();
-        std::vector<int> needs;
-        for (int column = 0; column < columns; ++column)
-            needs.push_back(
-                std::max(header->sectionSizeHint(column),
-                         static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column)));
-        const int room = std::accumulate(needs.begin(), needs.end(), 0) - 300;
+        std::vector<int> needs, cells;
+        for (int column = 0; column < columns; ++column) {
+            cells.push_back(
+                static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column));
+            needs.push_back(std::max(header->sectionSizeHint(column), cells.back()));
+        }
+        const int room = std::accumulate(needs.begin(), needs.end(), 0) - 500;
         const QSize whole = shown.size();
         shown.resize(shown.width() - (table->viewport()->width() - room), shown.height());
         QTRY_COMPARE(table->viewport()->width(), room);
 
         QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
-        int cutTo = 0;
-        for (int column = 0; column < columns; ++column)
-            if (table->columnWidth(column) < needs[static_cast<std::size_t>(column)])
-                cutTo = std::max(cutTo, table->columnWidth(column));
         for (int column = 0; column < columns; ++column) {
             const int width = table->columnWidth(column);
-            const int need = needs[static_cast<std::size_t>(column)];
-            QVERIFY2(width >= need ? need <= cutTo : width >= cutTo - 1,
-                     qPrintable(QStringLiteral("%1: %2 of %3, cut to %4")
+            const auto kind = static_cast<ColumnNeed::Kind>(
+                table->model()
+                    ->headerData(column, Qt::Horizontal, ReportTableModel::ColumnKindRole)
+                    .toInt());
+            QVERIFY2(kind == ColumnNeed::Kind::FreeText ||
+                         width >= cells[static_cast<std::size_t>(column)],
+                     qPrintable(QStringLiteral("%1: %2 of %3")
                                     .arg(column)
                                     .arg(width)
-                                    .arg(need)
-                                    .arg(cutTo)));
+                                    .arg(cells[static_cast<std::size_t>(column)])));
         }
 
         const auto pauseOver = [table](int row, int column) {

@@ -137,6 +137,35 @@ class TestFormSettings : public FormFixture {
         m_settings.setLocale(QLocale::system());
     }
 
+    // After the farmer's regional settings changed (here to US English), a time stored in the
+    // Norwegian forms is still shown, and every stored text goes back as it was: one that no
+    // form reads is never replaced by "never", so changing the settings back finds it again.
+    void lastImportKeptThroughAChangeOfRegionalSettings_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("short date, long time") << "4.1.2027 13:02:06"
+                                               << "Sist hentet 04/01/2027 kl 13:02";
+        QTest::newRow("no seconds") << "04.01.2027 13:02"
+                                    << "Sist hentet 04/01/2027 kl 13:02";
+        QTest::newRow("two-digit year") << "4.1.27 13:02"
+                                        << "Aldri hentet";
+        QTest::newRow("no form reads it") << "4. jan. 2027 kl. 13.02"
+                                          << "Aldri hentet";
+    }
+
+    void lastImportKeptThroughAChangeOfRegionalSettings() {
+        QFETCH(QString, stored);
+        QFETCH(QString, status);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_settings.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_settings.values[QStringLiteral("Hentet")] = stored;
+        open();
+        QCOMPARE(find<QLabel>("StatusText")->text(), status);
+        m_window->close();
+        QCOMPARE(m_settings.values.value(QStringLiteral("Hentet")), stored);
+        m_settings.setLocale(QLocale::system());
+    }
+
     void aWindowStoredOffScreenOpensOnThePrimaryScreen() {
         m_settings.values = {{"VinduTop", "-9000"}, {"VinduVen", "12000"}};
         open();

@@ -209,9 +209,10 @@ class TestQtTexts : public QObject {
         QTest::addColumn<QString>("line");
         QTest::newRow("help") << QStringLiteral("--help")
                               << QStringLiteral("Viser hjelp for kommandolinjevalgene.");
-        QTest::newRow("help with Qt's own")
+        // The program's options only: Qt's own are in English ("--qmljsdebugger <value>").
+        QTest::newRow("help-all as help")
             << QStringLiteral("--help-all")
-            << QStringLiteral("Viser hjelp, også for valgene til Qt.");
+            << QStringLiteral("Viser hjelp for kommandolinjevalgene.");
     }
     void theProgramsHelpIsBokmal() {
 #ifdef Q_OS_WIN
@@ -225,6 +226,8 @@ class TestQtTexts : public QObject {
         QVERIFY2(help.contains(QStringLiteral("\nValg:\n")), qPrintable(help));
         QVERIFY2(help.contains(line), qPrintable(help));
         QVERIFY2(help.contains(QStringLiteral("Datamappa")), qPrintable(help));
+        for (const char* qts : {"qmljsdebugger", "<value>", "-platform", "Qt"})
+            QVERIFY2(!help.contains(QLatin1String(qts)), qPrintable(help));
         QVERIFY2(NynorskFormsIn(help).isEmpty(), qPrintable(NynorskFormsIn(help).join(u',')));
     }
 

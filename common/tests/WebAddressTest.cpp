@@ -40,3 +40,16 @@ TEST(WebAddress, TheRefusalNamesTheSettingItsValueAndWhereItIsKept) {
               "https://). Flokkreg er ikke åpnet. Rett innstillingen i "
               "HKEY_CURRENT_USER\\Software\\ZefORV\\Data.");
 }
+
+// A message box may break a line after a "/": the path where the setting is kept stays whole,
+// the address as it was typed.
+TEST(WebAddress, TheRefusalKeepsThePathOnOneLine) {
+    const std::string message = PortalAddressRefusedMessage(
+        "file:///etc/passwd", "fila /home/bonde/.config/ZefORV/FlokkregORV.ini under [Data]");
+    const std::string joiner = "\xE2\x81\xA0";
+    EXPECT_NE(message.find("\"file:///etc/passwd\""), std::string::npos) << message;
+    EXPECT_NE(message.find("i fila /" + joiner + "home/" + joiner + "bonde/" + joiner + ".config/" +
+                           joiner + "ZefORV/" + joiner + "FlokkregORV.ini under [Data]."),
+              std::string::npos)
+        << message;
+}

@@ -188,6 +188,9 @@ TEST(ReadBackReport, RowsSortByNumbersAndDays) {
     EXPECT_FALSE(rows[0].order[column("Øremerke")]);
     EXPECT_FALSE(rows[0].order[column("Tilvekst g/dag")]); // no earlier weighing
     EXPECT_EQ(rows[2].order, std::vector<std::optional<double>>(columns.size())); // not read back
+    // The window shows the date as every other window does; the spreadsheet keeps the stick's.
+    EXPECT_EQ(rows[0].cells[column("Dato")], "12.05.2011");
+    EXPECT_NE(ReportCsv(report).find(";12/05/2011;"), std::string::npos);
 }
 
 // Tags that share their last digits are told apart by every character, kept by the herd's table
@@ -243,7 +246,8 @@ TEST(ReadBackReport, GainSinceTheLastWeighingAndDoubtfulWeights) {
 }
 
 // The norms of a weight since the weighing before: a lamb's gain a day over a month or more, its
-// change over a shorter time with room for gut fill, and any animal far below its last weight.
+// change over a shorter time with room for gut fill, an adult's gain by the lamb's most, and any
+// animal far below its last weight.
 TEST(ReadBackReport, WeightsJudgedByTheNorms) {
     struct Case {
         bool lamb;
@@ -263,7 +267,14 @@ TEST(ReadBackReport, WeightsJudgedByTheNorms) {
         {true, 20, 22.5, 0, "endret mer enn tilvekst og vomfyll forklarer"}, // the same day
         {true, 20, 40, std::nullopt, ""}, // a date that did not read
         {true, 20, 40, -3, ""},           // the dates the wrong way round
-        {false, 80, 120, 5, ""},          // an adult's gain is not judged
+        // An adult by the lamb's most, never by a least: a grown sheep may lose weight.
+        {false, 80, 84.5, 5, ""},
+        {false, 80, 84.6, 5, "endret mer enn tilvekst og vomfyll forklarer"},
+        {false, 80, 120, 5, "endret mer enn tilvekst og vomfyll forklarer"},
+        {false, 73, 157, 14, "endret mer enn tilvekst og vomfyll forklarer"},
+        {false, 60, 75, 30, ""},
+        {false, 60, 75.1, 30, "tilvekst over 500 g per dag"},
+        {false, 80, 66, 60, ""},
         {false, 80, 63.9, 5, "mye lettere enn sist (80,0 kg)"},
         {true, 40, 31.9, 60, "mye lettere enn sist (40,0 kg)"},
     };

@@ -80,6 +80,8 @@ WindowSession::~WindowSession() {
         m_window = nullptr;
         m_launcher.reset();
         m_settings.reset();
+        if (m_regional)
+            QLocale::setDefault(QLocale::system());
     });
 }
 
@@ -124,6 +126,10 @@ QString WindowSession::readSetting(const QString& key) const {
 bool WindowSession::open() {
     onGui([this] {
         m_settings = settingsStore();
+        if (m_regional) {
+            m_settings->setLocale(*m_regional);
+            QLocale::setDefault(*m_regional);
+        }
         InstallChosenTexts(*qApp, *m_settings); // as the program does at start
         m_launcher = std::make_unique<ProcessLauncher>();
         FormServices services;

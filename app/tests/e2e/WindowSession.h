@@ -5,7 +5,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <QLocale>
+
 #include <memory>
+#include <optional>
 
 class ProcessLauncher;
 class QtSettingsStore;
@@ -27,6 +30,9 @@ class WindowSession {
 
     // The program's clock from the next open on (1 May 2011, noon, unless set).
     void setNow(const flokk::CalendarDateTime& now) { m_now = now; }
+    // The farmer's regional settings from the next open on (the system's unless set): its dates
+    // and times as the settings store writes and reads them and as the window shows them.
+    void setRegionalSettings(const QLocale& locale) { m_regional = locale; }
     // Opens the window and waits until it has the focus. False when it never did.
     bool open();
     // Closes the window as a person does (the window manager's close key) and forgets it.
@@ -61,6 +67,7 @@ class WindowSession {
     std::unique_ptr<ProcessLauncher> m_launcher;
     TFormORV* m_window = nullptr;
     flokk::CalendarDateTime m_now{2011, 5, 1, 12, 0, 0, 0};
+    std::optional<QLocale> m_regional;
 };
 
 // The top-level window of this program that has the focus, by class name; empty when none.

@@ -1,0 +1,293 @@
+// Tables and windows on a laptop's screen: a tag or a date is never cut, words give way first
+// with their whole text in a tooltip, headings are whole or wrapped; every window's least size
+// fits the screen less a taskbar, at 100 % and (run again with QT_SCALE_FACTOR=1.5) at 150 %.
+// The report's and the delivery list's pictures go to FLOKK_PICTURES when it is set.
+
+#include "ColumnWidths.h"
+#include "OnGui.h"
+#include "Person.h"
+#include "ReportTableModel.h"
+#include "SampleFarm.h"
+#include "WindowSession.h"
+
+#include "register/FlockImport.h"
+#include "results/FinishFetch.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolTip>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+double Scale() {
+    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+               ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+               : 1.0;
+}
+
+// The sample farm's autumn weighing read back, then weighed again four months on: the report
+// holds tags, dates, numbers, words and columns with nothing in them.
+void FetchTheSampleSeason(WindowSession& session) {
+    session.writeSetting(QStringLiteral("Prod"), QStringLiteral("1234567890"));
+    session.writeSetting(QStringLiteral("Dyh"), QStringLiteral("1234567"));
+    session.writeSetting(QStringLiteral("Merker"), QStringLiteral("2"));
+    const std::filesystem::path data = session.dataFile(QString()).toStdString();
+    ASSERT_NO_THROW(flokk::ImportFlockFile(FLOKK_SAMPLES "/1234567890S.Dat", 1234567890,
+                                           {2026, 2026}, data / "Sauer.Data", true));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FLOKK_SAMPLES "/jobb-2/Resultat.Txt"),
+                            session.dataFile(QStringLiteral("Resultat.Txt"))));
+    flokk::FinishFetchRequest fetch;
+    fetch.jobKind = flokk::JobKind::AutumnWeighing;
+    fetch.dataFolder = data;
+    fetch.farm = TheSampleFarm(2026);
+    fetch.uploadFolder = session.desktopFile(QString()).toStdString();
+    fetch.now = {2026, 5, 20, 12, 0, 0, 0};
+    ASSERT_GT(flokk::FinishFetch(fetch).uploaded, 0u);
+    QByteArray lamb;
+    ASSERT_TRUE(WriteLaterWeighing(session.dataFile(QString()), lamb));
+    ASSERT_GT(FetchLaterWeighing(session.dataFile(QString()), session.desktopFile(QString())), 0u);
+}
+
+// What a table cuts that it must not, on the window's thread: a tag, a date or another column
+// of single words narrower than its cells; a heading word wider than its column, or a heading
+// taller than its header; a cut cell of words without its whole text in a tooltip.
+QStringList CutInTable(QTableView* table) {
+    QStringList cut;
+    QHeaderView* header = table->horizontalHeader();
+    QAbstractItemModel* model = table->model();
+    const QFontMetrics headingFont = header->fontMetrics();
+    const int headingMargins = 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    auto* view = static_cast<QAbstractItemView*>(table); // its measure is public here
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QString heading = model->headerData(column, Qt::Horizontal).toString();
+        const int width = table->columnWidth(column);
+        const auto kind = static_cast<ColumnNeed::Kind>(
+            model->headerData(column, Qt::Horizontal, ReportTableModel::ColumnKindRole).toInt());
+        if (kind == ColumnNeed::Kind::Whole && width < view->sizeHintForColumn(column))
+            cut << QStringLiteral("%1: %2 < %3")
+                       .arg(heading)
+                       .arg(width)
+                       .arg(view->sizeHintForColumn(column));
+        // A line may end after a "/" ("Lam/voksen").
+        for (const QString& word :
+             QString(heading).replace(u'/', QStringLiteral("/ ")).split(u' ', Qt::SkipEmptyParts))
+            if (headingFont.horizontalAdvance(word) + headingMargins > width)
+                cut << QStringLiteral("heading %1 wider than %2").arg(heading).arg(width);
+        const QRect wrapped = headingFont.boundingRect(QRect(0, 0, width - headingMargins, 10000),
+                                                       Qt::TextWordWrap | Qt::AlignCenter, heading);
+        if (wrapped.height() > header->height())
+            cut << QStringLiteral("heading %1 taller than its header").arg(heading);
+        if (kind != ColumnNeed::Kind::FreeText || width >= view->sizeHintForColumn(column))
+            continue;
+        // The first row on screen whose text is cut: its tooltip is the whole text.
+        for (int row = 0; row < std::min(model->rowCount(), 30); ++row) {
+            const QModelIndex index = model->index(row, column);
+            const QString text = index.data().toString();
+            if (table->fontMetrics().horizontalAdvance(text) + 12 <= width)
+                continue;
+            const QRect cell = table->visualRect(index);
+            if (!table->viewport()->rect().contains(cell.center()))
+                break;
+            QHelpEvent help(QEvent::ToolTip, cell.center(),
+                            table->viewport()->mapToGlobal(cell.center()));
+            QApplication::sendEvent(table->viewport(), &help);
+            if (QToolTip::text() != text)
+                cut << QStringLiteral("%1 cut without its tooltip: %2").arg(heading, text);
+            QToolTip::hideText();
+            break;
+        }
+    }
+    return cut;
+}
+
+// A button, a box or a tab outside its window or smaller than it needs.
+QStringList ControlsCut(QWidget* window) {
+    QStringList cut;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->isWindow() ||
+            !(qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
+              qobject_cast<QAbstractSpinBox*>(widget)))
+            continue;
+        if (widget->parentWidget()->inherits("QAbstractItemView") ||
+            widget->parentWidget()->inherits("QAbstractSpinBox"))
+            continue;
+        const QRect placed(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        const QString name = QStringLiteral("%1 %2").arg(
+            QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
+        if (!window->rect().contains(placed))
+            cut << name + QStringLiteral(" outside the window");
+        if (widget->height() < widget->minimumSizeHint().height())
+            cut << name + QStringLiteral(" lower than it needs");
+    }
+    return cut;
+}
+
+// The window at its least size, frame included, against the screen less a taskbar: 1,366 by 728
+// at 100 %, 1,920 by 1,040 pixels at 150 %.
+std::string LeastSizeBeyondALaptop(QWidget* window) {
+    return onGui([window] {
+        const QRect frame = window->windowHandle()->frameGeometry();
+        const QSize frameExtra = frame.size() - window->size();
+        const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+        const double scale = Scale();
+        const QSize room =
+            scale > 1.2 ? QSize(qFloor(1920 / scale), qFloor(1040 / scale)) : QSize(1366, 728);
+        const QSize needed = least + frameExtra;
+        std::printf("%s: least %dx%d with its frame at %.0f %%\n", qPrintable(window->objectName()),
+                    needed.width(), needed.height(), scale * 100);
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            return std::string();
+        return QStringLiteral("least %1x%2 with its frame, room %3x%4")
+            .arg(needed.width())
+            .arg(needed.height())
+            .arg(room.width())
+            .arg(room.height())
+            .toStdString();
+    });
+}
+
+QString PictureFolder() {
+    return qEnvironmentVariable("FLOKK_PICTURES");
+}
+
+void Picture(QWidget* window, const QString& name) {
+    if (PictureFolder().isEmpty())
+        return;
+    Person::pause(400);
+    onGui([window, name] {
+        QDir().mkpath(PictureFolder());
+        window->grab().save(QDir(PictureFolder()).filePath(name + QStringLiteral(".png")));
+    });
+}
+
+// Resizes a window as a person drags its edge, and waits until it has that size (to a pixel:
+// scaled, the screen's pixels round it).
+bool ResizeTo(QWidget* window, QSize size) {
+    onGui([window, size] { window->resize(size); });
+    return Person::waitUntil([window, size] {
+        const QSize wanted = size.expandedTo(window->minimumSize());
+        return qAbs(window->width() - wanted.width()) <= 1 &&
+               qAbs(window->height() - wanted.height()) <= 1;
+    });
+}
+
+class TablesAndSizes : public ::testing::Test {
+  protected:
+    WindowSession session;
+
+    QWidget* openFromReadingPage(const char* button, const char* window) {
+        if (!session.showPage(0))
+            return nullptr;
+        Person::click(session.find<QWidget>(button));
+        return windowInFront(QString::fromLatin1(window));
+    }
+    void closeWithEscape() {
+        Person::keys(QStringLiteral("Escape"));
+        QWidget* front = session.window();
+        ASSERT_TRUE(Person::waitUntil([front] { return front->isActiveWindow(); }));
+    }
+    // At 800 by 600, 1,280 wide and the size it opens at, the tables cut nothing they must not.
+    void expectTablesWhole(QWidget* window, const QString& pictureName,
+                           const std::function<QTableView*()>& table) {
+        const int suffix = qRound(Scale() * 100);
+        const struct {
+            QSize size;
+            QString name;
+        } sizes[] = {{QSize(800, 600), QStringLiteral("800x600")},
+                     {QSize(1280, 720), QStringLiteral("1280")}};
+        for (const auto& size : sizes) {
+            // 1,280 logical pixels at 150 % is wider than the test's screen.
+            if (Scale() > 1.2 && size.size.width() > 900)
+                continue;
+            ASSERT_TRUE(ResizeTo(window, size.size)) << size.name.toStdString();
+            Person::pause(200); // the columns fit once the layout has settled
+            EXPECT_EQ(onGui([&table] { return CutInTable(table()); }).join(u'\n').toStdString(), "")
+                << pictureName.toStdString() << " at " << size.name.toStdString();
+            EXPECT_EQ(onGui([window] { return ControlsCut(window); }).join(u'\n').toStdString(), "")
+                << pictureName.toStdString() << " at " << size.name.toStdString();
+            Picture(window, QStringLiteral("%1-%2-%3").arg(pictureName, size.name).arg(suffix));
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(TablesAndSizes, TheReportAndTheDeliveryListNeverCutATagOrADate) {
+    ASSERT_NO_FATAL_FAILURE(FetchTheSampleSeason(session));
+    session.setNow({2026, 9, 21, 10, 0, 0, 0});
+    ASSERT_TRUE(session.open());
+
+    QWidget* report = openFromReadingPage("ButtonVisLesing", "ReportWindow");
+    ASSERT_NE(report, nullptr);
+    expectTablesWhole(report, QStringLiteral("Rapport"), [report] {
+        return report->findChild<QTableView*>(QStringLiteral("ReportTable"));
+    });
+    ASSERT_NO_FATAL_FAILURE(closeWithEscape());
+
+    QWidget* season = openFromReadingPage("ButtonSesong", "SeasonWindow");
+    ASSERT_NE(season, nullptr);
+    auto* tabs = onGui([season] { return season->findChild<QTabWidget*>("SeasonTables"); });
+    Person::clickTab(tabs, 2);
+    ASSERT_TRUE(Person::waitUntil([tabs] { return tabs->currentIndex() == 2; }));
+    expectTablesWhole(season, QStringLiteral("Levering"), [season] {
+        return season->findChild<QTableView*>(QStringLiteral("DeliveryTable"));
+    });
+    ASSERT_NO_FATAL_FAILURE(closeWithEscape());
+}
+
+// Each window's least size fits a laptop's screen less its taskbar, and at that size its
+// controls are whole: the table is what gives way.
+TEST_F(TablesAndSizes, EveryWindowFitsALaptop) {
+    ASSERT_NO_FATAL_FAILURE(FetchTheSampleSeason(session));
+    session.setNow({2026, 9, 21, 10, 0, 0, 0});
+    ASSERT_TRUE(session.open());
+    QWidget* main = session.window();
+    EXPECT_EQ(LeastSizeBeyondALaptop(main), "") << "the main window";
+
+    const auto atLeast = [](QWidget* window, const char* name) {
+        EXPECT_EQ(LeastSizeBeyondALaptop(window), "") << name;
+        ASSERT_TRUE(ResizeTo(window, QSize(1, 1))) << name;
+        Person::pause(200);
+        EXPECT_EQ(onGui([window] { return ControlsCut(window); }).join(u'\n').toStdString(), "")
+            << name << " at its least size";
+    };
+    QWidget* report = openFromReadingPage("ButtonVisLesing", "ReportWindow");
+    ASSERT_NE(report, nullptr);
+    atLeast(report, "the report");
+    ASSERT_NO_FATAL_FAILURE(closeWithEscape());
+
+    QWidget* season = openFromReadingPage("ButtonSesong", "SeasonWindow");
+    ASSERT_NE(season, nullptr);
+    auto* tabs = onGui([season] { return season->findChild<QTabWidget*>("SeasonTables"); });
+    for (int tab : {0, 1, 2}) {
+        Person::clickTab(tabs, tab);
+        ASSERT_TRUE(Person::waitUntil([tabs, tab] { return tabs->currentIndex() == tab; }));
+        atLeast(season, tab == 2 ? "the delivery list" : "the season");
+    }
+    ASSERT_NO_FATAL_FAILURE(closeWithEscape());
+
+    // An animal's weighings, from a tag typed on the reading page.
+    ASSERT_TRUE(session.showPage(0));
+    Person::click(session.find<QWidget>("EditOremerke"));
+    Person::type(QStringLiteral("123456700108"));
+    Person::keys(QStringLiteral("Return"));
+    QWidget* history = windowInFront(QStringLiteral("HistoryWindow"));
+    ASSERT_NE(history, nullptr);
+    atLeast(history, "an animal's history");
+    ASSERT_NO_FATAL_FAILURE(closeWithEscape());
+}
