@@ -758,12 +758,7 @@ WrittenForm CliWrittenForm(const std::vector<std::string>& arguments, const Loca
     if (const auto value = MalformValue(arguments))
         if (const auto form = WrittenFormFromCode(*value))
             return *form;
-    if (stored)
-        return *stored;
-    for (const std::string* variable : {&locale.lcAll, &locale.lcMessages, &locale.lang})
-        if (!variable->empty())
-            return WrittenFormFromLocale(*variable);
-    return WrittenForm::Bokmal;
+    return WrittenFormOf(stored, locale);
 }
 
 // A full disk or a closed pipe behind standard output is a failure, not a success.

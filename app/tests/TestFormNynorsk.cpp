@@ -10,6 +10,7 @@
 #include "SeasonWindow.h"
 #include "WeightHistogram.h"
 #include "WeightOverTime.h"
+#include "WrittenFormTexts.h"
 
 #include "language/ProgramTexts.h"
 #include "results/ReadBackReport.h"
@@ -426,6 +427,48 @@ class TestFormNynorsk : public FormFixture {
             cells << table->model()->index(row, column).data().toString();
         QVERIFY2(cells.contains(nynorsk), qPrintable(cells.join(u'|')));
         QVERIFY2(!cells.contains(bokmal), qPrintable(cells.join(u'|')));
+    }
+
+    // With no form stored the window speaks the locale's, as the command line does, and stores
+    // none until one is chosen; a form stored by the installer or the settings page decides.
+    void theLocaleDecidesUntilAFormIsChosen_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QByteArray>("locale"); // LC_ALL
+        QTest::addColumn<int>("picked");        // on the settings page, -1 none
+        QTest::addColumn<int>("shown");         // the box's item at start
+        QTest::addColumn<QString>("storedAfter");
+        QTest::newRow("none, Nynorsk locale")
+            << QString() << QByteArray("nn_NO.UTF-8") << -1 << 1 << QString();
+        QTest::newRow("none, Bokmål locale")
+            << QString() << QByteArray("nb_NO.UTF-8") << -1 << 0 << QString();
+        QTest::newRow("none, C") << QString() << QByteArray("C.UTF-8") << -1 << 0 << QString();
+        QTest::newRow("Bokmål stored, Nynorsk locale")
+            << QStringLiteral("nb") << QByteArray("nn_NO.UTF-8") << -1 << 0 << QStringLiteral("nb");
+        QTest::newRow("Nynorsk stored, Bokmål locale")
+            << QStringLiteral("nn") << QByteArray("nb_NO.UTF-8") << -1 << 1 << QStringLiteral("nn");
+        QTest::newRow("none, Nynorsk locale, Bokmål picked")
+            << QString() << QByteArray("nn_NO.UTF-8") << 0 << 1 << QStringLiteral("nb");
+    }
+    void theLocaleDecidesUntilAFormIsChosen() {
+        QFETCH(QString, stored);
+        QFETCH(QByteArray, locale);
+        QFETCH(int, picked);
+        QFETCH(int, shown);
+        QFETCH(QString, storedAfter);
+        const QByteArray before = qgetenv("LC_ALL");
+        const auto restore = qScopeGuard([&before] { qputenv("LC_ALL", before); });
+        qputenv("LC_ALL", locale);
+        m_settings.values.clear();
+        if (!stored.isEmpty())
+            m_settings.values[QStringLiteral("Malform")] = stored;
+        QCOMPARE(WrittenFormAtStart(m_settings) == flokk::WrittenForm::Nynorsk, shown == 1);
+        open();
+        auto* box = find<QComboBox>("ComboBoxMalform");
+        QCOMPARE(box->currentIndex(), shown);
+        if (picked >= 0)
+            box->setCurrentIndex(picked);
+        m_window->close();
+        QCOMPARE(m_settings.values.value(QStringLiteral("Malform")), storedAfter);
     }
 
     // Bokmål again for whatever runs after, as the other tests see it.
