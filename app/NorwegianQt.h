@@ -7,9 +7,9 @@
 class QCoreApplication;
 
 // Qt's own texts (the file dialogs and their questions, Yes and No, the command line's help, the
-// boxes' context menu) in the farm's written form, as every other text of the program. Bokmål:
-// the Bokmål the build makes (translations/qtbase_nb.ts) beside the program, else in Qt's folder,
-// else Qt's Nynorsk. Nynorsk: Qt's Nynorsk, shipped beside the program. Returns the file loaded,
-// empty when none was found.
+// boxes' context menu) in the farm's written form, as every other text of the program: what the
+// build makes of translations/qtbase_nb.ts or qtbase_nn.ts, beside the program, else that form in
+// Qt's folder (Qt's own Nynorsk), else the other form. Returns the file loaded, empty when none
+// was found.
 QString InstallNorwegianQtTexts(QCoreApplication& app,
                                 flokk::WrittenForm form = flokk::WrittenForm::Bokmal);

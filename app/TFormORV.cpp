@@ -13,6 +13,7 @@
 #include "TypingLimit.h"
 #include "WindowPlacement.h"
 #include "WindowPlacer.h"
+#include "WrittenFormTexts.h"
 
 #include "HistoryWindow.h"
 #include "ReportWindow.h"
@@ -208,8 +209,8 @@ void TFormORV::FormShow() {
         ComboBoxDyr->setCurrentIndex(flokk::TagSchemeNumber(flokk::TagSchemeFromNumber(scheme)));
     }
     Mappa = settings.readTextOrDefault(Config::Key::Mappa);
-    ComboBoxMalform->setCurrentIndex(settings.readWrittenForm() == flokk::WrittenForm::Nynorsk ? 1
-                                                                                               : 0);
+    m_startForm = WrittenFormAtStart(settings);
+    ComboBoxMalform->setCurrentIndex(m_startForm == flokk::WrittenForm::Nynorsk ? 1 : 0);
     EditProdNr->setText(fromWin1252(ProdNr));
     EditDyHo->setText(fromWin1252(Dyhold));
     EditProdNrExit();
@@ -309,8 +310,12 @@ void TFormORV::FormCloseQuery() {
     settings.writeInt(Config::Key::Merker, flokk::TagSchemeNumber(tagScheme()));
     settings.writeDateTime(Config::Key::Hentet, HentetDato, m_hentetRead);
     settings.writeText(Config::Key::Mappa, Mappa);
-    settings.writeWrittenForm(ComboBoxMalform->currentIndex() == 1 ? flokk::WrittenForm::Nynorsk
-                                                                   : flokk::WrittenForm::Bokmal);
+    // Until a form is chosen (by the installer or here), the locale goes on deciding.
+    const flokk::WrittenForm chosen = ComboBoxMalform->currentIndex() == 1
+                                          ? flokk::WrittenForm::Nynorsk
+                                          : flokk::WrittenForm::Bokmal;
+    if (settings.readWrittenForm() || chosen != m_startForm)
+        settings.writeWrittenForm(chosen);
     // Written, not only read, so that a farmer or an installer finds the key to change.
     settings.writeText(Config::Key::Portal, settings.readTextOrDefault(Config::Key::Portal));
 }

@@ -5,6 +5,7 @@
 #include "Config.h"
 #include "common/DateValue.h"
 #include "common/RunProgram.h"
+#include "common/WrittenForm.h"
 #include "results/FetchResults.h"
 #include "stick/SendJob.h"
 
@@ -200,6 +201,7 @@ class TFormORV : public QMainWindow {
     QLineEdit* EditProdNr = nullptr;
     QLineEdit* EditDyHo = nullptr;
     QComboBox* ComboBoxMalform = nullptr; // the written form, from the next start
+    flokk::WrittenForm m_startForm = flokk::WrittenForm::Bokmal; // the one the window speaks
     QCommandLinkButton* ButtonFlokkreg = nullptr;
     QCommandLinkButton* Button1 = nullptr;
     QCommandLinkButton* ButtonAngreInnlesing = nullptr;

@@ -7,8 +7,12 @@
 
 #include <QCoreApplication>
 
+flokk::WrittenForm WrittenFormAtStart(const SettingsStore& settings) {
+    return flokk::WrittenFormOf(settings.readWrittenForm(), flokk::EnvironmentLocale());
+}
+
 flokk::WrittenForm InstallChosenTexts(QCoreApplication& app, const SettingsStore& settings) {
-    const flokk::WrittenForm form = settings.readWrittenForm().value_or(flokk::WrittenForm::Bokmal);
+    const flokk::WrittenForm form = WrittenFormAtStart(settings);
     InstallNorwegianQtTexts(app, form);
     InstallProgramTexts(form, QCoreApplication::applicationDirPath(), &app);
     return form;

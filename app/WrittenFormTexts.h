@@ -5,7 +5,10 @@
 class QCoreApplication;
 class SettingsStore;
 
-// The written form the farmer chose on the settings page (Bokmål when none or an unknown one is
-// stored), with the program's and Qt's texts in it installed from here on. The window reads it at
-// start; a change takes effect at the next start.
+// The written form the window speaks: the one chosen by the installer or on the settings page,
+// else the locale's (flokk::WrittenFormOf). It is read at start; a change takes effect at the
+// next start.
+flokk::WrittenForm WrittenFormAtStart(const SettingsStore& settings);
+
+// That form, with the program's and Qt's texts in it installed from here on.
 flokk::WrittenForm InstallChosenTexts(QCoreApplication& app, const SettingsStore& settings);

@@ -560,7 +560,7 @@ int History(const Options& options, const Context& context, std::ostream& out, s
             if (!any)
                 out << SemicolonLine(HistoryTextColumns());
             any = true;
-            out << SemicolonLine(HistoryCells(reading));
+            out << SemicolonLine(HistoryTextCells(reading));
         },
         &unreadable);
     if (!any)
@@ -604,11 +604,16 @@ Value OneOf(const Options& options, const std::string& option,
     const auto found = options.values.find(option);
     if (found == options.values.end())
         return fallback;
-    std::string known;
-    for (const auto& [name, value] : names) {
-        if (name == found->second)
-            return value;
-        known += (known.empty() ? "" : ", ") + name;
+    std::string known; // "a, b eller c"
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i].first == found->second)
+            return names[i].second;
+        if (i == 0)
+            known = names[i].first;
+        else if (i + 1 < names.size())
+            known += ", " + names[i].first;
+        else
+            known = Fill(Tr("Cli", "%1 eller %2"), known, names[i].first);
     }
     throw UsageError(Fill(Tr("Cli", "Valget %1 må være %2."), option, known));
 }
@@ -753,12 +758,7 @@ WrittenForm CliWrittenForm(const std::vector<std::string>& arguments, const Loca
     if (const auto value = MalformValue(arguments))
         if (const auto form = WrittenFormFromCode(*value))
             return *form;
-    if (stored)
-        return *stored;
-    for (const std::string* variable : {&locale.lcAll, &locale.lcMessages, &locale.lang})
-        if (!variable->empty())
-            return WrittenFormFromLocale(*variable);
-    return WrittenForm::Bokmal;
+    return WrittenFormOf(stored, locale);
 }
 
 // A full disk or a closed pipe behind standard output is a failure, not a success.

@@ -15,15 +15,9 @@ namespace flokk {
 int RunCli(const std::vector<std::string>& arguments, const std::string& programFolder,
            std::ostream& out, std::ostream& err);
 
-// The locale's variables as the environment holds them, empty when not set.
-struct LocaleVariables {
-    std::string lcAll, lcMessages, lang;
-};
-
-// The written form the command line speaks: --malform nb|nn, else the one the farmer chose in the
-// window (stored, the setting "Malform"), else the locale as gettext reads it (the first of
-// LC_ALL, LC_MESSAGES and LANG that is set and not empty), else Bokmål. A wrong --malform counts
-// as not given here: RunCli tells it as wrong usage, in the form chosen without it.
+// The written form the command line speaks: --malform nb|nn, else the window's (WrittenFormOf:
+// the farmer's choice, else the locale's, else Bokmål). A wrong --malform counts as not given
+// here: RunCli tells it as wrong usage, in the form chosen without it.
 WrittenForm CliWrittenForm(const std::vector<std::string>& arguments, const LocaleVariables& locale,
                            std::optional<WrittenForm> stored);
 

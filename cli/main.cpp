@@ -14,15 +14,6 @@
 #include <cstdlib>
 #include <iostream>
 
-namespace {
-
-std::string Variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
 #ifdef SIGPIPE
     // A reader that went away, or a file-size limit reached, is a write that failed (exit 1 with
@@ -34,10 +25,8 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments = flokk::CommandLineArguments(argc, argv);
     const std::string programFolder = flokk::PathText(flokk::ProgramFolder(argv[0]));
     // Before any text is made, the help's and the usage errors' too.
-    InstallProgramTexts(
-        flokk::CliWrittenForm(arguments,
-                              {Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")},
-                              QtSettingsStore().readWrittenForm()),
-        QDir::fromNativeSeparators(QString::fromStdString(programFolder)), nullptr);
+    InstallProgramTexts(flokk::CliWrittenForm(arguments, flokk::EnvironmentLocale(),
+                                              QtSettingsStore().readWrittenForm()),
+                        QDir::fromNativeSeparators(QString::fromStdString(programFolder)), nullptr);
     return flokk::RunCli(arguments, programFolder, std::cout, std::cerr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace flokk {
@@ -13,5 +14,16 @@ std::optional<WrittenForm> WrittenFormFromCode(std::string_view code);
 std::string_view WrittenFormCode(WrittenForm form);
 // A locale name such as LANG's ("nn_NO.UTF-8", "nn"): Nynorsk for nn, else Bokmål.
 WrittenForm WrittenFormFromLocale(std::string_view locale);
+
+// The locale's variables as the environment holds them, empty when not set.
+struct LocaleVariables {
+    std::string lcAll, lcMessages, lang;
+};
+LocaleVariables EnvironmentLocale();
+
+// The written form when none is asked for: the one the farmer chose (stored, the setting
+// "Malform"), else the locale as gettext reads it for messages (the first of LC_ALL, LC_MESSAGES
+// and LANG that is set and not empty), else Bokmål. The window and the command line alike.
+WrittenForm WrittenFormOf(std::optional<WrittenForm> stored, const LocaleVariables& locale);
 
 } // namespace flokk

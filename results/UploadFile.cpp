@@ -82,10 +82,16 @@ std::string UploadMessage(std::size_t lines, const std::string& prodNr,
     const std::string where = otherFolder.empty()
                                   ? Tr("UploadFile", "på skrivebordet")
                                   : Fill(Tr("UploadFile", "i mappa \"%1\""), otherFolder);
-    return Fill(Tr("UploadFile",
-                   "Det er lest inn %1 endringer/registreringer som må hentes inn i webben."),
-                lines) +
-           "\r" +
+    // The system's own message keeps its plural for one line; a written form that says one
+    // otherwise has a text of its own for it.
+    const std::string count =
+        lines == 1
+            ? Tr("UploadFile",
+                 "Det er lest inn 1 endringer/registreringer som må hentes inn i webben.")
+            : Fill(Tr("UploadFile",
+                      "Det er lest inn %1 endringer/registreringer som må hentes inn i webben."),
+                   lines);
+    return count + "\r" +
            Fill(Tr("UploadFile",
                    "Fila til flokkreg vil nå legges %1, og du må importere fra min side."),
                 where) +

@@ -50,7 +50,8 @@ ForEachHistoryReading(const std::filesystem::path& dataFolder, std::string_view 
                 reading.fetchDate = fetch.date;
                 reading.weightRead = Win1252ToUtf8(check.weightText);
                 if (!check.skipped.empty()) {
-                    reading.note = SkippedPrefix + std::string(check.skipped);
+                    reading.skipped = check.skipped;
+                    reading.note = SkippedPrefix + reading.skipped;
                 } else {
                     reading.weightSent = static_cast<double>(accepted.weight);
                     const std::int64_t day = reading.day.value_or(fetch.day);
@@ -101,20 +102,40 @@ std::vector<std::string> HistoryColumns() {
     return columns;
 }
 
-std::vector<std::string> HistoryCells(const HistoryReading& reading) {
+namespace {
+
+std::vector<std::string> CellsOf(const HistoryReading& reading, std::string job, std::string note) {
     return {reading.date.empty() ? ShownDate(reading.fetchDate) : reading.date,
-            JobShortName(reading.jobKind),
+            std::move(job),
             reading.weightRead,
             NumberText(reading.weightSent, 1),
             reading.daysSince ? std::to_string(*reading.daysSince) : std::string(),
             NumberText(reading.gramsPerDay, 0),
-            reading.note};
+            std::move(note)};
+}
+
+std::string ShownNote(const HistoryReading& reading) {
+    if (!reading.skipped.empty())
+        return ReportWord(SkippedPrefix) + ShownSkipReason(reading.skipped);
+    if (reading.note.empty())
+        return {};
+    return ShownDoubt(reading.note, DoubtWords::Shown());
+}
+
+} // namespace
+
+std::vector<std::string> HistoryCells(const HistoryReading& reading) {
+    return CellsOf(reading, JobShortCaption(reading.jobKind), ShownNote(reading));
+}
+
+std::vector<std::string> HistoryTextCells(const HistoryReading& reading) {
+    return CellsOf(reading, JobShortName(reading.jobKind), reading.note);
 }
 
 std::string HistoryText(const AnimalHistory& history) {
     std::vector<std::vector<std::string>> rows;
     for (const HistoryReading& reading : history.readings)
-        rows.push_back(HistoryCells(reading));
+        rows.push_back(HistoryTextCells(reading));
     return SemicolonText(HistoryTextColumns(), rows);
 }
 

@@ -23,7 +23,10 @@ struct HistoryReading {
     std::optional<double> weightSent;      // none: skipped
     std::optional<std::int64_t> daysSince; // since the animal's weighing before
     std::optional<double> gramsPerDay;
-    std::string note; // why it was skipped, or why the weight is doubtful
+    // Why it was skipped, or why the weight is doubtful, in Bokmål as the upload's checks and
+    // Rapport.csv word it.
+    std::string note;
+    std::string skipped; // the reason alone, when it was skipped
 };
 
 struct AnimalHistory {
@@ -52,8 +55,12 @@ AnimalHistory HistoryOf(const std::filesystem::path& dataFolder, std::string_vie
 std::vector<std::string> HistoryColumns();
 // The heads of HistoryText, in Bokmål for the programs that read it.
 std::vector<std::string> HistoryTextColumns();
-// A reading's cells in the order of HistoryColumns.
+// A reading's cells in the order of HistoryColumns, as the farmer reads them: the job and the
+// note in the farm's written form.
 std::vector<std::string> HistoryCells(const HistoryReading& reading);
+// The same for HistoryText: fixed Bokmål words (the archive's job names, the report's notes) for
+// the programs that read it.
+std::vector<std::string> HistoryTextCells(const HistoryReading& reading);
 // The history as semicolon text, a heading first, a line each (UTF-8, LF).
 std::string HistoryText(const AnimalHistory& history);
 

@@ -81,7 +81,7 @@ std::string UnreadableFetchesNote(const std::vector<std::string>& problems) {
 }
 
 std::string UnreadableFetchCell() {
-    return Tr("ArchivedFetches", "kunne ikke leses");
+    return Tr("ArchivedFetches", UnreadableFetchWord);
 }
 
 AdultTestsByYear::AdultTestsByYear(fs::path registerFile, std::string dyhold, std::string prodNr8)

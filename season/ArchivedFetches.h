@@ -4,6 +4,8 @@
 
 #include "stick/JobKind.h"
 
+#include "common/Translate.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -41,7 +43,9 @@ std::optional<std::string> ReadArchivedResults(const std::filesystem::path& data
 
 // What the farmer is told of the archived fetches that could not be read (UTF-8, a line each).
 std::string UnreadableFetchesNote(const std::vector<std::string>& problems);
-// A fetch's cell where its count would be, when it could not be read.
+// A fetch's cell where its count would be, when it could not be read: in Bokmål for the
+// semicolon tables, and as the farmer reads it.
+constexpr const char* UnreadableFetchWord = FLOKK_TEXT("ArchivedFetches", "kunne ikke leses");
 std::string UnreadableFetchCell();
 
 // The register's adult tests by season: an animal is a lamb in the year it was born, and a

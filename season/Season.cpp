@@ -194,12 +194,14 @@ std::vector<std::string> SeasonColumns() {
     return Shown(SeasonTextColumns());
 }
 
-std::vector<std::string> SeasonCells(const SeasonFetch& fetch) {
+namespace {
+
+std::vector<std::string> FetchCells(const SeasonFetch& fetch, bool shown) {
     if (fetch.unreadable) {
         std::vector<std::string> cells(SeasonTextColumns().size());
         cells[0] = ShownDate(fetch.date);
-        cells[1] = JobShortName(fetch.jobKind);
-        cells[2] = UnreadableFetchCell();
+        cells[1] = shown ? JobShortCaption(fetch.jobKind) : JobShortName(fetch.jobKind);
+        cells[2] = shown ? UnreadableFetchCell() : UnreadableFetchWord;
         return cells;
     }
     const bool weighing = IsWeighing(fetch.jobKind);
@@ -210,7 +212,7 @@ std::vector<std::string> SeasonCells(const SeasonFetch& fetch) {
         return weighing && figures.count ? NumberText(figures.mean, 1) : std::string();
     };
     return {ShownDate(fetch.date),
-            JobShortName(fetch.jobKind),
+            shown ? JobShortCaption(fetch.jobKind) : JobShortName(fetch.jobKind),
             std::to_string(fetch.read),
             std::to_string(fetch.corrected),
             std::to_string(fetch.skipped),
@@ -219,6 +221,16 @@ std::vector<std::string> SeasonCells(const SeasonFetch& fetch) {
             mean(fetch.lambs),
             mean(fetch.adults),
             NumberText(fetch.lambGramsPerDay, 0)};
+}
+
+} // namespace
+
+std::vector<std::string> SeasonCells(const SeasonFetch& fetch) {
+    return FetchCells(fetch, true);
+}
+
+std::vector<std::string> SeasonTextCells(const SeasonFetch& fetch) {
+    return FetchCells(fetch, false);
 }
 
 std::vector<std::string> NotSeenColumns() {
@@ -256,7 +268,7 @@ std::string SemicolonText(const std::vector<std::string>& heading,
 std::string SeasonText(const SeasonOverview& season) {
     std::vector<std::vector<std::string>> rows;
     for (const SeasonFetch& fetch : season.fetches)
-        rows.push_back(SeasonCells(fetch));
+        rows.push_back(SeasonTextCells(fetch));
     return SemicolonText(SeasonTextColumns(), rows);
 }
 

@@ -56,7 +56,11 @@ struct SeasonRequest {
 SeasonOverview SeasonOf(const SeasonRequest& request);
 
 std::vector<std::string> SeasonColumns();
+// A fetch's cells as the farmer reads them: the job and an unread fetch's word in the farm's
+// written form.
 std::vector<std::string> SeasonCells(const SeasonFetch& fetch);
+// The same for SeasonText: fixed Bokmål words for the programs that read it.
+std::vector<std::string> SeasonTextCells(const SeasonFetch& fetch);
 std::vector<std::string> NotSeenColumns();
 std::vector<std::string> NotSeenCells(const NotSeenAnimal& animal);
 // The tables as semicolon text, a heading first, a line each (UTF-8, LF).

@@ -46,10 +46,15 @@ std::string WeightsTodayText(const WeightsToday& weights, std::string_view lowLi
     std::string text = LastWeighingText(weights.weighing, lowLimit, highLimit);
     if (weights.forecast > 0) {
         text += '\n';
-        text +=
-            Fill(Tr("WeightsToday", "%1 lam er tatt med vekta de er ventet å ha i dag, siden de "
-                                    "ble veid for mer enn %2 dager siden."),
-                 weights.forecast, DaysBeforeAWeighingIsOld);
+        // Bokmål says one lamb as it says many; a written form whose pronoun follows the count
+        // has a text of its own for one.
+        text += weights.forecast == 1
+                    ? Fill(Tr("WeightsToday", "1 lam er tatt med vekta de er ventet å ha i dag, "
+                                              "siden de ble veid for mer enn %1 dager siden."),
+                           DaysBeforeAWeighingIsOld)
+                    : Fill(Tr("WeightsToday", "%1 lam er tatt med vekta de er ventet å ha i dag, "
+                                              "siden de ble veid for mer enn %2 dager siden."),
+                           weights.forecast, DaysBeforeAWeighingIsOld);
     }
     return text;
 }

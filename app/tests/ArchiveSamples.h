@@ -45,7 +45,8 @@ inline flokk::AnimalHistory AHistory() {
     reading.note = "endret mer enn tilvekst og vomfyll forklarer";
     history.readings.push_back(reading);
     reading.weightSent.reset();
-    reading.note = "hoppet over: vekt mangler eller er ikke over 0,5 kg";
+    reading.skipped = "vekt mangler eller er ikke over 0,5 kg";
+    reading.note = "hoppet over: " + reading.skipped;
     history.readings.push_back(reading);
     return history;
 }

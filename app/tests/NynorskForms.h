@@ -70,3 +70,34 @@ inline QStringList NynorskFormsIn(const QString& text) {
     }
     return found;
 }
+
+// Words that are Bokmål and never Nynorsk, the counterpart of NynorskFormsIn: one of them in a
+// Nynorsk text means a Bokmål text got through.
+inline QStringList BokmalFormsIn(const QString& text) {
+    static const QSet<QString> forms = {
+        QStringLiteral("ikke"),     QStringLiteral("fra"),       QStringLiteral("også"),
+        QStringLiteral("bare"),     QStringLiteral("hva"),       QStringLiteral("hvor"),
+        QStringLiteral("hver"),     QStringLiteral("hvis"),      QStringLiteral("noen"),
+        QStringLiteral("noe"),      QStringLiteral("mer"),       QStringLiteral("uten"),
+        QStringLiteral("valg"),     QStringLiteral("valgene"),   QStringLiteral("velg"),
+        QStringLiteral("mangler"),  QStringLiteral("finnes"),    QStringLiteral("fant"),
+        QStringLiteral("gjør"),     QStringLiteral("åpne"),      QStringLiteral("åpnes"),
+        QStringLiteral("høyre"),    QStringLiteral("lavere"),    QStringLiteral("høyere"),
+        QStringLiteral("navn"),     QStringLiteral("navnet"),    QStringLiteral("filnavn"),
+        QStringLiteral("tegn"),     QStringLiteral("flere"),     QStringLiteral("vinduet"),
+        QStringLiteral("skjul"),    QStringLiteral("skjulte"),   QStringLiteral("detaljer"),
+        QStringLiteral("erstatte"), QStringLiteral("størrelse"), QStringLiteral("skrivebeskyttet"),
+        QStringLiteral("steder"),   QStringLiteral("nylig"),     QStringLiteral("endret"),
+        QStringLiteral("brukes"),   QStringLiteral("kjør"),      QStringLiteral("ukjente"),
+    };
+    static const QRegularExpression word(QStringLiteral("\\w+"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    const QString words = text.normalized(QString::NormalizationForm_C).remove(u'&').toLower();
+    QStringList found;
+    for (auto match = word.globalMatch(words); match.hasNext();) {
+        const QString each = match.next().captured();
+        if (forms.contains(each))
+            found << each;
+    }
+    return found;
+}

@@ -10,6 +10,7 @@
 #include "SeasonWindow.h"
 #include "WeightHistogram.h"
 #include "WeightOverTime.h"
+#include "WrittenFormTexts.h"
 
 #include "language/ProgramTexts.h"
 #include "results/ReadBackReport.h"
@@ -199,8 +200,11 @@ QList<Shown> ShownIn(QWidget* window) {
                 shown << Shown{box->itemText(item), false};
         } else if (auto* table = qobject_cast<QTableView*>(widget)) {
             if (const QAbstractItemModel* model = table->model())
-                for (int column = 0; column < model->columnCount(); ++column)
+                for (int column = 0; column < model->columnCount(); ++column) {
                     shown << Shown{model->headerData(column, Qt::Horizontal).toString(), false};
+                    for (int row = 0; row < model->rowCount(); ++row)
+                        shown << Shown{model->index(row, column).data().toString(), false};
+                }
         } else if (qobject_cast<WeightHistogram*>(widget) ||
                    qobject_cast<WeightOverTime*>(widget)) {
             for (const QString& text : PaintedBy(widget))
@@ -208,6 +212,37 @@ QList<Shown> ShownIn(QWidget* window) {
         }
     }
     return shown;
+}
+
+// An animal's weighings with a reading of every kind of note, a season with a fetch that could not
+// be read: the archive's windows with a cell of each kind.
+flokk::AnimalHistory AHistoryOfEveryNote() {
+    flokk::AnimalHistory history = AHistory();
+    flokk::HistoryReading reading;
+    reading.date = "12/10/2011";
+    reading.jobKind = flokk::JobKind::OtherWeighings;
+    reading.weightRead = "060,0";
+    reading.weightSent = 60.0;
+    reading.note = "mye lettere enn sist (161,0 kg)";
+    history.readings.push_back(reading);
+    return history;
+}
+
+flokk::SeasonOverview ASeasonWithAnUnreadFetch() {
+    flokk::SeasonOverview season;
+    season.year = 2011;
+    season.registerFound = true;
+    flokk::SeasonFetch fetch;
+    fetch.date = "2011-09-12";
+    fetch.jobKind = flokk::JobKind::AutumnWeighing;
+    fetch.read = 254;
+    fetch.lambs = {120, 45.5, 30, 60};
+    season.fetches.push_back(fetch);
+    fetch.date = "2011-10-01";
+    fetch.jobKind = flokk::JobKind::Matings;
+    fetch.unreadable = true;
+    season.fetches.push_back(fetch);
+    return season;
 }
 
 } // namespace
@@ -324,13 +359,116 @@ class TestFormNynorsk : public FormFixture {
         report.setAttribute(Qt::WA_DeleteOnClose, false);
         report.show();
         look(QStringLiteral("report"), &report);
-        HistoryWindow history(AHistory(), ArchiveWindowContext{}, nullptr);
+        HistoryWindow history(AHistoryOfEveryNote(), ArchiveWindowContext{}, nullptr);
         history.setAttribute(Qt::WA_DeleteOnClose, false);
         history.show();
         look(QStringLiteral("history"), &history);
+        SeasonWindow fetches(ASeasonWithAnUnreadFetch(), ArchiveWindowContext{}, nullptr);
+        fetches.setAttribute(Qt::WA_DeleteOnClose, false);
+        fetches.show();
+        look(QStringLiteral("season with fetches"), &fetches);
 
         QVERIFY2(m_left.isEmpty(), qPrintable(m_left.join(u'\n')));
         QVERIFY2(m_clashes.isEmpty(), qPrintable(m_clashes.join(u'\n')));
+    }
+
+    // The tables' cells as the farmer reads them: a job, a note or an outcome of the archive's
+    // windows (and so of their PDFs, made from the same tables) in the Nynorsk of its Bokmål.
+    void theArchiveTablesCellsAreNynorsk_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("bokmal");
+        QTest::addColumn<QString>("nynorsk");
+        const auto row = [](const char* window, int column, const char* bokmal,
+                            const char* nynorsk) {
+            QTest::addRow("%s, %s", window, bokmal)
+                << QString::fromLatin1(window) << column << QString::fromUtf8(bokmal)
+                << QString::fromUtf8(nynorsk);
+        };
+        row("history", 1, "Høstvekt", "Haustvekt");
+        row("history", 1, "Andre veginger", "Andre vegingar");
+        row("history", 6, "endret mer enn tilvekst og vomfyll forklarer",
+            "endra meir enn tilvekst og vomfyll forklarar");
+        row("history", 6, "mye lettere enn sist (161,0 kg)", "mykje lettare enn sist (161,0 kg)");
+        row("history", 6, "hoppet over: vekt mangler eller er ikke over 0,5 kg",
+            "hoppa over: vekt manglar eller er ikkje over 0,5 kg");
+        row("season", 1, "Høstvekt", "Haustvekt");
+        row("season", 1, "Paringer", "Paringar");
+        row("season", 2, "kunne ikke leses", "kunne ikkje lesast");
+        row("report", 10, "endret mer enn tilvekst og vomfyll forklarer",
+            "endra meir enn tilvekst og vomfyll forklarar");
+    }
+    void theArchiveTablesCellsAreNynorsk() {
+        QFETCH(QString, window);
+        QFETCH(int, column);
+        QFETCH(QString, bokmal);
+        QFETCH(QString, nynorsk);
+        const auto bokmalAgain =
+            qScopeGuard([] { InstallProgramTexts(flokk::WrittenForm::Bokmal, QString(), qApp); });
+        QVERIFY(!InstallProgramTexts(flokk::WrittenForm::Nynorsk,
+                                     QCoreApplication::applicationDirPath(), qApp)
+                     .isEmpty());
+        std::unique_ptr<QDialog> shown;
+        if (window == u"history")
+            shown = std::make_unique<HistoryWindow>(AHistoryOfEveryNote(), ArchiveWindowContext{},
+                                                    nullptr);
+        else if (window == u"season")
+            shown = std::make_unique<SeasonWindow>(ASeasonWithAnUnreadFetch(),
+                                                   ArchiveWindowContext{}, nullptr);
+        else
+            shown = std::make_unique<ReportWindow>(
+                AReport(), QStringLiteral("2011-09-12 10.00.00 Høstvekt hentet"), [](QWidget*) {},
+                ArchiveWindowContext{}, nullptr);
+        shown->setAttribute(Qt::WA_DeleteOnClose, false);
+        const auto* table = shown->findChild<QTableView*>();
+        QVERIFY(table && table->model());
+        QStringList cells;
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            cells << table->model()->index(row, column).data().toString();
+        QVERIFY2(cells.contains(nynorsk), qPrintable(cells.join(u'|')));
+        QVERIFY2(!cells.contains(bokmal), qPrintable(cells.join(u'|')));
+    }
+
+    // With no form stored the window speaks the locale's, as the command line does, and stores
+    // none until one is chosen; a form stored by the installer or the settings page decides.
+    void theLocaleDecidesUntilAFormIsChosen_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QByteArray>("locale"); // LC_ALL
+        QTest::addColumn<int>("picked");        // on the settings page, -1 none
+        QTest::addColumn<int>("shown");         // the box's item at start
+        QTest::addColumn<QString>("storedAfter");
+        QTest::newRow("none, Nynorsk locale")
+            << QString() << QByteArray("nn_NO.UTF-8") << -1 << 1 << QString();
+        QTest::newRow("none, Bokmål locale")
+            << QString() << QByteArray("nb_NO.UTF-8") << -1 << 0 << QString();
+        QTest::newRow("none, C") << QString() << QByteArray("C.UTF-8") << -1 << 0 << QString();
+        QTest::newRow("Bokmål stored, Nynorsk locale")
+            << QStringLiteral("nb") << QByteArray("nn_NO.UTF-8") << -1 << 0 << QStringLiteral("nb");
+        QTest::newRow("Nynorsk stored, Bokmål locale")
+            << QStringLiteral("nn") << QByteArray("nb_NO.UTF-8") << -1 << 1 << QStringLiteral("nn");
+        QTest::newRow("none, Nynorsk locale, Bokmål picked")
+            << QString() << QByteArray("nn_NO.UTF-8") << 0 << 1 << QStringLiteral("nb");
+    }
+    void theLocaleDecidesUntilAFormIsChosen() {
+        QFETCH(QString, stored);
+        QFETCH(QByteArray, locale);
+        QFETCH(int, picked);
+        QFETCH(int, shown);
+        QFETCH(QString, storedAfter);
+        const QByteArray before = qgetenv("LC_ALL");
+        const auto restore = qScopeGuard([&before] { qputenv("LC_ALL", before); });
+        qputenv("LC_ALL", locale);
+        m_settings.values.clear();
+        if (!stored.isEmpty())
+            m_settings.values[QStringLiteral("Malform")] = stored;
+        QCOMPARE(WrittenFormAtStart(m_settings) == flokk::WrittenForm::Nynorsk, shown == 1);
+        open();
+        auto* box = find<QComboBox>("ComboBoxMalform");
+        QCOMPARE(box->currentIndex(), shown);
+        if (picked >= 0)
+            box->setCurrentIndex(picked);
+        m_window->close();
+        QCOMPARE(m_settings.values.value(QStringLiteral("Malform")), storedAfter);
     }
 
     // Bokmål again for whatever runs after, as the other tests see it.

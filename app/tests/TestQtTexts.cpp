@@ -1,19 +1,31 @@
 // Qt's own texts as the program installs them: a complete Bokmål translation, what real dialogs
-// and the command line's help show with it, and no Nynorsk anywhere in them.
+// and the command line's help show with it, and no Nynorsk anywhere in them; the same texts in
+// Nynorsk, in the word list's forms, and the dialogs the program shows wholly Nynorsk with them.
 #include "NorwegianQt.h"
 #include "NynorskForms.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -87,6 +99,56 @@ QString RunProgram(const QStringList& arguments, int* exitCode, QString* errors 
     return QString::fromUtf8(program.readAllStandardOutput());
 }
 
+// Forms of Qt's own Nynorsk that the program's word list writes otherwise: the e-infinitive
+// (opne, lagre, slette, byte, angre) and "den" for things.
+QStringList NotTheWordListsFormsIn(const QString& text) {
+    static const QSet<QString> forms = {
+        QStringLiteral("opna"), QStringLiteral("lagra"),  QStringLiteral("sletta"),
+        QStringLiteral("byta"), QStringLiteral("angra"),  QStringLiteral("bruka"),
+        QStringLiteral("dela"), QStringLiteral("følgja"), QStringLiteral("ho"),
+    };
+    static const QRegularExpression word(QStringLiteral("\\w+"),
+                                         QRegularExpression::UseUnicodePropertiesOption);
+    QStringList found;
+    for (auto match = word.globalMatch(QString(text).remove(u'&').toLower()); match.hasNext();) {
+        const QString each = match.next().captured();
+        if (forms.contains(each))
+            found << each;
+    }
+    return found;
+}
+
+// Every text a widget and its children show: titles, labels, buttons and their tips, actions,
+// the items of boxes, the heads and cells of views.
+QStringList TextsOf(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    const auto add = [&texts](const QString& text) {
+        if (!text.trimmed().isEmpty())
+            texts << text;
+    };
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        add(widget->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            add(label->text());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            add(button->text());
+        else if (auto* box = qobject_cast<QComboBox*>(widget))
+            for (int item = 0; item < box->count(); ++item)
+                add(box->itemText(item));
+        else if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+            if (const QAbstractItemModel* model = view->model()) {
+                for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+                    add(model->headerData(column, Qt::Horizontal).toString());
+                    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+                        add(model->index(row, column, view->rootIndex()).data().toString());
+                }
+            }
+    }
+    for (const QAction* action : window->findChildren<QAction*>())
+        add(action->text());
+    return texts;
+}
+
 } // namespace
 
 class TestQtTexts : public QObject {
@@ -149,6 +211,116 @@ class TestQtTexts : public QObject {
               "QShortcut", "QTabBar", "QComboBox", "QSaveFile", "QIODevice"})
             QVERIFY2(contexts.contains(QString::fromLatin1(shown)), shown);
         QVERIFY(messages.size() > 400);
+    }
+
+    // Each of the Bokmål's texts in Nynorsk too, finished, with its placeholders and letters,
+    // and in the word list's forms.
+    void everyTextHasItsNynorskInTheWordListsForms() {
+        QHash<QString, Message> nynorsk;
+        const QList<Message> nynorskMessages = MessagesOf(QStringLiteral(FLOKK_QT_NYNORSK_SOURCE));
+        for (const Message& message : nynorskMessages)
+            nynorsk.insert(message.context + u'\x1f' + message.source, message);
+        const QList<Message> bokmal = MessagesOf(QStringLiteral(FLOKK_QT_TEXTS_SOURCE));
+        QCOMPARE(nynorskMessages.size(), bokmal.size());
+        for (const Message& message : bokmal) {
+            const QString where = message.context + u' ' + message.source;
+            const auto found = nynorsk.constFind(message.context + u'\x1f' + message.source);
+            QVERIFY2(found != nynorsk.constEnd(), qPrintable(where));
+            QVERIFY2(found->type.isEmpty(), qPrintable(where + u' ' + found->type));
+            QCOMPARE(found->translations.size(), message.translations.size());
+            for (const QString& translation : found->translations) {
+                QVERIFY2(!translation.isEmpty(), qPrintable(where));
+                QVERIFY2(BokmalFormsIn(translation).isEmpty(),
+                         qPrintable(where + u' ' + BokmalFormsIn(translation).join(u',')));
+                QVERIFY2(NotTheWordListsFormsIn(translation).isEmpty(),
+                         qPrintable(where + u' ' + translation));
+                QVERIFY2(PlaceholdersIn(translation) == PlaceholdersIn(message.source),
+                         qPrintable(where + u' ' + translation));
+                QVERIFY2(MnemonicsIn(translation) == MnemonicsIn(message.source),
+                         qPrintable(where + u' ' + translation));
+            }
+        }
+    }
+
+    void qtsTextsComeOutNynorsk_data() {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("nynorsk");
+        const auto row = [](const char* context, const char* source, const char* nynorsk) {
+            QTest::addRow("%s %s", context, source)
+                << QString::fromLatin1(context) << QString::fromLatin1(source)
+                << QString::fromUtf8(nynorsk);
+        };
+        row("QAbstractFileIconProvider", "Folder", "Mappe"); // none in Qt's own Nynorsk
+        row("QFileDialog", "Open", "Opne");
+        row("QFileDialog", "&Open", "&Opne");
+        row("QFileDialog", "%1 already exists.\nDo you want to replace it?",
+            "%1 finst frå før.\nVil du byte den ut?");
+        row("QFileDialog", "File &name:", "Fil&namn:");
+        row("QLineEdit", "&Undo", "&Angre");
+        row("QPlatformTheme", "Cancel", "Avbryt");
+        row("QDialogButtonBox", "Cancel", "Avbryt"); // none in Qt's own Nynorsk
+        row("QCommandLineParser", "Displays this help.", "Viser denne hjelpa.");
+    }
+    void qtsTextsComeOutNynorsk() {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(QString, nynorsk);
+        const auto bokmal =
+            qScopeGuard([] { InstallNorwegianQtTexts(*qApp, flokk::WrittenForm::Bokmal); });
+        const QString loaded = InstallNorwegianQtTexts(*qApp, flokk::WrittenForm::Nynorsk);
+        QCOMPARE(QFileInfo(loaded).fileName(), QStringLiteral("qtbase_nn.qm"));
+        QCOMPARE(QFileInfo(loaded).absoluteDir(), QDir(QCoreApplication::applicationDirPath()));
+        QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source)), nynorsk);
+    }
+
+    // The open and save dialogs, a question and a box's menu as the program shows them, in
+    // Nynorsk: none of their texts is left in English (a source of Qt's that has its Norwegian),
+    // in Bokmål, or in a form the word list writes otherwise.
+    void theDialogsTheProgramShowsAreNynorsk() {
+        const auto bokmal =
+            qScopeGuard([] { InstallNorwegianQtTexts(*qApp, flokk::WrittenForm::Bokmal); });
+        QVERIFY(!InstallNorwegianQtTexts(*qApp, flokk::WrittenForm::Nynorsk).isEmpty());
+        QSet<QString> english;
+        for (const Message& message : MessagesOf(QStringLiteral(FLOKK_QT_TEXTS_SOURCE)))
+            if (!message.translations.contains(message.source))
+                english << message.source;
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Arkiv")));
+        QFile file(folder.filePath(QStringLiteral("1234567890S.Dat")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+
+        QStringList left;
+        const auto look = [&](const QString& where, const QStringList& texts) {
+            for (const QString& text : texts)
+                if (english.contains(text) || !BokmalFormsIn(text).isEmpty() ||
+                    !NotTheWordListsFormsIn(text).isEmpty())
+                    left << where + QStringLiteral(": ") + text;
+        };
+        for (const bool save : {false, true}) {
+            QFileDialog dialog(nullptr, QString(), folder.path());
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            dialog.setViewMode(QFileDialog::Detail);
+            dialog.show();
+            auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(details);
+            QTRY_VERIFY(details->model()->rowCount(details->rootIndex()) == 2);
+            look(save ? QStringLiteral("save") : QStringLiteral("open"), TextsOf(&dialog));
+        }
+        QMessageBox question(QMessageBox::Question, QStringLiteral("FlokkregORV"),
+                             QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No);
+        question.show();
+        look(QStringLiteral("question"), TextsOf(&question));
+        QLineEdit edit(QStringLiteral("tekst"));
+        const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        QStringList items;
+        for (const QAction* action : menu->actions())
+            items << action->text().section(u'\t', 0, 0);
+        look(QStringLiteral("menu"), items);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+        QVERIFY(items.contains(QStringLiteral("&Angre")));
     }
 
     void theBokmalBesideTheProgramIsWhatLoads() {

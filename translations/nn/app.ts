@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>Veid etter &amp;etterbeite, ikke rett fra sanking</source>
-        <translation>Vegen etter &amp;etterbeite, ikkje rett frå sanking</translation>
+        <translation>Vegne etter &amp;etterbeite, ikkje rett frå sanking</translation>
     </message>
     <message>
         <source>&amp;Pristrinn, kg slakt:</source>
@@ -323,7 +323,7 @@
     <name>TFormORV</name>
     <message>
         <source>Overføring pågår, vent litt …</source>
-        <translation>Overføring pågår, vent litt …</translation>
+        <translation>Overføringa er i gang, vent litt …</translation>
     </message>
     <message>
         <source>Vent litt …</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>Angringen av innlesingen</source>
-        <translation>Angringa av innlesinga</translation>
+        <translation>Å angre innlesinga</translation>
     </message>
     <message>
         <source>Oppdatering av staven</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>Går til innlogging på Flokkreg med internett explorer,</source>
-        <translation>Går til innlogging på Flokkreg med Internet Explorer,</translation>
+        <translation>Innlogginga på Flokkreg</translation>
     </message>
 </context>
 <context>
@@ -482,7 +482,7 @@ Viktig: format er 3 teikn komma 1 teikn. 045,2</translation>
     </message>
     <message>
         <source>B: Dyr &amp;mellom A ob B port 2, større går port 3</source>
-        <translation>B: Dyr &amp;mellom A og B port 2, større går port 3</translation>
+        <translation>B: Dyr &amp;mellom A og B går i port 2, tyngre går i port 3</translation>
     </message>
     <message>
         <source>Velg et alternativ</source>
@@ -510,7 +510,7 @@ Viktig: format er 3 teikn komma 1 teikn. 045,2</translation>
     </message>
     <message>
         <source>Opp&amp;dater operasjonssystemet på staven.</source>
-        <translation>Opp&amp;dater operasjonssystemet på staven.</translation>
+        <translation>Opp&amp;dater operativsystemet på staven.</translation>
     </message>
     <message>
         <source>Velg merketype for dyr født før 2008</source>

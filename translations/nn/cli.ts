@@ -299,5 +299,9 @@ Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
         <source>Valget %1 tar ingen verdi.</source>
         <translation>Valet %1 tek ingen verdi.</translation>
     </message>
+    <message>
+        <source>%1 eller %2</source>
+        <translation>%1 eller %2</translation>
+    </message>
 </context>
 </TS>

@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>Sist hentet %1 kl %2</source>
-        <translation>Sist henta %1 kl %2</translation>
+        <translation>Sist henta %1 kl. %2</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Kunne ikke åpne arkivert innhold i &quot;%1&quot;: %2.</source>
-        <translation>Kunne ikkje opne arkivert innhald i &quot;%1&quot;: %2.</translation>
+        <translation>Kunne ikkje opne fila &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Linje %1 i fila har en dato som ikke finnes: &quot;%2&quot;. Ingenting er endret.</source>

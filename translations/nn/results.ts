@@ -31,7 +31,7 @@
     <name>ReadBackReport</name>
     <message>
         <source>ukjent</source>
-        <translation>ukjend</translation>
+        <translation>ukjent</translation>
     </message>
     <message>
         <source>lam</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>Ukjent øremerke</source>
-        <translation>Ukjend øyremerke</translation>
+        <translation>Ukjent øyremerke</translation>
     </message>
     <message>
         <source>Ukjente øremerker</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>Fant ikke mappa som fila til flokkreg skal legges i. Ingen fil er skrevet.</source>
-        <translation>Fann ikkje mappa som fila til flokkreg skal leggjast i. Inga fil er skriven.</translation>
+        <translation>Fann ikkje mappa som fila til Flokkreg skal leggjast i. Inga fil er skriven.</translation>
     </message>
     <message>
         <source>på skrivebordet</source>
@@ -235,15 +235,19 @@
     </message>
     <message>
         <source>Fila til flokkreg vil nå legges %1, og du må importere fra min side.</source>
-        <translation>Fila til flokkreg blir no lagd %1, og du må importere frå min side.</translation>
+        <translation>Fila til Flokkreg blir no lagd %1, og du må importere frå min side.</translation>
     </message>
     <message>
         <source>Du overføres nå til flokkreg. Der går du til registrering- lesestav.</source>
-        <translation>Du blir no overført til flokkreg. Der går du til registrering- lesestav.</translation>
+        <translation>Du blir no overført til Flokkreg. Der går du til registrering- lesestav.</translation>
     </message>
     <message>
         <source>Fila du skal hente ligger %1, og heter:%2</source>
-        <translation>Fila du skal hente ligg %1, og heiter:%2</translation>
+        <translation>Fila du skal hente ligg %1, og heiter: %2</translation>
+    </message>
+    <message>
+        <source>Det er lest inn 1 endringer/registreringer som må hentes inn i webben.</source>
+        <translation>Det er lest inn 1 endring/registrering som må hentast inn i webben.</translation>
     </message>
 </context>
 <context>

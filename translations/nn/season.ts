@@ -237,5 +237,9 @@
         <source>%1 lam er tatt med vekta de er ventet å ha i dag, siden de ble veid for mer enn %2 dager siden.</source>
         <translation>For %1 lam er det rekna med vekta dei er venta å ha i dag, sidan dei vart vegne for meir enn %2 dagar sidan.</translation>
     </message>
+    <message>
+        <source>1 lam er tatt med vekta de er ventet å ha i dag, siden de ble veid for mer enn %1 dager siden.</source>
+        <translation>For 1 lam er det rekna med vekta det er venta å ha i dag, sidan det vart vege for meir enn %1 dagar sidan.</translation>
+    </message>
 </context>
 </TS>

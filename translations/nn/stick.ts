@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Du må laste ned å lese inn sauer fra flokkreg først.</source>
-        <translation>Du må laste ned og lese inn sauer frå flokkreg først.</translation>
+        <translation>Du må laste ned og lese inn sauer frå Flokkreg først.</translation>
     </message>
     <message>
         <source>Velg først merketype for dyr født før 2008 under &quot;Ikke sorter Opd stav&quot; på denne siden.</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Henting gikk ikke bra, intern feilmelding er: %1</source>
-        <translation>Henting gjekk ikkje bra, intern feilmelding er: %1</translation>
+        <translation>Hentinga gjekk ikkje bra, intern feilmelding er: %1</translation>
     </message>
     <message>
         <source>Sendinga gikk ikke bra.</source>
