@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -59,8 +60,12 @@ DeliveryPage::DeliveryPage(Source source, QWidget* parent)
         return shown;
     };
 
-    m_day = new QDateEdit(DayZero.addDays(m_choices.day), this);
+    m_day = new QDateEdit(this);
     m_day->setObjectName(QStringLiteral("DeliveryDay"));
+    if (source.season > 0)
+        m_day->setDateRange(DayZero.addDays(flokk::FirstDeliveryDay(source.season)),
+                            DayZero.addDays(flokk::LastDeliveryDay(source.season)));
+    m_day->setDate(DayZero.addDays(m_choices.day));
     m_day->setCalendarPopup(true);
     m_day->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     choices->addWidget(label(QCoreApplication::translate("DeliveryPage", "Leverings&dag:"), m_day),
@@ -99,16 +104,20 @@ DeliveryPage::DeliveryPage(Source source, QWidget* parent)
     m_breed->setCurrentIndex(flokk::ChoiceNumber(m_choices.breed));
     choices->addWidget(label(QCoreApplication::translate("DeliveryPage", "&Rase:"), m_breed), 1, 2);
     choices->addWidget(m_breed, 1, 3);
-    m_grazing = new QCheckBox(QCoreApplication::translate(
-                                  "DeliveryPage", "Veid etter &etterbeite, ikke rett fra sanking"),
-                              this);
+    m_grazing = new QCheckBox(
+        QCoreApplication::translate("DeliveryPage",
+                                    "Høstveiinga gjort etter &etterbeite, ikke rett fra sanking"),
+        this);
+    m_grazing->setToolTip(QCoreApplication::translate(
+        "DeliveryPage", "Veiingene etter høstveiinga regnes alltid som etter etterbeite."));
     m_grazing->setObjectName(QStringLiteral("DeliveryGrazing"));
     m_grazing->setChecked(m_choices.weighedFrom == flokk::WeighedFrom::AftermathGrazing);
     choices->addWidget(m_grazing, 2, 2, 1, 2);
-    m_steps = new QLineEdit(Text(flokk::PriceStepsText(m_choices.priceSteps)), this);
+    m_steps = new QLineEdit(Text(flokk::PriceTableText(m_choices.prices)), this);
     m_steps->setObjectName(QStringLiteral("DeliverySteps"));
     choices->addWidget(
-        label(QCoreApplication::translate("DeliveryPage", "&Pristrinn, kg slakt:"), m_steps), 3, 2);
+        label(QCoreApplication::translate("DeliveryPage", "Vekt&grupper, kg slakt:"), m_steps), 3,
+        2);
     choices->addWidget(m_steps, 3, 3);
     m_stepsNote = new QLabel(this);
     m_stepsNote->setObjectName(QStringLiteral("DeliveryStepsNote"));
@@ -137,7 +146,11 @@ DeliveryPage::DeliveryPage(Source source, QWidget* parent)
         reckon();
     };
     connect(m_day, &QDateEdit::dateChanged, this, changed);
-    connect(m_kind, &QComboBox::activated, this, changed);
+    connect(m_kind, &QComboBox::activated, this, [this] {
+        convertTargets();
+        takeChoices();
+        reckon();
+    });
     connect(m_ewe, &QDoubleSpinBox::valueChanged, this, changed);
     connect(m_ram, &QDoubleSpinBox::valueChanged, this, changed);
     connect(m_feeding, &QComboBox::activated, this, changed);
@@ -145,6 +158,16 @@ DeliveryPage::DeliveryPage(Source source, QWidget* parent)
     connect(m_grazing, &QCheckBox::toggled, this, changed);
     connect(m_steps, &QLineEdit::editingFinished, this, changed);
     reckon();
+}
+
+void DeliveryPage::convertTargets() {
+    const flokk::TargetKind kind =
+        m_kind->currentIndex() == 0 ? flokk::TargetKind::Carcass : flokk::TargetKind::Live;
+    const flokk::DeliveryTargets converted =
+        flokk::TargetsAs(m_choices.targets, kind, m_choices.breed, m_choices.weighedFrom);
+    const QSignalBlocker eweBlocker(m_ewe), ramBlocker(m_ram);
+    m_ewe->setValue(converted.ewe);
+    m_ram->setValue(converted.ram);
 }
 
 void DeliveryPage::takeChoices() {
@@ -158,17 +181,18 @@ void DeliveryPage::takeChoices() {
     m_choices.breed = flokk::BreedFromNumber(m_breed->currentIndex()).value_or(m_choices.breed);
     m_choices.weighedFrom = m_grazing->isChecked() ? flokk::WeighedFrom::AftermathGrazing
                                                    : flokk::WeighedFrom::Gathering;
-    // Steps that are no weights keep the ones before, and the farmer is told.
-    const auto steps = flokk::PriceStepsFromText(m_steps->text().toStdString());
-    m_stepsNote->setVisible(!steps);
-    if (steps)
-        m_choices.priceSteps = *steps;
+    // Groups that are no weights keep the ones before, and the farmer is told.
+    const auto prices = flokk::PriceTableFromText(m_steps->text().toStdString());
+    m_stepsNote->setVisible(!prices);
+    if (prices)
+        m_choices.prices = *prices;
     else
         m_stepsNote->setText(
-            QCoreApplication::translate("DeliveryPage",
-                                        "Pristrinnene må være vekter i kg slakt med mellomrom "
-                                        "mellom, som «13,1 15,1 16,1». Brukt nå: %1.")
-                .arg(Text(flokk::PriceStepsText(m_choices.priceSteps))));
+            QCoreApplication::translate(
+                "DeliveryPage",
+                "Vektgruppene må være vekter i kg slakt, lettest først, med mellomrom mellom, som "
+                "«13,1-15,0 15,1-16,0 16,1-24,0». Brukt nå: %1.")
+                .arg(Text(flokk::PriceTableText(m_choices.prices))));
     if (m_keep)
         m_keep(m_choices);
 }
@@ -178,7 +202,7 @@ void DeliveryPage::reckon() {
     std::vector<flokk::ReportRow> rows;
     rows.reserve(m_list.lambs.size());
     const bool carcass = m_choices.targets.kind == flokk::TargetKind::Carcass;
-    std::vector<double> forecasts, ready;
+    std::vector<double> forecasts, ready, maybe;
     const flokk::DeliveryWords words;
     for (const flokk::DeliveryLamb& lamb : m_list.lambs) {
         rows.push_back(flokk::RowOfCells(flokk::DeliveryCells(lamb, m_choices, words)));
@@ -188,9 +212,20 @@ void DeliveryPage::reckon() {
         forecasts.push_back(range->forecast);
         if (lamb.outlook.group == flokk::ReadyGroup::Ready)
             ready.push_back(range->forecast);
+        else if (lamb.outlook.group == flokk::ReadyGroup::Maybe)
+            maybe.push_back(range->forecast);
     }
     m_table->setRows(std::move(rows));
-    m_plot->setWeights(forecasts, ready);
+    m_plot->setWeights(forecasts, ready, maybe);
+    m_plot->setEmptyText(
+        m_list.lambs.empty()
+            ? QCoreApplication::translate("DeliveryPage", "Ingen lam fra %1 i registeret.")
+                  .arg(m_day->minimumDate().year())
+            : QCoreApplication::translate(
+                  "DeliveryPage",
+                  "Ingen lam har en prognose for denne dagen: de er ikke veid de siste %1 dagene "
+                  "før den. Vei dem på nytt, eller velg en dag nærmere siste veiing.")
+                  .arg(flokk::ForecastNorms.mostDaysAhead));
     const QString unit = carcass ? QCoreApplication::translate("DeliveryPage", "slakt")
                                  : QCoreApplication::translate("DeliveryPage", "levende");
     if (m_choices.targets.ewe == m_choices.targets.ram)
@@ -200,10 +235,12 @@ void DeliveryPage::reckon() {
         m_plot->setLimits(
             {{m_choices.targets.ewe, QCoreApplication::translate("DeliveryPage", "mål søyelam")},
              {m_choices.targets.ram, QCoreApplication::translate("DeliveryPage", "mål værlam")}});
-    m_plot->setLegend(
-        {{WeightHistogram::Bars,
-          QCoreApplication::translate("DeliveryPage", "prognose, kg %1").arg(unit)},
-         {WeightHistogram::Marked, QCoreApplication::translate("DeliveryPage", "klar")}});
+    m_plot->setLegend({{WeightHistogram::Bars,
+                        QCoreApplication::translate("DeliveryPage", "prognose, kg %1").arg(unit)},
+                       {WeightHistogram::Marked,
+                        QString::fromUtf8(flokk::ReadyGroupName(flokk::ReadyGroup::Ready))},
+                       {WeightHistogram::Partly,
+                        QString::fromUtf8(flokk::ReadyGroupName(flokk::ReadyGroup::Maybe))}});
     m_counts->setText(lines().join(QLatin1Char('\n')));
 }
 
@@ -218,26 +255,30 @@ QString DeliveryPage::title() const {
 }
 
 QStringList DeliveryPage::lines() const {
+    // The three a delivery is chosen from always, the others when they hold a lamb.
     QStringList counts;
-    for (flokk::ReadyGroup group : flokk::AllReadyGroups)
-        counts << QStringLiteral("%1 %2").arg(
-            QString::fromUtf8(flokk::ReadyGroupName(group)),
-            QString::number(m_list.counts[static_cast<std::size_t>(group)]));
+    for (flokk::ReadyGroup group : flokk::AllReadyGroups) {
+        const std::size_t count = m_list.counts[static_cast<std::size_t>(group)];
+        if (count > 0 || group == flokk::ReadyGroup::Ready || group == flokk::ReadyGroup::Maybe ||
+            group == flokk::ReadyGroup::NotReady)
+            counts << QStringLiteral("%1 %2").arg(QString::fromUtf8(flokk::ReadyGroupName(group)),
+                                                  QString::number(count));
+    }
     const QString kind = m_choices.targets.kind == flokk::TargetKind::Carcass
                              ? QCoreApplication::translate("DeliveryPage", "slaktevekt")
                              : QCoreApplication::translate("DeliveryPage", "levende vekt");
     return {counts.join(QStringLiteral(", ")) + QLatin1Char('.'),
             QCoreApplication::translate(
                 "DeliveryPage",
-                "Mål i %1: søyelam %2 kg, værlam %3 kg. Etter høstveiinga: %4. Rase: %5, veid %6. "
-                "Pristrinn: %7 kg slakt.")
+                "Mål i %1: søyelam %2 kg, værlam %3 kg. Etter høstveiinga: %4. Rase: %5, "
+                "høstveiinga %6, senere veiinger etter etterbeite. Vektgrupper: %7 kg slakt.")
                 .arg(kind, Kilograms(m_choices.targets.ewe), Kilograms(m_choices.targets.ram),
                      QString::fromUtf8(flokk::AfterGatheringName(m_choices.afterGathering)),
                      QString::fromUtf8(flokk::BreedName(m_choices.breed)),
                      m_choices.weighedFrom == flokk::WeighedFrom::Gathering
                          ? QCoreApplication::translate("DeliveryPage", "rett fra sanking")
                          : QCoreApplication::translate("DeliveryPage", "etter etterbeite"),
-                     Text(flokk::PriceStepsText(m_choices.priceSteps))),
+                     Text(flokk::PriceTableText(m_choices.prices))),
             QCoreApplication::translate(
                 "DeliveryPage",
                 "Prognosen er et spenn: ±2 kg for det som er i vomma, og mer jo lenger det "

@@ -25,6 +25,8 @@ class DeliveryPage : public QWidget {
     struct Source {
         std::vector<flokk::SeasonLamb> lambs;
         bool registerFound = true;
+        int season = 0; // the lambs' birth year: the days the list reaches
+
         flokk::ForecastChoices choices; // as the farmer left them
         // The choices the farmer keeps as settings (the feeding, the breed, the steps).
         std::function<void(const flokk::ForecastChoices&)> keep;
@@ -45,6 +47,8 @@ class DeliveryPage : public QWidget {
   private:
     void reckon();
     void takeChoices();
+    // A change of "Mål i": the targets follow into the other weight.
+    void convertTargets();
 
     std::vector<flokk::SeasonLamb> m_lambs;
     std::function<void(const flokk::ForecastChoices&)> m_keep;

@@ -634,10 +634,20 @@ flokk::ForecastChoices TFormORV::forecastChoices() const {
             flokk::AfterGatheringFromNumber(*stored).value_or(choices.afterGathering);
     if (const auto stored = settings.readStoredInt(Config::Key::Rase))
         choices.breed = flokk::BreedFromNumber(*stored).value_or(choices.breed);
-    if (const auto steps = flokk::PriceStepsFromText(
+    if (const auto prices = flokk::PriceTableFromSetting(
             settings.readTextOrDefault(Config::Key::Pristrinn).toStdString());
-        steps && !steps->empty())
-        choices.priceSteps = *steps;
+        prices && !prices->groups.empty())
+        choices.prices = *prices;
+    if (const auto stored = settings.readStoredInt(Config::Key::MalType))
+        choices.targets.kind = flokk::TargetKindFromNumber(*stored).value_or(choices.targets.kind);
+    const auto kilograms = [&settings](Config::Key key, double fallback) {
+        return flokk::KilogramsFromText(settings.readTextOrDefault(key).toStdString())
+            .value_or(fallback);
+    };
+    choices.targets.ewe = kilograms(Config::Key::MalSoyelam, choices.targets.ewe);
+    choices.targets.ram = kilograms(Config::Key::MalVaerlam, choices.targets.ram);
+    if (settings.readStoredInt(Config::Key::HostveidEtterbeite) == 1)
+        choices.weighedFrom = flokk::WeighedFrom::AftermathGrazing;
     const flokk::CalendarDateTime today = m_services.now();
     choices.day = static_cast<std::int64_t>(flokk::DateToValue(today.year, today.month, today.day));
     return choices;
@@ -648,6 +658,7 @@ DeliveryPage::Source TFormORV::deliverySource() {
     source.choices = forecastChoices();
     const flokk::ForecastChoices& choices = source.choices;
     const flokk::Farm season = farm();
+    source.season = season.thisYear;
     std::vector<std::string> unreadable; // the season's own note names them
     source.lambs =
         flokk::SeasonLambsOf({toPath(Heme), season, choices}, source.registerFound, unreadable);
@@ -656,7 +667,12 @@ DeliveryPage::Source TFormORV::deliverySource() {
         store.writeInt(Config::Key::EtterSanking, flokk::ChoiceNumber(chosen.afterGathering));
         store.writeInt(Config::Key::Rase, flokk::ChoiceNumber(chosen.breed));
         store.writeText(Config::Key::Pristrinn,
-                        QString::fromStdString(flokk::PriceStepsText(chosen.priceSteps)));
+                        QString::fromStdString(flokk::PriceTableText(chosen.prices)));
+        store.writeInt(Config::Key::MalType, flokk::ChoiceNumber(chosen.targets.kind));
+        store.writeText(Config::Key::MalSoyelam, QString::number(chosen.targets.ewe));
+        store.writeText(Config::Key::MalVaerlam, QString::number(chosen.targets.ram));
+        store.writeInt(Config::Key::HostveidEtterbeite,
+                       chosen.weighedFrom == flokk::WeighedFrom::AftermathGrazing ? 1 : 0);
     };
     return source;
 }

@@ -21,10 +21,17 @@ WeightHistogram::WeightHistogram(QWidget* parent) : QWidget(parent) {
 }
 
 void WeightHistogram::setWeights(const std::vector<double>& kilograms,
-                                 const std::vector<double>& marked) {
+                                 const std::vector<double>& marked,
+                                 const std::vector<double>& partly) {
     m_kilograms = kilograms;
     m_marked = marked;
+    m_partly = partly;
     refit();
+}
+
+void WeightHistogram::setEmptyText(const QString& text) {
+    m_empty = text;
+    update();
 }
 
 void WeightHistogram::setLimits(std::vector<Limit> limits) {
@@ -71,10 +78,16 @@ void WeightHistogram::paintEvent(QPaintEvent*) {
     const QFontMetrics metrics = painter.fontMetrics();
     const int line = metrics.height();
     const QColor text = palette().text().color();
+    if (m_kilograms.empty() && !m_empty.isEmpty()) {
+        painter.setPen(text);
+        painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                         m_empty);
+        return;
+    }
 
     const auto bins = static_cast<std::size_t>(
         std::max(1.0, std::round((m_scale.to - m_scale.from) / m_scale.bin)));
-    std::vector<int> all(bins, 0), marked(bins, 0);
+    std::vector<int> all(bins, 0), marked(bins, 0), partly(bins, 0);
     const auto binOf = [&](double weight) {
         const double at = std::floor((weight - m_scale.from) / m_scale.bin);
         return static_cast<std::size_t>(std::clamp(at, 0.0, static_cast<double>(bins - 1)));
@@ -85,6 +98,9 @@ void WeightHistogram::paintEvent(QPaintEvent*) {
     for (const double weight : m_marked)
         if (Shown(weight))
             ++marked[binOf(weight)];
+    for (const double weight : m_partly)
+        if (Shown(weight))
+            ++partly[binOf(weight)];
     const int tallest = std::max(1, *std::max_element(all.begin(), all.end()));
     const double countStep = RoundStep(tallest, 4);
     const double countTop = std::ceil(tallest / countStep) * countStep;
@@ -116,6 +132,9 @@ void WeightHistogram::paintEvent(QPaintEvent*) {
         painter.fillRect(
             QRectF(x + gap, yOf(marked[bin]), barWidth - 2 * gap, area.bottom() - yOf(marked[bin])),
             Marked);
+        painter.fillRect(QRectF(x + gap, yOf(marked[bin] + partly[bin]), barWidth - 2 * gap,
+                                yOf(marked[bin]) - yOf(marked[bin] + partly[bin])),
+                         Partly);
     }
 
     // The kilogram axis: round numbers as far apart as their text needs, the unit at its end.

@@ -25,7 +25,12 @@ class WeightHistogram : public QWidget {
     };
 
     explicit WeightHistogram(QWidget* parent = nullptr);
-    void setWeights(const std::vector<double>& kilograms, const std::vector<double>& marked);
+    // partly: weights marked in a third colour, stacked on the marked.
+    void setWeights(const std::vector<double>& kilograms, const std::vector<double>& marked,
+                    const std::vector<double>& partly = {});
+    // What the plot says in place of bars when there are no weights; none: an empty plot.
+    void setEmptyText(const QString& text);
+    const QString& emptyText() const { return m_empty; }
     void setLimits(std::vector<Limit> limits);
     void setLegend(std::vector<LegendEntry> legend);
     const std::vector<LegendEntry>& legend() const { return m_legend; }
@@ -41,6 +46,7 @@ class WeightHistogram : public QWidget {
 
     static inline const QColor Bars{0x3f, 0x7d, 0x3a};
     static inline const QColor Marked{0xd0, 0x80, 0x20};
+    static inline const QColor Partly{0xee, 0xcc, 0x77};
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,7 +54,8 @@ class WeightHistogram : public QWidget {
   private:
     void refit();
 
-    std::vector<double> m_kilograms, m_marked;
+    std::vector<double> m_kilograms, m_marked, m_partly;
+    QString m_empty;
     std::vector<Limit> m_limits;
     std::vector<LegendEntry> m_legend;
     Scale m_scale;

@@ -69,7 +69,7 @@ std::string Usage() {
     "  flokkregorv-cli [VALG] season [--missing]\n"
     "  flokkregorv-cli [VALG] forecast --date ÅÅÅÅ-MM-DD [--target KG] [--target-ewe KG]\n"
     "                               [--target-ram KG] [--carcass] [--after-gathering VALG]\n"
-    "                               [--breed kvit|spael] [--grazing] [--steps \"KG KG KG\"]\n"
+    "                               [--breed kvit|spael] [--grazing] [--steps \"KG-KG ...\"]\n"
     "  flokkregorv-cli --help | --version\n"
     "Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ\n"
     "      --now \"ÅÅÅÅ-MM-DD tt:mm\"  --malform nb|nn\n");
@@ -111,14 +111,17 @@ std::string Explanation() {
     "           registeret som ingen veiing i året har lest, med siste lesing.\n") +
         Tr("Cli",
     "  forecast  Viser hva hvert lam i registeret veier på dagen (--date), ut fra veiingene\n"
-    "            i året, og om det er klart til slakt: klar, kanskje, ikke klar, vei på nytt,\n"
-    "            aldri veid. --target: målet i kg for alle lam, --target-ewe og --target-ram\n"
-    "            for søyelam og værlam. --carcass: målet er slaktevekt, ikke levende vekt.\n"
-    "            --after-gathering: tilveksten etter høstveiinga, rett-etter-sanking (50 g),\n"
-    "            innmark (225 g, standard) eller sluttforing (400 g). --breed: kvit sau\n"
-    "            (standard) eller spælsau. --grazing: veid etter etterbeite, ikke rett fra\n"
-    "            sanking. --steps: pristrinnene i kg slakt (standard \"13,1 15,1 16,1\").\n"
-    "            Sesongen er året til --date.\n") +
+    "            etter høstveiinga, og om det er klart til slakt: for tung, klar, kanskje,\n"
+    "            ikke klar, taper seg, ikke sett sist, påsett, vei på nytt, aldri veid.\n"
+    "            --target: målet i kg for alle lam, --target-ewe og --target-ram for\n"
+    "            søyelam og værlam. --carcass: målet er slaktevekt, ikke levende vekt.\n"
+    "            --after-gathering: tilveksten etter høstveiinga til noen lam er veid igjen,\n"
+    "            rett-etter-sanking (50 g), innmark (225 g, standard) eller sluttforing\n"
+    "            (400 g). --breed: kvit sau (standard) eller spælsau. --grazing:\n"
+    "            høstveiinga ble gjort etter etterbeite, ikke rett fra sanking. --steps:\n"
+    "            vektgruppene i kg slakt (standard \"13,1-15,0 15,1-16,0 16,1-18,0 18,1-24,0\").\n"
+    "            Sesongen er --year, ellers året til --date (året før fram til juli);\n"
+    "            dagen kan ligge fram til 30. juni året etter.\n") +
         "\n" +
         Tr("Cli",
     "Valg:\n"
@@ -644,11 +647,11 @@ ForecastChoices ForecastChoicesOf(const Options& options) {
     choices.weighedFrom =
         options.has("--grazing") ? WeighedFrom::AftermathGrazing : WeighedFrom::Gathering;
     if (options.values.count("--steps")) {
-        const auto steps = PriceStepsFromText(options.value("--steps"));
-        if (!steps)
-            throw UsageError(
-                Tr("Cli", "Valget --steps må være vekter i kg slakt, som \"13,1 15,1 16,1\"."));
-        choices.priceSteps = *steps;
+        const auto prices = PriceTableFromText(options.value("--steps"));
+        if (!prices)
+            throw UsageError(Tr("Cli", "Valget --steps må være vektgrupper i kg slakt, lettest "
+                                       "først, som \"13,1-15,0 15,1-16,0 16,1-24,0\"."));
+        choices.prices = *prices;
     }
     return choices;
 }
@@ -656,7 +659,14 @@ ForecastChoices ForecastChoicesOf(const Options& options) {
 // The delivery list of the day's season: its lambs and their forecasts, then the counts.
 int Forecast(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
     ForecastRequest request{context.data, context.farm, ForecastChoicesOf(options)};
-    request.farm.thisYear = ValueToDateTime(static_cast<DateValue>(request.choices.day)).year;
+    if (!options.values.count("--year"))
+        request.farm.thisYear = DeliverySeasonOf(request.choices.day);
+    const int season = request.farm.thisYear;
+    if (request.choices.day < FirstDeliveryDay(season) ||
+        request.choices.day > LastDeliveryDay(season))
+        throw UsageError(Fill(Tr("Cli", "Lammene fra %1 leveres fra 01.01.%1 til 30.06.%2: "
+                                        "velg en dag innenfor, eller en annen --year."),
+                              season, season + 1));
     const DeliveryList list = DeliveryListOf(request);
     if (!list.unreadable.empty())
         err << UnreadableFetchesNote(list.unreadable) << "\n";

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <map>
 #include <unordered_map>
 
 namespace flokk {
@@ -41,30 +42,42 @@ std::string DayText(std::int64_t day) {
     return ShownDate(ValueToDateTime(static_cast<DateValue>(day)));
 }
 
-std::string StepText(std::size_t cleared, const std::vector<double>& steps,
-                     const DeliveryWords& words) {
-    if (steps.empty())
+std::string PriceText(const LambOutlook& outlook, const PriceTable& prices,
+                      const DeliveryWords& words) {
+    if (prices.groups.empty())
         return "";
-    if (cleared == 0)
-        return Fill(words.below, NumberText(steps.front(), 1));
-    return NumberText(steps[cleared - 1], 1);
+    switch (outlook.price.place) {
+    case PricePlace::Below:
+        return Fill(words.below, NumberText(prices.groups.front().lowest, 1));
+    case PricePlace::Inside:
+        return PriceGroupText(prices.groups[outlook.price.group]);
+    case PricePlace::TooHeavy:
+        return Fill(words.over, NumberText(prices.groups.back().highest.value_or(0), 1));
+    }
+    return "";
 }
 
 std::string NoteOf(const LambOutlook& outlook, const DeliveryWords& words) {
-    std::vector<const std::string*> parts;
+    std::vector<std::string> parts;
+    for (const DoubtfulWeighing& doubtful : outlook.doubtful)
+        parts.push_back(Fill(words.doubtful, NumberText(doubtful.weighing.kilograms, 1),
+                             DayText(doubtful.weighing.day)));
     if (outlook.gain && outlook.gain->capped)
-        parts.push_back(&words.ownGainCapped);
+        parts.push_back(words.ownGainCapped);
     if (outlook.gain && outlook.gain->source == GainSource::Peers)
-        parts.push_back(&words.peersGain);
+        parts.push_back(words.peersGain);
+    if (outlook.notSeenSince)
+        parts.push_back(Fill(words.lastSeen, DayText(*outlook.notSeenSince)));
     if (outlook.group == ReadyGroup::WeighAgain)
-        parts.push_back(&words.weighAgain);
-    if (outlook.group == ReadyGroup::Ready || outlook.group == ReadyGroup::Maybe)
-        parts.push_back(&words.bodyCondition);
+        parts.push_back(words.weighAgain);
+    if (outlook.group == ReadyGroup::Ready || outlook.group == ReadyGroup::Maybe ||
+        outlook.group == ReadyGroup::TooHeavy)
+        parts.push_back(words.bodyCondition);
     std::string note;
-    for (const std::string* part : parts) {
+    for (const std::string& part : parts) {
         if (!note.empty())
             note += ", ";
-        note += *part;
+        note += part;
     }
     return note;
 }
@@ -78,34 +91,117 @@ std::vector<std::string> DeliveryTextColumns() {
             FLOKK_TEXT("DeliveryList", "Gruppe"),         FLOKK_TEXT("DeliveryList", "Merknad")};
 }
 
+// A weighing spread over a few days (the stick's date set anew, a lamb caught later) is one.
+constexpr std::int64_t DaysOfOneWeighing = 6;
+
+// For each lamb, the last day a weighing read it when a later weighing read at least half of the
+// lambs read in the days up to it (and more than one), but not this one: gone to slaughter, dead or
+// still out. A weighing of a few picked lambs says nothing of the others. reads: each lamb's days,
+// sorted.
+std::vector<std::optional<std::int64_t>>
+NotSeenSince(const std::vector<std::vector<std::int64_t>>& reads) {
+    std::vector<std::optional<std::int64_t>> since(reads.size());
+    std::map<std::int64_t, std::vector<std::size_t>> byLastDay;
+    for (std::size_t i = 0; i < reads.size(); ++i)
+        if (!reads[i].empty())
+            byLastDay[reads[i].back()].push_back(i);
+    for (const auto& [last, lambs] : byLastDay) {
+        std::size_t around = 0;
+        std::map<std::int64_t, std::size_t> laterReads;
+        for (const std::vector<std::int64_t>& days : reads) {
+            const auto from = std::lower_bound(days.begin(), days.end(), last - DaysOfOneWeighing);
+            if (from == days.end() || *from > last)
+                continue;
+            ++around;
+            std::optional<std::int64_t> counted;
+            for (auto day = std::upper_bound(from, days.end(), last); day != days.end(); ++day)
+                if (*day != counted) {
+                    ++laterReads[*day];
+                    counted = *day;
+                }
+        }
+        const bool flockWeighedSince =
+            std::any_of(laterReads.begin(), laterReads.end(), [around](const auto& later) {
+                return later.second >= 2 && 2 * later.second >= around;
+            });
+        if (flockWeighedSince)
+            for (std::size_t lamb : lambs)
+                since[lamb] = last;
+    }
+    return since;
+}
+
+// The keep mark the farmer set on the stick: the autumn weighing's sixth field (EID, VEKT,
+// DATOV, KJONN, IND, LIV).
+bool KeptOnStick(std::string_view line) {
+    for (int field = 0; field < 5; ++field) {
+        const std::size_t semicolon = line.find(';');
+        if (semicolon == std::string_view::npos)
+            return false;
+        line.remove_prefix(semicolon + 1);
+    }
+    const std::size_t semicolon = line.find(';');
+    return semicolon != std::string_view::npos && line.substr(0, semicolon) == "J";
+}
+
 } // namespace
 
 DeliveryList DeliveryListOf(const std::vector<SeasonLamb>& lambs, const ForecastChoices& choices) {
     std::vector<std::vector<LambWeighing>> known;
+    std::vector<std::vector<std::int64_t>> reads;
     known.reserve(lambs.size());
-    std::array<std::vector<double>, 2> ownGains; // by sex
-    std::vector<double> allGains;
+    reads.reserve(lambs.size());
+    struct Measured {
+        OwnGain gain;
+        std::size_t lamb;
+        AutumnWeighings autumn;
+    };
+    std::vector<Measured> measured;
+    std::vector<OwnGain> allGains;
     for (const SeasonLamb& lamb : lambs) {
         known.push_back(UpTo(lamb.weighings, choices.day));
-        if (const auto own = OwnGainOf(known.back())) {
-            const double gain = std::clamp(own->gramsPerDay, ForecastNorms.leastGramsPerDay,
-                                           ForecastNorms.mostGramsPerDay);
-            ownGains[static_cast<std::size_t>(lamb.sex)].push_back(gain);
-            allGains.push_back(gain);
+        std::vector<std::int64_t>& days = reads.emplace_back();
+        days.reserve(known.back().size());
+        for (const LambWeighing& weighing : known.back())
+            days.push_back(weighing.day);
+        if (lamb.kept)
+            continue; // kept lambs are fed for another life
+        AutumnWeighings autumn = AutumnWeighingsOf(known.back());
+        if (const auto own = OwnGainOf(autumn.trusted)) {
+            allGains.push_back(*own);
+            measured.push_back({*own, known.size() - 1, std::move(autumn)});
         }
     }
-    const PeerGains either = PeerGainsOf(allGains);
-    std::array<PeerGains, 2> peers;
-    for (std::size_t sex = 0; sex < peers.size(); ++sex)
-        peers[sex] = ownGains[sex].empty() ? either : PeerGainsOf(ownGains[sex]);
+    const double spread = WeighingSpreadOf(allGains);
+    // What a healthy lamb gains, by whether gathered and by sex: the losing ones are no measure.
+    std::array<std::array<std::vector<OwnGain>, 2>, 2> ownGains;
+    std::array<std::vector<OwnGain>, 2> eitherSex;
+    for (const Measured& m : measured) {
+        if (IsLosing(m.autumn.trusted, m.gain, spread))
+            continue;
+        ownGains[m.autumn.gathered][static_cast<std::size_t>(lambs[m.lamb].sex)].push_back(m.gain);
+        eitherSex[m.autumn.gathered].push_back(m.gain);
+    }
+    std::array<SeasonFigures, 2> season;
+    for (std::size_t sex = 0; sex < season.size(); ++sex) {
+        season[sex].weighingSpread = spread;
+        for (std::size_t gathered = 0; gathered < 2; ++gathered) {
+            const std::vector<OwnGain>& gains =
+                ownGains[gathered][sex].empty() ? eitherSex[gathered] : ownGains[gathered][sex];
+            if (!gains.empty())
+                (gathered ? season[sex].gathered : season[sex].notGathered) =
+                    PeerGainsOf(gains, spread);
+        }
+    }
+    const std::vector<std::optional<std::int64_t>> notSeen = NotSeenSince(reads);
 
     DeliveryList list;
     list.lambs.reserve(lambs.size());
     for (std::size_t i = 0; i < lambs.size(); ++i) {
         const SeasonLamb& lamb = lambs[i];
-        DeliveryLamb row{
-            lamb.number, lamb.tag, lamb.sex,
-            OutlookOf(known[i], lamb.sex, peers[static_cast<std::size_t>(lamb.sex)], choices)};
+        DeliveryLamb row{lamb.number, lamb.tag, lamb.sex,
+                         OutlookOf(known[i], lamb.sex, {lamb.kept, notSeen[i]},
+                                   season[static_cast<std::size_t>(lamb.sex)], choices)};
         ++list.counts[static_cast<std::size_t>(row.outlook.group)];
         list.lambs.push_back(std::move(row));
     }
@@ -118,6 +214,19 @@ DeliveryList DeliveryListOf(const std::vector<SeasonLamb>& lambs, const Forecast
                          return aForecast > bForecast;
                      });
     return list;
+}
+
+std::int64_t FirstDeliveryDay(int season) {
+    return static_cast<std::int64_t>(DateToValue(season, 1, 1));
+}
+
+std::int64_t LastDeliveryDay(int season) {
+    return static_cast<std::int64_t>(DateToValue(season + 1, 6, 30));
+}
+
+int DeliverySeasonOf(std::int64_t day) {
+    const CalendarDateTime date = ValueToDateTime(static_cast<DateValue>(day));
+    return date.month <= 6 ? date.year - 1 : date.year;
 }
 
 std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& registerFound,
@@ -139,7 +248,8 @@ std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& regi
                 lambs.push_back({sheep.Nummer(),
                                  placement.tag,
                                  sheep.Kjon() == 'T' ? LambSex::Ewe : LambSex::Ram,
-                                 {}});
+                                 {},
+                                 sheep.Liv() == 'J'});
         });
     std::unordered_map<std::string_view, SeasonLamb*> byTag; // the lambs are not moved again
     for (SeasonLamb& lamb : lambs)
@@ -150,9 +260,13 @@ std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& regi
     AcceptedRecord accepted;
     // A weighing's records mostly share one date: it is read once.
     std::string lastDate;
-    std::int64_t lastDay = 0;
-    for (const ArchivedFetch& fetch : ArchivedFetches(request.dataFolder, year)) {
-        if (fetch.year != year || !IsWeighing(fetch.jobKind))
+    std::int64_t dateDay = 0;
+    const std::int64_t lastDay = LastDeliveryDay(year);
+    for (const ArchivedFetch& fetch : ArchivedFetches(request.dataFolder, year + 1)) {
+        // The winter's weighings of the lambs too, but not the next spring's of the next lambs.
+        const bool winter = fetch.year == year + 1 && fetch.day <= lastDay &&
+                            fetch.jobKind != JobKind::SpringWeighing;
+        if ((fetch.year != year && !winter) || !IsWeighing(fetch.jobKind))
             continue;
         const AdultTest& test = adults.of(fetch.year);
         lastDate.clear();
@@ -165,10 +279,12 @@ std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& regi
                         return;
                     if (lastDate.empty() || accepted.date != lastDate) {
                         lastDate.assign(accepted.date);
-                        lastDay = StickDay(accepted.date).value_or(fetch.day);
+                        dateDay = StickDay(accepted.date).value_or(fetch.day);
                     }
                     lamb->second->weighings.push_back(
-                        {lastDay, static_cast<double>(accepted.weight), fetch.jobKind});
+                        {dateDay, static_cast<double>(accepted.weight), fetch.jobKind});
+                    if (fetch.jobKind == JobKind::AutumnWeighing && KeptOnStick(line))
+                        lamb->second->kept = true;
                 });
             });
         if (problem)
@@ -203,47 +319,39 @@ std::optional<double> KilogramsFromText(std::string_view text) {
     return value;
 }
 
-std::optional<std::vector<double>> PriceStepsFromText(std::string_view text) {
-    std::vector<double> steps;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t start = text.find_first_not_of(' ', at);
-        if (start == std::string_view::npos)
-            break;
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        const auto step = KilogramsFromText(text.substr(start, end - start));
-        if (!step)
-            return std::nullopt;
-        steps.push_back(*step);
-        at = end;
-    }
-    std::sort(steps.begin(), steps.end());
-    return steps;
-}
-
-std::string PriceStepsText(const std::vector<double>& steps) {
-    std::string text;
-    for (double step : steps) {
-        if (!text.empty())
-            text += ' ';
-        text += NumberText(step, 1);
-    }
-    return text;
-}
-
 std::string BodyConditionNote() {
     return Tr("DeliveryList", "kjenn på holdet");
 }
 
-DeliveryWords::DeliveryWords()
-    : below(Tr("DeliveryList", "under %1")),
-      ownGainCapped(Tr("DeliveryList", "egen tilvekst utenfor 0–500 g/dag, kappet")),
-      peersGain(Tr("DeliveryList", "tilvekst etter snittet for lammene")),
-      weighAgain(Fill(Tr("DeliveryList", "sist veid for over %1 dager siden"),
-                      ForecastNorms.mostDaysAhead)),
-      bodyCondition(BodyConditionNote()) {
+namespace {
+
+constexpr const char* Below = FLOKK_TEXT("DeliveryList", "under %1");
+constexpr const char* Over = FLOKK_TEXT("DeliveryList", "over %1");
+constexpr const char* OwnGainCapped =
+    FLOKK_TEXT("DeliveryList", "egen tilvekst over %1 g/dag, kappet");
+constexpr const char* PeersGain = FLOKK_TEXT("DeliveryList", "tilvekst etter snittet for lammene");
+constexpr const char* WeighAgain = FLOKK_TEXT("DeliveryList", "sist veid for over %1 dager siden");
+constexpr const char* BodyCondition = FLOKK_TEXT("DeliveryList", "kjenn på holdet");
+constexpr const char* Doubtful = FLOKK_TEXT("DeliveryList", "tvilsom vekt %1 kg %2 ikke brukt");
+constexpr const char* LastSeen = FLOKK_TEXT("DeliveryList", "sist sett %1");
+
+} // namespace
+
+DeliveryWords::DeliveryWords(WordsFor reader) {
+    const auto word = [reader](const char* bokmal) {
+        return reader == WordsFor::Farmer ? Tr("DeliveryList", bokmal) : std::string(bokmal);
+    };
+    below = word(Below);
+    over = word(Over);
+    ownGainCapped = Fill(word(OwnGainCapped), NumberText(ForecastNorms.mostGramsPerDay, 0));
+    peersGain = word(PeersGain);
+    weighAgain = Fill(word(WeighAgain), ForecastNorms.mostDaysAhead);
+    bodyCondition = word(BodyCondition);
+    doubtful = word(Doubtful);
+    lastSeen = word(LastSeen);
     for (ReadyGroup group : AllReadyGroups)
-        groups[static_cast<std::size_t>(group)] = ReadyGroupName(group);
+        groups[static_cast<std::size_t>(group)] =
+            reader == WordsFor::Farmer ? ReadyGroupName(group) : ReadyGroupWord(group);
 }
 
 std::vector<std::string> DeliveryColumns() {
@@ -269,13 +377,13 @@ std::vector<std::string> DeliveryCells(const DeliveryLamb& lamb, const ForecastC
             kilograms(outlook.live, &WeightRange::forecast),
             kilograms(outlook.live, &WeightRange::high),
             kilograms(outlook.carcass, &WeightRange::forecast),
-            outlook.carcass ? StepText(outlook.priceSteps, choices.priceSteps, words) : "",
+            outlook.carcass ? PriceText(outlook, choices.prices, words) : "",
             words.groups[static_cast<std::size_t>(outlook.group)],
             NoteOf(outlook, words)};
 }
 
 std::string DeliveryText(const DeliveryList& list, const ForecastChoices& choices) {
-    const DeliveryWords words;
+    const DeliveryWords words(WordsFor::Programs);
     std::vector<std::vector<std::string>> rows;
     rows.reserve(list.lambs.size());
     for (const DeliveryLamb& lamb : list.lambs)
@@ -287,7 +395,7 @@ std::string DeliveryCountsText(const DeliveryList& list) {
     std::vector<std::vector<std::string>> rows;
     for (ReadyGroup group : AllReadyGroups)
         rows.push_back(
-            {ReadyGroupName(group), std::to_string(list.counts[static_cast<std::size_t>(group)])});
+            {ReadyGroupWord(group), std::to_string(list.counts[static_cast<std::size_t>(group)])});
     return SemicolonText({"Gruppe", "Antall"}, rows);
 }
 

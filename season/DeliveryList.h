@@ -18,6 +18,7 @@ struct SeasonLamb {
     std::string number, tag; // Windows-1252
     LambSex sex = LambSex::Ewe;
     std::vector<LambWeighing> weighings;
+    bool kept = false; // keep mark J in the register or set on the stick at an autumn weighing
 };
 
 struct DeliveryLamb {
@@ -36,7 +37,9 @@ struct DeliveryList {
 };
 
 // The list from the lambs' weighings: each lamb by its weighings up to the day, against the
-// season's lambs of its sex (of either sex while none of its own has a gain yet).
+// season's lambs of its sex after the gathering (of either sex while none of its own has a gain
+// of its own yet). A lamb that a later weighing of most of the lambs weighed with it did not read
+// is set apart, with the day it was last seen.
 DeliveryList DeliveryListOf(const std::vector<SeasonLamb>& lambs, const ForecastChoices& choices);
 
 struct ForecastRequest {
@@ -45,8 +48,17 @@ struct ForecastRequest {
     ForecastChoices choices;
 };
 
-// Every lamb of the register with its weighings of the season in the archive, by the upload's
-// checks; the fetches that could not be read go to unreadable.
+// Lambs are slaughtered all winter: a season's list reaches from the new year of the lambs' birth
+// to the end of June of the year after.
+std::int64_t FirstDeliveryDay(int season);
+std::int64_t LastDeliveryDay(int season);
+// The season whose lambs a day's delivery is of, when none is named: the year before up to the
+// end of June, when this year's lambs are only weeks old.
+int DeliverySeasonOf(std::int64_t day);
+
+// Every lamb of the register with its weighings of the season in the archive (and of the
+// winter after, up to the end of June), by the upload's checks, and its keep mark; the fetches
+// that could not be read go to unreadable.
 std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& registerFound,
                                       std::vector<std::string>& unreadable);
 
@@ -56,28 +68,26 @@ DeliveryList DeliveryListOf(const ForecastRequest& request);
 // Kilograms as the farmer writes them, "45", "45,5" or "45.5", above nothing and below a tonne;
 // none for another text.
 std::optional<double> KilogramsFromText(std::string_view text);
-// Price steps as the farmer writes them, blank between, "13,1 15,1 16,1", lowest first; none
-// when any is no weight.
-std::optional<std::vector<double>> PriceStepsFromText(std::string_view text);
-std::string PriceStepsText(const std::vector<double>& steps);
 
 // What the weight cannot tell: the farmer's own check of a lamb near the target (UTF-8).
 std::string BodyConditionNote();
 
-// The words of the list's cells, looked up once for all its lambs.
+// The words of the list's cells, looked up once for all its lambs: as the farmer reads them, or
+// the fixed Bokmål words the CLI's tables give programs.
+enum class WordsFor { Farmer, Programs };
 struct DeliveryWords {
-    DeliveryWords();
+    explicit DeliveryWords(WordsFor reader = WordsFor::Farmer);
     std::array<std::string, AllReadyGroups.size()> groups;
-    std::string below; // "under %1", a price step
-    std::string ownGainCapped, peersGain, weighAgain, bodyCondition;
+    std::string below, over; // "under %1", "over %1": a price group's end
+    std::string ownGainCapped, peersGain, weighAgain, bodyCondition, doubtful, lastSeen;
 };
 
 // The heads as the farmer reads them.
 std::vector<std::string> DeliveryColumns();
 std::vector<std::string> DeliveryCells(const DeliveryLamb& lamb, const ForecastChoices& choices,
                                        const DeliveryWords& words);
-// The list and the counts per group as semicolon text, a heading first (UTF-8, LF). The heads
-// stay in Bokmål for the programs that read them.
+// The list and the counts per group as semicolon text, a heading first (UTF-8, LF), in the
+// fixed Bokmål words for the programs that read them.
 std::string DeliveryText(const DeliveryList& list, const ForecastChoices& choices);
 std::string DeliveryCountsText(const DeliveryList& list);
 

@@ -1,5 +1,7 @@
 #include "season/Forecast.h"
 
+#include "results/WeighingNorms.h"
+
 #include "common/Translate.h"
 
 #include <algorithm>
@@ -7,22 +9,64 @@
 
 namespace flokk {
 
-PeerGains PeerGainsOf(const std::vector<double>& gramsPerDay) {
-    PeerGains peers;
-    if (gramsPerDay.empty())
-        return peers;
-    double sum = 0;
-    for (double gain : gramsPerDay)
-        sum += gain;
-    const auto n = static_cast<double>(gramsPerDay.size());
-    peers.mean = sum / n;
-    if (gramsPerDay.size() < 2)
-        return peers;
-    double squares = 0;
-    for (double gain : gramsPerDay)
-        squares += (gain - peers.mean) * (gain - peers.mean);
-    peers.spread = std::sqrt(squares / (n - 1));
-    return peers;
+namespace {
+
+// One-sided, nineteen times of twenty: a fall the scatter alone gives that seldom is real.
+constexpr double ClearFall = 1.645;
+// A scale and a lamb's gut never agree closer than this from one weighing to the next (kg).
+constexpr double LeastWeighingSpread = 0.5;
+
+double Squared(double x) {
+    return x * x;
+}
+
+// The variance of the own gain's slope from the scatter of a weighing, in (g/day)².
+double SlopeVariance(const OwnGain& own, double weighingSpread) {
+    return Squared(weighingSpread) / own.sumOfSquaredDays * 1e6;
+}
+
+bool Misread(const LambWeighing& before, const LambWeighing& weighing) {
+    if (weighing.kilograms < before.kilograms * WeighingNorms.farBelowShare)
+        return true;
+    // Only the norms' doubt of a rise: a lamb lighter than its gain would make it may be ill.
+    const WeighingNorm& norm = WeighingNorms;
+    const auto days = static_cast<double>(weighing.day - before.day);
+    const double most = norm.mostLambGramsPerDay * days +
+                        (weighing.day - before.day < norm.daysForDailyGain ? norm.gutFillGrams : 0);
+    return std::round((weighing.kilograms - before.kilograms) * 1000) > most;
+}
+
+} // namespace
+
+AutumnWeighings AutumnWeighingsOf(const std::vector<LambWeighing>& weighings) {
+    std::vector<LambWeighing> trusted;
+    AutumnWeighings autumn;
+    for (const LambWeighing& weighing : weighings) {
+        if (!trusted.empty() && Misread(trusted.back(), weighing)) {
+            autumn.doubtful.push_back(
+                {weighing, WeightDoubt(true, trusted.back().kilograms, weighing.kilograms,
+                                       weighing.day - trusted.back().day)});
+            continue;
+        }
+        trusted.push_back(weighing);
+    }
+    if (trusted.empty())
+        return autumn;
+    auto from = std::find_if(trusted.begin(), trusted.end(), [](const LambWeighing& w) {
+        return w.jobKind == JobKind::AutumnWeighing;
+    });
+    autumn.gathered = from != trusted.end();
+    if (!autumn.gathered) {
+        const auto spring =
+            std::find_if(trusted.rbegin(), trusted.rend(), [](const LambWeighing& w) {
+                return w.jobKind == JobKind::SpringWeighing;
+            });
+        from = spring.base();
+        if (from == trusted.end()) // only the spring weighing: the last known weight
+            from = trusted.end() - 1;
+    }
+    autumn.trusted.assign(from, trusted.end());
+    return autumn;
 }
 
 std::optional<OwnGain> OwnGainOf(const std::vector<LambWeighing>& weighings) {
@@ -51,55 +95,113 @@ std::optional<OwnGain> OwnGainOf(const std::vector<LambWeighing>& weighings) {
     const double slope = sxy / sxx;
     gain.gramsPerDay = slope * 1000;
     gain.spanDays = span;
-    if (weighings.size() > 2) {
-        double residuals = 0;
-        for (const LambWeighing& w : weighings) {
-            const double fitted =
-                meanKilograms + slope * (static_cast<double>(w.day - first) - meanDay);
-            residuals += (w.kilograms - fitted) * (w.kilograms - fitted);
-        }
-        gain.standardError = std::sqrt(residuals / (n - 2) / sxx) * 1000;
-    }
+    gain.count = weighings.size();
+    gain.meanDay = static_cast<double>(first) + meanDay;
+    gain.meanKilograms = meanKilograms;
+    gain.sumOfSquaredDays = sxx;
+    for (const LambWeighing& w : weighings)
+        gain.squaredResiduals += Squared(
+            w.kilograms - (meanKilograms + slope * (static_cast<double>(w.day - first) - meanDay)));
     return gain;
 }
 
-double OwnGainWeight(std::int64_t spanDays) {
-    if (spanDays < ForecastNorms.leastSpanDays)
-        return 0;
-    const auto span = static_cast<double>(spanDays);
-    return span / (span + ForecastNorms.shrinkDays);
+bool IsLosing(const std::vector<LambWeighing>& weighings, const OwnGain& own,
+              double weighingSpread) {
+    if (own.gramsPerDay >= 0)
+        return false;
+    if (-own.gramsPerDay > ClearFall * std::sqrt(SlopeVariance(own, weighingSpread)))
+        return true;
+    if (weighings.size() < 3 || weighings.front().kilograms - weighings.back().kilograms < 1.0)
+        return false;
+    for (std::size_t i = 1; i < weighings.size(); ++i)
+        if (weighings[i].kilograms >= weighings[i - 1].kilograms)
+            return false;
+    return true;
 }
 
-GainEstimate EstimateGain(const std::vector<LambWeighing>& weighings, const PeerGains& peers,
-                          AfterGathering feeding) {
-    GainEstimate estimate;
-    if (weighings.back().jobKind == JobKind::AutumnWeighing) {
-        estimate.gramsPerDay = AfterGatheringGramsPerDay(feeding);
-        estimate.uncertainty = ForecastNorms.afterGatheringUncertainty;
-        estimate.source = GainSource::AfterGathering;
-        return estimate;
+double WeighingSpreadOf(const std::vector<OwnGain>& gains) {
+    double squares = 0;
+    std::size_t freedom = 0;
+    for (const OwnGain& gain : gains)
+        if (gain.count > 2) {
+            squares += gain.squaredResiduals;
+            freedom += gain.count - 2;
+        }
+    // Fewer than twenty residuals tell too little of a season's scale and guts.
+    if (freedom < 20)
+        return ForecastNorms.weighingSpreadKilograms;
+    return std::max(LeastWeighingSpread, std::sqrt(squares / static_cast<double>(freedom)));
+}
+
+PeerGains PeerGainsOf(const std::vector<OwnGain>& gains, double weighingSpread) {
+    PeerGains peers;
+    peers.lambs = gains.size();
+    peers.spread = ForecastNorms.afterGatheringUncertainty;
+    if (gains.empty())
+        return peers;
+    double sum = 0, scatter = 0;
+    for (const OwnGain& gain : gains) {
+        sum += std::min(gain.gramsPerDay, ForecastNorms.mostGramsPerDay);
+        scatter += SlopeVariance(gain, weighingSpread);
     }
-    estimate.gramsPerDay = peers.mean;
-    estimate.uncertainty = peers.spread;
-    const std::optional<OwnGain> own = OwnGainOf(weighings);
+    const auto n = static_cast<double>(gains.size());
+    peers.mean = sum / n;
+    if (gains.size() < 2)
+        return peers;
+    double squares = 0;
+    for (const OwnGain& gain : gains)
+        squares += Squared(std::min(gain.gramsPerDay, ForecastNorms.mostGramsPerDay) - peers.mean);
+    const double between = squares / (n - 1) - scatter / n;
+    peers.spread = std::sqrt(std::max(between, Squared(ForecastNorms.leastSpreadBetweenLambs)));
+    return peers;
+}
+
+GainEstimate EstimateGain(const std::vector<LambWeighing>& autumn,
+                          const std::optional<OwnGain>& own, const std::optional<PeerGains>& peers,
+                          AfterGathering feeding, double weighingSpread) {
+    GainEstimate estimate;
+    const double prior = peers ? peers->mean : AfterGatheringGramsPerDay(feeding);
+    const double spread = peers ? peers->spread : ForecastNorms.afterGatheringUncertainty;
+    estimate.source = peers ? GainSource::Peers : GainSource::AfterGathering;
+    estimate.gramsPerDay = prior;
+    estimate.uncertainty = spread;
     if (!own)
         return estimate;
-    const double capped =
-        std::clamp(own->gramsPerDay, ForecastNorms.leastGramsPerDay, ForecastNorms.mostGramsPerDay);
-    const double weight = OwnGainWeight(own->spanDays);
-    estimate.capped = capped != own->gramsPerDay;
-    estimate.gramsPerDay = weight * capped + (1 - weight) * peers.mean;
-    estimate.uncertainty =
-        weight * own->standardError.value_or(peers.spread) + (1 - weight) * peers.spread;
+    const double scatter = SlopeVariance(*own, weighingSpread);
     estimate.source = GainSource::Own;
+    if (IsLosing(autumn, *own, weighingSpread)) {
+        estimate.losing = true;
+        estimate.gramsPerDay = own->gramsPerDay;
+        estimate.uncertainty = std::sqrt(scatter);
+        return estimate;
+    }
+    const double gain = std::min(own->gramsPerDay, ForecastNorms.mostGramsPerDay);
+    estimate.capped = gain != own->gramsPerDay;
+    // As far as the lamb's own line is surer than the spread among lambs.
+    const double weight = Squared(spread) / (Squared(spread) + scatter);
+    estimate.gramsPerDay = weight * gain + (1 - weight) * prior;
+    estimate.uncertainty = std::sqrt(weight * scatter);
     return estimate;
 }
 
-WeightRange LiveWeightRange(double lastKilograms, const GainEstimate& gain,
-                            std::int64_t daysAhead) {
-    const auto days = static_cast<double>(daysAhead);
-    const double forecast = lastKilograms + gain.gramsPerDay / 1000 * days;
-    const double either = ForecastNorms.gutFillKilograms + gain.uncertainty / 1000 * days;
+WeightRange LiveWeightRange(const std::vector<LambWeighing>& autumn, const GainEstimate& gain,
+                            std::int64_t day, double weighingSpread) {
+    double meanDay = 0, meanKilograms = 0;
+    for (const LambWeighing& w : autumn) {
+        meanDay += static_cast<double>(w.day - autumn.back().day);
+        meanKilograms += w.kilograms;
+    }
+    const auto n = static_cast<double>(autumn.size());
+    meanDay = meanDay / n + static_cast<double>(autumn.back().day);
+    meanKilograms /= n;
+    const double ahead = static_cast<double>(day) - meanDay;
+    const double forecast = meanKilograms + gain.gramsPerDay / 1000 * ahead;
+    // The day's weighing scatters as any, the line's level by its own weighings, its gain by
+    // the days ahead.
+    const double variance =
+        Squared(weighingSpread) * (1 + 1 / n) + Squared(ahead * gain.uncertainty / 1000);
+    const double either = std::max(ForecastNorms.gutFillKilograms,
+                                   ForecastNorms.rangeDeviations * std::sqrt(variance));
     return {forecast - either, forecast, forecast + either};
 }
 
@@ -108,26 +210,27 @@ WeightRange CarcassRange(const WeightRange& live, Breed breed, WeighedFrom from,
     return {live.low * share, live.forecast * share, live.high * share};
 }
 
-std::size_t PriceStepsCleared(double carcassKilograms, const std::vector<double>& steps) {
-    return static_cast<std::size_t>(
-        std::count_if(steps.begin(), steps.end(),
-                      [carcassKilograms](double step) { return carcassKilograms >= step; }));
+namespace {
+
+constexpr const char* GroupWords[] = {FLOKK_TEXT("Forecast", "for tung"),
+                                      FLOKK_TEXT("Forecast", "klar"),
+                                      FLOKK_TEXT("Forecast", "kanskje"),
+                                      FLOKK_TEXT("Forecast", "ikke klar"),
+                                      FLOKK_TEXT("Forecast", "taper seg – sjekk lammet"),
+                                      FLOKK_TEXT("Forecast", "ikke sett sist"),
+                                      FLOKK_TEXT("Forecast", "påsett"),
+                                      FLOKK_TEXT("Forecast", "vei på nytt"),
+                                      FLOKK_TEXT("Forecast", "aldri veid")};
+static_assert(std::size(GroupWords) == AllReadyGroups.size());
+
+} // namespace
+
+std::string ReadyGroupWord(ReadyGroup group) {
+    return GroupWords[static_cast<std::size_t>(group)];
 }
 
 std::string ReadyGroupName(ReadyGroup group) {
-    switch (group) {
-    case ReadyGroup::Ready:
-        return Tr("Forecast", "klar");
-    case ReadyGroup::Maybe:
-        return Tr("Forecast", "kanskje");
-    case ReadyGroup::NotReady:
-        return Tr("Forecast", "ikke klar");
-    case ReadyGroup::WeighAgain:
-        return Tr("Forecast", "vei på nytt");
-    case ReadyGroup::NeverWeighed:
-        return Tr("Forecast", "aldri veid");
-    }
-    return "";
+    return Tr("Forecast", GroupWords[static_cast<std::size_t>(group)]);
 }
 
 ReadyGroup GroupOf(const WeightRange& range, double target) {
@@ -138,26 +241,62 @@ ReadyGroup GroupOf(const WeightRange& range, double target) {
     return ReadyGroup::NotReady;
 }
 
+DeliveryTargets TargetsAs(const DeliveryTargets& targets, TargetKind kind, Breed breed,
+                          WeighedFrom from) {
+    if (targets.kind == kind)
+        return targets;
+    const auto convert = [&](double kilograms, LambSex sex) {
+        const double share = DressingShare(breed, from, sex);
+        const double converted = kind == TargetKind::Live ? kilograms / share : kilograms * share;
+        return std::round(converted * 10) / 10;
+    };
+    return {kind, convert(targets.ewe, LambSex::Ewe), convert(targets.ram, LambSex::Ram)};
+}
+
+WeighedFrom WeighedFromOf(const LambWeighing& weighing, bool afterAnAutumnWeighing,
+                          const ForecastChoices& choices) {
+    if (weighing.jobKind == JobKind::AutumnWeighing)
+        return choices.weighedFrom;
+    return afterAnAutumnWeighing ? WeighedFrom::AftermathGrazing : WeighedFrom::Gathering;
+}
+
 LambOutlook OutlookOf(const std::vector<LambWeighing>& weighings, LambSex sex,
-                      const PeerGains& peers, const ForecastChoices& choices) {
+                      const LambStanding& standing, const SeasonFigures& season,
+                      const ForecastChoices& choices) {
     LambOutlook outlook;
-    if (weighings.empty())
-        return outlook;
-    outlook.last = weighings.back();
-    outlook.gain = EstimateGain(weighings, peers, choices.afterGathering);
-    const std::int64_t daysAhead = choices.day - outlook.last->day;
-    if (daysAhead > ForecastNorms.mostDaysAhead) {
-        outlook.group = ReadyGroup::WeighAgain;
+    outlook.notSeenSince = standing.notSeenSince;
+    const AutumnWeighings autumn = AutumnWeighingsOf(weighings);
+    outlook.doubtful = autumn.doubtful;
+    if (autumn.trusted.empty()) {
+        outlook.group = standing.kept ? ReadyGroup::Kept : ReadyGroup::NeverWeighed;
         return outlook;
     }
-    outlook.live = LiveWeightRange(outlook.last->kilograms, *outlook.gain, daysAhead);
-    outlook.carcass = CarcassRange(*outlook.live, choices.breed, choices.weighedFrom, sex);
-    // The slaughterhouse weighs to a tenth of a kilo, and the farmer reads the step beside it.
-    outlook.priceSteps =
-        PriceStepsCleared(std::round(outlook.carcass->forecast * 10) / 10, choices.priceSteps);
-    outlook.group =
-        GroupOf(choices.targets.kind == TargetKind::Live ? *outlook.live : *outlook.carcass,
-                choices.targets.of(sex));
+    outlook.last = autumn.trusted.back();
+    outlook.gain = EstimateGain(autumn.trusted, OwnGainOf(autumn.trusted),
+                                autumn.gathered ? season.gathered : season.notGathered,
+                                choices.afterGathering, season.weighingSpread);
+    const bool lately = choices.day - outlook.last->day <= ForecastNorms.mostDaysAhead;
+    if (lately) {
+        outlook.live =
+            LiveWeightRange(autumn.trusted, *outlook.gain, choices.day, season.weighingSpread);
+        outlook.carcass = CarcassRange(*outlook.live, choices.breed,
+                                       WeighedFromOf(*outlook.last, autumn.gathered, choices), sex);
+        outlook.price = StandingOf(outlook.carcass->forecast, choices.prices);
+    }
+    if (standing.kept)
+        outlook.group = ReadyGroup::Kept;
+    else if (standing.notSeenSince)
+        outlook.group = ReadyGroup::NotSeenLately;
+    else if (!lately)
+        outlook.group = ReadyGroup::WeighAgain;
+    else if (outlook.gain->losing)
+        outlook.group = ReadyGroup::Losing;
+    else if (outlook.price.place == PricePlace::TooHeavy)
+        outlook.group = ReadyGroup::TooHeavy;
+    else
+        outlook.group =
+            GroupOf(choices.targets.kind == TargetKind::Live ? *outlook.live : *outlook.carcass,
+                    choices.targets.of(sex));
     return outlook;
 }
 

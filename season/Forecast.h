@@ -1,5 +1,6 @@
 #pragma once
 
+#include "season/PriceTable.h"
 #include "season/SlaughterNorms.h"
 
 #include "stick/JobKind.h"
@@ -19,95 +20,172 @@ struct LambWeighing {
     JobKind jobKind = JobKind::OtherWeighings;
 };
 
-// The season's lambs of one sex, by the gains of their own weighings: what a lamb with few
-// weighings of its own is taken to do.
-struct PeerGains {
-    double mean = ForecastNorms.gramsPerDayWithoutPeers;
-    double spread = ForecastNorms.spreadWithoutPeers; // standard deviation, g/day
+// A weighing the read-back's norms take for a misread: far lighter than the lamb's weighing
+// before, or heavier than any gain and gut fill explain. A lighter weight that is no misread is
+// a lamb losing weight, and stays.
+struct DoubtfulWeighing {
+    LambWeighing weighing;
+    std::string doubt; // the norms' words, Bokmål
 };
-// From the lambs' own gains; too few of them keep the norms' figures.
-PeerGains PeerGainsOf(const std::vector<double>& gramsPerDay);
+
+// The weighings the lamb's gain after the gathering is reckoned from: from its first autumn
+// weighing on (the summer on the mountain is another gain), or without one every weighing after
+// its spring weighing; the misread ones set apart, judged against the weighing before them that
+// was not.
+struct AutumnWeighings {
+    std::vector<LambWeighing> trusted; // oldest first
+    std::vector<DoubtfulWeighing> doubtful;
+    bool gathered = false; // an autumn weighing is among them
+};
+AutumnWeighings AutumnWeighingsOf(const std::vector<LambWeighing>& weighings);
 
 // A straight line through a lamb's own weighings, by least squares.
 struct OwnGain {
     double gramsPerDay = 0;
     std::int64_t spanDays = 0;
-    std::optional<double> standardError; // g/day; two weighings leave no scatter to judge by
+    std::size_t count = 0;
+    double meanDay = 0, meanKilograms = 0; // the line passes through them
+    double sumOfSquaredDays = 0;           // about meanDay: the line's leverage
+    double squaredResiduals = 0;           // kg²
 };
 // None when the weighings span fewer days than ForecastNorms.leastSpanDays. weighings: oldest
 // first.
 std::optional<OwnGain> OwnGainOf(const std::vector<LambWeighing>& weighings);
 
-// How much a lamb's own gain counts against its peers' mean: span / (span + k), k being
-// ForecastNorms.shrinkDays, so that three weeks of weighings count half and a whole summer most;
-// below the least span, nothing.
-double OwnGainWeight(std::int64_t spanDays);
+// Whether the lamb's own weighings fall: by more than the scatter of a weighing allows, or
+// three or more each below the one before and a kilogram or more in all.
+bool IsLosing(const std::vector<LambWeighing>& weighings, const OwnGain& own,
+              double weighingSpread);
+
+// What this season's lambs of one sex did after the gathering, by their own weighings.
+struct PeerGains {
+    std::size_t lambs = 0; // with a gain of their own
+    double mean = 0;       // g/day, as measured
+    double spread = 0;     // g/day, the spread of the lambs' true gains about the mean
+};
+// From the lambs' own gains and the scatter of a single weighing: the measured spread less what
+// the scatter alone makes of gains over so few days.
+PeerGains PeerGainsOf(const std::vector<OwnGain>& gains, double weighingSpread);
+
+// The scatter of a single weighing about a lamb's line (kg, a standard deviation), from the
+// lambs with three or more weighings; the norms' figure while too few have.
+double WeighingSpreadOf(const std::vector<OwnGain>& gains);
 
 enum class GainSource { Own, Peers, AfterGathering };
 
 struct GainEstimate {
     double gramsPerDay = 0;
-    double uncertainty = 0; // g/day, the error the range allows for each day ahead
-    bool capped = false;    // the own gain was outside what lambs do
+    double uncertainty = 0; // g/day, a standard deviation
+    bool capped = false;    // the own gain was beyond what lambs do
+    bool losing = false;
     GainSource source = GainSource::Peers;
 };
 
-// The gain from the last weighing on. After an autumn weighing it is the feeding chosen; else the
-// own gain, capped to the norms, shrunk toward the peers' mean by OwnGainWeight. Its uncertainty
-// is shrunk the same way between the own line's standard error (the peers' spread when only two
-// weighings make the line) and the peers' spread. weighings: oldest first, at least one.
-GainEstimate EstimateGain(const std::vector<LambWeighing>& weighings, const PeerGains& peers,
-                          AfterGathering feeding);
+// The lamb's gain: its own line shrunk toward its peers (or, while no lamb has a gain of its own
+// yet, toward the farmer's feeding after the gathering) as far as the days it spans and the
+// weighings' scatter leave it uncertain; a losing lamb's own loss as it is. autumn: its trusted
+// weighings.
+GainEstimate EstimateGain(const std::vector<LambWeighing>& autumn,
+                          const std::optional<OwnGain>& own, const std::optional<PeerGains>& peers,
+                          AfterGathering feeding, double weighingSpread);
 
 struct WeightRange {
     double low = 0, forecast = 0, high = 0;
 };
 
-// The live weight daysAhead after a weighing: ±(gut fill + the gain's uncertainty × days ahead).
-WeightRange LiveWeightRange(double lastKilograms, const GainEstimate& gain, std::int64_t daysAhead);
+// The live weight on a day by the lamb's trusted weighings and its gain: the line's point on the
+// day, and the range a weighing that day falls in nine times of ten or more (never narrower than
+// the gut fill either way).
+WeightRange LiveWeightRange(const std::vector<LambWeighing>& autumn, const GainEstimate& gain,
+                            std::int64_t day, double weighingSpread);
 WeightRange CarcassRange(const WeightRange& live, Breed breed, WeighedFrom from, LambSex sex);
 
-// How many of the price steps (lowest first) the carcass clears.
-std::size_t PriceStepsCleared(double carcassKilograms, const std::vector<double>& steps);
-
-enum class ReadyGroup { Ready, Maybe, NotReady, WeighAgain, NeverWeighed };
-inline constexpr std::array<ReadyGroup, 5> AllReadyGroups = {
-    ReadyGroup::Ready, ReadyGroup::Maybe, ReadyGroup::NotReady, ReadyGroup::WeighAgain,
-    ReadyGroup::NeverWeighed};
+enum class ReadyGroup {
+    TooHeavy,
+    Ready,
+    Maybe,
+    NotReady,
+    Losing,
+    NotSeenLately,
+    Kept,
+    WeighAgain,
+    NeverWeighed
+};
+inline constexpr std::array<ReadyGroup, 9> AllReadyGroups = {
+    ReadyGroup::TooHeavy, ReadyGroup::Ready,      ReadyGroup::Maybe,
+    ReadyGroup::NotReady, ReadyGroup::Losing,     ReadyGroup::NotSeenLately,
+    ReadyGroup::Kept,     ReadyGroup::WeighAgain, ReadyGroup::NeverWeighed};
 // As the farmer reads them (UTF-8).
 std::string ReadyGroupName(ReadyGroup group);
+// The fixed Bokmål words the CLI's tables give programs, whatever the written form.
+std::string ReadyGroupWord(ReadyGroup group);
 
 // Ready when the range's low end reaches the target, maybe when only its high end does.
 ReadyGroup GroupOf(const WeightRange& range, double target);
 
 enum class TargetKind { Live, Carcass };
+inline constexpr std::array<TargetKind, 2> AllTargetKinds = {TargetKind::Carcass, TargetKind::Live};
+constexpr std::optional<TargetKind> TargetKindFromNumber(int number) {
+    return ValueOfNumber(number, AllTargetKinds);
+}
+constexpr int ChoiceNumber(TargetKind kind) {
+    return kind == TargetKind::Carcass ? 0 : 1;
+}
 
-// Until the farmer sets them: the middle of the default price steps, in carcass weight.
+// Until the farmer sets them: inside the default price groups, in carcass weight.
 struct DeliveryTargets {
     TargetKind kind = TargetKind::Carcass;
     double ewe = 15.1, ram = 15.1; // kilograms
     double of(LambSex sex) const { return sex == LambSex::Ewe ? ewe : ram; }
 };
 
+// The targets in the other weight, by each sex's dressing share: a target is never kept as the
+// same number in another unit.
+DeliveryTargets TargetsAs(const DeliveryTargets& targets, TargetKind kind, Breed breed,
+                          WeighedFrom from);
+
 struct ForecastChoices {
     std::int64_t day = 0; // of the delivery
     DeliveryTargets targets;
     AfterGathering afterGathering = AfterGathering::Infield;
     Breed breed = Breed::KvitSau;
+    // Where the lambs came from at the autumn weighing; later weighings are after aftermath.
     WeighedFrom weighedFrom = WeighedFrom::Gathering;
-    std::vector<double> priceSteps = DefaultPriceSteps();
+    PriceTable prices = DefaultPriceTable();
+};
+
+// Where the lamb came from when the weighing was made.
+WeighedFrom WeighedFromOf(const LambWeighing& weighing, bool afterAnAutumnWeighing,
+                          const ForecastChoices& choices);
+
+// What sets a lamb apart from the list's reckoning, known beside its weighings.
+struct LambStanding {
+    bool kept = false;                        // keep mark J, in the register or on the stick
+    std::optional<std::int64_t> notSeenSince; // the last day a weighing read it, when later
+                                              // weighings of most of its flock did not
 };
 
 struct LambOutlook {
-    std::optional<LambWeighing> last;
+    std::optional<LambWeighing> last; // the last trusted weighing
+    std::vector<DoubtfulWeighing> doubtful;
     std::optional<GainEstimate> gain;
     std::optional<WeightRange> live, carcass; // none unless weighed lately enough
-    std::size_t priceSteps = 0;
+    PriceStanding price;
+    std::optional<std::int64_t> notSeenSince;
     ReadyGroup group = ReadyGroup::NeverWeighed;
+};
+
+// What the list knows of the season's lambs of the lamb's sex.
+struct SeasonFigures {
+    // By the lambs' own gains after the gathering, and (for lambs not gathered yet) before it;
+    // none while no lamb has one.
+    std::optional<PeerGains> gathered, notGathered;
+    double weighingSpread = 1.0; // kg
 };
 
 // One lamb on the delivery day, from its weighings up to that day (oldest first).
 LambOutlook OutlookOf(const std::vector<LambWeighing>& weighings, LambSex sex,
-                      const PeerGains& peers, const ForecastChoices& choices);
+                      const LambStanding& standing, const SeasonFigures& season,
+                      const ForecastChoices& choices);
 
 } // namespace flokk

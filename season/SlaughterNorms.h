@@ -8,16 +8,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace flokk {
 
 // What a lamb's forecast and its carcass are reckoned by.
 //
 // Sources (Nortura, Animalia and the advisory service NLR, 2019–2024):
-// - The slaughterhouse pays by carcass weight in steps; in 2024 from 13.1 kg carcass the base
-//   subsidy and about +6 kr/kg, from 15.1 kg +2.50 kr/kg, from 16.1 kg +3.00 kr/kg. The steps
-//   change every year, so they are the farmer's setting and these are only the defaults.
+// - The slaughterhouse pays by carcass weight in groups: see PriceTable.h.
 // - The price per kilo falls through September (about 6.50 kr/kg from week 35 to week 40 in 2024):
 //   waiting costs, which is why the list asks for a day.
 // - The carcass is about 45 % of the live weight for Norsk kvit sau weighed straight from the
@@ -89,24 +86,21 @@ constexpr double DressingShare(Breed breed, WeighedFrom from, LambSex sex) {
     return sex == LambSex::Ram ? ewe - 0.02 : ewe;
 }
 
-// Carcass kilograms from which each price step is paid, lowest first.
-inline std::vector<double> DefaultPriceSteps() {
-    return {13.1, 15.1, 16.1};
-}
-
 struct ForecastNorm {
     double gutFillKilograms;          // either way of any single weighing
+    double weighingSpreadKilograms;   // a single weighing about the lamb's line, a deviation
     std::int64_t leastSpanDays;       // own weighings spanning less give no gain of their own
-    double shrinkDays;                // see OwnGainWeight
     std::int64_t mostDaysAhead;       // further from the last weighing: weigh again
-    double leastGramsPerDay;          // a gain outside these is capped
-    double mostGramsPerDay;           //
-    double gramsPerDayWithoutPeers;   // no lamb of the season has a gain of its own yet
-    double spreadWithoutPeers;        // g/day, the same
+    double mostGramsPerDay;           // an own gain above this is capped
+    double leastSpreadBetweenLambs;   // g/day: lambs never all gain alike
     double afterGatheringUncertainty; // g/day: the chosen feeding is a guess of the gain
+    double rangeDeviations;           // the range's half-width in deviations of a weighing's
+                                      // error: 1.96, nineteen weighings of twenty inside
 };
-// Lambs gain 332–344 g/day from birth to the spring weighing in the recording's yearly figures,
-// hence 300 with no figure of the season's own; neighbouring feeding choices lie 175 g/day apart.
-inline constexpr ForecastNorm ForecastNorms{2.0, 21, 21.0, 42, 0, 500, 300, 100, 100};
+// Gut fill moves a weighing by about 2 kg, taken as two deviations of 1 kg. Autumn weighings a
+// week or more apart tell a lamb's own gain, with the scatter of two weighings. Lambs gain 332–344
+// g/day from birth to the spring weighing in the recording's yearly figures, so 500 is beyond
+// any lamb; neighbouring feeding choices lie 175 g/day apart.
+inline constexpr ForecastNorm ForecastNorms{2.0, 1.0, 7, 42, 500, 20, 100, 1.96};
 
 } // namespace flokk

@@ -42,6 +42,12 @@ constexpr Entry Table[] = {
     {Key::Pristrinn, "Pristrinn", ""},
     {Key::Portal, "Portal", "https://flokkreg.example/sau"},
     {Key::Malform, "Malform", "nb"}, // "nb" or "nn": the written form the farmer reads
+    // The delivery list's targets: carcass (0) or live weight (1), each sex's in kilograms, and
+    // whether the autumn weighing was made after aftermath grazing ("1") or from the pen.
+    {Key::MalType, "MalType", ""},
+    {Key::MalSoyelam, "MalSoyelam", ""},
+    {Key::MalVaerlam, "MalVaerlam", ""},
+    {Key::HostveidEtterbeite, "HostveidEtterbeite", ""},
 };
 
 // One row per key, in the order of Key: a key without its row cannot compile.
@@ -49,7 +55,7 @@ constexpr bool TableFollowsKeys() {
     for (std::size_t i = 0; i < std::size(Table); ++i)
         if (static_cast<std::size_t>(Table[i].key) != i)
             return false;
-    return std::size(Table) == static_cast<std::size_t>(Key::Malform) + 1;
+    return std::size(Table) == static_cast<std::size_t>(Key::HostveidEtterbeite) + 1;
 }
 static_assert(TableFollowsKeys(), "Config's table needs one row per key, in the order of Key");
 

@@ -30,7 +30,11 @@ enum class Key {
     Rase,
     Pristrinn,
     Portal,
-    Malform
+    Malform,
+    MalType,
+    MalSoyelam,
+    MalVaerlam,
+    HostveidEtterbeite
 };
 
 QString name(Key key);

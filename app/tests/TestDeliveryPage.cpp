@@ -89,17 +89,37 @@ class TestDeliveryPage : public QObject {
         auto* steps = page.findChild<QLineEdit*>("DeliverySteps");
         steps->setText("14 18");
         emit steps->editingFinished();
-        QCOMPARE(Cell(table, "123456700105", step), QStringLiteral("18,0")); // 42 × 0.45 = 18.9
-        QCOMPARE(kept.back().priceSteps, (std::vector<double>{14, 18}));
+        QCOMPARE(Cell(table, "123456700105", step), QStringLiteral("18,0–")); // 42 × 0.45 = 18.9
+        const flokk::PriceTable typed{{{14, 17.9}, {18, std::nullopt}}};
+        QCOMPARE(kept.back().prices, typed);
         steps->setText("14 atten");
         emit steps->editingFinished();
         QVERIFY(!page.findChild<QLabel*>("DeliveryStepsNote")->isHidden());
-        QCOMPARE(kept.back().priceSteps, (std::vector<double>{14, 18})); // kept as they were
+        QCOMPARE(kept.back().prices, typed); // kept as they were
+
+        // A change of unit takes the targets along: 37,5 kg live is 16,9 kg carcass.
+        auto* kind = page.findChild<QComboBox*>("DeliveryTargetKind");
+        kind->setCurrentIndex(0);
+        emit kind->activated(0);
+        QCOMPARE(kept.back().targets.kind, flokk::TargetKind::Carcass);
+        QCOMPARE(page.findChild<QDoubleSpinBox*>("DeliveryTargetEwe")->value(), 16.9);
+        QCOMPARE(Cell(table, "123456700105", group), QStringLiteral("klar"));
 
         // Forty days on, the ram lamb's last weighing is 50 days old.
         page.findChild<QDateEdit*>("DeliveryDay")->setDate(DayZero.addDays(Day + 40));
         QCOMPARE(Cell(table, "123456700107", group), QStringLiteral("vei på nytt"));
         QCOMPARE(page.title(), QStringLiteral("Levering 08.10.2011"));
+    }
+
+    // The plot says why it is empty when every lamb must be weighed again, and marks the
+    // lambs that may be ready beside those that are.
+    void thePlotSaysWhyItIsEmpty() {
+        DeliveryPage::Source source = TheLambs();
+        source.choices.day = Day + 60;
+        DeliveryPage page(std::move(source), nullptr);
+        QVERIFY(page.plot()->emptyText().contains(QStringLiteral("Ingen lam har en prognose")));
+        QCOMPARE(page.plot()->legend().size(), std::size_t{3});
+        QCOMPARE(page.plot()->legend()[2].text, QStringLiteral("kanskje"));
     }
 
     void theSeasonWindowShowsItAndItGoesOnPaper() {

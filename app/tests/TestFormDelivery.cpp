@@ -27,12 +27,20 @@ class TestFormDelivery : public FormFixture {
         m_settings.values[QStringLiteral("EtterSanking")] = QStringLiteral("2");
         m_settings.values[QStringLiteral("Rase")] = QStringLiteral("1");
         m_settings.values[QStringLiteral("Pristrinn")] = QStringLiteral("14,5 12");
+        m_settings.values[QStringLiteral("MalType")] = QStringLiteral("1");
+        m_settings.values[QStringLiteral("MalSoyelam")] = QStringLiteral("40");
+        m_settings.values[QStringLiteral("MalVaerlam")] = QStringLiteral("42.5");
+        m_settings.values[QStringLiteral("HostveidEtterbeite")] = QStringLiteral("1");
         open();
         DeliveryPage* page = openDelivery();
         QVERIFY(page);
         QCOMPARE(page->choices().afterGathering, flokk::AfterGathering::FinishingFeed);
         QCOMPARE(page->choices().breed, flokk::Breed::Spael);
-        QCOMPARE(page->choices().priceSteps, (std::vector<double>{12, 14.5}));
+        QCOMPARE(page->choices().prices, (flokk::PriceTable{{{12, 14.4}, {14.5, std::nullopt}}}));
+        QCOMPARE(page->choices().targets.kind, flokk::TargetKind::Live);
+        QCOMPARE(page->choices().targets.ewe, 40.0);
+        QCOMPARE(page->choices().targets.ram, 42.5);
+        QCOMPARE(page->choices().weighedFrom, flokk::WeighedFrom::AftermathGrazing);
         QCOMPARE(page->choices().day, std::int64_t(flokk::DateToValue(2011, 5, 1))); // today
 
         auto* feeding = page->findChild<QComboBox*>(QStringLiteral("DeliveryAfterGathering"));
@@ -43,7 +51,17 @@ class TestFormDelivery : public FormFixture {
         emit steps->editingFinished();
         QCOMPARE(m_settings.values.value(QStringLiteral("EtterSanking")), QStringLiteral("0"));
         QCOMPARE(m_settings.values.value(QStringLiteral("Rase")), QStringLiteral("1"));
-        QCOMPARE(m_settings.values.value(QStringLiteral("Pristrinn")), QStringLiteral("13,1 15,1"));
+        QCOMPARE(m_settings.values.value(QStringLiteral("Pristrinn")),
+                 QStringLiteral("13,1-15,0 15,1-"));
+        // Carcass weight, spæl off aftermath: 40 × 0.39 and 42.5 × 0.37.
+        auto* kind = page->findChild<QComboBox*>(QStringLiteral("DeliveryTargetKind"));
+        kind->setCurrentIndex(0);
+        emit kind->activated(0);
+        QCOMPARE(m_settings.values.value(QStringLiteral("MalType")), QStringLiteral("0"));
+        QCOMPARE(m_settings.values.value(QStringLiteral("MalSoyelam")), QStringLiteral("15.6"));
+        QCOMPARE(m_settings.values.value(QStringLiteral("MalVaerlam")), QStringLiteral("15.7"));
+        QCOMPARE(m_settings.values.value(QStringLiteral("HostveidEtterbeite")),
+                 QStringLiteral("1"));
     }
 
     void storedValuesThatAreNoChoiceGiveTheDefaults() {
@@ -57,7 +75,8 @@ class TestFormDelivery : public FormFixture {
         const flokk::ForecastChoices defaults;
         QCOMPARE(page->choices().afterGathering, defaults.afterGathering);
         QCOMPARE(page->choices().breed, defaults.breed);
-        QCOMPARE(page->choices().priceSteps, flokk::DefaultPriceSteps());
+        QCOMPARE(page->choices().prices, flokk::DefaultPriceTable());
+        QCOMPARE(page->choices().targets.ewe, defaults.targets.ewe);
     }
 };
 

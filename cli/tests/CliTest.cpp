@@ -760,8 +760,10 @@ TEST_F(CliTest, Forecast) {
     const std::string heading = "Øremerke;Kjønn;Sist veid;Vekt sist;Tilvekst "
                                 "g/dag;Lav;Prognose;Høy;Slakt;Pristrinn;Gruppe;Merknad\n";
     const auto counts = [](const char* ready, const char* maybe, const char* not_) {
-        return std::string("\nGruppe;Antall\nklar;") + ready + "\nkanskje;" + maybe +
-               "\nikke klar;" + not_ + "\nvei på nytt;0\naldri veid;0\n";
+        return std::string("\nGruppe;Antall\nfor tung;0\nklar;") + ready + "\nkanskje;" + maybe +
+               "\nikke klar;" + not_ +
+               "\ntaper seg – sjekk lammet;0\nikke sett sist;0\npåsett;0\nvei på nytt;0\naldri "
+               "veid;0\n";
     };
     struct Case {
         std::vector<std::string> words;
@@ -771,25 +773,36 @@ TEST_F(CliTest, Forecast) {
         {{"--date", "2011-08-29", "--target", "40"},
          0,
          heading +
-             "123456712345;T;24.08.2011;40,0;225;38,6;41,1;43,6;18,5;16,1;kanskje;kjenn på "
+             "123456712345;T;24.08.2011;40,0;225;38,2;41,1;44,1;18,5;18,1–24,0;kanskje;kjenn på "
              "holdet\n"
-             "123456700103;V;19.08.2011;32,0;300;32,0;35,0;38,0;15,1;15,1;ikke klar;\n" +
+             "123456700103;V;19.08.2011;32,0;300;31,9;35,0;38,1;15,1;15,1–16,0;ikke klar;\n" +
              counts("0", "1", "1")},
         {{"--date", "2011-08-29", "--target-ewe", "38,5", "--target-ram", "30", "--steps", "14 18",
           "--after-gathering", "sluttforing"},
          0,
          heading +
-             "123456712345;T;24.08.2011;40,0;400;39,5;42,0;44,5;18,9;18,0;klar;kjenn på holdet\n"
-             "123456700103;V;19.08.2011;32,0;300;32,0;35,0;38,0;15,1;14,0;klar;kjenn på holdet\n" +
+             "123456712345;T;24.08.2011;40,0;400;39,1;42,0;44,9;18,9;18,0–;klar;kjenn på holdet\n"
+             "123456700103;V;19.08.2011;32,0;300;31,9;35,0;38,1;15,1;14,0–17,9;klar;kjenn på "
+             "holdet\n" +
              counts("2", "0", "0")},
+        // The autumn weighing off aftermath; the ram lamb weighed before the gathering.
         {{"--date", "2011-08-29", "--target", "16", "--carcass", "--breed", "spael", "--grazing",
           "--after-gathering", "rett-etter-sanking"},
          0,
          heading +
-             "123456712345;T;24.08.2011;40,0;50;37,8;40,3;42,8;15,7;15,1;kanskje;kjenn på "
+             "123456712345;T;24.08.2011;40,0;50;37,3;40,3;43,2;15,7;15,1–16,0;kanskje;kjenn på "
              "holdet\n"
-             "123456700103;V;19.08.2011;32,0;300;32,0;35,0;38,0;13,0;under 13,1;ikke klar;\n" +
+             "123456700103;V;19.08.2011;32,0;300;31,9;35,0;38,1;14,0;13,1–15,0;ikke klar;\n" +
              counts("0", "1", "1")},
+        // The season named: a January day for the lambs of 2011, weighed too long ago.
+        {{"--date", "2012-01-10", "--target", "40", "--year", "2011"},
+         0,
+         heading + "123456700103;V;19.08.2011;32,0;300;;;;;;vei på nytt;sist veid for over 42 "
+                   "dager siden\n"
+                   "123456712345;T;24.08.2011;40,0;225;;;;;;vei på nytt;sist veid for over 42 "
+                   "dager siden\n"
+                   "\nGruppe;Antall\nfor tung;0\nklar;0\nkanskje;0\nikke klar;0\ntaper seg – "
+                   "sjekk lammet;0\nikke sett sist;0\npåsett;0\nvei på nytt;2\naldri veid;0\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> words = {"forecast"};
@@ -807,6 +820,8 @@ TEST_F(CliTest, Forecast) {
              {"forecast", "--date", "2011-08-29", "--target", "40", "--after-gathering", "beite"},
              {"forecast", "--date", "2011-08-29", "--target", "40", "--breed", "dala"},
              {"forecast", "--date", "2011-08-29", "--target", "40", "--steps", "13,1 x"},
+             {"forecast", "--date", "2011-08-29", "--target", "40", "--steps", "15-13"},
+             {"forecast", "--date", "2012-07-01", "--target", "40", "--year", "2011"},
          }) {
         EXPECT_EQ(run(with(wrong)), 2) << wrong.back();
         EXPECT_NE(err.str().find("Bruk:"), std::string::npos) << wrong.back();

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 using namespace flokk;
@@ -22,9 +23,10 @@ using namespace flokk::testing;
 namespace {
 
 // The lambs of 2011 and the season's weighings: 101 (ewe) gains 300 g/day over 40 days, 107
-// (ram) 12 kg in 39, 104 (ram) 750 g/day; 102 (ram) is weighed once, 103 (ewe) last 50 days before
-// the delivery, 105 (ewe) only at the autumn weighing, 106 (ram) never. An adult and last year's
-// weighing of a lamb's number stay out.
+// (ram) 12 kg in 39; 104 (ram) 750 g/day, more than a lamb gains, so its second weight is taken
+// for a misread; 102 (ram) is weighed once, 103 (ewe) is not read again when the others are,
+// 105 (ewe) only at the autumn weighing, 106 (ram) never. An adult and last year's weighing of a
+// lamb's number stay out.
 class DeliveryListTest : public TempFolderTest {
   protected:
     void SetUp() override {
@@ -80,9 +82,9 @@ class DeliveryListTest : public TempFolderTest {
 
 } // namespace
 
-// Every lamb of the register in its group, the ready first and the heaviest first within a
-// group. The ewes' peers are 101 alone (300 g/day, no spread: the norms' 100); the rams' are 104
-// capped to 500 and 107 at 308 (mean 404, spread 136). 104: 40/61 of 500 and 21/61 of 404.
+// Every lamb of the register in its group, the heaviest first within a group. No lamb is
+// gathered but 105, so it gains by the feeding chosen; the rams before gathering by their peers
+// 107 (308 g/day) and 104's summer, the ewes by 101.
 TEST_F(DeliveryListTest, TheListOnADay) {
     const ForecastChoices choices = On(8, 29);
     const DeliveryList list = delivery(choices);
@@ -90,21 +92,25 @@ TEST_F(DeliveryListTest, TheListOnADay) {
     EXPECT_EQ(DeliveryText(list, choices),
               "Øremerke;Kjønn;Sist veid;Vekt sist;Tilvekst "
               "g/dag;Lav;Prognose;Høy;Slakt;Pristrinn;Gruppe;Merknad\n"
-              "123456700104;V;19.08.2011;50,0;467;51,3;54,7;58,0;23,5;16,1;klar;egen tilvekst "
-              "utenfor 0–500 g/dag, kappet, kjenn på holdet\n"
-              "123456700105;T;24.08.2011;40,0;225;38,6;41,1;43,6;18,5;16,1;kanskje;kjenn på "
+              "123456700105;T;24.08.2011;40,0;225;38,2;41,1;44,1;18,5;18,1–24,0;kanskje;kjenn på "
               "holdet\n"
-              "123456700102;V;22.08.2011;35,0;404;34,9;37,8;40,8;16,3;16,1;ikke klar;tilvekst "
+              "123456700107;V;18.08.2011;34,0;308;34,2;37,4;40,5;16,1;16,1–18,0;ikke klar;\n"
+              "123456700102;V;22.08.2011;35,0;308;34,1;37,2;40,2;16,0;15,1–16,0;ikke klar;tilvekst "
               "etter snittet for lammene\n"
-              "123456700107;V;18.08.2011;34,0;341;34,3;37,8;41,3;16,2;16,1;ikke klar;\n"
-              "123456700101;T;19.08.2011;32,0;300;32,0;35,0;38,0;15,8;15,1;ikke klar;\n"
-              "123456700103;T;10.07.2011;25,0;300;;;;;;vei på nytt;tilvekst etter snittet for "
-              "lammene, sist veid for over 42 dager siden\n"
+              "123456700101;T;19.08.2011;32,0;300;31,9;35,0;38,1;15,8;15,1–16,0;ikke klar;\n"
+              "123456700103;T;10.07.2011;25,0;300;;;;;;ikke sett sist;tilvekst etter snittet for "
+              "lammene, sist sett 10.07.2011\n"
+              "123456700104;V;10.07.2011;20,0;308;;;;;;vei på nytt;tvilsom vekt 50,0 kg 19.08.2011 "
+              "ikke brukt, tilvekst etter snittet for lammene, sist veid for over 42 dager siden\n"
               "123456700106;V;;;;;;;;;aldri veid;\n");
     EXPECT_EQ(DeliveryCountsText(list), "Gruppe;Antall\n"
-                                        "klar;1\n"
+                                        "for tung;0\n"
+                                        "klar;0\n"
                                         "kanskje;1\n"
                                         "ikke klar;3\n"
+                                        "taper seg – sjekk lammet;0\n"
+                                        "ikke sett sist;1\n"
+                                        "påsett;0\n"
                                         "vei på nytt;1\n"
                                         "aldri veid;1\n");
 }
@@ -126,20 +132,23 @@ TEST_F(DeliveryListTest, AfterTheAutumnWeighing) {
         ASSERT_NE(lamb, list.lambs.end());
         ASSERT_TRUE(lamb->outlook.live);
         EXPECT_NEAR(lamb->outlook.live->forecast, c.forecast, 1e-9) << c.forecast;
-        EXPECT_NEAR(lamb->outlook.live->high - lamb->outlook.live->forecast, 2.5, 1e-9);
+        // One weighing's scatter twice (the day's and the one weighing's), and 100 g/day.
+        EXPECT_NEAR(lamb->outlook.live->high - lamb->outlook.live->forecast,
+                    1.96 * std::sqrt(2 + 0.5 * 0.5), 1e-9);
     }
 }
 
-// A day before the later weighings knows only the earlier; the 42nd day after the last weighing
-// still has a figure, the 43rd does not.
+// A day before the later weighings knows only the earlier: 103 is a lamb among the others until
+// most of the lambs weighed with it are read again without it.
 TEST_F(DeliveryListTest, WhatIsKnownOnTheDay) {
     const struct {
         unsigned month, day;
         ReadyGroup lamb103, lamb105;
     } cases[] = {
         {7, 9, ReadyGroup::NeverWeighed, ReadyGroup::NeverWeighed},
-        {8, 21, ReadyGroup::Maybe, ReadyGroup::NeverWeighed},      // 42 days after 10 July
-        {8, 22, ReadyGroup::WeighAgain, ReadyGroup::NeverWeighed}, // 43
+        {8, 18, ReadyGroup::Maybe, ReadyGroup::NeverWeighed}, // 107 alone read again
+        {8, 19, ReadyGroup::NotSeenLately, ReadyGroup::NeverWeighed},
+        {8, 24, ReadyGroup::NotSeenLately, ReadyGroup::Maybe}, // its own day, 40 against 40
     };
     for (const auto& c : cases) {
         const DeliveryList list = delivery(On(c.month, c.day));
@@ -159,19 +168,19 @@ TEST_F(DeliveryListTest, CarcassTargets) {
     ForecastChoices choices = On(8, 29);
     choices.targets = {TargetKind::Carcass, 18, 18};
     const DeliveryList kvit = delivery(choices);
-    EXPECT_EQ(kvit.counts[static_cast<std::size_t>(ReadyGroup::Ready)], 1u); // 104: 22.0 low
+    EXPECT_EQ(kvit.counts[static_cast<std::size_t>(ReadyGroup::Ready)], 0u);
     EXPECT_EQ(kvit.counts[static_cast<std::size_t>(ReadyGroup::Maybe)], 1u); // 105
     choices.breed = Breed::Spael;
     choices.weighedFrom = WeighedFrom::AftermathGrazing;
     const DeliveryList spael = delivery(choices);
-    EXPECT_EQ(spael.counts[static_cast<std::size_t>(ReadyGroup::Ready)], 1u);
+    EXPECT_EQ(spael.counts[static_cast<std::size_t>(ReadyGroup::Ready)], 0u);
     EXPECT_EQ(spael.counts[static_cast<std::size_t>(ReadyGroup::Maybe)], 0u); // 105: 17.0 high
     EXPECT_NEAR(spael.lambs[0].outlook.carcass->forecast,
-                spael.lambs[0].outlook.live->forecast * 0.37, 1e-9);
+                spael.lambs[0].outlook.live->forecast * 0.39, 1e-9); // 105, an ewe lamb
 }
 
-// Weights and price steps as the farmer types them.
-TEST(DeliveryTexts, KilogramsAndPriceSteps) {
+// Weights as the farmer types them.
+TEST(DeliveryTexts, Kilograms) {
     const struct {
         const char* text;
         std::optional<double> kilograms;
@@ -186,10 +195,6 @@ TEST(DeliveryTexts, KilogramsAndPriceSteps) {
                    {"1000", std::nullopt}};
     for (const auto& c : weights)
         EXPECT_EQ(KilogramsFromText(c.text), c.kilograms) << c.text;
-    EXPECT_EQ(PriceStepsFromText("16,1 13,1  15.1"), (std::vector<double>{13.1, 15.1, 16.1}));
-    EXPECT_EQ(PriceStepsFromText(""), std::vector<double>{});
-    EXPECT_FALSE(PriceStepsFromText("13,1 femten"));
-    EXPECT_EQ(PriceStepsText(DefaultPriceSteps()), "13,1 15,1 16,1");
 }
 
 // A sorting by weight meets a lamb weighed more than a week ago at its forecast for the day, as

@@ -23,85 +23,157 @@ std::vector<LambWeighing> Weighed(std::initializer_list<std::pair<std::int64_t, 
 
 } // namespace
 
-// Three weeks of own weighings count half, more count more, fewer not at all.
-TEST(ForecastTest, OwnGainCountsByTheDaysItSpans) {
-    const struct {
-        std::int64_t span;
-        double weight;
-    } cases[] = {{0, 0}, {20, 0}, {21, 0.5}, {42, 2.0 / 3}, {189, 0.9}};
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(OwnGainWeight(c.span), c.weight) << c.span;
-    EXPECT_FALSE(OwnGainOf(Weighed({{0, 20}, {20, 26}})));
-    ASSERT_TRUE(OwnGainOf(Weighed({{0, 20}, {21, 26.3}})));
-    EXPECT_NEAR(OwnGainOf(Weighed({{0, 20}, {21, 26.3}}))->gramsPerDay, 300, 1e-9);
-}
-
-// The line through three or more weighings and its standard error; two leave no error.
-TEST(ForecastTest, TheLineThroughAnOwnWeighings) {
-    const auto straight = OwnGainOf(Weighed({{0, 20}, {20, 26}, {40, 32}}));
-    ASSERT_TRUE(straight);
-    EXPECT_NEAR(straight->gramsPerDay, 300, 1e-9);
-    EXPECT_NEAR(*straight->standardError, 0, 1e-9);
-    // Residuals +0.5, -1, +0.5 around a 300 g/day line: SE = sqrt(1.5 / 1 / 800) kg/day.
+// A week of own weighings is enough for a gain of their own; fewer days are not.
+TEST(ForecastTest, OwnGainFromAWeekOn) {
+    EXPECT_FALSE(OwnGainOf(Weighed({{0, 40}})));
+    EXPECT_FALSE(OwnGainOf(Weighed({{0, 40}, {6, 41}})));
+    const auto week = OwnGainOf(Weighed({{0, 40}, {7, 41.4}}));
+    ASSERT_TRUE(week);
+    EXPECT_NEAR(week->gramsPerDay, 200, 1e-9);
+    EXPECT_EQ(week->spanDays, 7);
+    EXPECT_NEAR(week->meanDay, Day + 3.5, 1e-9);
+    EXPECT_NEAR(week->meanKilograms, 40.7, 1e-9);
+    // Residuals +0.5, -1, +0.5 around a 300 g/day line.
     const auto scattered = OwnGainOf(Weighed({{0, 20.5}, {20, 25}, {40, 32.5}}));
     ASSERT_TRUE(scattered);
     EXPECT_NEAR(scattered->gramsPerDay, 300, 1e-9);
-    EXPECT_NEAR(*scattered->standardError, std::sqrt(1.5 / 800) * 1000, 1e-9);
-    EXPECT_FALSE(OwnGainOf(Weighed({{0, 20}, {40, 32}}))->standardError);
+    EXPECT_NEAR(scattered->squaredResiduals, 1.5, 1e-9);
+    EXPECT_NEAR(scattered->sumOfSquaredDays, 800, 1e-9);
 }
 
-// Where the gain comes from, shrunk toward the peers, capped, and its uncertainty.
-TEST(ForecastTest, TheGain) {
-    const PeerGains peers{200, 80};
+// The weighings after the gathering: from the first autumn weighing on, the spring and summer
+// left out; a misread weight set apart and judged against the weighing before it that was not.
+TEST(ForecastTest, TheAutumnsWeighings) {
+    std::vector<LambWeighing> season = {
+        {Day - 100, 10, JobKind::SpringWeighing}, {Day - 30, 30, JobKind::OtherWeighings},
+        {Day, 40, JobKind::AutumnWeighing},       {Day + 11, 4.2, JobKind::OtherWeighings},
+        {Day + 22, 43, JobKind::OtherWeighings},  {Day + 25, 60, JobKind::OtherWeighings}};
+    const AutumnWeighings autumn = AutumnWeighingsOf(season);
+    EXPECT_TRUE(autumn.gathered);
+    ASSERT_EQ(autumn.trusted.size(), 2u);
+    EXPECT_EQ(autumn.trusted[0].kilograms, 40);
+    EXPECT_EQ(autumn.trusted[1].kilograms, 43);
+    ASSERT_EQ(autumn.doubtful.size(), 2u);
+    EXPECT_EQ(autumn.doubtful[0].weighing.kilograms, 4.2);
+    EXPECT_EQ(autumn.doubtful[0].doubt, "mye lettere enn sist (40,0 kg)");
+    EXPECT_EQ(autumn.doubtful[1].weighing.kilograms, 60); // 17 kg in three days
+    // A lamb lighter than its gain would make it is no misread: it may be ill.
+    EXPECT_TRUE(AutumnWeighingsOf(Weighed({{0, 41.5}, {11, 40.9}, {22, 40.2}})).doubtful.empty());
+
+    // Without an autumn weighing, what came after the spring weighing; only a spring weighing:
+    // that one.
+    season.erase(season.begin() + 2, season.end());
+    const AutumnWeighings summer = AutumnWeighingsOf(season);
+    EXPECT_FALSE(summer.gathered);
+    ASSERT_EQ(summer.trusted.size(), 1u);
+    EXPECT_EQ(summer.trusted[0].kilograms, 30);
+    season.pop_back();
+    ASSERT_EQ(AutumnWeighingsOf(season).trusted.size(), 1u);
+    EXPECT_TRUE(AutumnWeighingsOf({}).trusted.empty());
+}
+
+// A lamb is losing when its own weighings fall clearly, or three or more fall one after another
+// by a kilogram or more; a dip the scatter explains is not.
+TEST(ForecastTest, ALambLosingWeight) {
     const struct {
         const char* what;
         std::vector<LambWeighing> weighings;
-        AfterGathering feeding;
-        double gramsPerDay, uncertainty;
-        bool capped;
-        GainSource source;
+        bool losing;
     } cases[] = {
-        {"one weighing", Weighed({{0, 30}}), AfterGathering::Infield, 200, 80, false,
-         GainSource::Peers},
-        {"20 days", Weighed({{0, 30}, {20, 40}}), AfterGathering::Infield, 200, 80, false,
-         GainSource::Peers},
-        // 21 days at 400 g/day: half own, half peers; two weighings: the peers' spread.
-        {"21 days", Weighed({{0, 30}, {21, 38.4}}), AfterGathering::Infield, 300, 80, false,
-         GainSource::Own},
-        {"straight line over 42 days", Weighed({{0, 30}, {21, 36.3}, {42, 42.6}}),
-         AfterGathering::Infield, 2.0 / 3 * 300 + 1.0 / 3 * 200, 1.0 / 3 * 80, false,
-         GainSource::Own},
-        {"too fast", Weighed({{0, 20}, {42, 62}}), AfterGathering::Infield,
-         2.0 / 3 * 500 + 1.0 / 3 * 200, 80, true, GainSource::Own},
-        {"losing", Weighed({{0, 40}, {42, 35.8}}), AfterGathering::Infield, 1.0 / 3 * 200, 80, true,
-         GainSource::Own},
-        {"autumn weighing, just gathered", Weighed({{0, 20}, {42, 32.6}}, JobKind::AutumnWeighing),
-         AfterGathering::JustGathered, 50, 100, false, GainSource::AfterGathering},
-        {"autumn weighing, infield", Weighed({{0, 40}}, JobKind::AutumnWeighing),
-         AfterGathering::Infield, 225, 100, false, GainSource::AfterGathering},
-        {"autumn weighing, finishing feed", Weighed({{0, 40}}, JobKind::AutumnWeighing),
-         AfterGathering::FinishingFeed, 400, 100, false, GainSource::AfterGathering},
+        {"falling three times", Weighed({{0, 41.5}, {11, 40.9}, {22, 40.2}}), true},
+        {"falling by less than a kilogram", Weighed({{0, 41.5}, {11, 41.2}, {22, 40.9}}), false},
+        {"down and up", Weighed({{0, 41.5}, {11, 40.2}, {22, 40.4}}), false},
+        {"a clear fall over two", Weighed({{0, 44}, {21, 38}}), true},
+        {"a dip over two", Weighed({{0, 41.5}, {11, 40.5}}), false},
+        {"gaining", Weighed({{0, 40}, {11, 42}}), false},
     };
     for (const auto& c : cases) {
-        const GainEstimate gain = EstimateGain(c.weighings, peers, c.feeding);
-        EXPECT_NEAR(gain.gramsPerDay, c.gramsPerDay, 1e-6) << c.what;
-        EXPECT_NEAR(gain.uncertainty, c.uncertainty, 1e-6) << c.what;
-        EXPECT_EQ(gain.capped, c.capped) << c.what;
-        EXPECT_EQ(gain.source, c.source) << c.what;
+        const auto own = OwnGainOf(c.weighings);
+        ASSERT_TRUE(own) << c.what;
+        EXPECT_EQ(IsLosing(c.weighings, *own, 1.0), c.losing) << c.what;
     }
 }
 
-// The season's lambs' own gains give the mean and the spread; too few keep the norms'.
-TEST(ForecastTest, PeerGains) {
-    const PeerGains none = PeerGainsOf({});
-    EXPECT_EQ(none.mean, ForecastNorms.gramsPerDayWithoutPeers);
-    EXPECT_EQ(none.spread, ForecastNorms.spreadWithoutPeers);
-    const PeerGains one = PeerGainsOf({250});
-    EXPECT_EQ(one.mean, 250);
-    EXPECT_EQ(one.spread, ForecastNorms.spreadWithoutPeers);
-    const PeerGains two = PeerGainsOf({200, 400});
-    EXPECT_EQ(two.mean, 300);
-    EXPECT_NEAR(two.spread, std::sqrt(20'000.0), 1e-9);
+// The season's gains: the measured mean, and the spread less what two weighings' scatter makes of
+// a gain; the scatter of a weighing from the lambs' lines once twenty residuals tell it.
+TEST(ForecastTest, PeerGainsAndTheScatterOfAWeighing) {
+    const auto gain = [](double gramsPerDay, double span) {
+        OwnGain own;
+        own.gramsPerDay = gramsPerDay;
+        own.count = 2;
+        own.sumOfSquaredDays = span * span / 2;
+        return own;
+    };
+    // Over 10 days two weighings of 1 kg scatter make 141 g/day of spread: (100² + 300²)/2...
+    const PeerGains peers = PeerGainsOf({gain(0, 10), gain(400, 10), gain(200, 10)}, 1.0);
+    EXPECT_EQ(peers.lambs, 3u);
+    EXPECT_NEAR(peers.mean, 200, 1e-9);
+    EXPECT_NEAR(peers.spread, std::sqrt(40'000.0 - 20'000.0), 1e-6);
+    // ... and a spread the scatter explains whole leaves the least.
+    EXPECT_NEAR(PeerGainsOf({gain(190, 10), gain(210, 10)}, 1.0).spread,
+                ForecastNorms.leastSpreadBetweenLambs, 1e-9);
+    EXPECT_EQ(PeerGainsOf({gain(250, 10)}, 1.0).spread, ForecastNorms.afterGatheringUncertainty);
+    EXPECT_NEAR(PeerGainsOf({gain(900, 10), gain(100, 10)}, 1.0).mean, 300, 1e-9); // capped
+
+    std::vector<OwnGain> lines(19, *OwnGainOf(Weighed({{0, 20.5}, {20, 25}, {40, 32.5}})));
+    EXPECT_EQ(WeighingSpreadOf(lines), ForecastNorms.weighingSpreadKilograms);
+    lines.push_back(lines.back());
+    EXPECT_NEAR(WeighingSpreadOf(lines), std::sqrt(1.5), 1e-9);
+}
+
+// Where the gain comes from: the farmer's feeding while no lamb has a gain of its own, else the
+// peers', the lamb's own shrunk toward them by how sure each is, a losing lamb's loss as it is.
+TEST(ForecastTest, TheGain) {
+    const PeerGains peers{10, 100, 50};
+    const auto one = Weighed({{0, 40}}, JobKind::AutumnWeighing);
+    const auto week = Weighed({{0, 40}, {10, 43}}); // 300 g/day, its scatter 141 g/day
+    const auto losing = Weighed({{0, 41.5}, {11, 40.9}, {22, 40.2}});
+    const struct {
+        const char* what;
+        std::vector<LambWeighing> weighings;
+        std::optional<PeerGains> peers;
+        AfterGathering feeding;
+        double gramsPerDay, uncertainty;
+        GainSource source;
+        bool losing;
+    } cases[] = {
+        {"just gathered", one, std::nullopt, AfterGathering::JustGathered, 50, 100,
+         GainSource::AfterGathering, false},
+        {"finishing feed", one, std::nullopt, AfterGathering::FinishingFeed, 400, 100,
+         GainSource::AfterGathering, false},
+        {"the peers' after gathering", one, peers, AfterGathering::FinishingFeed, 100, 50,
+         GainSource::Peers, false},
+        // weight 2500 / (2500 + 20000) = 1/9.
+        {"own and peers", week, peers, AfterGathering::Infield, 300.0 / 9 + 800.0 / 9,
+         std::sqrt(20'000.0 / 9), GainSource::Own, false},
+        {"own and the feeding", week, std::nullopt, AfterGathering::JustGathered,
+         300.0 / 3 + 100.0 / 3, std::sqrt(20'000.0 / 3), GainSource::Own, false},
+        {"losing", losing, peers, AfterGathering::Infield, OwnGainOf(losing)->gramsPerDay,
+         1000 / std::sqrt(OwnGainOf(losing)->sumOfSquaredDays), GainSource::Own, true},
+    };
+    for (const auto& c : cases) {
+        const GainEstimate gain =
+            EstimateGain(c.weighings, OwnGainOf(c.weighings), c.peers, c.feeding, 1.0);
+        EXPECT_NEAR(gain.gramsPerDay, c.gramsPerDay, 1e-6) << c.what;
+        EXPECT_NEAR(gain.uncertainty, c.uncertainty, 1e-6) << c.what;
+        EXPECT_EQ(gain.source, c.source) << c.what;
+        EXPECT_EQ(gain.losing, c.losing) << c.what;
+    }
+    const auto fast = Weighed({{0, 20}, {10, 30}});
+    EXPECT_TRUE(EstimateGain(fast, OwnGainOf(fast), peers, AfterGathering::Infield, 1.0).capped);
+}
+
+// The range: the line's point on the day, widening with the days from the weighings' middle,
+// never narrower than the gut fill.
+TEST(ForecastTest, TheRange) {
+    const GainEstimate gain{200, 30, false, false, GainSource::Own};
+    const auto two = Weighed({{0, 40}, {10, 42.4}});
+    const WeightRange on = LiveWeightRange(two, gain, Day + 25, 1.0);
+    EXPECT_NEAR(on.forecast, 41.2 + 0.2 * 20, 1e-9);
+    EXPECT_NEAR(on.high - on.forecast, 1.96 * std::sqrt(1.5 + 0.6 * 0.6), 1e-9);
+    EXPECT_NEAR(on.forecast - on.low, on.high - on.forecast, 1e-9);
+    const WeightRange tight = LiveWeightRange(two, gain, Day + 10, 0.5);
+    EXPECT_NEAR(tight.high - tight.forecast, ForecastNorms.gutFillKilograms, 1e-9);
 }
 
 // The dressing percentage by breed, where the lamb came from, and sex.
@@ -123,16 +195,47 @@ TEST(ForecastTest, DressingShares) {
         EXPECT_NEAR(DressingShare(c.breed, c.from, c.sex), c.share, 1e-12) << c.share;
 }
 
-// The steps cleared count from the step's own weight on.
-TEST(ForecastTest, PriceSteps) {
-    const std::vector<double> steps = DefaultPriceSteps();
+// A carcass in the group whose ends hold it, to a tenth; below the lightest, past the heaviest.
+TEST(ForecastTest, PriceGroups) {
+    const PriceTable table = DefaultPriceTable();
     const struct {
         double carcass;
-        std::size_t cleared;
-    } cases[] = {{13.09, 0}, {13.1, 1}, {15.09, 1}, {15.1, 2}, {16.1, 3}, {25, 3}};
+        PricePlace place;
+        std::size_t group;
+    } cases[] = {{13.04, PricePlace::Below, 0},    {13.05, PricePlace::Inside, 0},
+                 {15.0, PricePlace::Inside, 0},    {15.1, PricePlace::Inside, 1},
+                 {18.04, PricePlace::Inside, 2},   {24.0, PricePlace::Inside, 3},
+                 {24.05, PricePlace::TooHeavy, 0}, {31.4, PricePlace::TooHeavy, 0}};
+    for (const auto& c : cases) {
+        const PriceStanding standing = StandingOf(c.carcass, table);
+        EXPECT_EQ(standing.place, c.place) << c.carcass;
+        if (c.place == PricePlace::Inside)
+            EXPECT_EQ(standing.group, c.group) << c.carcass;
+    }
+    EXPECT_EQ(StandingOf(40, PriceTable{{{13.1, std::nullopt}}}).place, PricePlace::Inside);
+}
+
+// The groups as the farmer types them, the older steps too; text that is no groups reads as none.
+TEST(ForecastTest, PriceGroupsAsText) {
+    const struct {
+        const char* text;
+        std::optional<PriceTable> table;
+    } cases[] = {
+        {"13,1-15,0 15,1-16,0 16,1-18,0 18,1-24,0", DefaultPriceTable()},
+        {"18.1-24 13,1-15  15,1-16,0 16,1-18", DefaultPriceTable()},
+        {"13,1 15,1 16,1", PriceTable{{{13.1, 15.0}, {15.1, 16.0}, {16.1, std::nullopt}}}},
+        {"13,1 16,1-20", PriceTable{{{13.1, 16.0}, {16.1, 20.0}}}},
+        {"", PriceTable{}},
+        {"13,1 femten", std::nullopt},
+        {"13,1-15,0 14,0-16,0", std::nullopt}, // overlapping
+        {"16,0-13,1", std::nullopt},           // upside down
+        {"13,1- 15,1-16", std::nullopt},       // the first reaches past the second
+    };
     for (const auto& c : cases)
-        EXPECT_EQ(PriceStepsCleared(c.carcass, steps), c.cleared) << c.carcass;
-    EXPECT_EQ(PriceStepsCleared(14, {12, 13.5}), 2u); // the farmer's own steps
+        EXPECT_EQ(PriceTableFromText(c.text), c.table) << c.text;
+    EXPECT_EQ(PriceTableText(DefaultPriceTable()), "13,1-15,0 15,1-16,0 16,1-18,0 18,1-24,0");
+    EXPECT_EQ(PriceTableFromSetting("13,1 15,1 16,1"), DefaultPriceTable());
+    EXPECT_EQ(PriceGroupText({16.1, 18.0}), "16,1–18,0");
 }
 
 // The groups at their edges: the low end reaching the target is ready, the high end only maybe.
@@ -150,47 +253,79 @@ TEST(ForecastTest, GroupEdges) {
         EXPECT_EQ(GroupOf(c.range, c.target), c.group) << c.range.low;
 }
 
-// The range widens with the days ahead; 42 days after the last weighing is the last day with a
-// figure; the target is live or carcass weight, by the lamb's sex.
+// What sets a lamb apart goes before its weight: kept, not seen lately, weighed too long ago,
+// losing, too heavy; then the target, live or carcass, by the lamb's sex.
 TEST(ForecastTest, TheOutlookOnTheDay) {
-    const std::vector<LambWeighing> weighings = Weighed({{0, 40}}, JobKind::AutumnWeighing);
-    ForecastChoices choices;
-    choices.afterGathering = AfterGathering::FinishingFeed;
-    choices.targets = {TargetKind::Live, 55, 60};
+    const auto autumn = Weighed({{0, 40}}, JobKind::AutumnWeighing);
+    const auto heavy = Weighed({{0, 70}, {10, 71.5}});
+    const auto losing = Weighed({{0, 41.5}, {11, 40.9}, {22, 40.2}});
+    const SeasonFigures season;
     const struct {
-        std::int64_t daysAhead;
-        LambSex sex;
+        const char* what;
+        std::vector<LambWeighing> weighings;
+        LambStanding standing;
+        std::int64_t day;
         TargetKind kind;
         ReadyGroup group;
-        double low, forecast, high;
     } cases[] = {
-        {0, LambSex::Ewe, TargetKind::Live, ReadyGroup::NotReady, 38, 40, 42},
-        {42, LambSex::Ewe, TargetKind::Live, ReadyGroup::Maybe, 50.6, 56.8, 63},
-        {42, LambSex::Ram, TargetKind::Live, ReadyGroup::Maybe, 50.6, 56.8, 63},
-        {43, LambSex::Ewe, TargetKind::Live, ReadyGroup::WeighAgain, 0, 0, 0},
-        {20, LambSex::Ewe, TargetKind::Carcass, ReadyGroup::Ready, 44, 48, 52},
-        {20, LambSex::Ram, TargetKind::Carcass, ReadyGroup::Maybe, 44, 48, 52},
+        {"never weighed", {}, {}, 0, TargetKind::Live, ReadyGroup::NeverWeighed},
+        {"kept, never weighed", {}, {true, {}}, 0, TargetKind::Live, ReadyGroup::Kept},
+        {"kept", heavy, {true, {}}, 12, TargetKind::Live, ReadyGroup::Kept},
+        {"not seen", heavy, {false, Day + 10}, 12, TargetKind::Live, ReadyGroup::NotSeenLately},
+        {"42 days on", autumn, {}, 42, TargetKind::Live, ReadyGroup::Maybe},
+        {"43 days on", autumn, {}, 43, TargetKind::Live, ReadyGroup::WeighAgain},
+        {"losing", losing, {}, 25, TargetKind::Live, ReadyGroup::Losing},
+        {"too heavy", heavy, {}, 12, TargetKind::Live, ReadyGroup::TooHeavy},
+        {"not ready", autumn, {}, 0, TargetKind::Live, ReadyGroup::NotReady},
+        {"carcass", autumn, {}, 20, TargetKind::Carcass, ReadyGroup::Maybe},
     };
+    ForecastChoices choices;
     for (const auto& c : cases) {
-        choices.day = Day + c.daysAhead;
-        choices.targets.kind = c.kind;
+        choices.day = Day + c.day;
+        choices.targets = {c.kind, 55, 55};
         if (c.kind == TargetKind::Carcass)
-            choices.targets.ewe = choices.targets.ram = 44 * 0.45; // the ewe lamb's low end
-        const LambOutlook outlook = OutlookOf(weighings, c.sex, {}, choices);
-        if (outlook.carcass) {
-            const double share = c.sex == LambSex::Ewe ? 0.45 : 0.43;
-            EXPECT_NEAR(outlook.carcass->forecast, outlook.live->forecast * share, 1e-9);
-        }
-        EXPECT_EQ(outlook.group, c.group) << c.daysAhead;
-        ASSERT_TRUE(outlook.last);
-        EXPECT_EQ(outlook.live.has_value(), c.group != ReadyGroup::WeighAgain) << c.daysAhead;
-        if (outlook.live) {
-            EXPECT_NEAR(outlook.live->low, c.low, 1e-9) << c.daysAhead;
-            EXPECT_NEAR(outlook.live->forecast, c.forecast, 1e-9) << c.daysAhead;
-            EXPECT_NEAR(outlook.live->high, c.high, 1e-9) << c.daysAhead;
-        }
+            choices.targets = {c.kind, 21, 21};
+        const LambOutlook outlook =
+            OutlookOf(c.weighings, LambSex::Ewe, c.standing, season, choices);
+        EXPECT_EQ(outlook.group, c.group) << c.what;
+        EXPECT_EQ(outlook.live.has_value(), !c.weighings.empty() && c.day <= 42) << c.what;
     }
-    EXPECT_EQ(OutlookOf({}, LambSex::Ewe, {}, choices).group, ReadyGroup::NeverWeighed);
+}
+
+// Where the lamb came from: the autumn weighing as the farmer says, later ones after aftermath,
+// the carcass by the last weighing's; the ram lamb dresses two points below the ewe lamb.
+TEST(ForecastTest, EachWeighingsPlace) {
+    ForecastChoices choices;
+    choices.day = Day + 1;
+    const auto share = [&choices](const std::vector<LambWeighing>& weighings, LambSex sex) {
+        const LambOutlook outlook = OutlookOf(weighings, sex, {}, {}, choices);
+        return outlook.carcass->forecast / outlook.live->forecast;
+    };
+    const auto pen = Weighed({{0, 40}}, JobKind::AutumnWeighing);
+    auto later = pen;
+    later.push_back({Day + 1, 40.5, JobKind::OtherWeighings});
+    EXPECT_NEAR(share(pen, LambSex::Ewe), 0.45, 1e-9);
+    EXPECT_NEAR(share(pen, LambSex::Ram), 0.43, 1e-9);
+    EXPECT_NEAR(share(later, LambSex::Ewe), 0.42, 1e-9);
+    EXPECT_NEAR(share(Weighed({{0, 40}}), LambSex::Ewe), 0.45, 1e-9); // before any gathering
+    choices.weighedFrom = WeighedFrom::AftermathGrazing;
+    EXPECT_NEAR(share(pen, LambSex::Ewe), 0.42, 1e-9);
+}
+
+// A change of unit takes the targets along by each sex's dressing share, and back.
+TEST(ForecastTest, TargetsInTheOtherWeight) {
+    const DeliveryTargets carcass{TargetKind::Carcass, 15.1, 15.1};
+    const DeliveryTargets live =
+        TargetsAs(carcass, TargetKind::Live, Breed::KvitSau, WeighedFrom::Gathering);
+    EXPECT_EQ(live.kind, TargetKind::Live);
+    EXPECT_NEAR(live.ewe, 33.6, 1e-9); // as the slaughterhouse's own table has it
+    EXPECT_NEAR(live.ram, 35.1, 1e-9);
+    const DeliveryTargets back =
+        TargetsAs(live, TargetKind::Carcass, Breed::KvitSau, WeighedFrom::Gathering);
+    EXPECT_NEAR(back.ewe, 15.1, 1e-9);
+    EXPECT_NEAR(back.ram, 15.1, 1e-9);
+    EXPECT_EQ(TargetsAs(carcass, TargetKind::Carcass, Breed::Spael, WeighedFrom::Gathering).ewe,
+              15.1);
 }
 
 // A stored number or a list's index comes back as the same choice; another number as none.
@@ -199,6 +334,8 @@ TEST(ForecastTest, ChoicesByNumber) {
         EXPECT_EQ(AfterGatheringFromNumber(ChoiceNumber(feeding)), feeding);
     for (Breed breed : AllBreeds)
         EXPECT_EQ(BreedFromNumber(ChoiceNumber(breed)), breed);
+    for (TargetKind kind : AllTargetKinds)
+        EXPECT_EQ(TargetKindFromNumber(ChoiceNumber(kind)), kind);
     EXPECT_FALSE(AfterGatheringFromNumber(3));
     EXPECT_FALSE(BreedFromNumber(-1));
 }

@@ -95,41 +95,58 @@ TEST_F(SeasonTextsTest, TheTablesHeadsStayBokmalAndTheWindowsAreLookedUp) {
     EXPECT_EQ(FirstLine(DeliveryCountsText({})), "Gruppe;Antall\n");
 }
 
-// The groups, the price step and the notes in the list's cells are the farmer's words; the sexes
-// are the register's letters.
+// The groups, the price group and the notes in the list's cells are the farmer's words; the
+// sexes are the register's letters. The semicolon text for programs keeps the fixed Bokmål words.
 TEST_F(SeasonTextsTest, TheDeliveryListsWordsAreLookedUp) {
     ForecastChoices choices;
     choices.day = 40800;
     const std::vector<SeasonLamb> lambs = {
-        {"1", "ready", LambSex::Ewe, {{choices.day - 5, 60.0, JobKind::OtherWeighings}}},
+        {"0", "heavy", LambSex::Ewe, {{choices.day - 5, 70.0, JobKind::OtherWeighings}}},
+        {"1", "ready", LambSex::Ewe, {{choices.day - 5, 50.0, JobKind::OtherWeighings}}},
         {"2", "light", LambSex::Ram, {{choices.day - 5, 20.0, JobKind::OtherWeighings}}},
         {"3", "long ago", LambSex::Ewe, {{choices.day - 50, 40.0, JobKind::OtherWeighings}}},
+        {"5", "kept", LambSex::Ewe, {{choices.day - 5, 50.0, JobKind::AutumnWeighing}}, true},
         {"4", "never", LambSex::Ram, {}},
     };
     const DeliveryList list = DeliveryListOf(lambs, choices);
-    const std::string peers = "[DeliveryList] tilvekst etter snittet for lammene";
     struct Expected {
         std::string tag, sex, step, group, note;
     };
     const Expected expected[] = {
-        {"ready", "T", "16,1", "[Forecast] klar", peers + ", [DeliveryList] kjenn på holdet"},
-        {"light", "V", "[DeliveryList] under 13,1", "[Forecast] ikke klar", peers},
+        {"heavy", "T", "[DeliveryList] over 24,0", "[Forecast] for tung",
+         "[DeliveryList] kjenn på holdet"},
+        {"ready", "T", "18,1–24,0", "[Forecast] klar", "[DeliveryList] kjenn på holdet"},
+        {"light", "V", "[DeliveryList] under 13,1", "[Forecast] ikke klar", ""},
+        {"kept", "T", "18,1–24,0", "[Forecast] påsett", ""},
         {"long ago", "T", "", "[Forecast] vei på nytt",
-         peers + ", [DeliveryList] sist veid for over 42 dager siden"},
+         "[DeliveryList] sist veid for over 42 dager siden"},
         {"never", "V", "", "[Forecast] aldri veid", ""},
+    };
+    const DeliveryWords words;
+    ASSERT_EQ(list.lambs.size(), std::size(expected));
+    for (std::size_t i = 0; i < list.lambs.size(); ++i) {
+        const auto cells = DeliveryCells(list.lambs[i], choices, words);
+        ASSERT_EQ(cells.size(), 12u) << i;
+        EXPECT_EQ(cells[0], expected[i].tag) << i;
+        EXPECT_EQ(cells[1], expected[i].sex) << i;
+        EXPECT_EQ(cells[9], expected[i].step) << i;
+        EXPECT_EQ(cells[10], expected[i].group) << i;
+        EXPECT_EQ(cells[11], expected[i].note) << i;
+    }
+    const auto unmarked = [](std::string text) {
+        for (const char* mark : {"[Forecast] ", "[DeliveryList] "})
+            for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
+                text.erase(at, std::string(mark).size());
+        return text;
     };
     const auto rows = Rows(DeliveryText(list, choices));
     ASSERT_EQ(rows.size(), std::size(expected));
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        ASSERT_EQ(rows[i].size(), 12u) << i;
-        EXPECT_EQ(rows[i][0], expected[i].tag) << i;
-        EXPECT_EQ(rows[i][1], expected[i].sex) << i;
-        EXPECT_EQ(rows[i][9], expected[i].step) << i;
-        EXPECT_EQ(rows[i][10], expected[i].group) << i;
-        EXPECT_EQ(rows[i][11], expected[i].note) << i;
+        EXPECT_EQ(rows[i][9], unmarked(expected[i].step)) << i;
+        EXPECT_EQ(rows[i][10], unmarked(expected[i].group)) << i;
+        EXPECT_EQ(rows[i][11], unmarked(expected[i].note)) << i;
     }
-    EXPECT_EQ(Rows(DeliveryCountsText(list))[0],
-              (std::vector<std::string>{"[Forecast] klar", "1"}));
+    EXPECT_EQ(Rows(DeliveryCountsText(list))[0], (std::vector<std::string>{"for tung", "1"}));
 }
 
 // The messages and choices the window and the command line show, each from its file's context,

@@ -62,18 +62,6 @@
         <translation>&amp;Rase:</translation>
     </message>
     <message>
-        <source>Veid etter &amp;etterbeite, ikke rett fra sanking</source>
-        <translation>Vegne etter &amp;etterbeite, ikkje rett frå sanking</translation>
-    </message>
-    <message>
-        <source>&amp;Pristrinn, kg slakt:</source>
-        <translation>&amp;Pristrinn, kg slakt:</translation>
-    </message>
-    <message>
-        <source>Pristrinnene må være vekter i kg slakt med mellomrom mellom, som «13,1 15,1 16,1». Brukt nå: %1.</source>
-        <translation>Pristrinna må vere vekter i kg slakt med mellomrom mellom, som «13,1 15,1 16,1». Brukt no: %1.</translation>
-    </message>
-    <message>
         <source>slakt</source>
         <translation>slakt</translation>
     </message>
@@ -98,16 +86,8 @@
         <translation>prognose, kg %1</translation>
     </message>
     <message>
-        <source>klar</source>
-        <translation>klar</translation>
-    </message>
-    <message>
         <source>Levering %1</source>
         <translation>Levering %1</translation>
-    </message>
-    <message>
-        <source>Mål i %1: søyelam %2 kg, værlam %3 kg. Etter høstveiinga: %4. Rase: %5, veid %6. Pristrinn: %7 kg slakt.</source>
-        <translation>Mål i %1: søyelam %2 kg, vêrlam %3 kg. Etter haustveginga: %4. Rase: %5, vegne %6. Pristrinn: %7 kg slakt.</translation>
     </message>
     <message>
         <source>rett fra sanking</source>
@@ -124,6 +104,34 @@
     <message>
         <source>Levering %1.pdf</source>
         <translation>Levering %1.pdf</translation>
+    </message>
+    <message>
+        <source>Høstveiinga gjort etter &amp;etterbeite, ikke rett fra sanking</source>
+        <translation>Haustveginga gjord etter &amp;etterbeite, ikkje rett frå sanking</translation>
+    </message>
+    <message>
+        <source>Veiingene etter høstveiinga regnes alltid som etter etterbeite.</source>
+        <translation>Vegingane etter haustveginga blir alltid rekna som etter etterbeite.</translation>
+    </message>
+    <message>
+        <source>Vekt&amp;grupper, kg slakt:</source>
+        <translation>Vekt&amp;grupper, kg slakt:</translation>
+    </message>
+    <message>
+        <source>Vektgruppene må være vekter i kg slakt, lettest først, med mellomrom mellom, som «13,1-15,0 15,1-16,0 16,1-24,0». Brukt nå: %1.</source>
+        <translation>Vektgruppene må vere vekter i kg slakt, lettast først, med mellomrom mellom, som «13,1-15,0 15,1-16,0 16,1-24,0». Brukt no: %1.</translation>
+    </message>
+    <message>
+        <source>Ingen lam fra %1 i registeret.</source>
+        <translation>Ingen lam frå %1 i registeret.</translation>
+    </message>
+    <message>
+        <source>Ingen lam har en prognose for denne dagen: de er ikke veid de siste %1 dagene før den. Vei dem på nytt, eller velg en dag nærmere siste veiing.</source>
+        <translation>Ingen lam har ein prognose for denne dagen: dei er ikkje vegne dei siste %1 dagane før han. Veg dei på nytt, eller vel ein dag nærare siste veging.</translation>
+    </message>
+    <message>
+        <source>Mål i %1: søyelam %2 kg, værlam %3 kg. Etter høstveiinga: %4. Rase: %5, høstveiinga %6, senere veiinger etter etterbeite. Vektgrupper: %7 kg slakt.</source>
+        <translation>Mål i %1: søyelam %2 kg, vêrlam %3 kg. Etter haustveginga: %4. Rase: %5, haustveginga %6, seinare vegingar etter etterbeite. Vektgrupper: %7 kg slakt.</translation>
     </message>
 </context>
 <context>

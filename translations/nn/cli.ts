@@ -4,46 +4,6 @@
 <context>
     <name>Cli</name>
     <message>
-        <source>Bruk:
-  flokkregorv-cli [VALG] import FLOKKFIL [--yes] [--keep]
-  flokkregorv-cli [VALG] restore [ARKIVMAPPE]
-  flokkregorv-cli [VALG] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]
-                               [--port1 N] [--port2 N] [--port3 N] [--no-transfer]
-                               [--preview]
-  flokkregorv-cli [VALG] fetch JOBB [--no-transfer] [--out MAPPE] [--yes]
-  flokkregorv-cli [VALG] list
-  flokkregorv-cli [VALG] report [ARKIVMAPPE]
-  flokkregorv-cli [VALG] upload [ARKIVMAPPE] [--out MAPPE]
-  flokkregorv-cli [VALG] history ØREMERKE
-  flokkregorv-cli [VALG] season [--missing]
-  flokkregorv-cli [VALG] forecast --date ÅÅÅÅ-MM-DD [--target KG] [--target-ewe KG]
-                               [--target-ram KG] [--carcass] [--after-gathering VALG]
-                               [--breed kvit|spael] [--grazing] [--steps &quot;KG KG KG&quot;]
-  flokkregorv-cli --help | --version
-Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
-      --now &quot;ÅÅÅÅ-MM-DD tt:mm&quot;  --malform nb|nn
-</source>
-        <translation>Bruk:
-  flokkregorv-cli [VAL] import FLOKKFIL [--yes] [--keep]
-  flokkregorv-cli [VAL] restore [ARKIVMAPPE]
-  flokkregorv-cli [VAL] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]
-                              [--port1 N] [--port2 N] [--port3 N] [--no-transfer]
-                              [--preview]
-  flokkregorv-cli [VAL] fetch JOBB [--no-transfer] [--out MAPPE] [--yes]
-  flokkregorv-cli [VAL] list
-  flokkregorv-cli [VAL] report [ARKIVMAPPE]
-  flokkregorv-cli [VAL] upload [ARKIVMAPPE] [--out MAPPE]
-  flokkregorv-cli [VAL] history ØYREMERKE
-  flokkregorv-cli [VAL] season [--missing]
-  flokkregorv-cli [VAL] forecast --date ÅÅÅÅ-MM-DD [--target KG] [--target-ewe KG]
-                              [--target-ram KG] [--carcass] [--after-gathering VAL]
-                              [--breed kvit|spael] [--grazing] [--steps &quot;KG KG KG&quot;]
-  flokkregorv-cli --help | --version
-Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
-     --now &quot;ÅÅÅÅ-MM-DD tt:mm&quot;  --malform nb|nn
-</translation>
-    </message>
-    <message>
         <source>Kommandoer:
 </source>
         <translation>Kommandoar:
@@ -125,28 +85,6 @@ Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
 </source>
         <translation>  season   Viser alle hentingane i året (--year) side om side. --missing: dyra i
            registeret som inga veging i året har lest, med siste lesing.
-</translation>
-    </message>
-    <message>
-        <source>  forecast  Viser hva hvert lam i registeret veier på dagen (--date), ut fra veiingene
-            i året, og om det er klart til slakt: klar, kanskje, ikke klar, vei på nytt,
-            aldri veid. --target: målet i kg for alle lam, --target-ewe og --target-ram
-            for søyelam og værlam. --carcass: målet er slaktevekt, ikke levende vekt.
-            --after-gathering: tilveksten etter høstveiinga, rett-etter-sanking (50 g),
-            innmark (225 g, standard) eller sluttforing (400 g). --breed: kvit sau
-            (standard) eller spælsau. --grazing: veid etter etterbeite, ikke rett fra
-            sanking. --steps: pristrinnene i kg slakt (standard &quot;13,1 15,1 16,1&quot;).
-            Sesongen er året til --date.
-</source>
-        <translation>  forecast  Viser kva kvart lam i registeret veg på dagen (--date), ut frå vegingane
-            i året, og om det er klart til slakt: klar, kanskje, ikkje klar, veg på nytt,
-            aldri vege. --target: målet i kg for alle lam, --target-ewe og --target-ram
-            for søyelam og vêrlam. --carcass: målet er slaktevekt, ikkje levande vekt.
-            --after-gathering: tilveksten etter haustveginga, rett-etter-sanking (50 g),
-            innmark (225 g, standard) eller sluttforing (400 g). --breed: kvit sau
-            (standard) eller spælsau. --grazing: vegne etter etterbeite, ikkje rett frå
-            sanking. --steps: pristrinna i kg slakt (standard &quot;13,1 15,1 16,1&quot;).
-            Sesongen er året til --date.
 </translation>
     </message>
     <message>
@@ -268,10 +206,6 @@ Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
         <translation>forecast treng --target, eller --target-ewe og --target-ram.</translation>
     </message>
     <message>
-        <source>Valget --steps må være vekter i kg slakt, som &quot;13,1 15,1 16,1&quot;.</source>
-        <translation>Valet --steps må vere vekter i kg slakt, som &quot;13,1 15,1 16,1&quot;.</translation>
-    </message>
-    <message>
         <source>Valget --malform må være nb (bokmål) eller nn (nynorsk).</source>
         <translation>Valet --malform må vere nb (bokmål) eller nn (nynorsk).</translation>
     </message>
@@ -302,6 +236,82 @@ Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
     <message>
         <source>%1 eller %2</source>
         <translation>%1 eller %2</translation>
+    </message>
+    <message>
+        <source>Bruk:
+  flokkregorv-cli [VALG] import FLOKKFIL [--yes] [--keep]
+  flokkregorv-cli [VALG] restore [ARKIVMAPPE]
+  flokkregorv-cli [VALG] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]
+                               [--port1 N] [--port2 N] [--port3 N] [--no-transfer]
+                               [--preview]
+  flokkregorv-cli [VALG] fetch JOBB [--no-transfer] [--out MAPPE] [--yes]
+  flokkregorv-cli [VALG] list
+  flokkregorv-cli [VALG] report [ARKIVMAPPE]
+  flokkregorv-cli [VALG] upload [ARKIVMAPPE] [--out MAPPE]
+  flokkregorv-cli [VALG] history ØREMERKE
+  flokkregorv-cli [VALG] season [--missing]
+  flokkregorv-cli [VALG] forecast --date ÅÅÅÅ-MM-DD [--target KG] [--target-ewe KG]
+                               [--target-ram KG] [--carcass] [--after-gathering VALG]
+                               [--breed kvit|spael] [--grazing] [--steps &quot;KG-KG ...&quot;]
+  flokkregorv-cli --help | --version
+Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
+      --now &quot;ÅÅÅÅ-MM-DD tt:mm&quot;  --malform nb|nn
+</source>
+        <translation>Bruk:
+  flokkregorv-cli [VAL] import FLOKKFIL [--yes] [--keep]
+  flokkregorv-cli [VAL] restore [ARKIVMAPPE]
+  flokkregorv-cli [VAL] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]
+                              [--port1 N] [--port2 N] [--port3 N] [--no-transfer]
+                              [--preview]
+  flokkregorv-cli [VAL] fetch JOBB [--no-transfer] [--out MAPPE] [--yes]
+  flokkregorv-cli [VAL] list
+  flokkregorv-cli [VAL] report [ARKIVMAPPE]
+  flokkregorv-cli [VAL] upload [ARKIVMAPPE] [--out MAPPE]
+  flokkregorv-cli [VAL] history ØYREMERKE
+  flokkregorv-cli [VAL] season [--missing]
+  flokkregorv-cli [VAL] forecast --date ÅÅÅÅ-MM-DD [--target KG] [--target-ewe KG]
+                              [--target-ram KG] [--carcass] [--after-gathering VAL]
+                              [--breed kvit|spael] [--grazing] [--steps &quot;KG-KG ...&quot;]
+  flokkregorv-cli --help | --version
+Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
+     --now &quot;ÅÅÅÅ-MM-DD tt:mm&quot;  --malform nb|nn
+</translation>
+    </message>
+    <message>
+        <source>  forecast  Viser hva hvert lam i registeret veier på dagen (--date), ut fra veiingene
+            etter høstveiinga, og om det er klart til slakt: for tung, klar, kanskje,
+            ikke klar, taper seg, ikke sett sist, påsett, vei på nytt, aldri veid.
+            --target: målet i kg for alle lam, --target-ewe og --target-ram for
+            søyelam og værlam. --carcass: målet er slaktevekt, ikke levende vekt.
+            --after-gathering: tilveksten etter høstveiinga til noen lam er veid igjen,
+            rett-etter-sanking (50 g), innmark (225 g, standard) eller sluttforing
+            (400 g). --breed: kvit sau (standard) eller spælsau. --grazing:
+            høstveiinga ble gjort etter etterbeite, ikke rett fra sanking. --steps:
+            vektgruppene i kg slakt (standard &quot;13,1-15,0 15,1-16,0 16,1-18,0 18,1-24,0&quot;).
+            Sesongen er --year, ellers året til --date (året før fram til juli);
+            dagen kan ligge fram til 30. juni året etter.
+</source>
+        <translation>  forecast  Viser kva kvart lam i registeret veg på dagen (--date), ut frå vegingane
+            etter haustveginga, og om det er klart til slakt: for tung, klar, kanskje,
+            ikkje klar, tapar seg, ikkje sett sist, påsett, veg på nytt, aldri vege.
+            --target: målet i kg for alle lam, --target-ewe og --target-ram for
+            søyelam og vêrlam. --carcass: målet er slaktevekt, ikkje levande vekt.
+            --after-gathering: tilveksten etter haustveginga til nokre lam er vegne att,
+            rett-etter-sanking (50 g), innmark (225 g, standard) eller sluttforing
+            (400 g). --breed: kvit sau (standard) eller spælsau. --grazing:
+            haustveginga vart gjord etter etterbeite, ikkje rett frå sanking. --steps:
+            vektgruppene i kg slakt (standard &quot;13,1-15,0 15,1-16,0 16,1-18,0 18,1-24,0&quot;).
+            Sesongen er --year, elles året til --date (året før fram til juli);
+            dagen kan liggje fram til 30. juni året etter.
+</translation>
+    </message>
+    <message>
+        <source>Valget --steps må være vektgrupper i kg slakt, lettest først, som &quot;13,1-15,0 15,1-16,0 16,1-24,0&quot;.</source>
+        <translation>Valet --steps må vere vektgrupper i kg slakt, lettast først, som &quot;13,1-15,0 15,1-16,0 16,1-24,0&quot;.</translation>
+    </message>
+    <message>
+        <source>Lammene fra %1 leveres fra 01.01.%1 til 30.06.%2: velg en dag innenfor, eller en annen --year.</source>
+        <translation>Lamma frå %1 blir leverte frå 01.01.%1 til 30.06.%2: vel ein dag innanfor, eller ein annan --year.</translation>
     </message>
 </context>
 </TS>

@@ -106,16 +106,28 @@
         <translation>under %1</translation>
     </message>
     <message>
-        <source>egen tilvekst utenfor 0–500 g/dag, kappet</source>
-        <translation>eigen tilvekst utanfor 0–500 g/dag, kappa</translation>
-    </message>
-    <message>
         <source>tilvekst etter snittet for lammene</source>
         <translation>tilvekst etter snittet for lamma</translation>
     </message>
     <message>
         <source>sist veid for over %1 dager siden</source>
         <translation>sist vege for over %1 dagar sidan</translation>
+    </message>
+    <message>
+        <source>over %1</source>
+        <translation>over %1</translation>
+    </message>
+    <message>
+        <source>egen tilvekst over %1 g/dag, kappet</source>
+        <translation>eigen tilvekst over %1 g/dag, kappa</translation>
+    </message>
+    <message>
+        <source>tvilsom vekt %1 kg %2 ikke brukt</source>
+        <translation>tvilsam vekt %1 kg %2 ikkje brukt</translation>
+    </message>
+    <message>
+        <source>sist sett %1</source>
+        <translation>sist sett %1</translation>
     </message>
 </context>
 <context>
@@ -139,6 +151,22 @@
     <message>
         <source>aldri veid</source>
         <translation>aldri vege</translation>
+    </message>
+    <message>
+        <source>for tung</source>
+        <translation>for tung</translation>
+    </message>
+    <message>
+        <source>taper seg – sjekk lammet</source>
+        <translation>tapar seg – sjekk lammet</translation>
+    </message>
+    <message>
+        <source>ikke sett sist</source>
+        <translation>ikkje sett sist</translation>
+    </message>
+    <message>
+        <source>påsett</source>
+        <translation>påsett</translation>
     </message>
 </context>
 <context>
