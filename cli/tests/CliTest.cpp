@@ -686,6 +686,36 @@ TEST_F(CliTest, ArchivedFilesAreReadAsTheyWereAtTheFetch) {
     EXPECT_NE(out.str().find("Lest: 3, sendt: 3"), std::string::npos) << out.str();
 }
 
+// An animal number that holds a semicolon or a line end (a register written by hand) stays one
+// field of one row in every table the command line prints: it comes in double quotes.
+TEST_F(CliTest, AnAnimalNumberNeverSplitsARowOfATable) {
+    const auto record = [](const std::string& number) {
+        std::string bytes(TsauRecordSize, '\0');
+        bytes[0] = static_cast<char>(number.size());
+        bytes.replace(1, number.size(), number);
+        bytes[8] = static_cast<char>(2011 & 0xFF); // born 2011: a lamb of the season
+        bytes[9] = static_cast<char>(2011 >> 8);
+        bytes[16] = 2; // an ewe lamb
+        return bytes;
+    };
+    std::ofstream(folder / "Sauer.Data", std::ios::binary)
+        << record("01;345") << record("01\n345") << record("01\r345");
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"list"},
+          {"season", "--missing"},
+          {"forecast", "--date", "2011-09-20", "--target", "40"}}) {
+        run(with(command));
+        const std::string text = out.str();
+        // The number, or the tag made of it (forecast), in quotes: the rows stay apart.
+        for (const char* quoted : {";345\"", "\n345\""})
+            EXPECT_NE(text.find(quoted), std::string::npos) << command[0] << ": " << text;
+        if (command[0] != "list") {
+            EXPECT_EQ(text.find("\n01;"), std::string::npos) << command[0] << ": " << text;
+            EXPECT_EQ(text.find("\n345"), text.find("\n345\"")) << command[0] << ": " << text;
+        }
+    }
+}
+
 // The season from the archive: an animal's weighings, the year's fetches, and the animals no
 // weighing of the year read.
 TEST_F(CliTest, HistoryAndSeason) {
