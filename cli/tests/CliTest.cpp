@@ -716,6 +716,31 @@ TEST_F(CliTest, AnAnimalNumberNeverSplitsARowOfATable) {
     }
 }
 
+// A fetch killed while it wrote the upload file leaves its temporary file beside it: the next
+// fetch, one that finds nothing to send included, or upload clears it, however new; the
+// farmer's own files of like names stay.
+TEST_F(CliTest, AFetchOrUploadClearsWhatAKilledOneLeft) {
+    const fs::path out = folder / "ut";
+    fs::create_directory(out);
+    const fs::path leftover = out / "Dozozez1234567890.Txt.tmp651330";
+    const fs::path own = out / "Dozozez1234567890.Txt.tmp.bak";
+    std::ofstream(own) << "the farmer's";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"123456700103;015,0;12/05/2011;\r\n",
+         {"fetch", "0", "--no-transfer", "--out", PathText(out), "--yes"}},
+        {"", {"upload", "--out", PathText(out)}},
+        {"x;;;\r\n", {"fetch", "0", "--no-transfer", "--out", PathText(out), "--yes"}},
+    };
+    for (const auto& [results, command] : cases) {
+        std::ofstream(leftover, std::ios::binary) << std::string(100000, 'x');
+        if (!results.empty())
+            std::ofstream(folder / "Resultat.Txt", std::ios::binary) << results;
+        run(with(command));
+        EXPECT_FALSE(fs::exists(leftover)) << command[0] << ' ' << results << err.str();
+        EXPECT_TRUE(fs::exists(own));
+    }
+}
+
 // The season from the archive: an animal's weighings, the year's fetches, and the animals no
 // weighing of the year read.
 TEST_F(CliTest, HistoryAndSeason) {
