@@ -1,6 +1,7 @@
 #include "WrittenFormTexts.h"
 
 #include "Config.h"
+#include "MessageBox.h"
 #include "NorwegianQt.h"
 
 #include "language/ProgramTexts.h"
@@ -14,6 +15,9 @@ flokk::WrittenForm WrittenFormAtStart(const SettingsStore& settings) {
 flokk::WrittenForm InstallChosenTexts(QCoreApplication& app, const SettingsStore& settings) {
     const flokk::WrittenForm form = WrittenFormAtStart(settings);
     InstallNorwegianQtTexts(app, form);
-    InstallProgramTexts(form, QCoreApplication::applicationDirPath(), &app);
+    QString problem;
+    InstallProgramTexts(form, QCoreApplication::applicationDirPath(), &app, &problem);
+    if (!problem.isEmpty()) // the program goes on, in Bokmål
+        MessageBox::information(nullptr, problem);
     return form;
 }

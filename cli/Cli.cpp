@@ -9,6 +9,7 @@
 #include "common/LocalTime.h"
 #include "common/PathText.h"
 #include "common/ProgramVersion.h"
+#include "common/TableCell.h"
 #include "common/TextCodec.h"
 #include "common/Translate.h"
 #include "register/FlockImport.h"
@@ -515,8 +516,8 @@ int List(const Context& context, std::ostream& out, std::ostream& err) {
                 out << heading << "\n";
             headed = true;
             const char liv = sheep.Liv();
-            out << std::left << std::setw(8) << Win1252ToUtf8(sheep.Nummer()) << std::setw(6)
-                << sheep.Sau.FodAr << std::setw(7) << sheep.Kjon() << std::setw(5)
+            out << std::left << std::setw(8) << SemicolonField(Win1252ToUtf8(sheep.Nummer()))
+                << std::setw(6) << sheep.Sau.FodAr << std::setw(7) << sheep.Kjon() << std::setw(5)
                 << (liv == 0 ? std::string("-") : Win1252ToUtf8(std::string(1, liv)))
                 << sheep.Oind() << "\n";
         });

@@ -25,8 +25,12 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments = flokk::CommandLineArguments(argc, argv);
     const std::string programFolder = flokk::PathText(flokk::ProgramFolder(argv[0]));
     // Before any text is made, the help's and the usage errors' too.
+    QString textsProblem;
     InstallProgramTexts(flokk::CliWrittenForm(arguments, flokk::EnvironmentLocale(),
                                               QtSettingsStore().readWrittenForm()),
-                        QDir::fromNativeSeparators(QString::fromStdString(programFolder)), nullptr);
+                        QDir::fromNativeSeparators(QString::fromStdString(programFolder)), nullptr,
+                        &textsProblem);
+    if (!textsProblem.isEmpty()) // the command goes on, in Bokmål
+        std::cerr << textsProblem.toStdString() << "\n";
     return flokk::RunCli(arguments, programFolder, std::cout, std::cerr);
 }

@@ -8,7 +8,6 @@
 #include "common/ReadChunk.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <system_error>
@@ -18,6 +17,8 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -69,11 +70,15 @@ ReplaceResult Replace(const std::filesystem::path& from, const std::filesystem::
 #endif
 }
 
+// Held as being written until closed, so that no one takes it for a leftover (IsBeingWritten).
 std::FILE* OpenForWriting(const std::filesystem::path& path) {
 #ifdef _WIN32
     return _wfopen(path.c_str(), L"wbx");
 #else
-    return std::fopen(path.c_str(), "wbx");
+    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    if (file)
+        ::flock(fileno(file), LOCK_EX | LOCK_NB); // a file of its own, just made
+    return file;
 #endif
 }
 
@@ -81,13 +86,29 @@ std::FILE* OpenForWriting(const std::filesystem::path& path) {
 
 namespace {
 
-// What a write killed half-way (power cut, a full disk quota) left: the file's name, ".tmp" and
-// digits. Only those older than a minute go, so a write in progress is never touched.
-void RemoveLeftovers(const std::filesystem::path& file) {
+// Whether a temporary file is still being written: its writer holds it (on Windows an open file
+// cannot be removed, elsewhere the writer holds a lock that ends with its process).
+bool IsBeingWritten(const std::filesystem::path& temporary) {
+#ifdef _WIN32
+    (void)temporary;
+    return false; // removing it fails while it is open
+#else
+    const int handle = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (handle < 0)
+        return errno != ELOOP; // a link is no write of ours, and goes
+    const bool held = ::flock(handle, LOCK_SH | LOCK_NB) != 0;
+    ::close(handle);
+    return held;
+#endif
+}
+
+} // namespace
+
+void RemoveLeftoversOf(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
     const std::string prefix = PathText(file.filename()) + ".tmp";
     std::error_code error;
-    const auto now = fs::file_time_type::clock::now();
+    std::vector<fs::path> leftovers;
     for (fs::directory_iterator entry(file.parent_path().empty() ? "." : file.parent_path(), error),
          end;
          !error && entry != end; entry.increment(error)) {
@@ -95,14 +116,13 @@ void RemoveLeftovers(const std::filesystem::path& file) {
         if (!name.starts_with(prefix) || name.size() == prefix.size() ||
             name.find_first_not_of("0123456789", prefix.size()) != std::string::npos)
             continue;
-        std::error_code ignored;
-        const auto written = fs::last_write_time(entry->path(), ignored);
-        if (!ignored && now - written > std::chrono::minutes(1))
-            fs::remove(entry->path(), ignored);
+        std::error_code kind;
+        if (!entry->is_directory(kind) && !IsBeingWritten(entry->path()))
+            leftovers.push_back(entry->path());
     }
+    for (const fs::path& leftover : leftovers)
+        fs::remove(leftover, error);
 }
-
-} // namespace
 
 std::string WriteFailureReason(std::errc code) {
     return KnownFileProblemReason(std::make_error_code(code), FileUse::Write);
@@ -182,7 +202,7 @@ void SaveFileWriter::commit() {
                 Tr("SaveFile", "Den er åpen i et annet program; lukk den der og prøv igjen."));
         throw FileWriteError(m_file, reason);
     }
-    RemoveLeftovers(m_file);
+    RemoveLeftoversOf(m_file);
 }
 
 void SaveFileWriter::narrowPermissionsTo(std::filesystem::perms allowed) {

@@ -52,6 +52,10 @@ class SaveFileWriter {
 // only when it is complete and on disk, so a failure leaves the old file whole.
 void SaveFile(const std::filesystem::path& file, std::string_view content);
 
+// Removes what writes of the file killed half-way (power cut, a killed program) left beside it:
+// its name, ".tmp" and digits, never one still being written.
+void RemoveLeftoversOf(const std::filesystem::path& file);
+
 // Copies a plain file to another place with SaveFile, with no wider permissions. Throws
 // std::runtime_error (Norwegian) when it cannot be read, FileWriteError when the copy cannot be
 // written.

@@ -60,6 +60,8 @@ FetchReport FinishFetch(const FinishFetchRequest& request) {
     }
     report.resultFetched = true;
     report.uploadFile = UploadFilePath(request.uploadFolder, request.farm.prodNr);
+    // What a fetch killed while it wrote left, even when this one writes nothing.
+    RemoveLeftoversOf(report.uploadFile);
 
     bool found = false;
     std::size_t animals = 0;

@@ -18,6 +18,7 @@
 #include "common/PathText.h"
 #include "common/RealText.h"
 #include "common/SaveFile.h"
+#include "common/TableCell.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
 #include "common/Translate.h"
@@ -510,7 +511,7 @@ class CsvText {
             if (kind == CellText::Ours)
                 ours(cell);
             else
-                put(cell);
+                data(cell);
         });
         put('\r');
         put('\n');
@@ -527,7 +528,7 @@ class CsvText {
             for (const std::string_view tag : tags) {
                 ours(heading);
                 put(";");
-                put(tag);
+                data(tag);
                 put("\r\n");
                 flushLarge();
             }
@@ -540,9 +541,9 @@ class CsvText {
             for (const std::string_view tag : herd.tags) {
                 put(NeighboursHeading);
                 put(";");
-                put(herd.herd);
+                data(herd.herd);
                 put(";");
-                put(tag);
+                data(tag);
                 put("\r\n");
                 flushLarge();
             }
@@ -551,6 +552,8 @@ class CsvText {
   private:
     void put(std::string_view piece) { m_text += piece; }
     void put(char c) { m_text += c; }
+    // What the stick wrote, which a spreadsheet must never run.
+    void data(std::string_view cell) { AppendSpreadsheetCell(m_text, cell); }
     void ours(std::string_view utf8) {
         if (IsAscii(utf8))
             put(utf8);

@@ -13,6 +13,7 @@
 
 #include "common/DataFolderFiles.h"
 #include "common/DateText.h"
+#include "common/TableCell.h"
 #include "common/TextCodec.h"
 #include "common/TextFile.h"
 #include "common/Translate.h"
@@ -252,7 +253,7 @@ std::string NotLookedForMessage(std::size_t withoutTag) {
 std::string SemicolonLine(const std::vector<std::string>& cells) {
     std::string line;
     for (std::size_t cell = 0; cell < cells.size(); ++cell)
-        line += (cell ? ";" : "") + cells[cell];
+        line += (cell ? ";" : "") + SemicolonField(cells[cell]);
     line += '\n';
     return line;
 }

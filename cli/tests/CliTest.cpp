@@ -686,6 +686,61 @@ TEST_F(CliTest, ArchivedFilesAreReadAsTheyWereAtTheFetch) {
     EXPECT_NE(out.str().find("Lest: 3, sendt: 3"), std::string::npos) << out.str();
 }
 
+// An animal number that holds a semicolon or a line end (a register written by hand) stays one
+// field of one row in every table the command line prints: it comes in double quotes.
+TEST_F(CliTest, AnAnimalNumberNeverSplitsARowOfATable) {
+    const auto record = [](const std::string& number) {
+        std::string bytes(TsauRecordSize, '\0');
+        bytes[0] = static_cast<char>(number.size());
+        bytes.replace(1, number.size(), number);
+        bytes[8] = static_cast<char>(2011 & 0xFF); // born 2011: a lamb of the season
+        bytes[9] = static_cast<char>(2011 >> 8);
+        bytes[16] = 2; // an ewe lamb
+        return bytes;
+    };
+    std::ofstream(folder / "Sauer.Data", std::ios::binary)
+        << record("01;345") << record("01\n345") << record("01\r345");
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"list"},
+          {"season", "--missing"},
+          {"forecast", "--date", "2011-09-20", "--target", "40"}}) {
+        run(with(command));
+        const std::string text = out.str();
+        // The number, or the tag made of it (forecast), in quotes: the rows stay apart.
+        for (const char* quoted : {";345\"", "\n345\""})
+            EXPECT_NE(text.find(quoted), std::string::npos) << command[0] << ": " << text;
+        if (command[0] != "list") {
+            EXPECT_EQ(text.find("\n01;"), std::string::npos) << command[0] << ": " << text;
+            EXPECT_EQ(text.find("\n345"), text.find("\n345\"")) << command[0] << ": " << text;
+        }
+    }
+}
+
+// A fetch killed while it wrote the upload file leaves its temporary file beside it: the next
+// fetch, one that finds nothing to send included, or upload clears it, however new; the
+// farmer's own files of like names stay.
+TEST_F(CliTest, AFetchOrUploadClearsWhatAKilledOneLeft) {
+    const fs::path out = folder / "ut";
+    fs::create_directory(out);
+    const fs::path leftover = out / "Dozozez1234567890.Txt.tmp651330";
+    const fs::path own = out / "Dozozez1234567890.Txt.tmp.bak";
+    std::ofstream(own) << "the farmer's";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"123456700103;015,0;12/05/2011;\r\n",
+         {"fetch", "0", "--no-transfer", "--out", PathText(out), "--yes"}},
+        {"", {"upload", "--out", PathText(out)}},
+        {"x;;;\r\n", {"fetch", "0", "--no-transfer", "--out", PathText(out), "--yes"}},
+    };
+    for (const auto& [results, command] : cases) {
+        std::ofstream(leftover, std::ios::binary) << std::string(100000, 'x');
+        if (!results.empty())
+            std::ofstream(folder / "Resultat.Txt", std::ios::binary) << results;
+        run(with(command));
+        EXPECT_FALSE(fs::exists(leftover)) << command[0] << ' ' << results << err.str();
+        EXPECT_TRUE(fs::exists(own));
+    }
+}
+
 // The season from the archive: an animal's weighings, the year's fetches, and the animals no
 // weighing of the year read.
 TEST_F(CliTest, HistoryAndSeason) {

@@ -3,6 +3,7 @@
 #include "common/PathText.h"
 #include "common/ProgramFolder.h"
 #include "common/RunProgram.h"
+#include "common/Translate.h"
 #include "language/ProgramTexts.h"
 
 #include "TestFiles.h"
@@ -11,7 +12,12 @@
 
 #include <QString>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 using namespace flokk;
@@ -134,6 +140,66 @@ TEST_F(CliNynorskTest, HelpAndMessages) {
         EXPECT_EQ(help.find(bokmal), std::string::npos) << bokmal;
 }
 
+// A damaged or foreign translation never stops the program nor shows in it: each is refused
+// before Qt reads it, the program speaks Bokmål, and the farmer is told of the file by its name.
+// The build's own file, copied, is taken.
+TEST_F(TempFolderTest, ADamagedTranslationFallsBackToBokmalNamingTheFile) {
+    const fs::path built = ProgramFolder(nullptr) / "flokkregorv_nn.qm";
+    const std::string good = ReadAll(built);
+    ASSERT_GT(good.size(), 1000u);
+    const fs::path file = folder / "flokkregorv_nn.qm";
+    const auto changed = [&good](std::size_t at, char by) {
+        std::string bytes = good;
+        bytes[at] = static_cast<char>(bytes[at] ^ by);
+        return bytes;
+    };
+    struct Case {
+        std::string what;
+        std::function<void()> make;
+    };
+    std::vector<Case> cases = {
+        {"empty", [&] { std::ofstream(file, std::ios::binary); }},
+        {"cut short", [&] { std::ofstream(file, std::ios::binary) << good.substr(0, 900); }},
+        {"one byte more", [&] { std::ofstream(file, std::ios::binary) << good << 'x'; }},
+        {"Qt's own texts", [&] { fs::copy_file(ProgramFolder(nullptr) / "qtbase_nb.qm", file); }},
+        {"a folder", [&] { fs::create_directory(file); }},
+    };
+    // A few bytes changed all through the file: its mark, its tables, its texts.
+    for (std::size_t at = 0; at < good.size(); at += good.size() / 40 + 1)
+        cases.push_back({"byte " + std::to_string(at) + " changed",
+                         [&, at] { std::ofstream(file, std::ios::binary) << changed(at, 0x5A); }});
+#ifndef _WIN32
+    cases.push_back({"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }});
+#endif
+    const QString programFolder = QString::fromStdString(PathText(folder));
+    for (const Case& c : cases) {
+        fs::remove_all(file);
+        c.make();
+        QString problem;
+        EXPECT_TRUE(
+            InstallProgramTexts(WrittenForm::Nynorsk, programFolder, nullptr, &problem).isEmpty())
+            << c.what;
+        EXPECT_EQ(problem.toStdString(),
+                  "Fila med nynorsk, \"" + PathText(file) +
+                      "\", er skadet eller ikke fra dette programmet, og blir ikke brukt: "
+                      "programmet viser bokmål. Installer programmet på nytt for å få nynorsk.")
+            << c.what;
+        EXPECT_EQ(Tr("InputFile", "Kunne ikke lese fila til endes."),
+                  "Kunne ikke lese fila til endes.")
+            << c.what;
+    }
+    fs::remove_all(file);
+    std::ofstream(file, std::ios::binary) << good;
+    QString problem;
+    EXPECT_EQ(
+        InstallProgramTexts(WrittenForm::Nynorsk, programFolder, nullptr, &problem).toStdString(),
+        PathText(file));
+    EXPECT_TRUE(problem.isEmpty());
+    EXPECT_EQ(Tr("InputFile", "Kunne ikke lese fila til endes."),
+              "Kunne ikkje lese fila til endes.");
+    InstallProgramTexts(WrittenForm::Bokmal, QString(), nullptr);
+}
+
 #ifndef _WIN32
 // The program itself: the written form chosen from its words and its environment before the
 // first text, the help's too.
@@ -189,6 +255,28 @@ TEST_F(CliProgramTest, SpeaksTheFormOfTheOptionTheWindowsChoiceOrTheLocale) {
         const std::string shown = ReadAll(c.status == 0 ? outFile : errFile);
         EXPECT_NE(shown.find(c.found), std::string::npos) << c.found << "\n" << shown;
     }
+}
+
+// A damaged translation beside the program: it runs, in Bokmål, and says which file it left.
+TEST_F(CliProgramTest, RunsInBokmalBesideADamagedTranslation) {
+    const fs::path program = folder / "program";
+    fs::create_directories(program);
+    fs::copy_file(FLOKK_CLI, program / "flokkregorv-cli");
+    std::string damaged = ReadAll(ProgramFolder(nullptr) / "flokkregorv_nn.qm");
+    for (std::size_t at = 20; at < damaged.size(); at += 997)
+        damaged[at] = static_cast<char>(~damaged[at]);
+    std::ofstream(program / "flokkregorv_nn.qm", std::ios::binary) << damaged;
+    const fs::path outFile = folder / "ut.txt", errFile = folder / "feil.txt";
+    const Command command{"/bin/sh",
+                          {"-c", "exec \"$1\" --malform nn --help >\"$2\" 2>\"$3\"", "sh",
+                           PathText(program / "flokkregorv-cli"), PathText(outFile),
+                           PathText(errFile)}};
+    EXPECT_EQ(RunProgram(command).exitCode, 0);
+    EXPECT_NE(ReadAll(outFile).find("\nKommandoer:\n"), std::string::npos) << ReadAll(outFile);
+    EXPECT_NE(ReadAll(errFile).find("Fila med nynorsk, \"" +
+                                    PathText(program / "flokkregorv_nn.qm") + "\", er skadet"),
+              std::string::npos)
+        << ReadAll(errFile);
 }
 #endif
 

@@ -16,7 +16,9 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace flokk;
@@ -53,16 +55,27 @@ TEST_F(TempFolderTest, AFailedWriteNamesTheFileAndTheReason) {
 }
 
 // A write killed half-way leaves its temporary file; the next write of the same file clears
-// those, and only those.
+// those, and only those: however new, and never one still being written.
 TEST_F(TempFolderTest, TheNextWriteRemovesLeftoversOfItsOwn) {
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
     for (const char* name : {"Sauer.Data.tmp123456", "Sauer.Data.tmp7", "Sauer.Data.tmpx",
-                             "Dyr.txt.tmp5", "Sauer.Data.tmp42"}) {
+                             "Dyr.txt.tmp5", "Sauer.Data.tmp42", "Sauer.Data.tmp99"}) {
         std::ofstream(folder / name) << "half";
-        if (std::string(name) != "Sauer.Data.tmp42") // a write going on right now
+        if (std::string(name) != "Sauer.Data.tmp99") // killed a moment ago
             fs::last_write_time(folder / name, old);
     }
+    // A write going on right now, held as the writer holds it.
+#ifdef _WIN32
+    std::ofstream inProgress(folder / "Sauer.Data.tmp42", std::ios::app);
+#else
+    const int inProgress = ::open((folder / "Sauer.Data.tmp42").c_str(), O_RDWR);
+    ASSERT_EQ(::flock(inProgress, LOCK_EX), 0);
+#endif
     SaveFile(folder / "Sauer.Data", "whole");
+#ifndef _WIN32
+    ::close(inProgress);
+#endif
+    EXPECT_FALSE(fs::exists(folder / "Sauer.Data.tmp99"));
     EXPECT_EQ(ReadAll(folder / "Sauer.Data"), "whole");
     EXPECT_FALSE(fs::exists(folder / "Sauer.Data.tmp123456"));
     EXPECT_FALSE(fs::exists(folder / "Sauer.Data.tmp7"));

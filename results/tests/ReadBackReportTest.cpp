@@ -378,6 +378,34 @@ TEST(ReadBackReport, TheTableForASpreadsheet) {
                    "Ukjent \xF8remerke;x\r\n");
 }
 
+// What the stick wrote is data in the spreadsheet, never a formula it runs: a tag, weight or date
+// that would start one is written as text, in the records and in the lists alike; a number with
+// a sign stays a number.
+TEST(ReadBackReport, TheSpreadsheetNeverRunsWhatTheStickWrote) {
+    const struct {
+        std::string cell, written;
+    } cases[] = {
+        {"+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0"},
+        {"=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")"},
+        {"@SUM(1+1)", "'@SUM(1+1)"},
+        {"=1+1", "'=1+1"},
+        {"-1+1", "'-1+1"},
+        {"\tx", "'\tx"},
+        {"-45,5", "-45,5"},
+        {"+45", "+45"},
+    };
+    for (const auto& [cell, written] : cases) {
+        const std::string asTag =
+            ReportCsv(Report(JobKind::SpringWeighing, cell + ";045,0;12/05/2011;\r\n"));
+        EXPECT_NE(asTag.find("\r\n" + written + ";12/05/2011;"), std::string::npos) << asTag;
+        EXPECT_NE(asTag.find("Ukjent \xF8remerke;" + written + "\r\n"), std::string::npos) << asTag;
+        const std::string asWeight = ReportCsv(
+            Report(JobKind::SpringWeighing, "123456700042;" + cell + ";" + cell + ";\r\n"));
+        EXPECT_NE(asWeight.find("\r\n123456700042;" + written + ";"), std::string::npos)
+            << asWeight;
+    }
+}
+
 // Half a gram a day rounds away from zero, a loss as a gain, as everywhere in the table.
 TEST(ReadBackReport, TheGainInTheTableRoundsHalfAwayFromZero) {
     WeightHistory history;

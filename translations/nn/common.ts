@@ -162,6 +162,17 @@
     </message>
 </context>
 <context>
+    <name>ProgramTexts</name>
+    <message>
+        <source>bokmål</source>
+        <translation>nynorsk</translation>
+    </message>
+    <message>
+        <source>Fila med nynorsk, &quot;%1&quot;, er skadet eller ikke fra dette programmet, og blir ikke brukt: programmet viser bokmål. Installer programmet på nytt for å få nynorsk.</source>
+        <translation>Fila med nynorsk, &quot;%1&quot;, er skadd eller ikkje frå dette programmet, og blir ikkje brukt: programmet viser bokmål. Installer programmet på nytt for å få nynorsk.</translation>
+    </message>
+</context>
+<context>
     <name>RunProgram</name>
     <message>
         <source>unntak 0x%1</source>
