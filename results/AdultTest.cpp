@@ -136,14 +136,6 @@ AdultTest::Key AdultTest::keyOf(std::string_view tag) const {
     return {tag, false};
 }
 
-std::string_view AdultTest::searchKey(std::string_view tag) const {
-    return keyOf(tag).text;
-}
-
-bool AdultTest::keyEndsTheNumber(std::string_view tag) const {
-    return keyOf(tag).endsTheNumber;
-}
-
 bool AdultTest::ErVoksen(std::string_view tag) const {
     const Key key = keyOf(tag);
     if (key.endsTheNumber && m_tables && key.text.size() >= ShortestEnding &&

@@ -44,11 +44,16 @@ class AdultTest {
     bool IsAdult(std::optional<std::int32_t> birthYear) const {
         return !birthYear || !IsLamb(*birthYear, m_thisYear);
     }
-    std::string_view searchKey(std::string_view tag) const;
     const std::string& dyhold() const { return m_dyhold; }
     const std::string& prodNr8() const { return m_prodNr8; }
-    // Whether the key must end the animal's number (a whole tag after the herd or prefix).
-    bool keyEndsTheNumber(std::string_view tag) const;
+
+    // The part of a tag looked for in the numbers, and whether it must end the animal's number
+    // (a whole tag after the herd or prefix).
+    struct Key {
+        std::string_view text;
+        bool endsTheNumber;
+    };
+    Key keyOf(std::string_view tag) const;
 
   private:
     struct Number {
@@ -56,11 +61,6 @@ class AdultTest {
         std::uint8_t size;
         std::int32_t birthYear;
     };
-    struct Key {
-        std::string_view text;
-        bool endsTheNumber;
-    };
-    Key keyOf(std::string_view tag) const;
     void indexSubstrings() const;
     void add(std::string_view substring, std::int32_t birthYear) const;
     void addEnding(std::string_view ending, std::int32_t birthYear);

@@ -185,19 +185,6 @@ ReadBackReport BuildReadBackReport(JobKind jobKind, std::istream& results, const
     return report;
 }
 
-void AddToHistory(WeightHistory& history, JobKind jobKind, std::istream& results,
-                  const AdultTest& adults) {
-    if (!IsWeighing(jobKind))
-        return;
-    AcceptedRecord accepted;
-    ForEachTextLine(results, [&](std::string_view line) {
-        if (!ReadResultRecord(jobKind, line, adults, accepted))
-            return;
-        if (const auto day = StickDay(accepted.date))
-            history.set(accepted.tag, {*day, static_cast<double>(accepted.weight)});
-    });
-}
-
 namespace fs = std::filesystem;
 
 namespace {

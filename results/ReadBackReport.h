@@ -97,10 +97,6 @@ ReadBackReport BuildReadBackReport(JobKind jobKind, std::istream& results, const
                                    int thisYear, const SentTags& sentTags,
                                    const WeightHistory& history);
 
-// Adds the weighings of an archived fetch (its Resultat.Txt) to the history, later ones winning.
-void AddToHistory(WeightHistory& history, JobKind jobKind, std::istream& results,
-                  const AdultTest& adults);
-
 // The report of an archived fetch (its Resultat.Txt), against the register given, the last send
 // of its job kind archived before it and the weighings archived before it; the job kind is read
 // from the folder's name. Throws std::runtime_error (Norwegian) for a folder that is no fetch.

@@ -12,6 +12,7 @@
 #include "common/SaveFile.h"
 #include "common/Translate.h"
 
+#include "ReferenceHistory.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>

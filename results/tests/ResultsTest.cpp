@@ -51,15 +51,22 @@ const AdultTest& Adults() {
     return test;
 }
 
+// One line of the upload file, as the program appends it.
+std::string LagWebLinje(JobKind jobKind, const AcceptedRecord& record) {
+    std::string line;
+    AppendWebLinje(line, jobKind, record);
+    return line;
+}
+
 } // namespace
 
 TEST(AdultTest, KeyAfterTheHerdNumberOrThePrefix) {
-    EXPECT_EQ(Adults().searchKey("123456700042"), "00042");
-    EXPECT_EQ(Adults().searchKey("234567890042"), "0042");
-    EXPECT_EQ(Adults().searchKey("1234567004"), "004"); // a short tag gives a short key
-    EXPECT_EQ(Adults().searchKey("999"), "999");
+    EXPECT_EQ(Adults().keyOf("123456700042").text, "00042");
+    EXPECT_EQ(Adults().keyOf("234567890042").text, "0042");
+    EXPECT_EQ(Adults().keyOf("1234567004").text, "004"); // a short tag gives a short key
+    EXPECT_EQ(Adults().keyOf("999").text, "999");
     const AdultTest bare(TheRegister(), "", "", ThisYear);
-    EXPECT_EQ(bare.searchKey("123456700042"), "123456700042");
+    EXPECT_EQ(bare.keyOf("123456700042").text, "123456700042");
 }
 
 TEST(AdultTest, FirstAnimalHoldingTheKeyDecides) {
