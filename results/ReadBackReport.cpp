@@ -1,8 +1,8 @@
 #include "results/ReadBackReport.h"
 
-#include "results/AdultTest.h"
 #include "results/ReportNumbers.h"
 #include "results/ResultRecord.h"
+#include "results/TagBirthYears.h"
 #include "results/TagTable.h"
 #include "results/UploadFile.h"
 #include "results/WeighingNorms.h"
@@ -175,9 +175,9 @@ std::string FiguresText(const std::string& who, const WeightFigures& figures) {
 
 } // namespace
 
-ReadBackReport BuildReadBackReport(JobKind jobKind, std::istream& results, const AdultTest& adults,
-                                   int thisYear, const SentTags& sentTags,
-                                   const WeightHistory& history) {
+ReadBackReport BuildReadBackReport(JobKind jobKind, std::istream& results,
+                                   const TagBirthYears& adults, int thisYear,
+                                   const SentTags& sentTags, const WeightHistory& history) {
     ReadBackReport report;
     ForEachReportRecord(
         jobKind, results, adults, thisYear, sentTags, history, report,
@@ -197,11 +197,11 @@ struct ArchivedContext {
     WeightHistory history;
 };
 
-AdultTest AdultsOfRegister(const fs::path& dataFolder, const Farm& farm) {
+TagBirthYears AdultsOfRegister(const fs::path& dataFolder, const Farm& farm) {
     bool found = false;
     std::size_t animals = 0;
-    return RegisterAdultTest(dataFolder / RegisterFileName, farm.dyhold, farm.prodNr8,
-                             farm.thisYear, found, animals);
+    return RegisterTagBirthYears(dataFolder / RegisterFileName, farm.dyhold, farm.prodNr8,
+                                 farm.thisYear, found, animals);
 }
 
 // The tags that lead the records of a read-back; none when it cannot be read.
@@ -221,7 +221,7 @@ TagTable TagsOfResults(const fs::path& file) {
 // as its tags need, and only their records are read whole.
 void AddEarlierWeights(const fs::path& dataFolder,
                        const std::vector<std::pair<std::string, JobKind>>& weighings,
-                       const fs::path& fetchResults, const AdultTest& adults,
+                       const fs::path& fetchResults, const TagBirthYears& adults,
                        WeightHistory& history) {
     const TagTable wanted = TagsOfResults(fetchResults);
     std::vector<bool> weighed(wanted.size());
@@ -254,7 +254,7 @@ void AddEarlierWeights(const fs::path& dataFolder,
 // Only what was archived before the fetch counts: the folders listed before its own, all of them
 // for a fetch whose folder is still being made. Of those, the fetches and this job's sends.
 ArchivedContext ContextBefore(const fs::path& dataFolder, const fs::path& fetchFolder,
-                              JobKind jobKind, const AdultTest& adults) {
+                              JobKind jobKind, const TagBirthYears& adults) {
     ArchivedContext context;
     context.jobKind = jobKind;
     const std::vector<std::string> archived =
@@ -279,7 +279,7 @@ ArchivedContext ContextBefore(const fs::path& dataFolder, const fs::path& fetchF
 }
 
 ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolder,
-                          const AdultTest& adults) {
+                          const TagBirthYears& adults) {
     const std::optional<JobKind> jobKind = ArchivedJobKind(fetchFolder, true);
     const fs::path results = fetchFolder / ResultFileName;
     std::error_code error;
@@ -302,7 +302,7 @@ void RequireOpen(const InputFile& results, const fs::path& file) {
 } // namespace
 
 ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path& fetchFolder,
-                                     const AdultTest& adults, int thisYear) {
+                                     const TagBirthYears& adults, int thisYear) {
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
     InputFile results(fetchFolder / ResultFileName);
     RequireOpen(results, fetchFolder / ResultFileName);
@@ -317,7 +317,7 @@ ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path&
 }
 
 void WriteArchivedReport(const fs::path& dataFolder, const fs::path& folderBeingMade,
-                         JobKind jobKind, const AdultTest& adults, int thisYear,
+                         JobKind jobKind, const TagBirthYears& adults, int thisYear,
                          ReadBackReport& counts) {
     const ArchivedContext context = ContextBefore(dataFolder, folderBeingMade, jobKind, adults);
     InputFile results(folderBeingMade / ResultFileName);
@@ -559,9 +559,9 @@ std::string ReportCsv(const ReadBackReport& report) {
     return csv.take();
 }
 
-void WriteReportCsv(JobKind jobKind, std::istream& results, const AdultTest& adults, int thisYear,
-                    const SentTags& sentTags, const WeightHistory& history, ReadBackReport& counts,
-                    const std::function<void(std::string_view)>& write) {
+void WriteReportCsv(JobKind jobKind, std::istream& results, const TagBirthYears& adults,
+                    int thisYear, const SentTags& sentTags, const WeightHistory& history,
+                    ReadBackReport& counts, const std::function<void(std::string_view)>& write) {
     CsvText csv(write);
     csv.header();
     ForEachReportRecord(jobKind, results, adults, thisYear, sentTags, history, counts,
@@ -574,7 +574,7 @@ void WriteReportCsv(JobKind jobKind, std::istream& results, const AdultTest& adu
 }
 
 void WriteReportFile(const fs::path& file, JobKind jobKind, std::istream& results,
-                     const AdultTest& adults, int thisYear, const SentTags& sentTags,
+                     const TagBirthYears& adults, int thisYear, const SentTags& sentTags,
                      const WeightHistory& history, ReadBackReport& counts) {
     SaveFileWriter writer(file);
     WriteReportCsv(jobKind, results, adults, thisYear, sentTags, history, counts,
@@ -592,7 +592,7 @@ std::string ReportSummary(const ReadBackReport& report) {
 void WriteReportTextOfArchivedFetch(std::ostream& out, const fs::path& dataFolder,
                                     const fs::path& fetchFolder, const Farm& farm) {
     const int thisYear = farm.thisYear;
-    const AdultTest adults = AdultsOfRegister(dataFolder, farm);
+    const TagBirthYears adults = AdultsOfRegister(dataFolder, farm);
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
     const auto pass = [&](ReadBackReport& report, ReportLists lists,
                           const std::function<void(const ReportRecordView&)>& onRecord) {

@@ -145,8 +145,8 @@ std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& regi
     for (SeasonLamb& lamb : lambs)
         byTag.emplace(lamb.tag, &lamb);
 
-    AdultTestsByYear adults(request.dataFolder / RegisterFileName, request.farm.dyhold,
-                            request.farm.prodNr8);
+    TagBirthYearsByYear adults(request.dataFolder / RegisterFileName, request.farm.dyhold,
+                               request.farm.prodNr8);
     AcceptedRecord accepted;
     // A weighing's records mostly share one date: it is read once.
     std::string lastDate;
@@ -154,7 +154,7 @@ std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& regi
     for (const ArchivedFetch& fetch : ArchivedFetches(request.dataFolder, year)) {
         if (fetch.year != year || !IsWeighing(fetch.jobKind))
             continue;
-        const AdultTest& test = adults.of(fetch.year);
+        const TagBirthYears& test = adults.of(fetch.year);
         lastDate.clear();
         const auto problem =
             ReadArchivedResults(request.dataFolder, fetch, [&](std::istream& results) {

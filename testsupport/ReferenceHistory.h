@@ -4,8 +4,8 @@
 // looks up only the tags of the fetch it reports on, the newest archived weighing first, and the
 // tests compare it with this.
 
-#include "results/AdultTest.h"
 #include "results/ResultRecord.h"
+#include "results/TagBirthYears.h"
 #include "results/WeightHistory.h"
 
 #include "stick/JobKind.h"
@@ -18,7 +18,7 @@ namespace flokk::testing {
 
 // Adds the weighings of an archived fetch (its Resultat.Txt) to the history, later ones winning.
 inline void AddToHistory(WeightHistory& history, JobKind jobKind, std::istream& results,
-                         const AdultTest& adults) {
+                         const TagBirthYears& adults) {
     if (!IsWeighing(jobKind))
         return;
     AcceptedRecord accepted;
