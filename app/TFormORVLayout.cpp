@@ -86,11 +86,13 @@ QGroupBox* jobGroup(const QString& name, const QString& title, QButtonGroup*& gr
     group->setObjectName(name + QStringLiteral("Group"));
     auto* layout = new QVBoxLayout(box);
     const QStringList captions = jobCaptionTexts();
-    for (int kind = 0; kind < captions.size(); ++kind) {
+    // A radio's id is its job kind's number, which the window reads back as the kind.
+    for (const flokk::JobKind kind : flokk::AllJobKinds) {
+        const int id = flokk::JobKindNumber(kind);
         auto* radio =
-            new QRadioButton(withMnemonic(captions[kind], QLatin1Char(JobMnemonics[kind])), box);
-        radio->setObjectName(name + QString::number(kind));
-        group->addButton(radio, kind);
+            new QRadioButton(withMnemonic(captions[id], QLatin1Char(JobMnemonics[id])), box);
+        radio->setObjectName(name + QString::number(id));
+        group->addButton(radio, id);
         layout->addWidget(radio);
     }
     return box;

@@ -22,16 +22,4 @@ std::string CutBeforeSemicolon(std::string& line) {
     return field;
 }
 
-std::string_view TabField(int n, std::string_view line) {
-    std::size_t start = 0;
-    for (int tab = 0; tab < n; ++tab) {
-        const std::size_t found = line.find('\t', start);
-        if (found == std::string_view::npos)
-            return {};
-        start = found + 1;
-    }
-    const std::size_t end = line.find('\t', start);
-    return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-}
-
 } // namespace flokk

@@ -14,8 +14,4 @@ std::string PadLeft(std::string_view text, char fill, int length);
 // line stays as it is, so the text after the last ";" is never a field.
 std::string CutBeforeSemicolon(std::string& line);
 
-// Field n (1 or more) of a tab-separated line: the text after the n-th tab up to the next tab or
-// the end of the line; empty when the line has fewer than n tabs.
-std::string_view TabField(int n, std::string_view line);
-
 } // namespace flokk

@@ -14,11 +14,6 @@ std::filesystem::path PathFromText(const std::string& utf8);
 // two separators (a network path) comes back wholly unchanged.
 std::string RemoveDoubleSeparators(std::string path, char separator);
 
-// The Windows rule, with the backslash.
-inline std::string RemoveDoubleBackslashes(std::string path) {
-    return RemoveDoubleSeparators(std::move(path), '\\');
-}
-
 // The rule with this platform's separator, for paths the program builds itself.
 std::string RemoveDoubleNativeSeparators(std::string path);
 

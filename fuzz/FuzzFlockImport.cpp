@@ -1,7 +1,9 @@
 #include "register/FlockImport.h"
 #include "register/FlockLine.h"
 
+#include "ReferenceFields.h"
 #include "ReferenceImport.h"
+#include "ReferenceRegister.h"
 
 #include "common/DateText.h"
 #include "common/FieldText.h"
@@ -25,13 +27,13 @@ std::string LineByLine(const std::string& text) {
             if (line.find('\r') != std::string_view::npos)
                 throw flokk::InvalidDateError(std::string(line)); // stops it as the import does
             if (line.size() > flokk::ShortestFlockLine &&
-                flokk::TextToInt(flokk::TabField(1, line)) == Producer)
+                flokk::TextToInt(flokk::testing::TabField(1, line)) == Producer)
                 flokk::testing::Prosess(list, line, Season2011.thisYear, Season2011.startYear);
         });
     } catch (const flokk::InvalidDateError&) {
         return "throws";
     }
-    return flokk::EncodeRegister(list);
+    return flokk::testing::EncodeRegister(list);
 }
 
 } // namespace
@@ -47,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& sheep : list.DyrLi)
             if (sheep.Nummer().size() != 6)
                 std::abort();
-        imported = flokk::EncodeRegister(list);
+        imported = flokk::testing::EncodeRegister(list);
     } catch (const flokk::FlockLineError&) {
         imported = "throws";
     }

@@ -1,5 +1,7 @@
 #include "register/Tdyra.h"
 
+#include "ReferenceRegister.h"
+
 #include <cstdlib>
 #include <sstream>
 
@@ -11,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     flokk::ForEachRegisterAnimal(in, [&list](const flokk::TsauO& sheep) { list.append(sheep); });
     if (list.Antall() != size / flokk::TsauRecordSize)
         std::abort();
-    const std::string bytes = flokk::EncodeRegister(list);
+    const std::string bytes = flokk::testing::EncodeRegister(list);
     std::istringstream again(bytes);
     std::size_t at = 0;
     bool same = true;

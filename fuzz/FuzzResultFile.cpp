@@ -1,5 +1,5 @@
-#include "results/AdultTest.h"
 #include "results/FetchResults.h"
+#include "results/TagBirthYears.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return list;
     }();
     // Built once: the register does not change from run to run.
-    static const flokk::AdultTest adults(animals, "1234567", "23456789", 2011);
+    static const flokk::TagBirthYears adults(animals, "1234567", "23456789", 2011);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     for (const flokk::JobKind job : flokk::AllJobKinds) {
         std::istringstream in(bytes);

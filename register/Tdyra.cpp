@@ -104,10 +104,6 @@ std::string EncodeAnimals(const Tdyra& list, std::size_t from, std::size_t to) {
 
 } // namespace
 
-std::string EncodeRegister(const Tdyra& list) {
-    return EncodeAnimals(list, 0, list.DyrLi.size());
-}
-
 void Tdyra::Lagre(const std::filesystem::path& filnavn) {
     // In pieces, so that saving takes no second copy of the register.
     constexpr std::size_t PieceAnimals = 4096;

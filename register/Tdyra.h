@@ -51,8 +51,7 @@ class Tdyra {
     void append(TsauO sheep) { DyrLi.push_back(std::move(sheep)); }
 };
 
-// The register file's bytes for a list, and the list of a register file's bytes.
-std::string EncodeRegister(const Tdyra& list);
+// The list of a register file's bytes.
 
 // The animals a register file holds, by its size: 0 when there is none to read (missing,
 // unreadable, no plain file, larger than a register is read).

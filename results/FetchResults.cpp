@@ -1,7 +1,7 @@
 #include "results/FetchResults.h"
 
-#include "results/AdultTest.h"
 #include "results/ResultRecord.h"
+#include "results/TagBirthYears.h"
 #include "results/UploadFile.h"
 
 #include "stick/JobKind.h"
@@ -66,11 +66,11 @@ template <typename OnRecord>
 std::size_t ForEachAcceptedRecord(std::istream& results, const FetchRequest& request,
                                   OnRecord&& onRecord) {
     static const Tdyra NoAnimals;
-    std::optional<AdultTest> own;
+    std::optional<TagBirthYears> own;
     if (!request.adults)
         own.emplace(request.register_ ? *request.register_ : NoAnimals, request.farm.dyhold,
                     request.farm.prodNr8, request.farm.thisYear);
-    const AdultTest& adults = request.adults ? *request.adults : *own;
+    const TagBirthYears& adults = request.adults ? *request.adults : *own;
     AcceptedRecord record;
     std::size_t accepted = 0;
     ForEachTextLine(results, [&](std::string_view resultLine) {

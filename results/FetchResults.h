@@ -32,13 +32,13 @@ struct ResultFileStamp {
 };
 bool IsNewResultFile(const std::filesystem::path& file, const ResultFileStamp& before);
 
-class AdultTest;
+class TagBirthYears;
 
 struct FetchRequest {
     JobKind jobKind = JobKind::SpringWeighing;
     const Tdyra* register_ = nullptr; // empty or none: every animal counts as adult
     Farm farm;
-    const AdultTest* adults = nullptr; // built from the register already: used instead of it
+    const TagBirthYears* adults = nullptr; // built from the register already: used instead of it
 };
 
 // Checks and corrects the records of a result file and gives the upload line of each accepted

@@ -1,7 +1,7 @@
 #include "results/FinishFetch.h"
 
-#include "results/AdultTest.h"
 #include "results/ReadBackReport.h"
+#include "results/TagBirthYears.h"
 #include "results/UploadFile.h"
 
 #include "stick/JobKind.h"
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 // The report of the fetch, and its files kept in the archive with the report beside them. What
 // goes wrong here never stops the fetch: the user is told after the fetch's own messages.
-void KeepInArchive(const FinishFetchRequest& request, const AdultTest& adults,
+void KeepInArchive(const FinishFetchRequest& request, const TagBirthYears& adults,
                    FetchReport& report) {
     std::vector<fs::path> files = {request.dataFolder / ResultFileName};
     if (report.uploaded > 0)
@@ -65,9 +65,9 @@ FetchReport FinishFetch(const FinishFetchRequest& request) {
 
     bool found = false;
     std::size_t animals = 0;
-    const AdultTest adults =
-        RegisterAdultTest(request.dataFolder / RegisterFileName, request.farm.dyhold,
-                          request.farm.prodNr8, request.farm.thisYear, found, animals);
+    const TagBirthYears adults =
+        RegisterTagBirthYears(request.dataFolder / RegisterFileName, request.farm.dyhold,
+                              request.farm.prodNr8, request.farm.thisYear, found, animals);
     if (!found && IsWeighing(request.jobKind))
         report.messages.push_back(NoRegisterForWeightsMessage());
     report.animals = static_cast<int>(animals);

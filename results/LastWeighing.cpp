@@ -1,8 +1,8 @@
 #include "results/LastWeighing.h"
 
-#include "results/AdultTest.h"
 #include "results/ReadBackReport.h"
 #include "results/ResultRecord.h"
+#include "results/TagBirthYears.h"
 
 #include "stick/JobKind.h"
 #include "stick/SendJob.h"
@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 std::optional<LastWeighing> LastWeighingOf(const fs::path& dataFolder,
                                            const std::vector<std::string>& tags,
-                                           const AdultTest& adults) {
+                                           const TagBirthYears& adults) {
     const std::vector<fs::path> fetches = ArchivedFolders(dataFolder, FetchedFolderEnding);
     for (auto folder = fetches.rbegin(); folder != fetches.rend(); ++folder) {
         const std::optional<JobKind> found = ArchivedJobKind(*folder, true);
@@ -58,9 +58,9 @@ std::optional<LastWeighing> LastWeighingOf(const SendRequest& request,
                                            const std::vector<std::string>& tags) {
     bool found = false;
     std::size_t animals = 0;
-    const AdultTest adults =
-        RegisterAdultTest(request.dataFolder / RegisterFileName, request.farm.dyhold,
-                          request.farm.prodNr8, request.farm.thisYear, found, animals);
+    const TagBirthYears adults =
+        RegisterTagBirthYears(request.dataFolder / RegisterFileName, request.farm.dyhold,
+                              request.farm.prodNr8, request.farm.thisYear, found, animals);
     return LastWeighingOf(request.dataFolder, tags, adults);
 }
 

@@ -8,7 +8,7 @@
 
 namespace flokk {
 
-class AdultTest;
+class TagBirthYears;
 struct SendRequest;
 
 // The weights the newest archived weighing read-back gave some animals: kilograms as its upload
@@ -23,7 +23,7 @@ struct LastWeighing {
 // read-back.
 std::optional<LastWeighing> LastWeighingOf(const std::filesystem::path& dataFolder,
                                            const std::vector<std::string>& tags,
-                                           const AdultTest& adults);
+                                           const TagBirthYears& adults);
 
 // The same for the animals a send would write, against the register in its data folder.
 std::optional<LastWeighing> LastWeighingOf(const SendRequest& request,

@@ -1,8 +1,8 @@
 #include "results/ReadBackReport.h"
 
-#include "results/AdultTest.h"
 #include "results/ReportNumbers.h"
 #include "results/ResultRecord.h"
+#include "results/TagBirthYears.h"
 #include "results/TagTable.h"
 #include "results/UploadFile.h"
 #include "results/WeighingNorms.h"
@@ -176,27 +176,14 @@ std::string FiguresText(const std::string& who, const WeightFigures& figures) {
 
 } // namespace
 
-ReadBackReport BuildReadBackReport(JobKind jobKind, std::istream& results, const AdultTest& adults,
-                                   int thisYear, const SentTags& sentTags,
-                                   const WeightHistory& history) {
+ReadBackReport BuildReadBackReport(JobKind jobKind, std::istream& results,
+                                   const TagBirthYears& adults, int thisYear,
+                                   const SentTags& sentTags, const WeightHistory& history) {
     ReadBackReport report;
     ForEachReportRecord(
         jobKind, results, adults, thisYear, sentTags, history, report,
         [&report](const ReportRecordView& record) { report.records.emplace_back(record); });
     return report;
-}
-
-void AddToHistory(WeightHistory& history, JobKind jobKind, std::istream& results,
-                  const AdultTest& adults) {
-    if (!IsWeighing(jobKind))
-        return;
-    AcceptedRecord accepted;
-    ForEachTextLine(results, [&](std::string_view line) {
-        if (!ReadResultRecord(jobKind, line, adults, accepted))
-            return;
-        if (const auto day = StickDay(accepted.date))
-            history.set(accepted.tag, {*day, static_cast<double>(accepted.weight)});
-    });
 }
 
 namespace fs = std::filesystem;
@@ -211,11 +198,11 @@ struct ArchivedContext {
     WeightHistory history;
 };
 
-AdultTest AdultsOfRegister(const fs::path& dataFolder, const Farm& farm) {
+TagBirthYears AdultsOfRegister(const fs::path& dataFolder, const Farm& farm) {
     bool found = false;
     std::size_t animals = 0;
-    return RegisterAdultTest(dataFolder / RegisterFileName, farm.dyhold, farm.prodNr8,
-                             farm.thisYear, found, animals);
+    return RegisterTagBirthYears(dataFolder / RegisterFileName, farm.dyhold, farm.prodNr8,
+                                 farm.thisYear, found, animals);
 }
 
 // The tags that lead the records of a read-back; none when it cannot be read.
@@ -235,7 +222,7 @@ TagTable TagsOfResults(const fs::path& file) {
 // as its tags need, and only their records are read whole.
 void AddEarlierWeights(const fs::path& dataFolder,
                        const std::vector<std::pair<std::string, JobKind>>& weighings,
-                       const fs::path& fetchResults, const AdultTest& adults,
+                       const fs::path& fetchResults, const TagBirthYears& adults,
                        WeightHistory& history) {
     const TagTable wanted = TagsOfResults(fetchResults);
     std::vector<bool> weighed(wanted.size());
@@ -268,7 +255,7 @@ void AddEarlierWeights(const fs::path& dataFolder,
 // Only what was archived before the fetch counts: the folders listed before its own, all of them
 // for a fetch whose folder is still being made. Of those, the fetches and this job's sends.
 ArchivedContext ContextBefore(const fs::path& dataFolder, const fs::path& fetchFolder,
-                              JobKind jobKind, const AdultTest& adults) {
+                              JobKind jobKind, const TagBirthYears& adults) {
     ArchivedContext context;
     context.jobKind = jobKind;
     const std::vector<std::string> archived =
@@ -293,7 +280,7 @@ ArchivedContext ContextBefore(const fs::path& dataFolder, const fs::path& fetchF
 }
 
 ArchivedContext ContextOf(const fs::path& dataFolder, const fs::path& fetchFolder,
-                          const AdultTest& adults) {
+                          const TagBirthYears& adults) {
     const std::optional<JobKind> jobKind = ArchivedJobKind(fetchFolder, true);
     const fs::path results = fetchFolder / ResultFileName;
     std::error_code error;
@@ -316,7 +303,7 @@ void RequireOpen(const InputFile& results, const fs::path& file) {
 } // namespace
 
 ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path& fetchFolder,
-                                     const AdultTest& adults, int thisYear) {
+                                     const TagBirthYears& adults, int thisYear) {
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
     ArchivedFile results(fetchFolder / ResultFileName);
     RequireOpen(results, fetchFolder / ResultFileName);
@@ -331,7 +318,7 @@ ReadBackReport ReportOfArchivedFetch(const fs::path& dataFolder, const fs::path&
 }
 
 void WriteArchivedReport(const fs::path& dataFolder, const fs::path& folderBeingMade,
-                         JobKind jobKind, const AdultTest& adults, int thisYear,
+                         JobKind jobKind, const TagBirthYears& adults, int thisYear,
                          ReadBackReport& counts) {
     const ArchivedContext context = ContextBefore(dataFolder, folderBeingMade, jobKind, adults);
     ArchivedFile results(folderBeingMade / ResultFileName);
@@ -578,9 +565,9 @@ std::string ReportCsv(const ReadBackReport& report) {
     return csv.take();
 }
 
-void WriteReportCsv(JobKind jobKind, std::istream& results, const AdultTest& adults, int thisYear,
-                    const SentTags& sentTags, const WeightHistory& history, ReadBackReport& counts,
-                    const std::function<void(std::string_view)>& write) {
+void WriteReportCsv(JobKind jobKind, std::istream& results, const TagBirthYears& adults,
+                    int thisYear, const SentTags& sentTags, const WeightHistory& history,
+                    ReadBackReport& counts, const std::function<void(std::string_view)>& write) {
     CsvText csv(write);
     csv.header();
     ForEachReportRecord(jobKind, results, adults, thisYear, sentTags, history, counts,
@@ -593,7 +580,7 @@ void WriteReportCsv(JobKind jobKind, std::istream& results, const AdultTest& adu
 }
 
 void WriteReportFile(const fs::path& file, JobKind jobKind, std::istream& results,
-                     const AdultTest& adults, int thisYear, const SentTags& sentTags,
+                     const TagBirthYears& adults, int thisYear, const SentTags& sentTags,
                      const WeightHistory& history, ReadBackReport& counts) {
     SaveFileWriter writer(file);
     WriteReportCsv(jobKind, results, adults, thisYear, sentTags, history, counts,
@@ -611,7 +598,7 @@ std::string ReportSummary(const ReadBackReport& report) {
 void WriteReportTextOfArchivedFetch(std::ostream& out, const fs::path& dataFolder,
                                     const fs::path& fetchFolder, const Farm& farm) {
     const int thisYear = farm.thisYear;
-    const AdultTest adults = AdultsOfRegister(dataFolder, farm);
+    const TagBirthYears adults = AdultsOfRegister(dataFolder, farm);
     const ArchivedContext context = ContextOf(dataFolder, fetchFolder, adults);
     const auto pass = [&](ReadBackReport& report, ReportLists lists,
                           const std::function<void(const ReportRecordView&)>& onRecord) {

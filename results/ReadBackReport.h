@@ -21,7 +21,7 @@
 
 namespace flokk {
 
-class AdultTest;
+class TagBirthYears;
 
 // What one record of a read-back came to. Text: std::string for a record kept, std::string_view
 // for one handed on while the file is read, whose texts live only for that call.
@@ -85,7 +85,7 @@ enum class ReportLists { Made, Left };
 // The report's one pass over Resultat.Txt, by the upload's own checks: each record to onRecord as
 // it is read (a large file is never held whole), the counts, lists and figures into the report,
 // whose records stay as they were.
-void ForEachReportRecord(JobKind jobKind, std::istream& results, const AdultTest& adults,
+void ForEachReportRecord(JobKind jobKind, std::istream& results, const TagBirthYears& adults,
                          int thisYear, const SentTags& sentTags, const WeightHistory& history,
                          ReadBackReport& report,
                          const std::function<void(const ReportRecordView&)>& onRecord,
@@ -93,20 +93,16 @@ void ForEachReportRecord(JobKind jobKind, std::istream& results, const AdultTest
 
 // Builds the report from Resultat.Txt by the upload's own checks. sentTags: the animals of the
 // last send of this job kind (Dyr.txt), empty when none is known.
-ReadBackReport BuildReadBackReport(JobKind jobKind, std::istream& results, const AdultTest& adults,
-                                   int thisYear, const SentTags& sentTags,
-                                   const WeightHistory& history);
-
-// Adds the weighings of an archived fetch (its Resultat.Txt) to the history, later ones winning.
-void AddToHistory(WeightHistory& history, JobKind jobKind, std::istream& results,
-                  const AdultTest& adults);
+ReadBackReport BuildReadBackReport(JobKind jobKind, std::istream& results,
+                                   const TagBirthYears& adults, int thisYear,
+                                   const SentTags& sentTags, const WeightHistory& history);
 
 // The report of an archived fetch (its Resultat.Txt), against the register given, the last send
 // of its job kind archived before it and the weighings archived before it; the job kind is read
 // from the folder's name. Throws std::runtime_error (Norwegian) for a folder that is no fetch.
 ReadBackReport ReportOfArchivedFetch(const std::filesystem::path& dataFolder,
                                      const std::filesystem::path& fetchFolder,
-                                     const AdultTest& adults, int thisYear);
+                                     const TagBirthYears& adults, int thisYear);
 
 // The report's words as Rapport.csv keeps them (UTF-8), in Bokmål whatever the farm's written
 // form: the file is data. Where the farmer reads one, ReportWord gives it.
@@ -134,7 +130,7 @@ constexpr const char* ReportFileName = "Rapport.csv";
 // without holding the records, whole or not at all; the counts, lists and figures go to counts.
 void WriteArchivedReport(const std::filesystem::path& dataFolder,
                          const std::filesystem::path& folderBeingMade, JobKind jobKind,
-                         const AdultTest& adults, int thisYear, ReadBackReport& counts);
+                         const TagBirthYears& adults, int thisYear, ReadBackReport& counts);
 
 // The same against the data folder's register, for the window and the command line.
 ReadBackReport ReportOfArchivedFetch(const std::filesystem::path& dataFolder,
@@ -171,13 +167,13 @@ std::string UploadWrittenAgainMessage(const std::filesystem::path& file);
 std::string ReportCsv(const ReadBackReport& report);
 // The same table from a result file in one pass, handed to write in large pieces (counts as for
 // ForEachReportRecord).
-void WriteReportCsv(JobKind jobKind, std::istream& results, const AdultTest& adults, int thisYear,
-                    const SentTags& sentTags, const WeightHistory& history, ReadBackReport& counts,
-                    const std::function<void(std::string_view)>& write);
+void WriteReportCsv(JobKind jobKind, std::istream& results, const TagBirthYears& adults,
+                    int thisYear, const SentTags& sentTags, const WeightHistory& history,
+                    ReadBackReport& counts, const std::function<void(std::string_view)>& write);
 
 // The same table written whole to a file, or not at all. Throws FileWriteError.
 void WriteReportFile(const std::filesystem::path& file, JobKind jobKind, std::istream& results,
-                     const AdultTest& adults, int thisYear, const SentTags& sentTags,
+                     const TagBirthYears& adults, int thisYear, const SentTags& sentTags,
                      const WeightHistory& history, ReadBackReport& counts);
 
 // The report of an archived fetch as text for a terminal (UTF-8), against the data folder's

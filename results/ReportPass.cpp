@@ -2,9 +2,9 @@
 
 #include "register/AgeRules.h"
 
-#include "results/AdultTest.h"
 #include "results/ReportNumbers.h"
 #include "results/ResultRecord.h"
+#include "results/TagBirthYears.h"
 #include "results/TagTable.h"
 #include "results/WeighingNorms.h"
 
@@ -111,7 +111,7 @@ class TimesRead {
 
 } // namespace
 
-void ForEachReportRecord(JobKind jobKind, std::istream& results, const AdultTest& adults,
+void ForEachReportRecord(JobKind jobKind, std::istream& results, const TagBirthYears& adults,
                          int thisYear, const SentTags& sentTags, const WeightHistory& history,
                          ReadBackReport& report,
                          const std::function<void(const ReportRecordView&)>& onRecord,

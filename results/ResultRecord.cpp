@@ -1,6 +1,6 @@
 #include "results/ResultRecord.h"
 
-#include "results/AdultTest.h"
+#include "results/TagBirthYears.h"
 
 #include "common/IntText.h"
 #include "common/Translate.h"
@@ -59,7 +59,7 @@ bool IsNumberShaped(std::string_view field) {
 enum class ReadFor { Report, Weight };
 
 template <ReadFor Purpose>
-RecordCheck Check(JobKind jobKind, std::string_view line, const AdultTest& adults,
+RecordCheck Check(JobKind jobKind, std::string_view line, const TagBirthYears& adults,
                   AcceptedRecord& record) {
     RecordCheck check;
     record.tag = CutField(line);
@@ -133,7 +133,7 @@ RecordCheck Check(JobKind jobKind, std::string_view line, const AdultTest& adult
 
 } // namespace
 
-RecordCheck CheckResultRecord(JobKind jobKind, std::string_view line, const AdultTest& adults,
+RecordCheck CheckResultRecord(JobKind jobKind, std::string_view line, const TagBirthYears& adults,
                               AcceptedRecord& record) {
     return Check<ReadFor::Report>(jobKind, line, adults, record);
 }
@@ -142,13 +142,13 @@ std::string ShownSkipReason(std::string_view reason) {
     return Tr("ResultRecord", std::string(reason).c_str());
 }
 
-bool ReadResultRecord(JobKind jobKind, std::string_view line, const AdultTest& adults,
+bool ReadResultRecord(JobKind jobKind, std::string_view line, const TagBirthYears& adults,
                       AcceptedRecord& record) {
     return Check<ReadFor::Weight>(jobKind, line, adults, record).skipped.empty();
 }
 
 std::optional<AcceptedRecord> ReadResultRecord(JobKind jobKind, std::string_view line,
-                                               const AdultTest& adults) {
+                                               const TagBirthYears& adults) {
     AcceptedRecord record;
     if (!ReadResultRecord(jobKind, line, adults, record))
         return std::nullopt;

@@ -10,7 +10,7 @@
 
 namespace flokk {
 
-class AdultTest;
+class TagBirthYears;
 
 // One record of Resultat.Txt that passed the tests of its job kind, with the values the upload
 // file takes (8-bit text as read). The texts are views into the line it was read from.
@@ -40,7 +40,7 @@ struct RecordCheck {
 };
 
 // The tests of ReadResultRecord with the reason of a failure.
-RecordCheck CheckResultRecord(JobKind jobKind, std::string_view line, const AdultTest& adults,
+RecordCheck CheckResultRecord(JobKind jobKind, std::string_view line, const TagBirthYears& adults,
                               AcceptedRecord& record);
 
 // A reason of CheckResultRecord's as the farmer reads it; Rapport.csv keeps the reason itself.
@@ -52,9 +52,9 @@ std::optional<std::int64_t> StickDay(std::string_view text);
 
 // The record of one line of Resultat.Txt for a job kind, or none when it fails a test.
 std::optional<AcceptedRecord> ReadResultRecord(JobKind jobKind, std::string_view line,
-                                               const AdultTest& adults);
+                                               const TagBirthYears& adults);
 // The same into a record the caller keeps; false when the line fails a test.
-bool ReadResultRecord(JobKind jobKind, std::string_view line, const AdultTest& adults,
+bool ReadResultRecord(JobKind jobKind, std::string_view line, const TagBirthYears& adults,
                       AcceptedRecord& record);
 
 } // namespace flokk

@@ -47,12 +47,6 @@ void AppendWebLinje(std::string& out, JobKind jobKind, const AcceptedRecord& rec
     }
 }
 
-std::string LagWebLinje(JobKind jobKind, const AcceptedRecord& record) {
-    std::string line;
-    AppendWebLinje(line, jobKind, record);
-    return line;
-}
-
 ProducerNumberNameError::ProducerNumberNameError(const std::string& prodNr)
     : std::runtime_error(Fill(Tr("UploadFile", "Produsentnummeret \"%1\" kan ikke brukes i et "
                                                "filnavn. Rett det på innstillingssida."),

@@ -12,7 +12,6 @@ namespace flokk {
 
 // One line of the registry's upload file (Windows-1252, without its end): 40 fields for a
 // weighing, 39 for a mating or a scanning.
-std::string LagWebLinje(JobKind jobKind, const AcceptedRecord& record);
 void AppendWebLinje(std::string& out, JobKind jobKind, const AcceptedRecord& record);
 
 // The weight in tenths of a kilogram, rounded to nearest with halves to even.

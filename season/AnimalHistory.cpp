@@ -25,13 +25,13 @@ ForEachHistoryReading(const std::filesystem::path& dataFolder, std::string_view 
                       const Farm& farm, const std::function<void(const HistoryReading&)>& onReading,
                       std::vector<std::string>* unreadable) {
     std::optional<int> lastBirthYear;
-    AdultTestsByYear adults(dataFolder / RegisterFileName, farm.dyhold, farm.prodNr8);
+    TagBirthYearsByYear adults(dataFolder / RegisterFileName, farm.dyhold, farm.prodNr8);
     std::optional<EarlierWeight> earlier; // the last weight taken
     HistoryReading reading;
     for (const ArchivedFetch& fetch : ArchivedFetches(dataFolder)) {
         if (!IsWeighing(fetch.jobKind))
             continue;
-        const AdultTest& test = adults.of(fetch.year);
+        const TagBirthYears& test = adults.of(fetch.year);
         AcceptedRecord accepted;
         // What could be read is given, and what could not is named.
         const auto problem = ReadArchivedResults(dataFolder, fetch, [&](std::istream& results) {

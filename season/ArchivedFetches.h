@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/AdultTest.h"
+#include "results/TagBirthYears.h"
 
 #include "stick/JobKind.h"
 
@@ -48,18 +48,19 @@ std::string UnreadableFetchesNote(const std::vector<std::string>& problems);
 constexpr const char* UnreadableFetchWord = FLOKK_TEXT("ArchivedFetches", "kunne ikke leses");
 std::string UnreadableFetchCell();
 
-// The register's adult tests by season: an animal is a lamb in the year it was born, and a
-// fetch's weights were corrected by the lambs of its own year.
-class AdultTestsByYear {
+// The register's birth years by season, each judging lambs by its year: an animal is a lamb in the
+// year it was born, and a fetch's weights were corrected by the lambs of its own year.
+class TagBirthYearsByYear {
   public:
-    AdultTestsByYear(std::filesystem::path registerFile, std::string dyhold, std::string prodNr8);
-    const AdultTest& of(int year);
+    TagBirthYearsByYear(std::filesystem::path registerFile, std::string dyhold,
+                        std::string prodNr8);
+    const TagBirthYears& of(int year);
     bool registerFound() const { return m_found; }
 
   private:
     std::filesystem::path m_registerFile;
     std::string m_dyhold, m_prodNr8;
-    std::map<int, AdultTest> m_tests;
+    std::map<int, TagBirthYears> m_tests;
     bool m_found = false;
 };
 

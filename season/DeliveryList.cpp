@@ -255,8 +255,8 @@ std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& regi
     for (SeasonLamb& lamb : lambs)
         byTag.emplace(lamb.tag, &lamb);
 
-    AdultTestsByYear adults(request.dataFolder / RegisterFileName, request.farm.dyhold,
-                            request.farm.prodNr8);
+    TagBirthYearsByYear adults(request.dataFolder / RegisterFileName, request.farm.dyhold,
+                               request.farm.prodNr8);
     AcceptedRecord accepted;
     // A weighing's records mostly share one date: it is read once.
     std::string lastDate;
@@ -268,7 +268,7 @@ std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& regi
                             fetch.jobKind != JobKind::SpringWeighing;
         if ((fetch.year != year && !winter) || !IsWeighing(fetch.jobKind))
             continue;
-        const AdultTest& test = adults.of(fetch.year);
+        const TagBirthYears& test = adults.of(fetch.year);
         lastDate.clear();
         const auto problem =
             ReadArchivedResults(request.dataFolder, fetch, [&](std::istream& results) {

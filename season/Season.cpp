@@ -2,9 +2,9 @@
 
 #include "season/ArchivedFetches.h"
 
-#include "results/AdultTest.h"
 #include "results/ReportNumbers.h"
 #include "results/ResultRecord.h"
+#include "results/TagBirthYears.h"
 
 #include "register/Tdyra.h"
 #include "stick/JobKind.h"
@@ -38,7 +38,7 @@ struct WeightRead {
 // their weighing before (a lamb is weighed first in the year it is born, so the year's own
 // weighings hold every weighing before). history gains this fetch's weights, and holds each
 // animal its weighings read, with a weight or without.
-void CountTheFetch(const ArchivedFetch& fetch, std::istream& results, const AdultTest& adults,
+void CountTheFetch(const ArchivedFetch& fetch, std::istream& results, const TagBirthYears& adults,
                    WeightHistory& history, SeasonFetch& row) {
     const bool weighing = IsWeighing(fetch.jobKind);
     ReadBackReport report;
@@ -77,7 +77,7 @@ void CountTheFetch(const ArchivedFetch& fetch, std::istream& results, const Adul
 // The fetch's row of the season; one that cannot be read is named as such in the problems, not
 // counted as one that read nothing.
 SeasonFetch FetchOfTheSeason(const fs::path& dataFolder, const ArchivedFetch& fetch,
-                             const AdultTest& adults, WeightHistory& history,
+                             const TagBirthYears& adults, WeightHistory& history,
                              std::vector<std::string>& problems) {
     SeasonFetch row;
     row.date = fetch.date;
@@ -96,7 +96,7 @@ SeasonFetch FetchOfTheSeason(const fs::path& dataFolder, const ArchivedFetch& fe
 // Each animal's last reading before the season, from the newest weighing back, until every
 // animal has one: an archive of many years is mostly left unread.
 void FindLastReadings(const fs::path& dataFolder, const std::vector<ArchivedFetch>& fetches,
-                      int year, AdultTestsByYear& adults, std::vector<NotSeenAnimal>& animals,
+                      int year, TagBirthYearsByYear& adults, std::vector<NotSeenAnimal>& animals,
                       std::vector<std::string>& problems) {
     std::unordered_map<std::string, NotSeenAnimal*> wanted;
     for (NotSeenAnimal& animal : animals)
@@ -105,7 +105,7 @@ void FindLastReadings(const fs::path& dataFolder, const std::vector<ArchivedFetc
     for (auto fetch = fetches.rbegin(); fetch != fetches.rend() && !wanted.empty(); ++fetch) {
         if (fetch->year >= year || !IsWeighing(fetch->jobKind))
             continue;
-        const AdultTest& test = adults.of(fetch->year);
+        const TagBirthYears& test = adults.of(fetch->year);
         std::unordered_map<NotSeenAnimal*, double> found; // the last in the file counts
         AcceptedRecord accepted;
         const auto problem = ReadArchivedResults(dataFolder, *fetch, [&](std::istream& results) {
@@ -162,8 +162,8 @@ SeasonOverview SeasonOf(const SeasonRequest& request) {
     SeasonOverview season;
     const int year = request.farm.thisYear;
     season.year = year;
-    AdultTestsByYear adults(request.dataFolder / RegisterFileName, request.farm.dyhold,
-                            request.farm.prodNr8);
+    TagBirthYearsByYear adults(request.dataFolder / RegisterFileName, request.farm.dyhold,
+                               request.farm.prodNr8);
     // The later years' fetches are nothing to the season.
     const std::vector<ArchivedFetch> fetches = ArchivedFetches(request.dataFolder, year);
     WeightHistory history; // holds each animal a weighing of the year read

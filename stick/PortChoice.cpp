@@ -35,7 +35,7 @@ bool MeetsPortChoice(int choice, const TsauO& sheep, int thisYear) {
 }
 
 PortList::PortList(const std::array<int, 3>& choices)
-    : m_entries{{{choices[0], 0, "1"}, {choices[2], 0, "3"}, {choices[1], 0, "2"}}} {
+    : m_entries{{{choices[0], "1"}, {choices[2], "3"}, {choices[1], "2"}}} {
     if (choices[0] == 0)
         std::swap(m_entries[0], m_entries[2]);
     else if (choices[2] == 0)

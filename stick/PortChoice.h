@@ -23,7 +23,6 @@ class PortList {
 
     struct TVelgOb {
         int Boks;          // the item chosen in the port's box, -1 for none
-        int Verdi;         // passed along, never read
         std::string Tekst; // the port number, "1", "2" or "3"
     };
     const std::array<TVelgOb, 3>& entries() const { return m_entries; }

@@ -7,6 +7,8 @@
 #include "common/ShellFolder.h"
 #include "register/FlockImport.h"
 
+#include "ReferenceRegister.h"
+
 #include <QCommandLinkButton>
 #include <QDir>
 #include <QFile>
@@ -65,7 +67,7 @@ class TestFormImport : public FormFixture {
         const flokk::Tdyra expected = flokk::ReadFlockFile(fixture, 1234567890, {2011, 2011});
         QFile written(registerPath());
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll().toStdString(), flokk::EncodeRegister(expected));
+        QCOMPARE(written.readAll().toStdString(), flokk::testing::EncodeRegister(expected));
     }
 
     void aFreshFileIsImportedWithoutAQuestion() {

@@ -9,6 +9,7 @@
 #include "season/AnimalHistory.h"
 #include "stick/SendJob.h"
 
+#include "ReferenceRegister.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,14 @@
 #include "common/FieldText.h"
 #include "common/PathText.h"
 
+#include "ReferenceFields.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 using namespace flokk;
+using namespace flokk::testing;
 
 TEST(PadLeft, FillsButNeverCuts) {
     EXPECT_EQ(PadLeft("123", '0', 6), "000123");
@@ -84,7 +87,7 @@ TEST(RemoveDoubleBackslashes, ShrinksRunsButLeavesNetworkPaths) {
         {"C:\\\\", "C:\\"},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(RemoveDoubleBackslashes(row.path), row.cleaned) << row.path;
+        EXPECT_EQ(RemoveDoubleSeparators(row.path, '\\'), row.cleaned) << row.path;
     EXPECT_EQ(RemoveDoubleSeparators("/home/ola//Skrivebord///Dozozez1.Txt", '/'),
               "/home/ola/Skrivebord/Dozozez1.Txt");
 }

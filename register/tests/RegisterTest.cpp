@@ -15,7 +15,9 @@
 #include "common/SaveFile.h"
 #include "common/Translate.h"
 
+#include "ReferenceFields.h"
 #include "ReferenceImport.h"
+#include "ReferenceRegister.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "results/ReadBackReport.h"
-#include "results/AdultTest.h"
 #include "results/FinishFetch.h"
 #include "results/LastWeighing.h"
 #include "results/ResultRecord.h"
+#include "results/TagBirthYears.h"
 #include "results/WeighingNorms.h"
 
 #include "stick/SendJob.h"
@@ -12,6 +12,7 @@
 #include "common/SaveFile.h"
 #include "common/Translate.h"
 
+#include "ReferenceHistory.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -29,9 +30,9 @@ namespace {
 constexpr int ThisYear = 2011;
 
 // 000042 is this year's lamb, 000043 an adult; 000044 was sent but is never read here.
-const AdultTest& Adults() {
-    static const AdultTest test = [] {
-        AdultTest adults(3, "1234567", "23456789", ThisYear);
+const TagBirthYears& Adults() {
+    static const TagBirthYears test = [] {
+        TagBirthYears adults(3, "1234567", "23456789", ThisYear);
         for (auto [number, year] :
              {std::pair{"000042", 2011}, {"000043", 2008}, {"000044", 2009}}) {
             TsauO sheep;

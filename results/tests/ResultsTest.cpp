@@ -1,8 +1,8 @@
-#include "results/AdultTest.h"
 #include "results/FetchResults.h"
 #include "results/FinishFetch.h"
 #include "results/ReportNumbers.h"
 #include "results/ResultRecord.h"
+#include "results/TagBirthYears.h"
 #include "results/UploadFile.h"
 
 #include "common/FieldText.h"
@@ -46,23 +46,30 @@ const Tdyra& TheRegister() {
     return list;
 }
 
-const AdultTest& Adults() {
-    static const AdultTest test(TheRegister(), "1234567", "23456789", ThisYear);
+const TagBirthYears& Adults() {
+    static const TagBirthYears test(TheRegister(), "1234567", "23456789", ThisYear);
     return test;
+}
+
+// One line of the upload file, as the program appends it.
+std::string LagWebLinje(JobKind jobKind, const AcceptedRecord& record) {
+    std::string line;
+    AppendWebLinje(line, jobKind, record);
+    return line;
 }
 
 } // namespace
 
-TEST(AdultTest, KeyAfterTheHerdNumberOrThePrefix) {
-    EXPECT_EQ(Adults().searchKey("123456700042"), "00042");
-    EXPECT_EQ(Adults().searchKey("234567890042"), "0042");
-    EXPECT_EQ(Adults().searchKey("1234567004"), "004"); // a short tag gives a short key
-    EXPECT_EQ(Adults().searchKey("999"), "999");
-    const AdultTest bare(TheRegister(), "", "", ThisYear);
-    EXPECT_EQ(bare.searchKey("123456700042"), "123456700042");
+TEST(TagBirthYears, KeyAfterTheHerdNumberOrThePrefix) {
+    EXPECT_EQ(Adults().keyOf("123456700042").text, "00042");
+    EXPECT_EQ(Adults().keyOf("234567890042").text, "0042");
+    EXPECT_EQ(Adults().keyOf("1234567004").text, "004"); // a short tag gives a short key
+    EXPECT_EQ(Adults().keyOf("999").text, "999");
+    const TagBirthYears bare(TheRegister(), "", "", ThisYear);
+    EXPECT_EQ(bare.keyOf("123456700042").text, "123456700042");
 }
 
-TEST(AdultTest, FirstAnimalHoldingTheKeyDecides) {
+TEST(TagBirthYears, FirstAnimalHoldingTheKeyDecides) {
     struct Row {
         const char* tag;
         bool adult;
@@ -78,14 +85,14 @@ TEST(AdultTest, FirstAnimalHoldingTheKeyDecides) {
     };
     for (const auto& row : rows)
         EXPECT_EQ(Adults().ErVoksen(row.tag), row.adult) << row.tag;
-    const AdultTest empty(Tdyra{}, "1234567", "", ThisYear);
+    const TagBirthYears empty(Tdyra{}, "1234567", "", ThisYear);
     EXPECT_TRUE(empty.ErVoksen("123456700042"));
 
     // Numbers that are not all digits (a register written from odd text) are found as well.
     const Tdyra odd = RegisterOf({{"0000-5", 2011}, {"00A-5", 2009}});
-    const AdultTest oddTest(odd, "", "", ThisYear);
+    const TagBirthYears oddTest(odd, "", "", ThisYear);
     EXPECT_FALSE(oddTest.ErVoksen("-5"));
-    const AdultTest oddHerd(odd, "1234567", "", ThisYear);
+    const TagBirthYears oddHerd(odd, "1234567", "", ThisYear);
     EXPECT_FALSE(oddHerd.ErVoksen("1234567000-5"));
     EXPECT_TRUE(oddHerd.ErVoksen("123456700A-5"));
     EXPECT_TRUE(oddTest.ErVoksen("A-5"));
@@ -95,9 +102,9 @@ TEST(AdultTest, FirstAnimalHoldingTheKeyDecides) {
 
 // The tag was made from the end of the number: a lamb whose number merely holds the key does not
 // decide for the adult whose number ends with it.
-TEST(AdultTest, AWholeTagIsFoundByTheEndOfTheNumber) {
+TEST(TagBirthYears, AWholeTagIsFoundByTheEndOfTheNumber) {
     const Tdyra animals = RegisterOf({{"000420", 2011}, {"000042", 2010}, {"004200", 2011}});
-    const AdultTest adults(animals, "1234567", "23456789", ThisYear);
+    const TagBirthYears adults(animals, "1234567", "23456789", ThisYear);
     struct Row {
         const char* tag;
         bool adult;
@@ -113,7 +120,7 @@ TEST(AdultTest, AWholeTagIsFoundByTheEndOfTheNumber) {
         EXPECT_EQ(adults.ErVoksen(row.tag), row.adult) << row.tag;
 }
 
-TEST(AdultTest, TablesAndMapAgree) {
+TEST(TagBirthYears, TablesAndMapAgree) {
     std::mt19937 random(6);
     Tdyra animals;
     for (int i = 0; i < 3000; ++i) {
@@ -125,8 +132,8 @@ TEST(AdultTest, TablesAndMapAgree) {
         sheep.Sau.FodAr = 2009 + static_cast<int>(random() % 3);
         animals.append(std::move(sheep));
     }
-    const AdultTest tables(animals, "1234567", "23456789", ThisYear, 0);
-    const AdultTest map(animals, "1234567", "23456789", ThisYear, animals.Antall() + 1);
+    const TagBirthYears tables(animals, "1234567", "23456789", ThisYear, 0);
+    const TagBirthYears map(animals, "1234567", "23456789", ThisYear, animals.Antall() + 1);
     for (int i = 0; i < 20000; ++i) {
         const std::string key = std::to_string(random() % 1000000).substr(0, 1 + random() % 6);
         for (const std::string& tag : {"1234567" + PadLeft(key, '0', 5), key, "x" + key}) {

@@ -1,4 +1,4 @@
-#include "results/AdultTest.h"
+#include "results/TagBirthYears.h"
 
 #include "common/IntText.h"
 
@@ -25,15 +25,16 @@ constexpr std::size_t TagLength = 12;
 
 } // namespace
 
-AdultTest::AdultTest(const Tdyra& register_, std::string dyhold, std::string prodNr8, int thisYear,
-                     std::size_t tablesFrom)
-    : AdultTest(register_.Antall(), std::move(dyhold), std::move(prodNr8), thisYear, tablesFrom) {
+TagBirthYears::TagBirthYears(const Tdyra& register_, std::string dyhold, std::string prodNr8,
+                             int thisYear, std::size_t tablesFrom)
+    : TagBirthYears(register_.Antall(), std::move(dyhold), std::move(prodNr8), thisYear,
+                    tablesFrom) {
     for (const auto& sheep : register_.DyrLi)
         addAnimal(sheep);
 }
 
-AdultTest::AdultTest(std::size_t animals, std::string dyhold, std::string prodNr8, int thisYear,
-                     std::size_t tablesFrom)
+TagBirthYears::TagBirthYears(std::size_t animals, std::string dyhold, std::string prodNr8,
+                             int thisYear, std::size_t tablesFrom)
     : m_tables(animals >= tablesFrom && animals > 0), m_dyhold(std::move(dyhold)),
       m_prodNr8(std::move(prodNr8)), m_thisYear(thisYear) {
     m_numbers.reserve(animals);
@@ -48,7 +49,7 @@ AdultTest::AdultTest(std::size_t animals, std::string dyhold, std::string prodNr
 }
 
 // Register order: the first animal holding a substring, or ending with one, keeps it.
-void AdultTest::addAnimal(const TsauO& sheep) {
+void TagBirthYears::addAnimal(const TsauO& sheep) {
     const std::string number = sheep.Nummer();
     Number kept{
         {}, static_cast<std::uint8_t>(std::min(number.size(), LongestNumber)), sheep.Sau.FodAr};
@@ -59,7 +60,7 @@ void AdultTest::addAnimal(const TsauO& sheep) {
             addEnding(std::string_view(number).substr(number.size() - length), sheep.Sau.FodAr);
 }
 
-void AdultTest::addEnding(std::string_view ending, std::int32_t birthYear) {
+void TagBirthYears::addEnding(std::string_view ending, std::int32_t birthYear) {
     if (const std::int64_t value = m_tables ? DigitsValue(ending) : -1; value >= 0) {
         const std::size_t table = ending.size() - ShortestEnding;
         const auto at = static_cast<std::size_t>(value);
@@ -73,7 +74,7 @@ void AdultTest::addEnding(std::string_view ending, std::int32_t birthYear) {
     m_otherEndingBirthYear.try_emplace(SubstringKey(ending), birthYear);
 }
 
-const std::int32_t* AdultTest::findEnding(std::string_view key) const {
+const std::int32_t* TagBirthYears::findEnding(std::string_view key) const {
     if (key.size() < ShortestEnding || key.size() > LongestEnding)
         return nullptr;
     if (const std::int64_t value = m_tables ? DigitsValue(key) : -1; value >= 0) {
@@ -86,7 +87,7 @@ const std::int32_t* AdultTest::findEnding(std::string_view key) const {
     return other == m_otherEndingBirthYear.end() ? nullptr : &other->second;
 }
 
-void AdultTest::indexSubstrings() const {
+void TagBirthYears::indexSubstrings() const {
     m_indexed = true;
     std::size_t size = 1;
     for (std::size_t length = 1; length <= LongestNumber && m_tables; ++length) {
@@ -102,7 +103,7 @@ void AdultTest::indexSubstrings() const {
     }
 }
 
-void AdultTest::add(std::string_view substring, std::int32_t birthYear) const {
+void TagBirthYears::add(std::string_view substring, std::int32_t birthYear) const {
     if (const std::int64_t value = m_tables ? DigitsValue(substring) : -1; value >= 0) {
         auto& found = m_digitsFound[substring.size()][static_cast<std::size_t>(value)];
         if (!found) {
@@ -114,7 +115,7 @@ void AdultTest::add(std::string_view substring, std::int32_t birthYear) const {
     m_otherBirthYear.try_emplace(SubstringKey(substring), birthYear);
 }
 
-const std::int32_t* AdultTest::find(std::string_view key) const {
+const std::int32_t* TagBirthYears::find(std::string_view key) const {
     if (key.empty() || key.size() > LongestNumber)
         return nullptr;
     if (!m_indexed)
@@ -128,7 +129,7 @@ const std::int32_t* AdultTest::find(std::string_view key) const {
     return other == m_otherBirthYear.end() ? nullptr : &other->second;
 }
 
-AdultTest::Key AdultTest::keyOf(std::string_view tag) const {
+TagBirthYears::Key TagBirthYears::keyOf(std::string_view tag) const {
     if (!m_dyhold.empty() && tag.starts_with(m_dyhold))
         return {tag.substr(std::min<std::size_t>(7, tag.size()), 5), tag.size() == TagLength};
     if (!m_prodNr8.empty() && tag.starts_with(m_prodNr8))
@@ -136,15 +137,7 @@ AdultTest::Key AdultTest::keyOf(std::string_view tag) const {
     return {tag, false};
 }
 
-std::string_view AdultTest::searchKey(std::string_view tag) const {
-    return keyOf(tag).text;
-}
-
-bool AdultTest::keyEndsTheNumber(std::string_view tag) const {
-    return keyOf(tag).endsTheNumber;
-}
-
-bool AdultTest::ErVoksen(std::string_view tag) const {
+bool TagBirthYears::ErVoksen(std::string_view tag) const {
     const Key key = keyOf(tag);
     if (key.endsTheNumber && m_tables && key.text.size() >= ShortestEnding &&
         key.text.size() <= LongestEnding)
@@ -156,21 +149,21 @@ bool AdultTest::ErVoksen(std::string_view tag) const {
     return IsAdult(BirthYear(tag));
 }
 
-std::optional<std::int32_t> AdultTest::BirthYear(std::string_view tag) const {
+std::optional<std::int32_t> TagBirthYears::BirthYear(std::string_view tag) const {
     const Key key = keyOf(tag);
     const std::int32_t* birthYear = key.endsTheNumber ? findEnding(key.text) : find(key.text);
     return birthYear ? std::optional<std::int32_t>(*birthYear) : std::nullopt;
 }
 
-AdultTest RegisterAdultTest(const std::filesystem::path& registerFile, const std::string& dyhold,
-                            const std::string& prodNr8, int thisYear, bool& found,
-                            std::size_t& animals) {
+TagBirthYears RegisterTagBirthYears(const std::filesystem::path& registerFile,
+                                    const std::string& dyhold, const std::string& prodNr8,
+                                    int thisYear, bool& found, std::size_t& animals) {
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::is_regular_file(registerFile, error)
                                      ? std::filesystem::file_size(registerFile, error)
                                      : 0;
-    AdultTest adults(error ? 0 : static_cast<std::size_t>(bytes / TsauRecordSize), dyhold, prodNr8,
-                     thisYear);
+    TagBirthYears adults(error ? 0 : static_cast<std::size_t>(bytes / TsauRecordSize), dyhold,
+                         prodNr8, thisYear);
     animals = 0;
     found = ForEachRegisterAnimal(registerFile, [&](const TsauO& sheep) {
         adults.addAnimal(sheep);

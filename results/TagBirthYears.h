@@ -15,24 +15,25 @@
 
 namespace flokk {
 
-// ErVoksen: whether a tag number read from the stick belongs to an adult animal. The key is the
+// The birth year of the animal a tag read from the stick belongs to, and by it whether that
+// animal is an adult (ErVoksen), from the register. The key is the
 // individual part of the tag (after the herd number or the producer prefix, else the whole tag).
 // A whole twelve-character tag was built from the end of the animal's number, so the first animal
 // in register order whose number ends with the key decides by its birth year; for a shorter tag or
 // a whole-tag key, where the key sits in the number is unknown, the first number holding it. An
 // animal the register does not hold counts as adult. The index of substrings is made at the
-// first lookup that needs it (a read-back of whole tags never does), so one test is for one
+// first lookup that needs it (a read-back of whole tags never does), so one table is for one
 // thread at a time.
-class AdultTest {
+class TagBirthYears {
   public:
     // Indexes every substring of every number once, so a lookup never scans the register. From
     // tablesFrom animals on, substrings of digits go to flat tables instead of the map.
-    AdultTest(const Tdyra& register_, std::string dyhold, std::string prodNr8, int thisYear,
-              std::size_t tablesFrom = 4096);
+    TagBirthYears(const Tdyra& register_, std::string dyhold, std::string prodNr8, int thisYear,
+                  std::size_t tablesFrom = 4096);
     // An empty test for about this many animals, to be given them one by one in register order
     // (a register read as a stream is never held whole).
-    AdultTest(std::size_t animals, std::string dyhold, std::string prodNr8, int thisYear,
-              std::size_t tablesFrom = 4096);
+    TagBirthYears(std::size_t animals, std::string dyhold, std::string prodNr8, int thisYear,
+                  std::size_t tablesFrom = 4096);
     void addAnimal(const TsauO& sheep);
 
     // The same as IsAdult(BirthYear(tag)), from the endings' tables where the key ends the
@@ -44,11 +45,16 @@ class AdultTest {
     bool IsAdult(std::optional<std::int32_t> birthYear) const {
         return !birthYear || !IsLamb(*birthYear, m_thisYear);
     }
-    std::string_view searchKey(std::string_view tag) const;
     const std::string& dyhold() const { return m_dyhold; }
     const std::string& prodNr8() const { return m_prodNr8; }
-    // Whether the key must end the animal's number (a whole tag after the herd or prefix).
-    bool keyEndsTheNumber(std::string_view tag) const;
+
+    // The part of a tag looked for in the numbers, and whether it must end the animal's number
+    // (a whole tag after the herd or prefix).
+    struct Key {
+        std::string_view text;
+        bool endsTheNumber;
+    };
+    Key keyOf(std::string_view tag) const;
 
   private:
     struct Number {
@@ -56,11 +62,6 @@ class AdultTest {
         std::uint8_t size;
         std::int32_t birthYear;
     };
-    struct Key {
-        std::string_view text;
-        bool endsTheNumber;
-    };
-    Key keyOf(std::string_view tag) const;
     void indexSubstrings() const;
     void add(std::string_view substring, std::int32_t birthYear) const;
     void addEnding(std::string_view ending, std::int32_t birthYear);
@@ -85,10 +86,10 @@ class AdultTest {
     int m_thisYear;
 };
 
-// The adult test of a register file, read as a stream: a large flock is never held whole.
-// found: whether there is a register; animals: how many it held.
-AdultTest RegisterAdultTest(const std::filesystem::path& registerFile, const std::string& dyhold,
-                            const std::string& prodNr8, int thisYear, bool& found,
-                            std::size_t& animals);
+// The birth years of a register file's animals, read as a stream: a large flock is never held
+// whole. found: whether there is a register; animals: how many it held.
+TagBirthYears RegisterTagBirthYears(const std::filesystem::path& registerFile,
+                                    const std::string& dyhold, const std::string& prodNr8,
+                                    int thisYear, bool& found, std::size_t& animals);
 
 } // namespace flokk
