@@ -20,15 +20,16 @@ namespace flokk::samples {
 
 namespace {
 
-// Figures of Norwegian sheep (Norsk kvit sau) in round numbers, as Animalia's sheep recording
-// (Sauekontrollen) and NLR's advice give them:
-// - lambing mostly from mid-April to mid-May, the ewes let out to the hill pasture in June and
-//   gathered in September;
-// - a lamb weighs 4 to 5 kg at birth and gains about 300 to 340 g a day to the spring weighing
-//   (the recording's mean is 332 to 344 g, see results/WeighingNorms.h);
-// - on the hill pasture a lamb gains about 230 to 270 g a day, so that it weighs 35 to 50 kg
-//   live at the gathering;
-// - a grown ewe weighs 65 to 90 kg.
+// Figures of Norwegian sheep (Norsk kvit sau):
+// - Animalia, Sauekontrollen's yearly figures for 2019 and 2020: lambs are about 40 days old when
+//   let out to the hill pasture (46 in the late spring of 2020), and gain 332 to 344 g a day from
+//   birth to the spring weighing. The sample's lambs gain 300 to 320 g, a little under that mean,
+//   weighed on 20 June at 37 to 66 days: 15 to 27 kg.
+// - Animalia's classification, seasons 2019 to 2021: a lamb's mean carcass is about 18.8 kg,
+//   which at the dressing of season/SlaughterNorms.h (42 to 45 %) is 42 to 45 kg live. The
+//   sample's lambs gain 230 to 270 g a day on the hill and weigh 35 to 50 kg at the gathering.
+// - Our own round figures, from no source: a lamb's birth weight of 4 to 5 kg, lambing from
+//   15 April to 14 May, and a grown ewe's 65 to 90 kg.
 // Each lamb grows by one figure of its own (0: the weakest, 1: the strongest), born heavier and
 // gaining more in spring and on the hill alike.
 constexpr double BirthKilograms(double strength) {
