@@ -1,7 +1,9 @@
 // The transfer utility's stand-in:
 //   DIVaze.exe -s PROG [DYR] /nw      load a job into the stick
 //   DIVaze.exe -g RESULT /nw          fetch the stick's records
-//   DIVaze.exe --arbeid [--antall N] [--seed S] [--dato DD/MM/ÅÅÅÅ]   do the work in the barn
+//   DIVaze.exe --arbeid [--antall N] [--seed S] [--dato DD/MM/ÅÅÅÅ] [--vekter FIL]
+//                                     do the work in the barn (the weights of FIL where it has
+//                                     them)
 //   DIVaze.exe --frakoblet            the next transfer finds no stick
 //   DIVaze.exe --treg SEKUNDER        every later transfer takes that long (0: quick again)
 //   DIVaze.exe --krasj                the next transfer crashes part way (a fetch after 2 records)
@@ -30,6 +32,8 @@
 #endif
 
 namespace fs = std::filesystem;
+using flokk::simulator::KnownWeights;
+using flokk::simulator::ReadKnownWeights;
 using flokk::simulator::SimulatedStick;
 
 namespace {
@@ -97,6 +101,7 @@ int main(int argc, char* argv[]) {
             std::size_t count = 0;
             unsigned seed = 1;
             std::string date = Today();
+            KnownWeights known;
             for (std::size_t i = 1; i + 1 < args.size(); i += 2) {
                 if (args[i] == "--antall")
                     count = std::strtoul(args[i + 1].c_str(), nullptr, 10);
@@ -104,8 +109,11 @@ int main(int argc, char* argv[]) {
                     seed = static_cast<unsigned>(std::strtoul(args[i + 1].c_str(), nullptr, 10));
                 else if (args[i] == "--dato")
                     date = args[i + 1];
+                else if (args[i] == "--vekter")
+                    known = ReadKnownWeights(Argument(args[i + 1]));
             }
-            std::cout << stick.work(count, seed, date) << " registreringer gjort på staven.\n";
+            std::cout << stick.work(count, seed, date, known)
+                      << " registreringer gjort på staven.\n";
         } else if (args[0] == "--frakoblet") {
             stick.disconnect();
         } else if (args[0] == "--krasj") {

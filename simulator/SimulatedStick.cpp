@@ -188,7 +188,26 @@ void SimulatedStick::fetch(const fs::path& resultFile) const {
     WriteLines(resultFile, ReadLines(m_folder / "records.txt"));
 }
 
-std::size_t SimulatedStick::work(std::size_t count, unsigned seed, const std::string& today) {
+KnownWeights ReadKnownWeights(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("Fant ikke vektene i " + PathText(file) + ".");
+    KnownWeights known;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const std::size_t first = line.find(';');
+        const std::size_t second = line.find(';', first + 1);
+        if (first == std::string::npos || second == std::string::npos)
+            continue;
+        known[line.substr(0, first)] = {line.substr(first + 1, second - first - 1),
+                                        line.substr(second + 1)};
+    }
+    return known;
+}
+
+std::size_t SimulatedStick::work(std::size_t count, unsigned seed, const std::string& today,
+                                 const KnownWeights& known) {
     const auto script = ReadLines(m_folder / "Prog.Txt");
     const auto fields = TableFields(script);
     const auto animals = ReadLines(m_folder / "Dyr.txt");
@@ -214,7 +233,10 @@ std::size_t SimulatedStick::work(std::size_t count, unsigned seed, const std::st
             value["EID"] = tag;
         }
         value["DATOV"] = today;
-        if (weighing) {
+        if (const auto weighed = known.find(value["EID"]); weighing && weighed != known.end()) {
+            value[has("AVEKT") ? "AVEKT" : "VEKT"] = weighed->second.weight;
+            value["DATOV"] = weighed->second.date;
+        } else if (weighing) {
             // A weight of "###,#"; now and then the decimal point lands one place off.
             int tenths = 150 + pick(600);
             if (pick(6) == 0)

@@ -5,11 +5,23 @@
 // the records made in the barn (records.txt), one line per record.
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace flokk::simulator {
+
+// The weighing an animal got in the barn, by its tag: the weight and the date as the stick writes
+// them ("045,3", "15/09/2027").
+struct KnownWeight {
+    std::string weight;
+    std::string date;
+};
+using KnownWeights = std::map<std::string, KnownWeight>;
+// The lines "tag;weight;date" of a weighing made beforehand (the sample farm's Høstvekt.txt).
+// Throws std::runtime_error (Norwegian) when the file cannot be read.
+KnownWeights ReadKnownWeights(const std::filesystem::path& file);
 
 // The first fault of a job script, in Norwegian; empty when it is fine.
 std::optional<std::string> CheckScript(const std::vector<std::string>& lines);
@@ -29,8 +41,10 @@ class SimulatedStick {
     void fetch(const std::filesystem::path& resultFile) const;
 
     // The work in the barn: records for the loaded job. count 0: every animal of the job (or a
-    // few for jobs without animals).
-    std::size_t work(std::size_t count, unsigned seed, const std::string& today);
+    // few for jobs without animals). A weighing weighs the animals of known as given there, the
+    // others at a made-up weight that now and then has its decimal point one place off.
+    std::size_t work(std::size_t count, unsigned seed, const std::string& today,
+                     const KnownWeights& known = {});
 
     // The next transfer fails as if no stick were connected.
     void disconnect();
