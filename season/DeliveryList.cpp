@@ -94,10 +94,10 @@ std::vector<std::string> DeliveryTextColumns() {
 // A weighing spread over a few days (the stick's date set anew, a lamb caught later) is one.
 constexpr std::int64_t DaysOfOneWeighing = 6;
 
-// For each lamb, the last day a weighing read it when a later weighing read at least half of the
-// lambs read in the days up to it (and more than one), but not this one: gone to slaughter, dead or
-// still out. A weighing of a few picked lambs says nothing of the others. reads: each lamb's days,
-// sorted.
+// For each lamb, the last day a weighing read it when a later weighing read at least a quarter of
+// the lambs read in the days up to it (and more than one), but not this one: gone to slaughter,
+// dead or still out. A delivery may take half the flock at once; a weighing of a few picked
+// lambs says nothing of the others. reads: each lamb's days, sorted.
 std::vector<std::optional<std::int64_t>>
 NotSeenSince(const std::vector<std::vector<std::int64_t>>& reads) {
     std::vector<std::optional<std::int64_t>> since(reads.size());
@@ -122,7 +122,7 @@ NotSeenSince(const std::vector<std::vector<std::int64_t>>& reads) {
         }
         const bool flockWeighedSince =
             std::any_of(laterReads.begin(), laterReads.end(), [around](const auto& later) {
-                return later.second >= 2 && 2 * later.second >= around;
+                return later.second >= 2 && 4 * later.second >= around;
             });
         if (flockWeighedSince)
             for (std::size_t lamb : lambs)
@@ -167,17 +167,22 @@ DeliveryList DeliveryListOf(const std::vector<SeasonLamb>& lambs, const Forecast
         if (lamb.kept)
             continue; // kept lambs are fed for another life
         AutumnWeighings autumn = AutumnWeighingsOf(known.back());
+        OnAftermathBasis(autumn, lamb.sex, choices);
         if (const auto own = OwnGainOf(autumn.trusted)) {
             allGains.push_back(*own);
             measured.push_back({*own, known.size() - 1, std::move(autumn)});
         }
     }
     const double spread = WeighingSpreadOf(allGains);
-    // What a healthy lamb gains, by whether gathered and by sex: the losing ones are no measure.
+    const std::vector<std::optional<std::int64_t>> notSeen = NotSeenSince(reads);
+    // What a healthy lamb of the flock gains now, by whether gathered and by sex: the losing ones
+    // are no measure, nor those gone (the heaviest, sent to slaughter) or weighed long ago.
     std::array<std::array<std::vector<OwnGain>, 2>, 2> ownGains;
     std::array<std::vector<OwnGain>, 2> eitherSex;
     for (const Measured& m : measured) {
-        if (IsLosing(m.autumn.trusted, m.gain, spread))
+        const auto fall = OwnGainOf(m.autumn.sinceGathering);
+        if ((fall && IsLosing(m.autumn.sinceGathering, *fall, spread)) || notSeen[m.lamb] ||
+            choices.day - m.autumn.trusted.back().day > ForecastNorms.mostDaysAhead)
             continue;
         ownGains[m.autumn.gathered][static_cast<std::size_t>(lambs[m.lamb].sex)].push_back(m.gain);
         eitherSex[m.autumn.gathered].push_back(m.gain);
@@ -193,7 +198,6 @@ DeliveryList DeliveryListOf(const std::vector<SeasonLamb>& lambs, const Forecast
                     PeerGainsOf(gains, spread);
         }
     }
-    const std::vector<std::optional<std::int64_t>> notSeen = NotSeenSince(reads);
 
     DeliveryList list;
     list.lambs.reserve(lambs.size());

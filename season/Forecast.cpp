@@ -65,7 +65,22 @@ AutumnWeighings AutumnWeighingsOf(const std::vector<LambWeighing>& weighings) {
         if (from == trusted.end()) // only the spring weighing: the last known weight
             from = trusted.end() - 1;
     }
-    autumn.trusted.assign(from, trusted.end());
+    const std::int64_t judged = trusted.back().day - ForecastNorms.mostDaysAhead;
+    for (auto w = from; w != trusted.end(); ++w)
+        if (w->day >= judged)
+            autumn.sinceGathering.push_back(*w);
+    // The weighing from the pen and the weaning check after it are a phase of their own: once
+    // the weighings after it show a gain, they alone go on.
+    if (autumn.gathered && trusted.end() - from >= 3 &&
+        trusted.back().day - (from + 1)->day >= ForecastNorms.leastSpanDays)
+        ++from;
+    // The last weeks, and at least the weighing before the last.
+    const std::int64_t since = trusted.back().day - ForecastNorms.lineDays;
+    auto recent = std::find_if(from, trusted.end(),
+                               [since](const LambWeighing& w) { return w.day >= since; });
+    if (recent == trusted.end() - 1 && recent != from)
+        --recent;
+    autumn.trusted.assign(recent, trusted.end());
     return autumn;
 }
 
@@ -156,10 +171,18 @@ PeerGains PeerGainsOf(const std::vector<OwnGain>& gains, double weighingSpread) 
     return peers;
 }
 
-GainEstimate EstimateGain(const std::vector<LambWeighing>& autumn,
+GainEstimate EstimateGain(const std::vector<LambWeighing>& sinceGathering,
                           const std::optional<OwnGain>& own, const std::optional<PeerGains>& peers,
                           AfterGathering feeding, double weighingSpread) {
     GainEstimate estimate;
+    if (const auto fall = OwnGainOf(sinceGathering);
+        fall && IsLosing(sinceGathering, *fall, weighingSpread)) {
+        estimate.losing = true;
+        estimate.source = GainSource::Own;
+        estimate.gramsPerDay = fall->gramsPerDay;
+        estimate.uncertainty = std::sqrt(SlopeVariance(*fall, weighingSpread));
+        return estimate;
+    }
     const double prior = peers ? peers->mean : AfterGatheringGramsPerDay(feeding);
     const double spread = peers ? peers->spread : ForecastNorms.afterGatheringUncertainty;
     estimate.source = peers ? GainSource::Peers : GainSource::AfterGathering;
@@ -169,12 +192,6 @@ GainEstimate EstimateGain(const std::vector<LambWeighing>& autumn,
         return estimate;
     const double scatter = SlopeVariance(*own, weighingSpread);
     estimate.source = GainSource::Own;
-    if (IsLosing(autumn, *own, weighingSpread)) {
-        estimate.losing = true;
-        estimate.gramsPerDay = own->gramsPerDay;
-        estimate.uncertainty = std::sqrt(scatter);
-        return estimate;
-    }
     const double gain = std::min(own->gramsPerDay, ForecastNorms.mostGramsPerDay);
     estimate.capped = gain != own->gramsPerDay;
     // As far as the lamb's own line is surer than the spread among lambs.
@@ -196,10 +213,11 @@ WeightRange LiveWeightRange(const std::vector<LambWeighing>& autumn, const GainE
     meanKilograms /= n;
     const double ahead = static_cast<double>(day) - meanDay;
     const double forecast = meanKilograms + gain.gramsPerDay / 1000 * ahead;
-    // The day's weighing scatters as any, the line's level by its own weighings, its gain by
-    // the days ahead.
+    // The day's weighing scatters as any, the line's level by its own weighings, its gain (and
+    // the change of gain a new phase brings) by the days ahead.
     const double variance =
-        Squared(weighingSpread) * (1 + 1 / n) + Squared(ahead * gain.uncertainty / 1000);
+        Squared(weighingSpread) * (1 + 1 / n) +
+        Squared(ahead / 1000) * (Squared(gain.uncertainty) + Squared(ForecastNorms.gainDrift));
     const double either = std::max(ForecastNorms.gutFillKilograms,
                                    ForecastNorms.rangeDeviations * std::sqrt(variance));
     return {forecast - either, forecast, forecast + either};
@@ -260,27 +278,40 @@ WeighedFrom WeighedFromOf(const LambWeighing& weighing, bool afterAnAutumnWeighi
     return afterAnAutumnWeighing ? WeighedFrom::AftermathGrazing : WeighedFrom::Gathering;
 }
 
+void OnAftermathBasis(AutumnWeighings& autumn, LambSex sex, const ForecastChoices& choices) {
+    if (!autumn.gathered)
+        return;
+    const double aftermath = DressingShare(choices.breed, WeighedFrom::AftermathGrazing, sex);
+    for (auto* weighings : {&autumn.trusted, &autumn.sinceGathering})
+        for (LambWeighing& w : *weighings)
+            w.kilograms *=
+                DressingShare(choices.breed, WeighedFromOf(w, true, choices), sex) / aftermath;
+}
+
 LambOutlook OutlookOf(const std::vector<LambWeighing>& weighings, LambSex sex,
                       const LambStanding& standing, const SeasonFigures& season,
                       const ForecastChoices& choices) {
     LambOutlook outlook;
     outlook.notSeenSince = standing.notSeenSince;
-    const AutumnWeighings autumn = AutumnWeighingsOf(weighings);
+    AutumnWeighings autumn = AutumnWeighingsOf(weighings);
     outlook.doubtful = autumn.doubtful;
     if (autumn.trusted.empty()) {
         outlook.group = standing.kept ? ReadyGroup::Kept : ReadyGroup::NeverWeighed;
         return outlook;
     }
     outlook.last = autumn.trusted.back();
-    outlook.gain = EstimateGain(autumn.trusted, OwnGainOf(autumn.trusted),
+    OnAftermathBasis(autumn, sex, choices);
+    const std::vector<LambWeighing>& basis = autumn.trusted;
+    outlook.gain = EstimateGain(autumn.sinceGathering, OwnGainOf(basis),
                                 autumn.gathered ? season.gathered : season.notGathered,
                                 choices.afterGathering, season.weighingSpread);
     const bool lately = choices.day - outlook.last->day <= ForecastNorms.mostDaysAhead;
     if (lately) {
-        outlook.live =
-            LiveWeightRange(autumn.trusted, *outlook.gain, choices.day, season.weighingSpread);
-        outlook.carcass = CarcassRange(*outlook.live, choices.breed,
-                                       WeighedFromOf(*outlook.last, autumn.gathered, choices), sex);
+        // The live weight on the day as the lamb is then: after aftermath once gathered.
+        outlook.live = LiveWeightRange(basis, *outlook.gain, choices.day, season.weighingSpread);
+        outlook.carcass = CarcassRange(
+            *outlook.live, choices.breed,
+            autumn.gathered ? WeighedFrom::AftermathGrazing : WeighedFrom::Gathering, sex);
         outlook.price = StandingOf(outlook.carcass->forecast, choices.prices);
     }
     if (standing.kept)
