@@ -134,41 +134,56 @@ bool IsLosing(const std::vector<LambWeighing>& weighings, const OwnGain& own,
     return true;
 }
 
-double WeighingSpreadOf(const std::vector<OwnGain>& gains) {
-    double squares = 0;
-    std::size_t freedom = 0;
-    for (const OwnGain& gain : gains)
-        if (gain.count > 2) {
-            squares += gain.squaredResiduals;
-            freedom += gain.count - 2;
-        }
+void WeighingSpreadTally::add(const OwnGain& gain) {
+    if (gain.count > 2) {
+        m_squares += gain.squaredResiduals;
+        m_freedom += gain.count - 2;
+    }
+}
+
+double WeighingSpreadTally::result() const {
     // Fewer than twenty residuals tell too little of a season's scale and guts.
-    if (freedom < 20)
+    if (m_freedom < 20)
         return ForecastNorms.weighingSpreadKilograms;
-    return std::max(LeastWeighingSpread, std::sqrt(squares / static_cast<double>(freedom)));
+    return std::max(LeastWeighingSpread, std::sqrt(m_squares / static_cast<double>(m_freedom)));
+}
+
+double WeighingSpreadOf(const std::vector<OwnGain>& gains) {
+    WeighingSpreadTally tally;
+    for (const OwnGain& gain : gains)
+        tally.add(gain);
+    return tally.result();
+}
+
+void PeerGainsTally::add(const OwnGain& gain, double weighingSpread) {
+    const double capped = std::min(gain.gramsPerDay, ForecastNorms.mostGramsPerDay);
+    ++m_lambs;
+    m_sum += capped;
+    m_squares += capped * capped;
+    m_scatter += SlopeVariance(gain, weighingSpread);
+}
+
+PeerGains PeerGainsTally::result() const {
+    PeerGains peers;
+    peers.lambs = m_lambs;
+    peers.spread = ForecastNorms.afterGatheringUncertainty;
+    if (m_lambs == 0)
+        return peers;
+    const auto n = static_cast<double>(m_lambs);
+    peers.mean = m_sum / n;
+    if (m_lambs < 2)
+        return peers;
+    const double variance = std::max(0.0, (m_squares - n * peers.mean * peers.mean) / (n - 1));
+    const double between = variance - m_scatter / n;
+    peers.spread = std::sqrt(std::max(between, Squared(ForecastNorms.leastSpreadBetweenLambs)));
+    return peers;
 }
 
 PeerGains PeerGainsOf(const std::vector<OwnGain>& gains, double weighingSpread) {
-    PeerGains peers;
-    peers.lambs = gains.size();
-    peers.spread = ForecastNorms.afterGatheringUncertainty;
-    if (gains.empty())
-        return peers;
-    double sum = 0, scatter = 0;
-    for (const OwnGain& gain : gains) {
-        sum += std::min(gain.gramsPerDay, ForecastNorms.mostGramsPerDay);
-        scatter += SlopeVariance(gain, weighingSpread);
-    }
-    const auto n = static_cast<double>(gains.size());
-    peers.mean = sum / n;
-    if (gains.size() < 2)
-        return peers;
-    double squares = 0;
+    PeerGainsTally tally;
     for (const OwnGain& gain : gains)
-        squares += Squared(std::min(gain.gramsPerDay, ForecastNorms.mostGramsPerDay) - peers.mean);
-    const double between = squares / (n - 1) - scatter / n;
-    peers.spread = std::sqrt(std::max(between, Squared(ForecastNorms.leastSpreadBetweenLambs)));
-    return peers;
+        tally.add(gain, weighingSpread);
+    return tally.result();
 }
 
 GainEstimate EstimateGain(const std::vector<LambWeighing>& sinceGathering,

@@ -74,6 +74,27 @@ PeerGains PeerGainsOf(const std::vector<OwnGain>& gains, double weighingSpread);
 // lambs with three or more weighings; the norms' figure while too few have.
 double WeighingSpreadOf(const std::vector<OwnGain>& gains);
 
+// The same two figures summed lamb by lamb, for a flock too large to hold every lamb's line.
+class PeerGainsTally {
+  public:
+    void add(const OwnGain& gain, double weighingSpread);
+    bool empty() const { return m_lambs == 0; }
+    PeerGains result() const;
+
+  private:
+    std::size_t m_lambs = 0;
+    double m_sum = 0, m_squares = 0, m_scatter = 0;
+};
+class WeighingSpreadTally {
+  public:
+    void add(const OwnGain& gain);
+    double result() const;
+
+  private:
+    double m_squares = 0;
+    std::size_t m_freedom = 0;
+};
+
 enum class GainSource { Own, Peers, AfterGathering };
 
 struct GainEstimate {

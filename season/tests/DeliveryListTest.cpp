@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 using namespace flokk;
 using namespace flokk::testing;
@@ -114,6 +115,16 @@ TEST_F(DeliveryListTest, TheListOnADay) {
                                         "påsett;0\n"
                                         "vei på nytt;1\n"
                                         "aldri veid;1\n");
+
+    // Written lamb by lamb, as the command line does for a flock of any size: the same text.
+    bool found = false;
+    std::vector<std::string> unreadable;
+    const std::vector<SeasonLamb> lambs =
+        SeasonLambsOf({folder, {"", "23456789", "1234567", 2011, TagScheme::HerdAndFive}, choices},
+                      found, unreadable);
+    std::ostringstream written;
+    EXPECT_EQ(WriteDeliveryText(lambs, choices, written), list.counts);
+    EXPECT_EQ(written.str(), DeliveryText(list, choices));
 }
 
 // The autumn-weighed lamb by each feeding after the gathering, five days on.

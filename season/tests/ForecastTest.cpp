@@ -210,8 +210,9 @@ TEST(ForecastTest, PriceGroups) {
     for (const auto& c : cases) {
         const PriceStanding standing = StandingOf(c.carcass, table);
         EXPECT_EQ(standing.place, c.place) << c.carcass;
-        if (c.place == PricePlace::Inside)
+        if (c.place == PricePlace::Inside) {
             EXPECT_EQ(standing.group, c.group) << c.carcass;
+        }
     }
     EXPECT_EQ(StandingOf(40, PriceTable{{{13.1, std::nullopt}}}).place, PricePlace::Inside);
 }
