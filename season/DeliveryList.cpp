@@ -24,7 +24,6 @@
 #include <map>
 #include <ostream>
 #include <span>
-#include <unordered_map>
 
 namespace flokk {
 
