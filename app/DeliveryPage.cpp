@@ -160,11 +160,12 @@ DeliveryPage::DeliveryPage(Source source, QWidget* parent)
     reckon();
 }
 
+// By the share of a lamb on aftermath, as the list reckons a gathered lamb on the day.
 void DeliveryPage::convertTargets() {
     const flokk::TargetKind kind =
         m_kind->currentIndex() == 0 ? flokk::TargetKind::Carcass : flokk::TargetKind::Live;
-    const flokk::DeliveryTargets converted =
-        flokk::TargetsAs(m_choices.targets, kind, m_choices.breed, m_choices.weighedFrom);
+    const flokk::DeliveryTargets converted = flokk::TargetsAs(
+        m_choices.targets, kind, m_choices.breed, flokk::WeighedFrom::AftermathGrazing);
     const QSignalBlocker eweBlocker(m_ewe), ramBlocker(m_ram);
     m_ewe->setValue(converted.ewe);
     m_ram->setValue(converted.ram);

@@ -668,14 +668,18 @@ int Forecast(const Options& options, const Context& context, std::ostream& out, 
         throw UsageError(Fill(Tr("Cli", "Lammene fra %1 leveres fra 01.01.%1 til 30.06.%2: "
                                         "velg en dag innenfor, eller en annen --year."),
                               season, season + 1));
-    const DeliveryList list = DeliveryListOf(request);
-    if (!list.unreadable.empty())
-        err << UnreadableFetchesNote(list.unreadable) << "\n";
-    if (!list.registerFound) {
+    bool registerFound = false;
+    std::vector<std::string> unreadable;
+    const std::vector<SeasonLamb> lambs = SeasonLambsOf(request, registerFound, unreadable);
+    if (!unreadable.empty())
+        err << UnreadableFetchesNote(unreadable) << "\n";
+    if (!registerFound) {
         err << RegisterMissingMessage() << "\n";
         return 1;
     }
-    out << DeliveryText(list, request.choices) << "\n" << DeliveryCountsText(list);
+    // Written as reckoned: a large flock's list is never held whole.
+    const DeliveryCounts counts = WriteDeliveryText(lambs, request.choices, out);
+    out << "\n" << DeliveryCountsText(counts);
     return 0;
 }
 

@@ -22,19 +22,25 @@
 #include <charconv>
 #include <cstdio>
 #include <map>
-#include <unordered_map>
+#include <ostream>
+#include <span>
 
 namespace flokk {
 
 namespace {
 
-// The weighings up to the day: a forecast knows what was known then.
-std::vector<LambWeighing> UpTo(const std::vector<LambWeighing>& weighings, std::int64_t day) {
-    std::vector<LambWeighing> known;
-    for (const LambWeighing& weighing : weighings)
-        if (weighing.day <= day)
-            known.push_back(weighing);
-    return known;
+// The weighings up to the day: a forecast knows what was known then. The lamb's weighings go by
+// day.
+std::span<const LambWeighing> KnownOn(const SeasonLamb& lamb, std::int64_t day) {
+    const auto end = std::upper_bound(
+        lamb.weighings.begin(), lamb.weighings.end(), day,
+        [](std::int64_t d, const LambWeighing& weighing) { return d < weighing.day; });
+    return {lamb.weighings.data(), static_cast<std::size_t>(end - lamb.weighings.begin())};
+}
+
+std::vector<LambWeighing> Known(const SeasonLamb& lamb, std::int64_t day) {
+    const std::span<const LambWeighing> known = KnownOn(lamb, day);
+    return {known.begin(), known.end()};
 }
 
 // The program's own date form, as its other tables write it.
@@ -94,38 +100,44 @@ std::vector<std::string> DeliveryTextColumns() {
 // A weighing spread over a few days (the stick's date set anew, a lamb caught later) is one.
 constexpr std::int64_t DaysOfOneWeighing = 6;
 
-// For each lamb, the last day a weighing read it when a later weighing read at least half of the
-// lambs read in the days up to it (and more than one), but not this one: gone to slaughter, dead or
-// still out. A weighing of a few picked lambs says nothing of the others. reads: each lamb's days,
-// sorted.
-std::vector<std::optional<std::int64_t>>
-NotSeenSince(const std::vector<std::vector<std::int64_t>>& reads) {
-    std::vector<std::optional<std::int64_t>> since(reads.size());
+// For each lamb, the last day a weighing read it when a later weighing read at least a quarter of
+// the lambs read in the days up to it (and more than one), but not this one: gone to slaughter,
+// dead or still out. A delivery may take half the flock at once; a weighing of a few picked
+// lambs says nothing of the others.
+std::vector<std::optional<std::int64_t>> NotSeenSince(const std::vector<SeasonLamb>& lambs,
+                                                      std::int64_t day) {
+    std::vector<std::optional<std::int64_t>> since(lambs.size());
     std::map<std::int64_t, std::vector<std::size_t>> byLastDay;
-    for (std::size_t i = 0; i < reads.size(); ++i)
-        if (!reads[i].empty())
-            byLastDay[reads[i].back()].push_back(i);
-    for (const auto& [last, lambs] : byLastDay) {
+    for (std::size_t i = 0; i < lambs.size(); ++i)
+        if (const auto known = KnownOn(lambs[i], day); !known.empty())
+            byLastDay[known.back().day].push_back(i);
+    const auto before = [](const LambWeighing& weighing, std::int64_t d) {
+        return weighing.day < d;
+    };
+    for (const auto& [last, lastHere] : byLastDay) {
         std::size_t around = 0;
         std::map<std::int64_t, std::size_t> laterReads;
-        for (const std::vector<std::int64_t>& days : reads) {
-            const auto from = std::lower_bound(days.begin(), days.end(), last - DaysOfOneWeighing);
-            if (from == days.end() || *from > last)
+        for (const SeasonLamb& lamb : lambs) {
+            const std::span<const LambWeighing> days = KnownOn(lamb, day);
+            const auto from =
+                std::lower_bound(days.begin(), days.end(), last - DaysOfOneWeighing, before);
+            if (from == days.end() || from->day > last)
                 continue;
             ++around;
             std::optional<std::int64_t> counted;
-            for (auto day = std::upper_bound(from, days.end(), last); day != days.end(); ++day)
-                if (*day != counted) {
-                    ++laterReads[*day];
-                    counted = *day;
+            for (auto later = std::lower_bound(from, days.end(), last + 1, before);
+                 later != days.end(); ++later)
+                if (later->day != counted) {
+                    ++laterReads[later->day];
+                    counted = later->day;
                 }
         }
         const bool flockWeighedSince =
             std::any_of(laterReads.begin(), laterReads.end(), [around](const auto& later) {
-                return later.second >= 2 && 2 * later.second >= around;
+                return later.second >= 2 && 4 * later.second >= around;
             });
         if (flockWeighedSince)
-            for (std::size_t lamb : lambs)
+            for (std::size_t lamb : lastHere)
                 since[lamb] = last;
     }
     return since;
@@ -146,74 +158,129 @@ bool KeptOnStick(std::string_view line) {
 
 } // namespace
 
-DeliveryList DeliveryListOf(const std::vector<SeasonLamb>& lambs, const ForecastChoices& choices) {
-    std::vector<std::vector<LambWeighing>> known;
-    std::vector<std::vector<std::int64_t>> reads;
-    known.reserve(lambs.size());
-    reads.reserve(lambs.size());
-    struct Measured {
-        OwnGain gain;
-        std::size_t lamb;
-        AutumnWeighings autumn;
-    };
-    std::vector<Measured> measured;
-    std::vector<OwnGain> allGains;
-    for (const SeasonLamb& lamb : lambs) {
-        known.push_back(UpTo(lamb.weighings, choices.day));
-        std::vector<std::int64_t>& days = reads.emplace_back();
-        days.reserve(known.back().size());
-        for (const LambWeighing& weighing : known.back())
-            days.push_back(weighing.day);
-        if (lamb.kept)
-            continue; // kept lambs are fed for another life
-        AutumnWeighings autumn = AutumnWeighingsOf(known.back());
-        if (const auto own = OwnGainOf(autumn.trusted)) {
-            allGains.push_back(*own);
-            measured.push_back({*own, known.size() - 1, std::move(autumn)});
-        }
-    }
-    const double spread = WeighingSpreadOf(allGains);
-    // What a healthy lamb gains, by whether gathered and by sex: the losing ones are no measure.
-    std::array<std::array<std::vector<OwnGain>, 2>, 2> ownGains;
-    std::array<std::vector<OwnGain>, 2> eitherSex;
-    for (const Measured& m : measured) {
-        if (IsLosing(m.autumn.trusted, m.gain, spread))
-            continue;
-        ownGains[m.autumn.gathered][static_cast<std::size_t>(lambs[m.lamb].sex)].push_back(m.gain);
-        eitherSex[m.autumn.gathered].push_back(m.gain);
-    }
-    std::array<SeasonFigures, 2> season;
-    for (std::size_t sex = 0; sex < season.size(); ++sex) {
-        season[sex].weighingSpread = spread;
-        for (std::size_t gathered = 0; gathered < 2; ++gathered) {
-            const std::vector<OwnGain>& gains =
-                ownGains[gathered][sex].empty() ? eitherSex[gathered] : ownGains[gathered][sex];
-            if (!gains.empty())
-                (gathered ? season[sex].gathered : season[sex].notGathered) =
-                    PeerGainsOf(gains, spread);
-        }
-    }
-    const std::vector<std::optional<std::int64_t>> notSeen = NotSeenSince(reads);
+namespace {
 
+// What the list reckons each lamb by: the season's figures by sex, from the lambs' own gains, and
+// the lambs not seen lately. Read lamb by lamb, nothing held per lamb but the last.
+class Reckoning {
+  public:
+    Reckoning(const std::vector<SeasonLamb>& lambs, const ForecastChoices& choices)
+        : m_lambs(lambs), m_choices(choices), m_notSeen(NotSeenSince(lambs, choices.day)) {
+        WeighingSpreadTally spread;
+        forEachGain([&spread](const SeasonLamb&, const AutumnWeighings&, const OwnGain& own) {
+            spread.add(own);
+        });
+        const double weighingSpread = spread.result();
+        // What a healthy lamb of the flock gains now, by whether gathered and by sex: the
+        // losing ones are no measure, nor those gone (the heaviest, sent to slaughter) or
+        // weighed long ago.
+        std::array<std::array<PeerGainsTally, 2>, 2> bySex; // [gathered][sex]
+        std::array<PeerGainsTally, 2> eitherSex;
+        forEachGain([&](const SeasonLamb& lamb, const AutumnWeighings& autumn, const OwnGain& own) {
+            const auto fall = OwnGainOf(autumn.sinceGathering);
+            const bool gone =
+                m_notSeen[static_cast<std::size_t>(&lamb - m_lambs.data())].has_value();
+            if ((fall && IsLosing(autumn.sinceGathering, *fall, weighingSpread)) || gone ||
+                m_choices.day - autumn.trusted.back().day > ForecastNorms.mostDaysAhead)
+                return;
+            bySex[autumn.gathered][static_cast<std::size_t>(lamb.sex)].add(own, weighingSpread);
+            eitherSex[autumn.gathered].add(own, weighingSpread);
+        });
+        for (std::size_t sex = 0; sex < m_season.size(); ++sex) {
+            m_season[sex].weighingSpread = weighingSpread;
+            for (std::size_t gathered = 0; gathered < 2; ++gathered) {
+                const PeerGainsTally& tally =
+                    bySex[gathered][sex].empty() ? eitherSex[gathered] : bySex[gathered][sex];
+                if (!tally.empty())
+                    (gathered ? m_season[sex].gathered : m_season[sex].notGathered) =
+                        tally.result();
+            }
+        }
+    }
+
+    LambOutlook outlookOf(std::size_t i) const {
+        const SeasonLamb& lamb = m_lambs[i];
+        return OutlookOf(Known(lamb, m_choices.day), lamb.sex, {lamb.kept, m_notSeen[i]},
+                         m_season[static_cast<std::size_t>(lamb.sex)], m_choices);
+    }
+
+  private:
+    // Each lamb with a gain of its own, but the kept ones: they are fed for another life.
+    template <typename OnGain> void forEachGain(OnGain&& onGain) const {
+        for (const SeasonLamb& lamb : m_lambs) {
+            if (lamb.kept)
+                continue;
+            AutumnWeighings autumn = AutumnWeighingsOf(Known(lamb, m_choices.day));
+            OnAftermathBasis(autumn, lamb.sex, m_choices);
+            if (const auto own = OwnGainOf(autumn.trusted))
+                onGain(lamb, autumn, *own);
+        }
+    }
+
+    const std::vector<SeasonLamb>& m_lambs;
+    const ForecastChoices& m_choices;
+    std::vector<std::optional<std::int64_t>> m_notSeen;
+    std::array<SeasonFigures, 2> m_season;
+};
+
+// By group as AllReadyGroups orders them, then the heaviest forecast first.
+bool ListedBefore(ReadyGroup aGroup, double aForecast, ReadyGroup bGroup, double bForecast) {
+    if (aGroup != bGroup)
+        return aGroup < bGroup;
+    return aForecast > bForecast;
+}
+
+double ForecastOf(const LambOutlook& outlook) {
+    return outlook.live ? outlook.live->forecast : 0;
+}
+
+} // namespace
+
+DeliveryList DeliveryListOf(const std::vector<SeasonLamb>& lambs, const ForecastChoices& choices) {
+    const Reckoning reckoning(lambs, choices);
     DeliveryList list;
     list.lambs.reserve(lambs.size());
     for (std::size_t i = 0; i < lambs.size(); ++i) {
         const SeasonLamb& lamb = lambs[i];
-        DeliveryLamb row{lamb.number, lamb.tag, lamb.sex,
-                         OutlookOf(known[i], lamb.sex, {lamb.kept, notSeen[i]},
-                                   season[static_cast<std::size_t>(lamb.sex)], choices)};
+        DeliveryLamb row{lamb.number, lamb.tag, lamb.sex, reckoning.outlookOf(i)};
         ++list.counts[static_cast<std::size_t>(row.outlook.group)];
         list.lambs.push_back(std::move(row));
     }
     std::stable_sort(list.lambs.begin(), list.lambs.end(),
                      [](const DeliveryLamb& a, const DeliveryLamb& b) {
-                         if (a.outlook.group != b.outlook.group)
-                             return a.outlook.group < b.outlook.group;
-                         const double aForecast = a.outlook.live ? a.outlook.live->forecast : 0;
-                         const double bForecast = b.outlook.live ? b.outlook.live->forecast : 0;
-                         return aForecast > bForecast;
+                         return ListedBefore(a.outlook.group, ForecastOf(a.outlook),
+                                             b.outlook.group, ForecastOf(b.outlook));
                      });
     return list;
+}
+
+DeliveryCounts WriteDeliveryText(const std::vector<SeasonLamb>& lambs,
+                                 const ForecastChoices& choices, std::ostream& out) {
+    const Reckoning reckoning(lambs, choices);
+    struct Place {
+        double forecast;
+        std::uint32_t lamb;
+        ReadyGroup group;
+    };
+    std::vector<Place> places;
+    places.reserve(lambs.size());
+    DeliveryCounts counts{};
+    for (std::size_t i = 0; i < lambs.size(); ++i) {
+        const LambOutlook outlook = reckoning.outlookOf(i);
+        ++counts[static_cast<std::size_t>(outlook.group)];
+        places.push_back({ForecastOf(outlook), static_cast<std::uint32_t>(i), outlook.group});
+    }
+    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        return ListedBefore(a.group, a.forecast, b.group, b.forecast);
+    });
+    const DeliveryWords words(WordsFor::Programs);
+    out << SemicolonLine(DeliveryTextColumns());
+    for (const Place& place : places) {
+        const SeasonLamb& lamb = lambs[place.lamb];
+        out << SemicolonLine(DeliveryCells(
+            {lamb.number, lamb.tag, lamb.sex, reckoning.outlookOf(place.lamb)}, choices, words));
+    }
+    return counts;
 }
 
 std::int64_t FirstDeliveryDay(int season) {
@@ -238,6 +305,13 @@ std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& regi
     send.jobKind = JobKind::AutumnWeighing;
     send.farm = request.farm;
     const PortList ports(send.portChoice);
+    // Room for every animal of the register at once: growing would hold the list twice.
+    std::error_code sizeUnknown;
+    const auto registerBytes =
+        std::filesystem::file_size(request.dataFolder / RegisterFileName, sizeUnknown);
+    if (!sizeUnknown)
+        lambs.reserve(
+            std::min<std::uintmax_t>(registerBytes / TsauRecordSize, LargestRegisterAnimals));
     registerFound =
         ForEachRegisterAnimal(request.dataFolder / RegisterFileName, [&](const TsauO& sheep) {
             // One born after the season is not born yet then.
@@ -251,9 +325,19 @@ std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& regi
                                  {},
                                  sheep.Liv() == 'J'});
         });
-    std::unordered_map<std::string_view, SeasonLamb*> byTag; // the lambs are not moved again
-    for (SeasonLamb& lamb : lambs)
-        byTag.emplace(lamb.tag, &lamb);
+    // The lambs by their tags, the first of a tag given twice first: a few bytes a lamb.
+    std::vector<std::uint32_t> byTag(lambs.size());
+    for (std::size_t i = 0; i < lambs.size(); ++i)
+        byTag[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(byTag.begin(), byTag.end(), [&lambs](std::uint32_t a, std::uint32_t b) {
+        return lambs[a].tag < lambs[b].tag;
+    });
+    const auto lambOf = [&lambs, &byTag](std::string_view tag) -> SeasonLamb* {
+        const auto found = std::lower_bound(
+            byTag.begin(), byTag.end(), tag,
+            [&lambs](std::uint32_t lamb, std::string_view t) { return lambs[lamb].tag < t; });
+        return found != byTag.end() && lambs[*found].tag == tag ? &lambs[*found] : nullptr;
+    };
 
     TagBirthYearsByYear adults(request.dataFolder / RegisterFileName, request.farm.dyhold,
                                request.farm.prodNr8);
@@ -273,28 +357,30 @@ std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& regi
         const auto problem =
             ReadArchivedResults(request.dataFolder, fetch, [&](std::istream& results) {
                 ForEachTextLine(results, [&](std::string_view line) {
-                    const auto lamb = byTag.find(line.substr(0, line.find(';'))); // the tag leads
-                    if (lamb == byTag.end() ||
-                        !ReadResultRecord(fetch.jobKind, line, test, accepted))
+                    SeasonLamb* const lamb =
+                        lambOf(line.substr(0, line.find(';'))); // the tag leads
+                    if (!lamb || !ReadResultRecord(fetch.jobKind, line, test, accepted))
                         return;
                     if (lastDate.empty() || accepted.date != lastDate) {
                         lastDate.assign(accepted.date);
                         dateDay = StickDay(accepted.date).value_or(fetch.day);
                     }
-                    lamb->second->weighings.push_back(
+                    lamb->weighings.push_back(
                         {dateDay, static_cast<double>(accepted.weight), fetch.jobKind});
                     if (fetch.jobKind == JobKind::AutumnWeighing && KeptOnStick(line))
-                        lamb->second->kept = true;
+                        lamb->kept = true;
                 });
             });
         if (problem)
             unreadable.push_back(*problem);
     }
-    // A stick's date may be set wrong: the line goes by the days weighed.
-    for (SeasonLamb& lamb : lambs)
+    // A stick's date may be set wrong: the line goes by the days weighed. No room kept for more.
+    for (SeasonLamb& lamb : lambs) {
+        lamb.weighings.shrink_to_fit();
         std::stable_sort(
             lamb.weighings.begin(), lamb.weighings.end(),
             [](const LambWeighing& a, const LambWeighing& b) { return a.day < b.day; });
+    }
     return lambs;
 }
 
@@ -391,12 +477,16 @@ std::string DeliveryText(const DeliveryList& list, const ForecastChoices& choice
     return SemicolonText(DeliveryTextColumns(), rows);
 }
 
-std::string DeliveryCountsText(const DeliveryList& list) {
+std::string DeliveryCountsText(const DeliveryCounts& counts) {
     std::vector<std::vector<std::string>> rows;
     for (ReadyGroup group : AllReadyGroups)
         rows.push_back(
-            {ReadyGroupWord(group), std::to_string(list.counts[static_cast<std::size_t>(group)])});
+            {ReadyGroupWord(group), std::to_string(counts[static_cast<std::size_t>(group)])});
     return SemicolonText({"Gruppe", "Antall"}, rows);
+}
+
+std::string DeliveryCountsText(const DeliveryList& list) {
+    return DeliveryCountsText(list.counts);
 }
 
 } // namespace flokk

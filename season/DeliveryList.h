@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,10 +28,12 @@ struct DeliveryLamb {
     LambOutlook outlook;
 };
 
+using DeliveryCounts = std::array<std::size_t, AllReadyGroups.size()>;
+
 struct DeliveryList {
     // By group as AllReadyGroups orders them, then the heaviest forecast first.
     std::vector<DeliveryLamb> lambs;
-    std::array<std::size_t, AllReadyGroups.size()> counts{};
+    DeliveryCounts counts{};
     bool registerFound = false;
     // The archived fetches that could not be read, each named with why (UTF-8).
     std::vector<std::string> unreadable;
@@ -90,5 +93,11 @@ std::vector<std::string> DeliveryCells(const DeliveryLamb& lamb, const ForecastC
 // fixed Bokmål words for the programs that read them.
 std::string DeliveryText(const DeliveryList& list, const ForecastChoices& choices);
 std::string DeliveryCountsText(const DeliveryList& list);
+std::string DeliveryCountsText(const DeliveryCounts& counts);
+
+// The list's text as DeliveryText has it, written lamb by lamb as it is reckoned: a flock of any
+// size in little more memory than its weighings. Gives the counts per group.
+DeliveryCounts WriteDeliveryText(const std::vector<SeasonLamb>& lambs,
+                                 const ForecastChoices& choices, std::ostream& out);
 
 } // namespace flokk

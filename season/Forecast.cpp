@@ -65,7 +65,22 @@ AutumnWeighings AutumnWeighingsOf(const std::vector<LambWeighing>& weighings) {
         if (from == trusted.end()) // only the spring weighing: the last known weight
             from = trusted.end() - 1;
     }
-    autumn.trusted.assign(from, trusted.end());
+    const std::int64_t judged = trusted.back().day - ForecastNorms.mostDaysAhead;
+    for (auto w = from; w != trusted.end(); ++w)
+        if (w->day >= judged)
+            autumn.sinceGathering.push_back(*w);
+    // The weighing from the pen and the weaning check after it are a phase of their own: once
+    // the weighings after it show a gain, they alone go on.
+    if (autumn.gathered && trusted.end() - from >= 3 &&
+        trusted.back().day - (from + 1)->day >= ForecastNorms.leastSpanDays)
+        ++from;
+    // The last weeks, and at least the weighing before the last.
+    const std::int64_t since = trusted.back().day - ForecastNorms.lineDays;
+    auto recent = std::find_if(from, trusted.end(),
+                               [since](const LambWeighing& w) { return w.day >= since; });
+    if (recent == trusted.end() - 1 && recent != from)
+        --recent;
+    autumn.trusted.assign(recent, trusted.end());
     return autumn;
 }
 
@@ -119,47 +134,70 @@ bool IsLosing(const std::vector<LambWeighing>& weighings, const OwnGain& own,
     return true;
 }
 
-double WeighingSpreadOf(const std::vector<OwnGain>& gains) {
-    double squares = 0;
-    std::size_t freedom = 0;
-    for (const OwnGain& gain : gains)
-        if (gain.count > 2) {
-            squares += gain.squaredResiduals;
-            freedom += gain.count - 2;
-        }
-    // Fewer than twenty residuals tell too little of a season's scale and guts.
-    if (freedom < 20)
-        return ForecastNorms.weighingSpreadKilograms;
-    return std::max(LeastWeighingSpread, std::sqrt(squares / static_cast<double>(freedom)));
+void WeighingSpreadTally::add(const OwnGain& gain) {
+    if (gain.count > 2) {
+        m_squares += gain.squaredResiduals;
+        m_freedom += gain.count - 2;
+    }
 }
 
-PeerGains PeerGainsOf(const std::vector<OwnGain>& gains, double weighingSpread) {
-    PeerGains peers;
-    peers.lambs = gains.size();
-    peers.spread = ForecastNorms.afterGatheringUncertainty;
-    if (gains.empty())
-        return peers;
-    double sum = 0, scatter = 0;
-    for (const OwnGain& gain : gains) {
-        sum += std::min(gain.gramsPerDay, ForecastNorms.mostGramsPerDay);
-        scatter += SlopeVariance(gain, weighingSpread);
-    }
-    const auto n = static_cast<double>(gains.size());
-    peers.mean = sum / n;
-    if (gains.size() < 2)
-        return peers;
-    double squares = 0;
+double WeighingSpreadTally::result() const {
+    // Fewer than twenty residuals tell too little of a season's scale and guts.
+    if (m_freedom < 20)
+        return ForecastNorms.weighingSpreadKilograms;
+    return std::max(LeastWeighingSpread, std::sqrt(m_squares / static_cast<double>(m_freedom)));
+}
+
+double WeighingSpreadOf(const std::vector<OwnGain>& gains) {
+    WeighingSpreadTally tally;
     for (const OwnGain& gain : gains)
-        squares += Squared(std::min(gain.gramsPerDay, ForecastNorms.mostGramsPerDay) - peers.mean);
-    const double between = squares / (n - 1) - scatter / n;
+        tally.add(gain);
+    return tally.result();
+}
+
+void PeerGainsTally::add(const OwnGain& gain, double weighingSpread) {
+    const double capped = std::min(gain.gramsPerDay, ForecastNorms.mostGramsPerDay);
+    ++m_lambs;
+    m_sum += capped;
+    m_squares += capped * capped;
+    m_scatter += SlopeVariance(gain, weighingSpread);
+}
+
+PeerGains PeerGainsTally::result() const {
+    PeerGains peers;
+    peers.lambs = m_lambs;
+    peers.spread = ForecastNorms.afterGatheringUncertainty;
+    if (m_lambs == 0)
+        return peers;
+    const auto n = static_cast<double>(m_lambs);
+    peers.mean = m_sum / n;
+    if (m_lambs < 2)
+        return peers;
+    const double variance = std::max(0.0, (m_squares - n * peers.mean * peers.mean) / (n - 1));
+    const double between = variance - m_scatter / n;
     peers.spread = std::sqrt(std::max(between, Squared(ForecastNorms.leastSpreadBetweenLambs)));
     return peers;
 }
 
-GainEstimate EstimateGain(const std::vector<LambWeighing>& autumn,
+PeerGains PeerGainsOf(const std::vector<OwnGain>& gains, double weighingSpread) {
+    PeerGainsTally tally;
+    for (const OwnGain& gain : gains)
+        tally.add(gain, weighingSpread);
+    return tally.result();
+}
+
+GainEstimate EstimateGain(const std::vector<LambWeighing>& sinceGathering,
                           const std::optional<OwnGain>& own, const std::optional<PeerGains>& peers,
                           AfterGathering feeding, double weighingSpread) {
     GainEstimate estimate;
+    if (const auto fall = OwnGainOf(sinceGathering);
+        fall && IsLosing(sinceGathering, *fall, weighingSpread)) {
+        estimate.losing = true;
+        estimate.source = GainSource::Own;
+        estimate.gramsPerDay = fall->gramsPerDay;
+        estimate.uncertainty = std::sqrt(SlopeVariance(*fall, weighingSpread));
+        return estimate;
+    }
     const double prior = peers ? peers->mean : AfterGatheringGramsPerDay(feeding);
     const double spread = peers ? peers->spread : ForecastNorms.afterGatheringUncertainty;
     estimate.source = peers ? GainSource::Peers : GainSource::AfterGathering;
@@ -169,12 +207,6 @@ GainEstimate EstimateGain(const std::vector<LambWeighing>& autumn,
         return estimate;
     const double scatter = SlopeVariance(*own, weighingSpread);
     estimate.source = GainSource::Own;
-    if (IsLosing(autumn, *own, weighingSpread)) {
-        estimate.losing = true;
-        estimate.gramsPerDay = own->gramsPerDay;
-        estimate.uncertainty = std::sqrt(scatter);
-        return estimate;
-    }
     const double gain = std::min(own->gramsPerDay, ForecastNorms.mostGramsPerDay);
     estimate.capped = gain != own->gramsPerDay;
     // As far as the lamb's own line is surer than the spread among lambs.
@@ -196,10 +228,11 @@ WeightRange LiveWeightRange(const std::vector<LambWeighing>& autumn, const GainE
     meanKilograms /= n;
     const double ahead = static_cast<double>(day) - meanDay;
     const double forecast = meanKilograms + gain.gramsPerDay / 1000 * ahead;
-    // The day's weighing scatters as any, the line's level by its own weighings, its gain by
-    // the days ahead.
+    // The day's weighing scatters as any, the line's level by its own weighings, its gain (and
+    // the change of gain a new phase brings) by the days ahead.
     const double variance =
-        Squared(weighingSpread) * (1 + 1 / n) + Squared(ahead * gain.uncertainty / 1000);
+        Squared(weighingSpread) * (1 + 1 / n) +
+        Squared(ahead / 1000) * (Squared(gain.uncertainty) + Squared(ForecastNorms.gainDrift));
     const double either = std::max(ForecastNorms.gutFillKilograms,
                                    ForecastNorms.rangeDeviations * std::sqrt(variance));
     return {forecast - either, forecast, forecast + either};
@@ -260,27 +293,40 @@ WeighedFrom WeighedFromOf(const LambWeighing& weighing, bool afterAnAutumnWeighi
     return afterAnAutumnWeighing ? WeighedFrom::AftermathGrazing : WeighedFrom::Gathering;
 }
 
+void OnAftermathBasis(AutumnWeighings& autumn, LambSex sex, const ForecastChoices& choices) {
+    if (!autumn.gathered)
+        return;
+    const double aftermath = DressingShare(choices.breed, WeighedFrom::AftermathGrazing, sex);
+    for (auto* weighings : {&autumn.trusted, &autumn.sinceGathering})
+        for (LambWeighing& w : *weighings)
+            w.kilograms *=
+                DressingShare(choices.breed, WeighedFromOf(w, true, choices), sex) / aftermath;
+}
+
 LambOutlook OutlookOf(const std::vector<LambWeighing>& weighings, LambSex sex,
                       const LambStanding& standing, const SeasonFigures& season,
                       const ForecastChoices& choices) {
     LambOutlook outlook;
     outlook.notSeenSince = standing.notSeenSince;
-    const AutumnWeighings autumn = AutumnWeighingsOf(weighings);
+    AutumnWeighings autumn = AutumnWeighingsOf(weighings);
     outlook.doubtful = autumn.doubtful;
     if (autumn.trusted.empty()) {
         outlook.group = standing.kept ? ReadyGroup::Kept : ReadyGroup::NeverWeighed;
         return outlook;
     }
     outlook.last = autumn.trusted.back();
-    outlook.gain = EstimateGain(autumn.trusted, OwnGainOf(autumn.trusted),
+    OnAftermathBasis(autumn, sex, choices);
+    const std::vector<LambWeighing>& basis = autumn.trusted;
+    outlook.gain = EstimateGain(autumn.sinceGathering, OwnGainOf(basis),
                                 autumn.gathered ? season.gathered : season.notGathered,
                                 choices.afterGathering, season.weighingSpread);
     const bool lately = choices.day - outlook.last->day <= ForecastNorms.mostDaysAhead;
     if (lately) {
-        outlook.live =
-            LiveWeightRange(autumn.trusted, *outlook.gain, choices.day, season.weighingSpread);
-        outlook.carcass = CarcassRange(*outlook.live, choices.breed,
-                                       WeighedFromOf(*outlook.last, autumn.gathered, choices), sex);
+        // The live weight on the day as the lamb is then: after aftermath once gathered.
+        outlook.live = LiveWeightRange(basis, *outlook.gain, choices.day, season.weighingSpread);
+        outlook.carcass = CarcassRange(
+            *outlook.live, choices.breed,
+            autumn.gathered ? WeighedFrom::AftermathGrazing : WeighedFrom::Gathering, sex);
         outlook.price = StandingOf(outlook.carcass->forecast, choices.prices);
     }
     if (standing.kept)

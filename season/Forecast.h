@@ -30,10 +30,13 @@ struct DoubtfulWeighing {
 
 // The weighings the lamb's gain after the gathering is reckoned from: from its first autumn
 // weighing on (the summer on the mountain is another gain), or without one every weighing after
-// its spring weighing; the misread ones set apart, judged against the weighing before them that
-// was not.
+// its spring weighing, of the last ForecastNorms.lineDays before the last one (at least two);
+// the misread ones set apart, judged against the weighing before them that was not.
 struct AutumnWeighings {
     std::vector<LambWeighing> trusted; // oldest first
+    // All of the phase's trusted weighings of the last ForecastNorms.mostDaysAhead days, as
+    // weighed: whether the lamb loses weight is judged by them.
+    std::vector<LambWeighing> sinceGathering;
     std::vector<DoubtfulWeighing> doubtful;
     bool gathered = false; // an autumn weighing is among them
 };
@@ -70,6 +73,27 @@ PeerGains PeerGainsOf(const std::vector<OwnGain>& gains, double weighingSpread);
 // The scatter of a single weighing about a lamb's line (kg, a standard deviation), from the
 // lambs with three or more weighings; the norms' figure while too few have.
 double WeighingSpreadOf(const std::vector<OwnGain>& gains);
+
+// The same two figures summed lamb by lamb, for a flock too large to hold every lamb's line.
+class PeerGainsTally {
+  public:
+    void add(const OwnGain& gain, double weighingSpread);
+    bool empty() const { return m_lambs == 0; }
+    PeerGains result() const;
+
+  private:
+    std::size_t m_lambs = 0;
+    double m_sum = 0, m_squares = 0, m_scatter = 0;
+};
+class WeighingSpreadTally {
+  public:
+    void add(const OwnGain& gain);
+    double result() const;
+
+  private:
+    double m_squares = 0;
+    std::size_t m_freedom = 0;
+};
 
 enum class GainSource { Own, Peers, AfterGathering };
 
@@ -157,6 +181,12 @@ struct ForecastChoices {
 // Where the lamb came from when the weighing was made.
 WeighedFrom WeighedFromOf(const LambWeighing& weighing, bool afterAnAutumnWeighing,
                           const ForecastChoices& choices);
+
+// Puts a gathered lamb's weighings as if each had been made after aftermath, as the weighings after
+// the gathering are: a lamb from the gathering pen has less in its gut, by as much as the carcass
+// shares tell (45 against 42 % for Norsk kvit sau), and a line through both would take the gut's
+// refill for gain. A lamb not gathered yet keeps its weights.
+void OnAftermathBasis(AutumnWeighings& autumn, LambSex sex, const ForecastChoices& choices);
 
 // What sets a lamb apart from the list's reckoning, known beside its weighings.
 struct LambStanding {

@@ -90,17 +90,22 @@ struct ForecastNorm {
     double gutFillKilograms;          // either way of any single weighing
     double weighingSpreadKilograms;   // a single weighing about the lamb's line, a deviation
     std::int64_t leastSpanDays;       // own weighings spanning less give no gain of their own
+    std::int64_t lineDays;            // the own line goes through the weighings of these last days
     std::int64_t mostDaysAhead;       // further from the last weighing: weigh again
     double mostGramsPerDay;           // an own gain above this is capped
     double leastSpreadBetweenLambs;   // g/day: lambs never all gain alike
     double afterGatheringUncertainty; // g/day: the chosen feeding is a guess of the gain
+    double gainDrift;                 // g/day: a lamb's gain changes from one phase to the next
     double rangeDeviations;           // the range's half-width in deviations of a weighing's
                                       // error: 1.96, nineteen weighings of twenty inside
 };
 // Gut fill moves a weighing by about 2 kg, taken as two deviations of 1 kg. Autumn weighings a
-// week or more apart tell a lamb's own gain, with the scatter of two weighings. Lambs gain 332–344
+// week or more apart tell a lamb's own gain, with the scatter of two weighings. After the
+// gathering the gain changes from phase to phase (weaning, aftermath, finishing feed, each a few
+// weeks): the line follows the last three weeks, and the range allows the gain to change by 50
+// g/day (the steps between the phases NLR gives: weaning, aftermath, finishing). Lambs gain 332–344
 // g/day from birth to the spring weighing in the recording's yearly figures, so 500 is beyond
 // any lamb; neighbouring feeding choices lie 175 g/day apart.
-inline constexpr ForecastNorm ForecastNorms{2.0, 1.0, 7, 42, 500, 20, 100, 1.96};
+inline constexpr ForecastNorm ForecastNorms{2.0, 1.0, 7, 21, 42, 500, 20, 100, 50, 1.96};
 
 } // namespace flokk

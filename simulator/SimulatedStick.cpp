@@ -264,4 +264,31 @@ std::size_t SimulatedStick::work(std::size_t count, unsigned seed, const std::st
     return count;
 }
 
+std::size_t SimulatedStick::record(const std::vector<Reading>& readings, const std::string& today) {
+    const auto fields = TableFields(ReadLines(m_folder / "Prog.Txt"));
+    std::map<std::string, std::vector<std::string>> sent; // by tag
+    for (const std::string& line : ReadLines(m_folder / "Dyr.txt"))
+        if (auto columns = Split(line); !columns.empty())
+            sent.emplace(columns[0], std::move(columns));
+    auto records = ReadLines(m_folder / "records.txt");
+    for (const Reading& reading : readings) {
+        std::map<std::string, std::string> value;
+        if (const auto found = sent.find(reading.tag); found != sent.end())
+            for (std::size_t k = 0; k < std::min(found->second.size(), fields.size()); ++k)
+                value[fields[k]] = found->second[k];
+        value["EID"] = reading.tag;
+        value["DATOV"] = today;
+        value[std::find(fields.begin(), fields.end(), "AVEKT") != fields.end() ? "AVEKT" : "VEKT"] =
+            reading.weight;
+        if (!reading.keepMark.empty())
+            value["LIV"] = reading.keepMark;
+        std::string record;
+        for (const auto& field : fields)
+            record += value[field] + ";";
+        records.push_back(record);
+    }
+    WriteLines(m_folder / "records.txt", records);
+    return readings.size();
+}
+
 } // namespace flokk::simulator

@@ -46,6 +46,14 @@ class SimulatedStick {
     std::size_t work(std::size_t count, unsigned seed, const std::string& today,
                      const KnownWeights& known = {});
 
+    // The work in the barn as it went, for a generated season: each reading's tag, weight as the
+    // stick's display shows it ("045,2") and, for a job that asks for it, the keep mark set
+    // (empty: left as sent). The other fields are the job's for that animal.
+    struct Reading {
+        std::string tag, weight, keepMark;
+    };
+    std::size_t record(const std::vector<Reading>& readings, const std::string& today);
+
     // The next transfer fails as if no stick were connected.
     void disconnect();
 

@@ -64,7 +64,8 @@ class TestDeliveryPage : public QObject {
         const auto* table = page.table();
         const int group = 10, forecast = 6, step = 9;
         QCOMPARE(table->rowCount(), 4);
-        QCOMPARE(Cell(table, "123456700105", forecast), QStringLiteral("41,1")); // infield
+        // Infield, from the pen: 40 × 45/42 + 5 × 0.225.
+        QCOMPARE(Cell(table, "123456700105", forecast), QStringLiteral("44,0"));
         QCOMPARE(Cell(table, "123456700105", group), QStringLiteral("kanskje"));
         QCOMPARE(Cell(table, "123456700103", group), QStringLiteral("vei på nytt"));
         QCOMPARE(Cell(table, "123456700106", group), QStringLiteral("aldri veid"));
@@ -78,7 +79,7 @@ class TestDeliveryPage : public QObject {
         auto* feeding = page.findChild<QComboBox*>("DeliveryAfterGathering");
         feeding->setCurrentIndex(flokk::ChoiceNumber(flokk::AfterGathering::FinishingFeed));
         emit feeding->activated(feeding->currentIndex());
-        QCOMPARE(Cell(table, "123456700105", forecast), QStringLiteral("42,0"));
+        QCOMPARE(Cell(table, "123456700105", forecast), QStringLiteral("44,9"));
         QCOMPARE(kept.size(), std::size_t{1});
         QCOMPARE(kept.back().afterGathering, flokk::AfterGathering::FinishingFeed);
 
@@ -89,7 +90,7 @@ class TestDeliveryPage : public QObject {
         auto* steps = page.findChild<QLineEdit*>("DeliverySteps");
         steps->setText("14 18");
         emit steps->editingFinished();
-        QCOMPARE(Cell(table, "123456700105", step), QStringLiteral("18,0–")); // 42 × 0.45 = 18.9
+        QCOMPARE(Cell(table, "123456700105", step), QStringLiteral("18,0–")); // 44.9 × 0.42 = 18.8
         const flokk::PriceTable typed{{{14, 17.9}, {18, std::nullopt}}};
         QCOMPARE(kept.back().prices, typed);
         steps->setText("14 atten");
@@ -97,12 +98,12 @@ class TestDeliveryPage : public QObject {
         QVERIFY(!page.findChild<QLabel*>("DeliveryStepsNote")->isHidden());
         QCOMPARE(kept.back().prices, typed); // kept as they were
 
-        // A change of unit takes the targets along: 37,5 kg live is 16,9 kg carcass.
+        // A change of unit takes the targets along: 37,5 kg live is 15,8 kg carcass off aftermath.
         auto* kind = page.findChild<QComboBox*>("DeliveryTargetKind");
         kind->setCurrentIndex(0);
         emit kind->activated(0);
         QCOMPARE(kept.back().targets.kind, flokk::TargetKind::Carcass);
-        QCOMPARE(page.findChild<QDoubleSpinBox*>("DeliveryTargetEwe")->value(), 16.9);
+        QCOMPARE(page.findChild<QDoubleSpinBox*>("DeliveryTargetEwe")->value(), 15.8);
         QCOMPARE(Cell(table, "123456700105", group), QStringLiteral("klar"));
 
         // Forty days on, the ram lamb's last weighing is 50 days old.

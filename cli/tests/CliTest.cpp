@@ -829,16 +829,16 @@ TEST_F(CliTest, Forecast) {
         {{"--date", "2011-08-29", "--target", "40"},
          0,
          heading +
-             "123456712345;T;24.08.2011;40,0;225;38,2;41,1;44,1;18,5;18,1–24,0;kanskje;kjenn på "
+             "123456712345;T;24.08.2011;40,0;225;41,0;44,0;47,0;18,5;18,1–24,0;klar;kjenn på "
              "holdet\n"
-             "123456700103;V;19.08.2011;32,0;300;31,9;35,0;38,1;15,1;15,1–16,0;ikke klar;\n" +
-             counts("0", "1", "1")},
+             "123456700103;V;19.08.2011;32,0;300;30,7;35,0;39,3;15,1;15,1–16,0;ikke klar;\n" +
+             counts("1", "0", "1")},
         {{"--date", "2011-08-29", "--target-ewe", "38,5", "--target-ram", "30", "--steps", "14 18",
           "--after-gathering", "sluttforing"},
          0,
          heading +
-             "123456712345;T;24.08.2011;40,0;400;39,1;42,0;44,9;18,9;18,0–;klar;kjenn på holdet\n"
-             "123456700103;V;19.08.2011;32,0;300;31,9;35,0;38,1;15,1;14,0–17,9;klar;kjenn på "
+             "123456712345;T;24.08.2011;40,0;400;41,9;44,9;47,8;18,8;18,0–;klar;kjenn på holdet\n"
+             "123456700103;V;19.08.2011;32,0;300;30,7;35,0;39,3;15,1;14,0–17,9;klar;kjenn på "
              "holdet\n" +
              counts("2", "0", "0")},
         // The autumn weighing off aftermath; the ram lamb weighed before the gathering.
@@ -848,12 +848,13 @@ TEST_F(CliTest, Forecast) {
          heading +
              "123456712345;T;24.08.2011;40,0;50;37,3;40,3;43,2;15,7;15,1–16,0;kanskje;kjenn på "
              "holdet\n"
-             "123456700103;V;19.08.2011;32,0;300;31,9;35,0;38,1;14,0;13,1–15,0;ikke klar;\n" +
+             "123456700103;V;19.08.2011;32,0;300;30,7;35,0;39,3;14,0;13,1–15,0;ikke klar;\n" +
              counts("0", "1", "1")},
-        // The season named: a January day for the lambs of 2011, weighed too long ago.
+        // The season named: a January day for the lambs of 2011, weighed too long ago (and no
+        // lamb weighed lately to go by: the ram lamb's own gain toward the feeding chosen).
         {{"--date", "2012-01-10", "--target", "40", "--year", "2011"},
          0,
-         heading + "123456700103;V;19.08.2011;32,0;300;;;;;;vei på nytt;sist veid for over 42 "
+         heading + "123456700103;V;19.08.2011;32,0;292;;;;;;vei på nytt;sist veid for over 42 "
                    "dager siden\n"
                    "123456712345;T;24.08.2011;40,0;225;;;;;;vei på nytt;sist veid for over 42 "
                    "dager siden\n"

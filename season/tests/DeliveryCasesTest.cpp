@@ -48,7 +48,11 @@ class DeliveryCasesTest : public TempFolderTest {
         std::string spring, autumn, later[3];
         for (const auto& [number, kilograms] : weights) {
             const std::string tag = "1234567" + std::string("00") + std::to_string(number);
-            spring += tag + (number == 203 ? ";010,0;" : ";020,0;") + "01/06/2011;\r\n";
+            spring += tag +
+                      (number == 203   ? ";010,0;"
+                       : number == 208 ? ";030,0;"
+                                       : ";020,0;") +
+                      "01/06/2011;\r\n";
             autumn += tag + ";" + kilograms[0] + ";" + dates[0] + ";" +
                       (number == 208 ? "V" : "S") + ";100;" + (number == 207 ? "J" : "N") +
                       ";1;\r\n";
@@ -76,6 +80,8 @@ class DeliveryCasesTest : public TempFolderTest {
         ForecastChoices choices;
         choices.day = static_cast<std::int64_t>(DateToValue(year, month, day));
         choices.targets = {TargetKind::Live, 44, 44};
+        // Weighed at home, the autumn weighing too: the weights need no pen's gut put back.
+        choices.weighedFrom = WeighedFrom::AftermathGrazing;
         return choices;
     }
 };
@@ -125,26 +131,31 @@ TEST_F(DeliveryCasesTest, EachLambInItsGroup) {
     EXPECT_EQ(lambs.at("000202").outlook.last->kilograms, 43);
 }
 
-// After the autumn weighing alone: the farmer's feeding, from the pen's dressing share unless the
-// farmer says the lambs came off aftermath; a day after the next weighing, the lambs' own.
+// After the autumn weighing alone: the farmer's feeding; a weight from the gathering pen is put
+// as it would be after aftermath, by the dressing shares, unless the farmer says the lambs came
+// off aftermath; the carcass by the aftermath's share. A day after the next weighing, the lambs'
+// own gains, and the peers' measured over the same week for a lamb with none yet.
 TEST_F(DeliveryCasesTest, ThePenAndTheAftermath) {
     ForecastChoices choices = On(2011, 9, 2);
     choices.afterGathering = AfterGathering::FinishingFeed;
-    const auto pen = delivery(choices);
-    const LambOutlook& first = pen.at("000201").outlook;
-    EXPECT_EQ(first.gain->source, GainSource::AfterGathering);
-    EXPECT_EQ(first.gain->gramsPerDay, 400);
-    EXPECT_NEAR(first.carcass->forecast / first.live->forecast, 0.45, 1e-9);
+    choices.weighedFrom = WeighedFrom::Gathering;
+    const LambOutlook pen = delivery(choices).at("000201").outlook;
+    EXPECT_EQ(pen.gain->source, GainSource::AfterGathering);
+    EXPECT_EQ(pen.gain->gramsPerDay, 400);
+    EXPECT_NEAR(pen.live->forecast, 40 * 0.45 / 0.42 + 0.4, 1e-9);
+    EXPECT_NEAR(pen.carcass->forecast / pen.live->forecast, 0.42, 1e-9);
+    EXPECT_EQ(pen.last->kilograms, 40); // shown as weighed
+    const LambOutlook ram = delivery(choices).at("000208").outlook;
+    EXPECT_NEAR(ram.live->forecast, 70 * 0.43 / 0.40 + 0.4 * 1, 1e-9);
     choices.weighedFrom = WeighedFrom::AftermathGrazing;
-    const LambOutlook& grazed = delivery(choices).at("000201").outlook;
+    const LambOutlook grazed = delivery(choices).at("000201").outlook;
+    EXPECT_NEAR(grazed.live->forecast, 40.4, 1e-9);
     EXPECT_NEAR(grazed.carcass->forecast / grazed.live->forecast, 0.42, 1e-9);
 
     choices = On(2011, 9, 9);
-    const LambOutlook& later = delivery(choices).at("000201").outlook;
-    EXPECT_EQ(later.gain->source, GainSource::Own);
-    EXPECT_NEAR(later.carcass->forecast / later.live->forecast, 0.42, 1e-9);
-    // A lamb with no gain of its own yet goes by what its peers did over the week, not a norm.
-    const LambOutlook& notYet = delivery(choices).at("000202").outlook;
+    const auto lambs = delivery(choices);
+    EXPECT_EQ(lambs.at("000201").outlook.gain->source, GainSource::Own);
+    const LambOutlook& notYet = lambs.at("000202").outlook;
     EXPECT_EQ(notYet.gain->source, GainSource::Peers);
     EXPECT_NEAR(notYet.gain->gramsPerDay, (200 + 143 - 86 + 214 + 200) / 5.0, 1); // the ewes
 }

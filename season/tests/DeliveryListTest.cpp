@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 using namespace flokk;
 using namespace flokk::testing;
@@ -83,8 +84,9 @@ class DeliveryListTest : public TempFolderTest {
 } // namespace
 
 // Every lamb of the register in its group, the heaviest first within a group. No lamb is
-// gathered but 105, so it gains by the feeding chosen; the rams before gathering by their peers
-// 107 (308 g/day) and 104's summer, the ewes by 101.
+// gathered but 105, so it gains by the feeding chosen, its weight from the pen put as after
+// aftermath (40 × 45/42); the rams before gathering by their peers 107 (308 g/day), the ewes by
+// 101.
 TEST_F(DeliveryListTest, TheListOnADay) {
     const ForecastChoices choices = On(8, 29);
     const DeliveryList list = delivery(choices);
@@ -92,12 +94,12 @@ TEST_F(DeliveryListTest, TheListOnADay) {
     EXPECT_EQ(DeliveryText(list, choices),
               "Øremerke;Kjønn;Sist veid;Vekt sist;Tilvekst "
               "g/dag;Lav;Prognose;Høy;Slakt;Pristrinn;Gruppe;Merknad\n"
-              "123456700105;T;24.08.2011;40,0;225;38,2;41,1;44,1;18,5;18,1–24,0;kanskje;kjenn på "
+              "123456700105;T;24.08.2011;40,0;225;41,0;44,0;47,0;18,5;18,1–24,0;klar;kjenn på "
               "holdet\n"
-              "123456700107;V;18.08.2011;34,0;308;34,2;37,4;40,5;16,1;16,1–18,0;ikke klar;\n"
-              "123456700102;V;22.08.2011;35,0;308;34,1;37,2;40,2;16,0;15,1–16,0;ikke klar;tilvekst "
+              "123456700107;V;18.08.2011;34,0;308;33,0;37,4;41,7;16,1;16,1–18,0;ikke klar;\n"
+              "123456700102;V;22.08.2011;35,0;308;34,0;37,2;40,3;16,0;15,1–16,0;ikke klar;tilvekst "
               "etter snittet for lammene\n"
-              "123456700101;T;19.08.2011;32,0;300;31,9;35,0;38,1;15,8;15,1–16,0;ikke klar;\n"
+              "123456700101;T;19.08.2011;32,0;300;30,7;35,0;39,3;15,8;15,1–16,0;ikke klar;\n"
               "123456700103;T;10.07.2011;25,0;300;;;;;;ikke sett sist;tilvekst etter snittet for "
               "lammene, sist sett 10.07.2011\n"
               "123456700104;V;10.07.2011;20,0;308;;;;;;vei på nytt;tvilsom vekt 50,0 kg 19.08.2011 "
@@ -105,14 +107,24 @@ TEST_F(DeliveryListTest, TheListOnADay) {
               "123456700106;V;;;;;;;;;aldri veid;\n");
     EXPECT_EQ(DeliveryCountsText(list), "Gruppe;Antall\n"
                                         "for tung;0\n"
-                                        "klar;0\n"
-                                        "kanskje;1\n"
+                                        "klar;1\n"
+                                        "kanskje;0\n"
                                         "ikke klar;3\n"
                                         "taper seg – sjekk lammet;0\n"
                                         "ikke sett sist;1\n"
                                         "påsett;0\n"
                                         "vei på nytt;1\n"
                                         "aldri veid;1\n");
+
+    // Written lamb by lamb, as the command line does for a flock of any size: the same text.
+    bool found = false;
+    std::vector<std::string> unreadable;
+    const std::vector<SeasonLamb> lambs =
+        SeasonLambsOf({folder, {"", "23456789", "1234567", 2011, TagScheme::HerdAndFive}, choices},
+                      found, unreadable);
+    std::ostringstream written;
+    EXPECT_EQ(WriteDeliveryText(lambs, choices, written), list.counts);
+    EXPECT_EQ(written.str(), DeliveryText(list, choices));
 }
 
 // The autumn-weighed lamb by each feeding after the gathering, five days on.
@@ -120,9 +132,9 @@ TEST_F(DeliveryListTest, AfterTheAutumnWeighing) {
     const struct {
         AfterGathering feeding;
         double forecast;
-    } cases[] = {{AfterGathering::JustGathered, 40.25},
-                 {AfterGathering::Infield, 41.125},
-                 {AfterGathering::FinishingFeed, 42}};
+    } cases[] = {{AfterGathering::JustGathered, 40 * 0.45 / 0.42 + 0.25},
+                 {AfterGathering::Infield, 40 * 0.45 / 0.42 + 1.125},
+                 {AfterGathering::FinishingFeed, 40 * 0.45 / 0.42 + 2}};
     for (const auto& c : cases) {
         ForecastChoices choices = On(8, 29);
         choices.afterGathering = c.feeding;
@@ -132,9 +144,10 @@ TEST_F(DeliveryListTest, AfterTheAutumnWeighing) {
         ASSERT_NE(lamb, list.lambs.end());
         ASSERT_TRUE(lamb->outlook.live);
         EXPECT_NEAR(lamb->outlook.live->forecast, c.forecast, 1e-9) << c.forecast;
-        // One weighing's scatter twice (the day's and the one weighing's), and 100 g/day.
+        // One weighing's scatter twice (the day's and the one weighing's), and 100 g/day and the
+        // change of phase's 50 over five days.
         EXPECT_NEAR(lamb->outlook.live->high - lamb->outlook.live->forecast,
-                    1.96 * std::sqrt(2 + 0.5 * 0.5), 1e-9);
+                    1.96 * std::sqrt(2 + 0.005 * 0.005 * (10'000 + 2500)), 1e-9);
     }
 }
 
@@ -148,7 +161,8 @@ TEST_F(DeliveryListTest, WhatIsKnownOnTheDay) {
         {7, 9, ReadyGroup::NeverWeighed, ReadyGroup::NeverWeighed},
         {8, 18, ReadyGroup::Maybe, ReadyGroup::NeverWeighed}, // 107 alone read again
         {8, 19, ReadyGroup::NotSeenLately, ReadyGroup::NeverWeighed},
-        {8, 24, ReadyGroup::NotSeenLately, ReadyGroup::Maybe}, // its own day, 40 against 40
+        // Its own day: 40 kg from the pen is 42,9 after aftermath, ready against 40.
+        {8, 24, ReadyGroup::NotSeenLately, ReadyGroup::Ready},
     };
     for (const auto& c : cases) {
         const DeliveryList list = delivery(On(c.month, c.day));

@@ -170,7 +170,8 @@ TEST(ForecastTest, TheRange) {
     const auto two = Weighed({{0, 40}, {10, 42.4}});
     const WeightRange on = LiveWeightRange(two, gain, Day + 25, 1.0);
     EXPECT_NEAR(on.forecast, 41.2 + 0.2 * 20, 1e-9);
-    EXPECT_NEAR(on.high - on.forecast, 1.96 * std::sqrt(1.5 + 0.6 * 0.6), 1e-9);
+    // The gain's 30 g/day and the change of phase's 50 over the 20 days from the middle.
+    EXPECT_NEAR(on.high - on.forecast, 1.96 * std::sqrt(1.5 + 0.02 * 0.02 * (900 + 2500)), 1e-9);
     EXPECT_NEAR(on.forecast - on.low, on.high - on.forecast, 1e-9);
     const WeightRange tight = LiveWeightRange(two, gain, Day + 10, 0.5);
     EXPECT_NEAR(tight.high - tight.forecast, ForecastNorms.gutFillKilograms, 1e-9);
@@ -209,8 +210,9 @@ TEST(ForecastTest, PriceGroups) {
     for (const auto& c : cases) {
         const PriceStanding standing = StandingOf(c.carcass, table);
         EXPECT_EQ(standing.place, c.place) << c.carcass;
-        if (c.place == PricePlace::Inside)
+        if (c.place == PricePlace::Inside) {
             EXPECT_EQ(standing.group, c.group) << c.carcass;
+        }
     }
     EXPECT_EQ(StandingOf(40, PriceTable{{{13.1, std::nullopt}}}).place, PricePlace::Inside);
 }
@@ -292,24 +294,43 @@ TEST(ForecastTest, TheOutlookOnTheDay) {
     }
 }
 
-// Where the lamb came from: the autumn weighing as the farmer says, later ones after aftermath,
-// the carcass by the last weighing's; the ram lamb dresses two points below the ewe lamb.
+// Where the lamb came from: the autumn weighing as the farmer says, later ones after aftermath. A
+// gathered lamb's weights are put as after aftermath, its carcass by that share; a lamb not
+// gathered yet is as weighed. The ram lamb dresses two points below the ewe lamb.
 TEST(ForecastTest, EachWeighingsPlace) {
     ForecastChoices choices;
     choices.day = Day + 1;
-    const auto share = [&choices](const std::vector<LambWeighing>& weighings, LambSex sex) {
-        const LambOutlook outlook = OutlookOf(weighings, sex, {}, {}, choices);
-        return outlook.carcass->forecast / outlook.live->forecast;
+    const auto outlook = [&choices](const std::vector<LambWeighing>& weighings, LambSex sex) {
+        return OutlookOf(weighings, sex, {}, {}, choices);
     };
     const auto pen = Weighed({{0, 40}}, JobKind::AutumnWeighing);
+    const double gain = 0.225; // the feeding chosen, a day on
+    const struct {
+        const char* what;
+        std::vector<LambWeighing> weighings;
+        LambSex sex;
+        WeighedFrom autumn;
+        double live, share;
+    } cases[] = {
+        {"from the pen", pen, LambSex::Ewe, WeighedFrom::Gathering, 40 * 0.45 / 0.42 + gain, 0.42},
+        {"a ram lamb from the pen", pen, LambSex::Ram, WeighedFrom::Gathering,
+         40 * 0.43 / 0.40 + gain, 0.40},
+        {"off aftermath", pen, LambSex::Ewe, WeighedFrom::AftermathGrazing, 40 + gain, 0.42},
+        {"not gathered", Weighed({{0, 40}}), LambSex::Ewe, WeighedFrom::Gathering, 40 + gain, 0.45},
+    };
+    for (const auto& c : cases) {
+        choices.weighedFrom = c.autumn;
+        const LambOutlook seen = outlook(c.weighings, c.sex);
+        EXPECT_NEAR(seen.live->forecast, c.live, 1e-9) << c.what;
+        EXPECT_NEAR(seen.carcass->forecast / seen.live->forecast, c.share, 1e-9) << c.what;
+        EXPECT_EQ(seen.last->kilograms, 40) << c.what;
+    }
+    choices.weighedFrom = WeighedFrom::Gathering;
     auto later = pen;
     later.push_back({Day + 1, 40.5, JobKind::OtherWeighings});
-    EXPECT_NEAR(share(pen, LambSex::Ewe), 0.45, 1e-9);
-    EXPECT_NEAR(share(pen, LambSex::Ram), 0.43, 1e-9);
-    EXPECT_NEAR(share(later, LambSex::Ewe), 0.42, 1e-9);
-    EXPECT_NEAR(share(Weighed({{0, 40}}), LambSex::Ewe), 0.45, 1e-9); // before any gathering
-    choices.weighedFrom = WeighedFrom::AftermathGrazing;
-    EXPECT_NEAR(share(pen, LambSex::Ewe), 0.42, 1e-9);
+    EXPECT_EQ(WeighedFromOf(later[0], true, choices), WeighedFrom::Gathering);
+    EXPECT_EQ(WeighedFromOf(later[1], true, choices), WeighedFrom::AftermathGrazing);
+    EXPECT_EQ(WeighedFromOf(later[1], false, choices), WeighedFrom::Gathering);
 }
 
 // A change of unit takes the targets along by each sex's dressing share, and back.

@@ -92,7 +92,7 @@ TEST_F(SeasonTextsTest, TheTablesHeadsStayBokmalAndTheWindowsAreLookedUp) {
         EXPECT_EQ(c.heading, SemicolonLine(c.bokmal)) << c.table;
     }
     EXPECT_EQ(SemicolonLine(HistoryTextColumns()), FirstLine(HistoryText({})));
-    EXPECT_EQ(FirstLine(DeliveryCountsText({})), "Gruppe;Antall\n");
+    EXPECT_EQ(FirstLine(DeliveryCountsText(DeliveryList{})), "Gruppe;Antall\n");
 }
 
 // The groups, the price group and the notes in the list's cells are the farmer's words; the

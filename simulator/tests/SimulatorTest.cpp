@@ -76,6 +76,38 @@ TEST_F(StickTest, EveryJobLoadsWorksAndComesBackInTableOrder) {
     }
 }
 
+// The barn's readings as they went: each tag's weight and the keep mark set, the rest of the
+// animal's fields as the job sent them, in the autumn weighing's table order.
+TEST_F(StickTest, ReadingsRecordedAsTheyWent) {
+    SimulatedStick stick(folder / "stick");
+    request.jobKind = JobKind::AutumnWeighing;
+    PrepareSend(request);
+    stick.load(folder / "Prog.Txt", folder / "Dyr.txt");
+    const auto sent = lines(folder / "Dyr.txt");
+    ASSERT_EQ(sent.size(), 3u);
+    const std::string tag = sent[1].substr(0, sent[1].find(';'));
+    EXPECT_EQ(stick.record({{tag, "045,2", "J"}, {"123456799999", "040,0", ""}}, "08/09/2026"), 2u);
+    stick.fetch(folder / "Resultat.Txt");
+    const auto records = lines(folder / "Resultat.Txt");
+    ASSERT_EQ(records.size(), 2u);
+    // EID;VEKT;DATOV;KJONN;IND;LIV;PORT
+    std::string first = records[0];
+    std::vector<std::string> fields;
+    while (first.find(';') != std::string::npos)
+        fields.push_back(CutBeforeSemicolon(first));
+    ASSERT_EQ(fields.size(), 7u);
+    EXPECT_EQ(fields[0], tag);
+    EXPECT_EQ(fields[1], "045,2");
+    EXPECT_EQ(fields[2], "08/09/2026");
+    EXPECT_EQ(fields[5], "J");
+    std::string sentFields = sent[1];
+    std::vector<std::string> asSent;
+    while (sentFields.find(';') != std::string::npos)
+        asSent.push_back(CutBeforeSemicolon(sentFields));
+    EXPECT_EQ(fields[3], asSent[3]);                            // the sex as sent
+    EXPECT_EQ(records[1].substr(0, 19), "123456799999;040,0;"); // a stranger: its tag and weight
+}
+
 TEST(SimulatedScriptCheck, FindsMisplacedSectionsAndBadLines) {
     std::vector<std::string> script = {
         "HEADER", "END",          "TABLE", "EID;A;1;1;1;0;;", "END", "GLOBAL",

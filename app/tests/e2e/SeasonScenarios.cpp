@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -51,6 +52,25 @@ TEST_F(WindowScenario, TheDeliveryListOnAChosenDayAndTarget) {
     EXPECT_TRUE(Person::waitUntil([&before, season] {
         return season->findChild<QLabel*>("DeliveryCounts")->text() != before;
     })) << before.toStdString();
+
+    // Price groups typed to end at 15 kg carcass: the lambs past it are "for tung", a group of
+    // their own in the counts and the table, and the groups are kept for the next time.
+    auto* steps = onGui([season] { return season->findChild<QLineEdit*>("DeliverySteps"); });
+    Person::click(steps);
+    Person::keys(QStringLiteral("ctrl+a"));
+    Person::type(QStringLiteral("13,1-15,0"));
+    Person::keys(QStringLiteral("Tab"));
+    EXPECT_TRUE(Person::waitUntil([season] {
+        return season->findChild<QLabel*>("DeliveryCounts")->text().contains(
+            QStringLiteral("for tung "));
+    })) << counts().toStdString();
+    EXPECT_TRUE(onGui([season] {
+        const QAbstractItemModel* table =
+            season->findChild<QTableView*>("DeliveryTable")->model();
+        return table->rowCount() > 0 && table->index(0, 10).data().toString() == "for tung" &&
+               table->index(0, 9).data().toString() == "over 15,0";
+    }));
+    EXPECT_EQ(session.readSetting(QStringLiteral("Pristrinn")), QStringLiteral("13,1-15,0"));
 
     ASSERT_NO_FATAL_FAILURE(savePdf(season, QStringLiteral("Levering 22.09.2026.pdf")));
     ASSERT_NO_FATAL_FAILURE(closeWithEscape());
