@@ -11,7 +11,6 @@
 #include <QDir>
 
 #include <csignal>
-#include <cstdlib>
 #include <iostream>
 
 int main(int argc, char* argv[]) {

@@ -31,10 +31,8 @@ BrandingText "${APP} ${VERSION}"
 !define MUI_UNICON "${NSISDIR}\Contrib\Graphics\Icons\modern-uninstall.ico"
 !define MUI_ABORTWARNING
 
-; The written form is asked first, offered from Windows' own language, and remembered for an
-; upgrade and for the uninstaller.
-!define MUI_LANGDLL_WINDOWTITLE "Målform"
-!define MUI_LANGDLL_INFO "Målform for ${APP} og installasjonen:"
+; The written form is asked first (AskTheWrittenForm), offered from Windows' own language, and
+; remembered for an upgrade and for the uninstaller.
 !define MUI_LANGDLL_REGISTRY_ROOT HKCU
 !define MUI_LANGDLL_REGISTRY_KEY "${UNINSTALL_KEY}"
 !define MUI_LANGDLL_REGISTRY_VALUENAME "Installer Language"
@@ -60,7 +58,82 @@ BrandingText "${APP} ${VERSION}"
 ; Bokmål first: the form when Windows speaks neither.
 !insertmacro MUI_LANGUAGE "Norwegian"
 !insertmacro MUI_LANGUAGE "NorwegianNynorsk"
-!insertmacro MUI_RESERVEFILE_LANGDLL
+
+; How much room the program takes is told with a decimal point ("1.0 KB") whatever the language:
+; the page says nothing of it.
+SpaceTexts none
+
+; NSIS's own texts of the pages shown, where its Norwegian is wrong: Nynorsk in the program's word
+; list's forms (e-infinitives, "den" for things, no Bokmål), Bokmål without slips, and the same
+; words for the same things in both ("installasjon", "Tilbake", "Lukk").
+LangString ^BackBtn ${LANG_NORWEGIANNYNORSK} "< &Tilbake"
+LangString ^CloseBtn ${LANG_NORWEGIANNYNORSK} "&Lukk"
+LangString ^ShowDetailsBtn ${LANG_NORWEGIANNYNORSK} "Vis &detaljar"
+LangString ^ClickNext ${LANG_NORWEGIANNYNORSK} "Trykk Neste for å halde fram."
+LangString ^ClickInstall ${LANG_NORWEGIANNYNORSK} "Trykk Installer for å starte installasjonen."
+LangString ^ClickUninstall ${LANG_NORWEGIANNYNORSK} "Trykk Avinstaller for å starte \
+avinstallasjonen."
+LangString ^UninstallingText ${LANG_NORWEGIANNYNORSK} "$(^NameDA) blir avinstallert frå \
+datamaskinen. $_CLICK"
+LangString ^UninstallingText ${LANG_NORWEGIAN} "$(^NameDA) blir avinstallert fra datamaskinen. \
+$_CLICK"
+LangString ^CantWrite ${LANG_NORWEGIANNYNORSK} "Kan ikkje skrive: "
+LangString ^SymbolNotFound ${LANG_NORWEGIANNYNORSK} "Fann ikkje symbolet: "
+LangString ^CouldNotLoad ${LANG_NORWEGIANNYNORSK} "Kunne ikkje laste: "
+LangString ^CreatedUninstaller ${LANG_NORWEGIANNYNORSK} "Avinstalleringsprogrammet er lagt: "
+LangString ^Exec ${LANG_NORWEGIANNYNORSK} "Køyrer: "
+LangString ^Exec ${LANG_NORWEGIAN} "Kjører: "
+LangString ^ErrorDecompressing ${LANG_NORWEGIANNYNORSK} "Feil under utpakking av data! \
+Installasjonsprogrammet kan vere skadd."
+LangString ^InvalidOpcode ${LANG_NORWEGIANNYNORSK} "Installasjonsprogrammet er skadd: ukjend \
+kode"
+LangString ^Skipped ${LANG_NORWEGIANNYNORSK} "Hoppa over: "
+LangString ^CopyDetails ${LANG_NORWEGIANNYNORSK} "Kopier detaljane til utklippstavla"
+LangString ^CopyDetails ${LANG_NORWEGIAN} "Kopier detaljene til utklippstavlen"
+LangString ^FileError ${LANG_NORWEGIANNYNORSK} "Feil under opning av fila for skriving: \
+$\r$\n$\t$\"$0$\"$\r$\nTrykk Avbryt for å avbryte installasjonen,$\r$\nPrøv igjen for å prøve igjen, \
+eller$\r$\nIgnorer for å hoppe over denne fila"
+LangString ^FileError_NoIgnore ${LANG_NORWEGIANNYNORSK} "Feil under opning av fila for \
+skriving: $\r$\n$\t$\"$0$\"$\r$\nTrykk Prøv igjen for å prøve igjen,$\r$\neller Avbryt for å avbryte \
+installasjonen"
+LangString ^FileError_NoIgnore ${LANG_NORWEGIAN} "Feil under åpning av fil for skriving: \
+$\r$\n$\t$\"$0$\"$\r$\nTrykk Prøv igjen for å prøve igjen,$\r$\neller Avbryt for å avbryte \
+installasjonen"
+
+; MUI's own, replaced on purpose.
+!pragma warning push
+!pragma warning disable 6030
+LangString MUI_TEXT_WELCOME_INFO_TITLE ${LANG_NORWEGIANNYNORSK} "Velkommen til installasjonen \
+av $(^NameDA)"
+LangString MUI_TEXT_WELCOME_INFO_TITLE ${LANG_NORWEGIAN} "Velkommen til installasjonen av \
+$(^NameDA)"
+LangString MUI_TEXT_DIRECTORY_SUBTITLE ${LANG_NORWEGIANNYNORSK} "Vel kva for mappe du vil \
+installere $(^NameDA) i."
+LangString MUI_TEXT_INSTALLING_SUBTITLE ${LANG_NORWEGIANNYNORSK} "Vent medan $(^NameDA) blir \
+installert."
+LangString MUI_TEXT_INSTALLING_SUBTITLE ${LANG_NORWEGIAN} "Vent mens $(^NameDA) blir \
+installert."
+LangString MUI_TEXT_FINISH_TITLE ${LANG_NORWEGIANNYNORSK} "Installasjonen er ferdig"
+LangString MUI_TEXT_FINISH_SUBTITLE ${LANG_NORWEGIANNYNORSK} "Installasjonen gjekk utan feil."
+LangString MUI_TEXT_ABORT_TITLE ${LANG_NORWEGIANNYNORSK} "Installasjonen er avbroten"
+LangString MUI_TEXT_ABORT_SUBTITLE ${LANG_NORWEGIANNYNORSK} "Installasjonen vart ikkje \
+fullført."
+LangString MUI_TEXT_ABORTWARNING ${LANG_NORWEGIANNYNORSK} "Er du sikker på at du vil avslutte \
+installasjonen av $(^Name)?"
+LangString MUI_UNTEXT_CONFIRM_SUBTITLE ${LANG_NORWEGIANNYNORSK} "Fjern $(^NameDA) frå \
+datamaskinen."
+LangString MUI_UNTEXT_CONFIRM_SUBTITLE ${LANG_NORWEGIAN} "Fjern $(^NameDA) fra datamaskinen."
+LangString MUI_UNTEXT_UNINSTALLING_SUBTITLE ${LANG_NORWEGIANNYNORSK} "Vent medan $(^NameDA) \
+blir avinstallert."
+LangString MUI_UNTEXT_UNINSTALLING_SUBTITLE ${LANG_NORWEGIAN} "Vent mens $(^NameDA) blir \
+avinstallert."
+LangString MUI_UNTEXT_FINISH_TITLE ${LANG_NORWEGIANNYNORSK} "Avinstallasjonen er ferdig"
+LangString MUI_UNTEXT_FINISH_SUBTITLE ${LANG_NORWEGIANNYNORSK} "Avinstallasjonen gjekk utan \
+feil."
+LangString MUI_UNTEXT_ABORT_TITLE ${LANG_NORWEGIANNYNORSK} "Avinstallasjonen er avbroten"
+LangString MUI_UNTEXT_ABORT_SUBTITLE ${LANG_NORWEGIANNYNORSK} "Avinstallasjonen vart ikkje \
+fullført."
+!pragma warning pop
 
 LangString WelcomeText ${LANG_NORWEGIAN} "Dette installerer ${APP} ${VERSION} for deg, uten at du \
 trenger administratorrettigheter.$\r$\n$\r$\nInstallerer du en ny versjon over en eldre, beholdes \
@@ -71,9 +144,9 @@ blir registeret, arkivet, overføringsprogrammet for staven og innstillingane ve
 LangString FolderText ${LANG_NORWEGIAN} "${APP} legges i denne mappa. Den er også mappa for \
 data: registeret over dyra (Sauer.Data), arkivet og filene til staven ligger her. Velg en mappe \
 du finner igjen."
-LangString FolderText ${LANG_NORWEGIANNYNORSK} "${APP} blir lagd i denne mappa. Ho er òg mappa \
-for data: registeret over dyra (Sauer.Data), arkivet og filene til staven ligg her. Vel ei mappe \
-du finn att."
+LangString FolderText ${LANG_NORWEGIANNYNORSK} "${APP} blir lagt i denne mappa. Den er òg \
+mappa for data: registeret over dyra (Sauer.Data), arkivet og filene til staven ligg her. Vel ei \
+mappe du finn igjen."
 LangString FinishTitle ${LANG_NORWEGIAN} "${APP} er installert"
 LangString FinishTitle ${LANG_NORWEGIANNYNORSK} "${APP} er installert"
 LangString FinishText ${LANG_NORWEGIAN} "${APP} ligger i mappa$\r$\n$INSTDIR$\r$\n$\r$\nLegg \
@@ -97,8 +170,38 @@ er ikke fjernet."
 LangString FilesKept ${LANG_NORWEGIANNYNORSK} "Registeret, arkivet og overføringsprogrammet for \
 staven er ikkje fjerna."
 
+; The written form, asked of a farmer who installs for the first time (an upgrade and the
+; uninstaller take the one remembered, a silent install Windows' own) in a dialog of two buttons,
+; Windows' own the default: Windows' task dialog, whose texts are all ours, where the language
+; dialog of NSIS has an English Cancel. Closed, nothing is installed.
+Function AskTheWrittenForm
+    ReadRegStr $0 ${MUI_LANGDLL_REGISTRY_ROOT} "${MUI_LANGDLL_REGISTRY_KEY}" \
+        "${MUI_LANGDLL_REGISTRY_VALUENAME}"
+    StrCmp $0 "" 0 remembered
+    IfSilent done
+    ; TASKDIALOG_BUTTON[2] and TASKDIALOGCONFIG, packed as Windows declares them.
+    System::Call '*(i ${LANG_NORWEGIAN}, w "Bokmål", i ${LANG_NORWEGIANNYNORSK}, w "Nynorsk") p.r1'
+    System::Call '*(i 160, p 0, p 0, i 0, i 0, w "Målform", p 0, \
+        w "Målform for ${APP} og installasjonen:", p 0, i 2, p r1, i $LANGUAGE, i 0, p 0, i 0, \
+        p 0, p 0, p 0, p 0, p 0, p 0, p 0, p 0, i 0) p.r2'
+    System::Call 'comctl32::TaskDialogIndirect(p r2, *i 0 r3, p 0, p 0) i .r4'
+    System::Free $2
+    System::Free $1
+    ; Without the dialog (an old Windows), Windows' own form.
+    IntCmp $4 0 0 done done
+    StrCmp $3 ${LANG_NORWEGIAN} chosen
+    StrCmp $3 ${LANG_NORWEGIANNYNORSK} chosen
+    Abort
+chosen:
+    StrCpy $LANGUAGE $3
+    Goto done
+remembered:
+    StrCpy $LANGUAGE $0
+done:
+FunctionEnd
+
 Function .onInit
-    !insertmacro MUI_LANGDLL_DISPLAY
+    Call AskTheWrittenForm
 FunctionEnd
 
 Function un.onInit
