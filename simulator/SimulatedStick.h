@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace flokk::simulator {
@@ -31,6 +32,10 @@ class SimulatedStick {
     // The work in the barn: records for the loaded job. count 0: every animal of the job (or a
     // few for jobs without animals).
     std::size_t work(std::size_t count, unsigned seed, const std::string& today);
+
+    // The crate's gate each record of the work went out through, by the script's crate line:
+    // its tag and the port, in the order weighed (0: the crate had no port for it).
+    std::vector<std::pair<std::string, int>> gatesTaken() const;
 
     // The next transfer fails as if no stick were connected.
     void disconnect();
