@@ -81,8 +81,10 @@ std::string Usage() {
 std::string PortChoiceHelp() {
     std::string help = Tr("Cli", "           Valg for portene:\n");
     for (const PortChoice choice : AllPortChoices)
-        help += "           " + std::to_string(PortChoiceNumber(choice)) + "  " +
-                PortChoiceCaption(choice) + "\n";
+        help += Fill("           %1  %2\n",
+                     (PortChoiceNumber(choice) < 10 ? " " : "") +
+                         std::to_string(PortChoiceNumber(choice)),
+                     PortChoiceCaption(choice));
     return help;
 }
 
