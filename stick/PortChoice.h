@@ -96,8 +96,6 @@ std::optional<std::string> UnknownPortChoice(const std::array<int, 3>& choices,
 // Which animals a crate port takes. tag: the animal's in Dyr.txt, to look it up in decisions.
 bool MeetsPortChoice(std::optional<PortChoice> choice, const TsauO& sheep, const std::string& tag,
                      int thisYear, const SeasonDecisions& decisions);
-// The same for the register's own choices, by the box's item (-1 none).
-bool MeetsPortChoice(int choice, const TsauO& sheep, int thisYear);
 
 // The three ports in the order they are asked (TVelgOb entries): a single port set to "Resten"
 // is asked last.
