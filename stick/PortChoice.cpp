@@ -97,6 +97,26 @@ bool MeetsPortChoice(std::optional<PortChoice> choice, const TsauO& sheep, const
     return false;
 }
 
+std::optional<std::string> UnknownPortChoice(const std::array<int, 3>& choices,
+                                             const SeasonDecisions& decisions) {
+    for (std::size_t port = 0; port < choices.size(); ++port) {
+        const auto choice = PortChoiceFromNumber(choices[port]);
+        if (!choice)
+            continue;
+        const bool delivery = IsDeliveryChoice(*choice) && !decisions.delivery;
+        const bool litter = IsLitterChoice(*choice) && !decisions.litter;
+        if (!delivery && !litter)
+            continue;
+        std::string why = delivery ? decisions.deliveryUnknown : decisions.litterUnknown;
+        if (why.empty())
+            why = Tr("PortChoice", "sesongen er ikke lest for denne sendinga.");
+        return Fill(Tr("PortChoice", "Port %1 skal ta \"%2\", men %3 Velg noe annet for porten. "
+                                     "Ingenting er sendt til staven."),
+                    port + 1, PortChoiceCaption(*choice), why);
+    }
+    return std::nullopt;
+}
+
 PortList::PortList(const std::array<int, 3>& choices, const SeasonDecisions* decisions)
     : m_entries{{{choices[0], 0, "1"}, {choices[2], 0, "3"}, {choices[1], 0, "2"}}},
       m_decisions(decisions ? decisions : &NoDecisions) {
