@@ -2,6 +2,7 @@
 
 #include "WeightHistogram.h"
 
+#include "season/SeasonDecisions.h"
 #include "stick/SortingPreview.h"
 
 #include "common/FileProblem.h"
@@ -14,6 +15,13 @@
 
 #include <algorithm>
 #include <exception>
+
+namespace {
+
+// The tooltip names a few of each port's animals: a screenful at most.
+constexpr std::size_t ListedPerPort = 12;
+
+} // namespace
 
 SortPreview::SortPreview(QWidget* countsParent, QWidget* weightsParent)
     : QObject(countsParent), m_counts(new QLabel(countsParent)),
@@ -51,15 +59,19 @@ void SortPreview::show(const std::optional<flokk::SendRequest>& request,
                      unsorted ? QColor(0x9c, 0x27, 0x06) // 7.8:1 on white
                               : m_counts->parentWidget()->palette().color(QPalette::WindowText));
     m_counts->setPalette(palette);
+    m_counts->setToolTip(QString());
     if (!request) {
         m_counts->clear();
         return;
     }
     m_today = {};
     try {
-        const auto preview = flokk::PreviewSorting(*request);
+        const auto preview = flokk::PreviewSorting(flokk::WithSeasonDecisions(*request, today));
         m_counts->setText(QString::fromStdString(preview ? flokk::SortingPreviewText(*preview)
                                                          : flokk::RegisterMissingMessage()));
+        if (preview)
+            m_counts->setToolTip(
+                QString::fromStdString(flokk::PortAnimalsText(*preview, ListedPerPort)));
         if (preview && request->sortingMode == flokk::SortingMode::ByWeight)
             m_today = flokk::WeightsForSortingToday(*request, preview->tags, today);
     } catch (const std::exception& error) {

@@ -36,6 +36,7 @@
 #include "results/FinishFetch.h"
 #include "results/ReadBackReport.h"
 #include "season/ArchivedFetches.h"
+#include "season/SeasonDecisions.h"
 #include "stick/SendJob.h"
 #include "stick/SendOutcomeMessage.h"
 #include "stick/TransferNames.h"
@@ -505,7 +506,8 @@ void TFormORV::ButtonSendClick() {
     if (!kind)
         return; // the button is grey until a job is chosen
     runReported(this, QString::fromStdString(flokk::SendingWhat()), [this, kind] {
-        const flokk::SendRequest request = sendRequest(*kind);
+        const flokk::SendRequest request =
+            flokk::WithSeasonDecisions(sendRequest(*kind), forecastChoices());
         auto lock = std::make_unique<flokk::FolderLock>(request.dataFolder);
         const flokk::SendOutcome outcome = flokk::PrepareSend(request);
         if (const auto stop = flokk::SendStopMessage(outcome, request.dataFolder)) {

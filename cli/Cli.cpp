@@ -21,8 +21,10 @@
 #include "season/ArchivedFetches.h"
 #include "season/DeliveryList.h"
 #include "season/Season.h"
+#include "season/SeasonDecisions.h"
 #include "season/WeightsToday.h"
 #include "stick/JobKind.h"
+#include "stick/PortChoice.h"
 #include "stick/SendJob.h"
 #include "stick/SendOutcomeMessage.h"
 #include "stick/SortingPreview.h"
@@ -61,7 +63,7 @@ std::string Usage() {
     "  flokkregorv-cli [VALG] restore [ARKIVMAPPE]\n"
     "  flokkregorv-cli [VALG] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]\n"
     "                               [--port1 N] [--port2 N] [--port3 N] [--no-transfer]\n"
-    "                               [--preview]\n"
+    "                               [--preview] [LEVERINGSVALG]\n"
     "  flokkregorv-cli [VALG] fetch JOBB [--no-transfer] [--out MAPPE] [--yes]\n"
     "  flokkregorv-cli [VALG] list\n"
     "  flokkregorv-cli [VALG] report [ARKIVMAPPE]\n"
@@ -74,6 +76,17 @@ std::string Usage() {
     "  flokkregorv-cli --help | --version\n"
     "Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ\n"
     "      --now \"ÅÅÅÅ-MM-DD tt:mm\"  --malform nb|nn\n");
+}
+
+// The port choices as the window's boxes list them, a number each.
+std::string PortChoiceHelp() {
+    std::string help = Tr("Cli", "           Valg for portene:\n");
+    for (const PortChoice choice : AllPortChoices)
+        help += Fill("           %1  %2\n",
+                     (PortChoiceNumber(choice) < 10 ? " " : "") +
+                         std::to_string(PortChoiceNumber(choice)),
+                     PortChoiceCaption(choice));
+    return help;
 }
 
 // What --help prints after the usage: each command and option in a sentence, a text for each
@@ -91,8 +104,11 @@ std::string Explanation() {
     "           JOBB: 0 vårvekter, 1 andre veiinger, 2 høstvekt med disponering, 3 paringer,\n"
     "           4 skanning lammetall. MODUS: 0 etter vekt, 1 egendefinert, 2 etter kjønn,\n"
     "           3 ingen sortering. --low og --high: vektgrensene A og B (\"045,0\").\n"
-    "           --port1 til --port3: valget for porten, 0 til 4. --preview: vis bare hvor\n"
-    "           dyra går, uten å skrive noe. --no-transfer: skriv filene uten å sende.\n") +
+    "           --port1 til --port3: valget for porten (under). --preview: vis bare hvor\n"
+    "           dyra går, og dyra i hver port, uten å skrive noe. --no-transfer: skriv\n"
+    "           filene uten å sende. Valgene etter leveringslista tar LEVERINGSVALG som\n"
+    "           forecast (--target med flere), for dagen i --now.\n") +
+        PortChoiceHelp() +
         Tr("Cli",
     "  fetch    Henter det staven har lest, retter vektene og skriver fila til Flokkreg\n"
     "           (på skrivebordet, eller i --out). --no-transfer: bruk Resultat.Txt som\n"
@@ -199,6 +215,12 @@ Options Parse(const std::vector<std::string>& arguments) {
         text(*send, name);
     flag(*send, "--no-transfer");
     flag(*send, "--preview");
+    // The delivery choices, for the ports that take lambs by the delivery list.
+    for (const char* name :
+         {"--target", "--target-ewe", "--target-ram", "--after-gathering", "--breed", "--steps"})
+        text(*send, name);
+    flag(*send, "--carcass");
+    flag(*send, "--grazing");
     CLI::App* fetch = app.add_subcommand("fetch");
     fetch->add_option(job, operand)->required();
     text(*fetch, "--out");
@@ -423,6 +445,8 @@ int PreviewSend(const SendRequest& request, DateValue now, std::ostream& out, st
         return 1;
     }
     out << SortingPreviewText(*preview) << "\n";
+    if (request.sortingMode == SortingMode::ByOwnChoice && IsWeighing(request.jobKind))
+        out << "\n" << PortAnimalsTable(*preview);
     if (request.sortingMode == SortingMode::ByWeight && IsWeighing(request.jobKind)) {
         ForecastChoices today;
         today.day = static_cast<std::int64_t>(std::floor(now));
@@ -433,6 +457,9 @@ int PreviewSend(const SendRequest& request, DateValue now, std::ostream& out, st
     return 0;
 }
 
+ForecastChoices DeliveryChoicesOf(const Options& options, std::int64_t day,
+                                  const std::string& noTargets);
+
 int Send(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
     SendRequest request;
     request.jobKind = JobOperand(options, "send");
@@ -441,11 +468,21 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
                SortingModeNumber(SortingMode::None), SortingModeNumber(SortingMode::None)));
     request.lowLimit = Utf8ToWin1252(options.value("--low", DefaultLowLimit));
     request.highLimit = Utf8ToWin1252(options.value("--high", DefaultHighLimit));
-    request.portChoice = {Choice(options, "--port1", 0, 4, -1),
-                          Choice(options, "--port2", 0, 4, -1),
-                          Choice(options, "--port3", 0, 4, -1)};
+    const int lastChoice = PortChoiceNumber(AllPortChoices.back());
+    request.portChoice = {Choice(options, "--port1", 0, lastChoice, -1),
+                          Choice(options, "--port2", 0, lastChoice, -1),
+                          Choice(options, "--port3", 0, lastChoice, -1)};
     request.farm = context.farm;
     request.dataFolder = context.data;
+    if (NeedsSeasonDecisions(request)) {
+        ForecastChoices today;
+        today.day = static_cast<std::int64_t>(std::floor(context.now));
+        if (NeedsDeliveryList(request))
+            today = DeliveryChoicesOf(options, today.day,
+                                      Tr("Cli", "Valgene etter leveringslista trenger --target, "
+                                                "eller --target-ewe og --target-ram."));
+        request = WithSeasonDecisions(request, today);
+    }
     request.startsUtility = !options.has("--no-transfer");
     if (options.has("--preview"))
         return PreviewSend(request, context.now, out, err);
@@ -622,18 +659,16 @@ Value OneOf(const Options& options, const std::string& option,
     throw UsageError(Fill(Tr("Cli", "Valget %1 må være %2."), option, known));
 }
 
-ForecastChoices ForecastChoicesOf(const Options& options) {
+// The delivery choices of forecast's options for a day; noTargets: what a missing target is told.
+ForecastChoices DeliveryChoicesOf(const Options& options, std::int64_t day,
+                                  const std::string& noTargets) {
     ForecastChoices choices;
-    const auto date = IsoTextToDate(options.value("--date"));
-    if (!date)
-        throw UsageError(Tr("Cli", "forecast trenger --date ÅÅÅÅ-MM-DD."));
-    choices.day = static_cast<std::int64_t>(DateTimeToValue(*date));
+    choices.day = day;
     const std::string both = options.value("--target");
     const std::string ewe = options.value("--target-ewe", both);
     const std::string ram = options.value("--target-ram", both);
     if (ewe.empty() || ram.empty())
-        throw UsageError(
-            Tr("Cli", "forecast trenger --target, eller --target-ewe og --target-ram."));
+        throw UsageError(noTargets);
     choices.targets.kind = options.has("--carcass") ? TargetKind::Carcass : TargetKind::Live;
     choices.targets.ewe = Kilograms(ewe, "--target-ewe");
     choices.targets.ram = Kilograms(ram, "--target-ram");
@@ -655,6 +690,15 @@ ForecastChoices ForecastChoicesOf(const Options& options) {
         choices.prices = *prices;
     }
     return choices;
+}
+
+ForecastChoices ForecastChoicesOf(const Options& options) {
+    const auto date = IsoTextToDate(options.value("--date"));
+    if (!date)
+        throw UsageError(Tr("Cli", "forecast trenger --date ÅÅÅÅ-MM-DD."));
+    return DeliveryChoicesOf(
+        options, static_cast<std::int64_t>(DateTimeToValue(*date)),
+        Tr("Cli", "forecast trenger --target, eller --target-ewe og --target-ram."));
 }
 
 // The delivery list of the day's season: its lambs and their forecasts, then the counts.

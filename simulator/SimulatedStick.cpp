@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <random>
@@ -52,6 +53,66 @@ std::vector<std::string> Split(std::string line) {
     while (line.find(';') != std::string::npos)
         fields.push_back(CutBeforeSemicolon(line));
     return fields;
+}
+
+// The weighing crate of a script: its gate rule (the crate line's ninth argument) and the
+// GLOBAL entries it compares with.
+struct Crate {
+    int rule = -1; // none: no crate line
+    std::string first, second;
+};
+
+Crate CrateOf(const std::vector<std::string>& script) {
+    Crate crate;
+    bool global = false;
+    for (const std::string& raw : script) {
+        const std::string line = Trimmed(raw);
+        if (line == "GLOBAL")
+            global = true;
+        else if (line == "END")
+            global = false;
+        else if (global && line.rfind("0:", 0) == 0)
+            crate.first = line.substr(2);
+        else if (global && line.rfind("1:", 0) == 0)
+            crate.second = line.substr(2);
+        else if (line.rfind("WSS(", 0) == 0) {
+            std::vector<std::string> arguments;
+            std::string argument;
+            for (const char c : line.substr(4)) {
+                if (c == ',' || c == ')') {
+                    arguments.push_back(argument);
+                    argument.clear();
+                } else {
+                    argument += c;
+                }
+            }
+            if (arguments.size() > 8)
+                crate.rule = std::atoi(arguments[8].c_str());
+        }
+    }
+    return crate;
+}
+
+double Kilograms(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return std::atof(text.c_str());
+}
+
+// The port the crate opens for a record: by weight against the two GLOBAL weights, by the sex
+// letters they hold, or by the animal's own PORT from Dyr.txt.
+int GateOf(const Crate& crate, std::map<std::string, std::string>& value) {
+    switch (crate.rule) {
+    case 0: {
+        const double weight = Kilograms(value.count("AVEKT") ? value["AVEKT"] : value["VEKT"]);
+        return weight < Kilograms(crate.first) ? 1 : weight <= Kilograms(crate.second) ? 2 : 3;
+    }
+    case 1:
+        return value["KJONN"] == crate.first ? 1 : value["KJONN"] == crate.second ? 2 : 0;
+    case 2:
+        return std::atoi(value["PORT"].c_str());
+    default:
+        return 0;
+    }
 }
 
 } // namespace
@@ -178,6 +239,16 @@ void SimulatedStick::load(const fs::path& script, const std::optional<fs::path>&
     WriteLines(m_folder / "Prog.Txt", scriptLines);
     WriteLines(m_folder / "Dyr.txt", animalLines);
     WriteLines(m_folder / "records.txt", {});
+    WriteLines(m_folder / "porter.txt", {});
+}
+
+std::vector<std::pair<std::string, int>> SimulatedStick::gatesTaken() const {
+    std::vector<std::pair<std::string, int>> gates;
+    for (std::string line : ReadLines(m_folder / "porter.txt")) {
+        const std::string tag = CutBeforeSemicolon(line);
+        gates.emplace_back(tag, std::atoi(line.c_str()));
+    }
+    return gates;
 }
 
 void SimulatedStick::fetch(const fs::path& resultFile) const {
@@ -221,6 +292,10 @@ std::size_t SimulatedStick::work(std::size_t count, unsigned seed, const std::st
         count = weighing && !animals.empty() ? animals.size() : 5;
 
     auto records = ReadLines(m_folder / "records.txt");
+    const Crate crate = CrateOf(script);
+    std::vector<std::string> gates;
+    if (crate.rule >= 0 && weighing)
+        gates = ReadLines(m_folder / "porter.txt");
     for (std::size_t i = 0; i < count; ++i) {
         std::map<std::string, std::string> value;
         if (!animals.empty()) {
@@ -259,8 +334,12 @@ std::size_t SimulatedStick::work(std::size_t count, unsigned seed, const std::st
         for (const auto& field : fields)
             record += value[field] + ";";
         records.push_back(record);
+        if (crate.rule >= 0 && weighing)
+            gates.push_back(value["EID"] + ";" + std::to_string(GateOf(crate, value)) + ";");
     }
     WriteLines(m_folder / "records.txt", records);
+    if (crate.rule >= 0 && weighing)
+        WriteLines(m_folder / "porter.txt", gates);
     return count;
 }
 

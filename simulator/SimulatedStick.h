@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace flokk::simulator {
@@ -53,6 +54,10 @@ class SimulatedStick {
         std::string tag, weight, keepMark;
     };
     std::size_t record(const std::vector<Reading>& readings, const std::string& today);
+
+    // The crate's gate each record of the work went out through, by the script's crate line:
+    // its tag and the port, in the order weighed (0: the crate had no port for it).
+    std::vector<std::pair<std::string, int>> gatesTaken() const;
 
     // The next transfer fails as if no stick were connected.
     void disconnect();

@@ -74,6 +74,8 @@ std::optional<std::string> UnfitJobValue(const SendRequest& request) {
     if (request.farm.tagScheme == TagScheme::ProducerAndFour &&
         !FitsInJobField(request.farm.prodNr8))
         return Refusal(Tr("JobValues", "Produsentnummeret"));
+    if (request.sortingMode == SortingMode::ByOwnChoice)
+        return UnknownPortChoice(request.portChoice, request.decisions);
     return std::nullopt;
 }
 

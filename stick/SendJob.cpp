@@ -110,7 +110,7 @@ AnimalPlacement PlaceAnimal(const SendRequest& request, const PortList& ports, c
     placement.tag = Tag(sheep, *scheme, request);
     placement.sex = sheep.Kjon();
     placement.port = request.sortingMode == SortingMode::ByOwnChoice
-                         ? ports.portFor(sheep, request.farm.thisYear)
+                         ? ports.portFor(sheep, placement.tag, request.farm.thisYear)
                          : 0;
     return placement;
 }
@@ -134,7 +134,7 @@ SendOutcome PrepareSend(const SendRequest& request) {
     // with Prog.Txt: a large flock is never held whole.
     std::optional<SaveFileWriter> animalFile;
     if (IsWeighing(request.jobKind)) {
-        const PortList ports(request.portChoice);
+        const PortList ports(request.portChoice, &request.decisions);
         std::string block;
         const bool found =
             ForEachRegisterAnimal(folder / RegisterFileName, [&](const TsauO& sheep) {

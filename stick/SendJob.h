@@ -6,6 +6,7 @@
 
 #include "stick/Farm.h"
 #include "stick/JobKind.h"
+#include "stick/PortChoice.h"
 #include "stick/SortingMode.h"
 #include "stick/TagScheme.h"
 
@@ -29,7 +30,10 @@ struct SendRequest {
     SortingMode sortingMode = SortingMode::None;
     std::string lowLimit = DefaultLowLimit; // as typed, Windows-1252
     std::string highLimit = DefaultHighLimit;
-    std::array<int, 3> portChoice{-1, -1, -1}; // Port1..Port3: item 0 to 4, -1 none
+    std::array<int, 3> portChoice{-1, -1, -1}; // Port1..Port3: a PortChoice's number, -1 none
+    // What the season decided for the choices that need it (made in the season's library, see
+    // SeasonDecisionsFor); a choice it could not decide stops the send.
+    SeasonDecisions decisions;
     Farm farm;
     std::filesystem::path dataFolder;
     // The transfer utility will be started: it must be in the data folder before anything is
@@ -58,8 +62,6 @@ std::string SendUnavailableReason(std::optional<JobKind> jobKind,
 std::string SortingWaitsForTagSchemeReason();
 // Whether the stick's transfer utility stands in the data folder; no send starts without it.
 bool TransferUtilityIsThere(const std::filesystem::path& dataFolder);
-
-class PortList;
 
 // Where an animal of the register goes with a weighing job: its line of Dyr.txt, or none.
 struct AnimalPlacement {

@@ -22,6 +22,10 @@ struct SortingPreview {
     // choice, rams and ewes to the ports the crate gives them when sorted by sex.
     std::array<std::size_t, 4> byPort{};
     std::vector<std::string> tags; // of the animals sent, Windows-1252
+    // By own choice per port: what each port takes (Port1..Port3) and the tags of the animals
+    // each port gets, 0 for none (Windows-1252, in register order).
+    std::array<int, 3> portChoice{-1, -1, -1};
+    std::array<std::vector<std::string>, 4> tagsByPort;
 };
 
 // A send the request asks for would be refused (a value the stick's files cannot hold, weight
@@ -38,6 +42,14 @@ std::optional<SortingPreview> PreviewSorting(const SendRequest& request);
 
 // The counts as one line (UTF-8), as the sending page and the command line show them.
 std::string SortingPreviewText(const SortingPreview& preview);
+
+// By own choice per port, the animals of each port as a few lines (UTF-8): the port, what it
+// takes and how many, and up to `shown` of their tags; empty for another sorting.
+std::string PortAnimalsText(const SortingPreview& preview, std::size_t shown);
+
+// The same, every animal, as a semicolon table with a heading (UTF-8, LF): port, choice and tag,
+// in the fixed Bokmål words the command line's tables give programs.
+std::string PortAnimalsTable(const SortingPreview& preview);
 
 // A weighing about to go without sorting: after any message the page falls back to no sorting,
 // and a send tried again would go so unseen, so the preview says it loudly.

@@ -358,6 +358,67 @@ TEST_F(CliTest, SendPreviewPrintsTheCountsAndWritesNothing) {
     EXPECT_FALSE(fs::exists(folder / "Prog.Txt"));
 }
 
+// The port choices the season decides: the ewes by the scanning that counts for the day, in the
+// preview's table of each port's animals; a group not known yet stops the send and its preview
+// with nothing written; the delivery list's groups need the delivery choices as forecast takes
+// them; the numbers and the help come from the window's list.
+TEST_F(CliTest, SendsByTheSeasonsGroups) {
+    const auto farm = [this](const char* now, std::vector<std::string> words) {
+        std::vector<std::string> arguments = with({"--scheme", "2", "--now", now});
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        return arguments;
+    };
+    ASSERT_EQ(run(farm("2011-01-01 10:00", {"import", PathText(flock), "--yes"})), 0) << err.str();
+    std::ofstream(folder / "Resultat.Txt", std::ios::binary) << "123456700100;2;20/01/2011;\r\n";
+    ASSERT_EQ(run(farm("2011-01-21 10:00",
+                       {"fetch", "4", "--no-transfer", "--out", PathText(folder), "--yes"})),
+              0)
+        << err.str();
+    std::ofstream(folder / "DIVaze.exe") << "utility";
+
+    EXPECT_EQ(run(farm("2011-02-01 10:00", {"send", "2", "--sort", "1", "--port1", "9", "--port2",
+                                            "11", "--port3", "0", "--preview"})),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), "Port 1: 1 · Port 2: 1 · Port 3: 2 · Ingen port: 0 · Ikke med: 0\n"
+                         "\n"
+                         "Port;Valg;Øremerke\n"
+                         "1;2 lam;123456700100\n"
+                         "2;Ikke skannet;123456723456\n"
+                         "3;Resten;123456700103\n"
+                         "3;Resten;123456712345\n");
+
+    const struct {
+        const char* now;
+        std::vector<std::string> options;
+        int status;
+        const char* message;
+    } refusals[] = {
+        {"2011-01-10 10:00", {"--port1", "11"}, 1, "ingen skanning for lamminga i 2011"},
+        {"2011-09-10 10:00", {"--port1", "5"}, 2, "Valgene etter leveringslista trenger --target"},
+        {"2011-09-10 10:00", {"--port1", "5", "--target", "40"}, 1, "ingen lam fra 2011 er veid"},
+        {"2011-09-10 10:00", {"--port1", "12"}, 2, "Valget --port1 må være fra 0 til 11."},
+    };
+    for (const auto& refusal : refusals)
+        for (const char* last : {"--preview", "--no-transfer"}) {
+            std::vector<std::string> send = {"send", "2", "--sort", "1", "--port2", "0"};
+            send.insert(send.end(), refusal.options.begin(), refusal.options.end());
+            send.push_back(last);
+            EXPECT_EQ(run(farm(refusal.now, send)), refusal.status) << refusal.message;
+            EXPECT_NE(err.str().find(refusal.message), std::string::npos) << err.str();
+            EXPECT_EQ(out.str(), "");
+            EXPECT_FALSE(fs::exists(folder / "Prog.Txt"));
+            EXPECT_FALSE(fs::exists(folder / "Dyr.txt"));
+        }
+
+    ASSERT_EQ(run({"--help"}), 0);
+    EXPECT_NE(out.str().find("            4  Søyer alle\n"
+                             "            5  Klar til levering\n"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("           11  Ikke skannet\n"), std::string::npos);
+}
+
 // Nothing but the archive writes into it: an output folder there is wrong usage, and the
 // archived upload file stays as it was.
 TEST_F(CliTest, NoOutputFolderInTheArchive) {

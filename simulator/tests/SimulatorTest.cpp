@@ -1,5 +1,6 @@
 #include "SimulatedStick.h"
 
+#include "stick/PortChoice.h"
 #include "stick/SendJob.h"
 
 #include "common/FieldText.h"
@@ -134,4 +135,33 @@ TEST_F(StickTest, ADisconnectedStickFailsTheNextTransferOnly) {
     stick.load(folder / "Prog.Txt", std::nullopt);
     SimulatedStick empty(folder / "other");
     EXPECT_THROW(empty.fetch(folder / "Resultat.Txt"), std::runtime_error);
+}
+
+// The crate opens the gate the job tells it: by own choice each animal's PORT, here from the
+// season's decisions (the lamb ready for delivery to port 1, the ewe scanned with twins to port 2,
+// the rest to port 3); by sex the ewes' port.
+TEST_F(StickTest, TheCrateSortsByTheSeasonsDecisions) {
+    request.jobKind = JobKind::AutumnWeighing;
+    request.sortingMode = SortingMode::ByOwnChoice;
+    request.portChoice = {PortChoiceNumber(PortChoice::ReadyForDelivery),
+                          PortChoiceNumber(PortChoice::TwoLambs),
+                          PortChoiceNumber(PortChoice::Rest)};
+    request.decisions.delivery.emplace();
+    request.decisions.delivery->emplace("123456700102", DeliveryStanding::Ready);
+    request.decisions.litter.emplace();
+    request.decisions.litter->emplace("123456700100", LitterStanding::Two);
+    ASSERT_FALSE(PrepareSend(request).refused);
+    SimulatedStick stick(folder / "stick");
+    stick.load(folder / "Prog.Txt", folder / "Dyr.txt");
+    ASSERT_EQ(stick.work(0, 7, "17/09/2011"), 3u);
+    const std::vector<std::pair<std::string, int>> sorted = {
+        {"123456700100", 2}, {"123456700101", 3}, {"123456700102", 1}};
+    EXPECT_EQ(stick.gatesTaken(), sorted);
+
+    request.sortingMode = SortingMode::BySex;
+    PrepareSend(request);
+    stick.load(folder / "Prog.Txt", folder / "Dyr.txt");
+    stick.work(0, 7, "17/09/2011");
+    for (const auto& [tag, port] : stick.gatesTaken())
+        EXPECT_EQ(port, CratePortBySex('T')) << tag;
 }

@@ -32,7 +32,7 @@ namespace {
 // The lines of Dyr.txt for a list, by the send's own rule for one animal.
 std::vector<std::string> AnimalLines(const SendRequest& request, Tdyra& list) {
     std::vector<std::string> lines;
-    const PortList ports(request.portChoice);
+    const PortList ports(request.portChoice, &request.decisions);
     for (list.fyst(); !list.Eof(); list.Neste()) {
         std::string line;
         if (AppendAnimalLine(request, ports, *list.Sau(), line))
@@ -184,6 +184,94 @@ TEST_F(SendTest, ScriptsMatchTheGoldenFiles) {
                 ExpectGolden(folder / "Dyr.txt", "Dyr-" + suffix + ".txt");
         }
     }
+}
+
+// The season's groups: the lambs 101 ready, 102 maybe and 103 neither on the delivery list; the
+// ewes 104 scanned with one lamb, 105 with three, 106 not scanned, and the lamb 101 given twins
+// (a lamb is no ewe). Port 1 takes the group, port 2 the rest; Prog.Txt is the own choice's.
+TEST_F(SendTest, SeasonChoicesMatchTheGoldenFiles) {
+    request.jobKind = JobKind::AutumnWeighing;
+    request.sortingMode = SortingMode::ByOwnChoice;
+    request.decisions.delivery = {{"123456700101", DeliveryStanding::Ready},
+                                  {"123456700102", DeliveryStanding::Maybe},
+                                  {"123456700103", DeliveryStanding::Neither}};
+    request.decisions.litter = {{"123456700104", LitterStanding::EmptyOrOne},
+                                {"234567890105", LitterStanding::ThreeOrMore},
+                                {"123456700101", LitterStanding::Two}};
+    for (const PortChoice choice : AllPortChoices) {
+        if (!IsDeliveryChoice(choice) && !IsLitterChoice(choice))
+            continue;
+        request.portChoice = {PortChoiceNumber(choice), 0, -1};
+        const SendOutcome outcome = PrepareSend(request);
+        ASSERT_FALSE(outcome.refused) << *outcome.refused;
+        ExpectGolden(folder / "Dyr.txt",
+                     "Dyr-2-1-" + std::to_string(PortChoiceNumber(choice)) + ".txt");
+        EXPECT_EQ(ReadAll(folder / "Prog.Txt"), ReadAll(TestData() / "Prog-2-1.Txt"));
+    }
+}
+
+// A choice the season did not decide stops the send before any file is touched, naming the port
+// and the choice; the register's own five never ask.
+TEST_F(SendTest, ASeasonChoiceNotDecidedRefusesTheSend) {
+    request.jobKind = JobKind::SpringWeighing;
+    request.sortingMode = SortingMode::ByOwnChoice;
+    const struct {
+        std::array<int, 3> choices;
+        std::optional<std::string> refused;
+    } rows[] = {
+        {{0, 1, 4}, std::nullopt},
+        {{3, -1, 2}, std::nullopt},
+        {{0, 5, -1},
+         "Port 2 skal ta \"Klar til levering\", men sesongen er ikke lest for denne sendinga. "
+         "Velg noe annet for porten. Ingenting er sendt til staven."},
+        {{-1, 0, 11}, "Port 3 skal ta \"Ikke skannet\""},
+        {{9, 7, 0}, "Port 1 skal ta \"2 lam\""},
+    };
+    for (const auto& row : rows) {
+        request.portChoice = row.choices;
+        std::ofstream(folder / "Prog.Txt") << "old";
+        const SendOutcome outcome = PrepareSend(request);
+        EXPECT_EQ(outcome.refused.has_value(), row.refused.has_value()) << row.choices[0];
+        if (row.refused) {
+            EXPECT_EQ(outcome.refused->substr(0, row.refused->size()), *row.refused);
+            EXPECT_EQ(ReadAll(folder / "Prog.Txt"), "old");
+            EXPECT_THROW(PreviewSorting(request), SendRefusedError);
+        }
+    }
+    // With the litter known and the delivery list not, the delivery's reason is told.
+    request.portChoice = {9, 7, 0};
+    request.decisions.litter.emplace();
+    request.decisions.deliveryUnknown = "ingen lam er veid.";
+    EXPECT_EQ(PrepareSend(request).refused.value_or(""),
+              "Port 2 skal ta \"Ikke klar til levering\", men ingen lam er veid. Velg noe annet "
+              "for porten. Ingenting er sendt til staven.");
+    // Another sorting never looks at the ports.
+    request.sortingMode = SortingMode::BySex;
+    EXPECT_FALSE(PrepareSend(request).refused);
+}
+
+// Each port's animals, for the window's list and the command line's table.
+TEST_F(SendTest, ThePreviewListsEachPortsAnimals) {
+    request.jobKind = JobKind::OtherWeighings;
+    request.sortingMode = SortingMode::ByOwnChoice;
+    request.portChoice = {5, 4, -1};
+    request.decisions.delivery = {{"123456700101", DeliveryStanding::Ready}};
+    const auto preview = PreviewSorting(request);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(PortAnimalsText(*preview, 2),
+              "Port 1 – Klar til levering: 1 dyr: 123456700101\n"
+              "Port 2 – Søyer alle: 3 dyr: 123456700104, 234567890105 og 1 til\n"
+              "Port 3 – ikke valgt: 0 dyr\n"
+              "Ingen port: 2 dyr: 123456700102, 123456700103");
+    EXPECT_EQ(PortAnimalsTable(*preview), "Port;Valg;Øremerke\n"
+                                          "1;Klar til levering;123456700101\n"
+                                          "2;Søyer alle;123456700104\n"
+                                          "2;Søyer alle;234567890105\n"
+                                          "2;Søyer alle;234567890106\n"
+                                          "0;Ingen port;123456700102\n"
+                                          "0;Ingen port;123456700103\n");
+    request.sortingMode = SortingMode::BySex;
+    EXPECT_EQ(PortAnimalsText(*PreviewSorting(request), 2), "");
 }
 
 TEST_F(SendTest, SortingModeThreeKeepsTheTemplatesCrateLine) {

@@ -26,22 +26,6 @@
 </translation>
     </message>
     <message>
-        <source>  send     Lager jobben til staven (Prog.Txt, og Dyr.txt ved veiing) og sender den.
-           JOBB: 0 vårvekter, 1 andre veiinger, 2 høstvekt med disponering, 3 paringer,
-           4 skanning lammetall. MODUS: 0 etter vekt, 1 egendefinert, 2 etter kjønn,
-           3 ingen sortering. --low og --high: vektgrensene A og B (&quot;045,0&quot;).
-           --port1 til --port3: valget for porten, 0 til 4. --preview: vis bare hvor
-           dyra går, uten å skrive noe. --no-transfer: skriv filene uten å sende.
-</source>
-        <translation>  send     Lagar jobben til staven (Prog.Txt, og Dyr.txt ved veging) og sender den.
-           JOBB: 0 vårvekter, 1 andre vegingar, 2 haustvekt med disponering, 3 paringar,
-           4 skanning lammetal. MODUS: 0 etter vekt, 1 eigendefinert, 2 etter kjønn,
-           3 inga sortering. --low og --high: vektgrensene A og B (&quot;045,0&quot;).
-           --port1 til --port3: valet for porten, 0 til 4. --preview: vis berre kvar
-           dyra går, utan å skrive noko. --no-transfer: skriv filene utan å sende.
-</translation>
-    </message>
-    <message>
         <source>  fetch    Henter det staven har lest, retter vektene og skriver fila til Flokkreg
            (på skrivebordet, eller i --out). --no-transfer: bruk Resultat.Txt som
            ligger i datamappa. --yes: hent selv om det var en annen jobb som ble sendt.
@@ -238,46 +222,6 @@
         <translation>%1 eller %2</translation>
     </message>
     <message>
-        <source>Bruk:
-  flokkregorv-cli [VALG] import FLOKKFIL [--yes] [--keep]
-  flokkregorv-cli [VALG] restore [ARKIVMAPPE]
-  flokkregorv-cli [VALG] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]
-                               [--port1 N] [--port2 N] [--port3 N] [--no-transfer]
-                               [--preview]
-  flokkregorv-cli [VALG] fetch JOBB [--no-transfer] [--out MAPPE] [--yes]
-  flokkregorv-cli [VALG] list
-  flokkregorv-cli [VALG] report [ARKIVMAPPE]
-  flokkregorv-cli [VALG] upload [ARKIVMAPPE] [--out MAPPE]
-  flokkregorv-cli [VALG] history ØREMERKE
-  flokkregorv-cli [VALG] season [--missing]
-  flokkregorv-cli [VALG] forecast --date ÅÅÅÅ-MM-DD [--target KG] [--target-ewe KG]
-                               [--target-ram KG] [--carcass] [--after-gathering VALG]
-                               [--breed kvit|spael] [--grazing] [--steps &quot;KG-KG ...&quot;]
-  flokkregorv-cli --help | --version
-Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
-      --now &quot;ÅÅÅÅ-MM-DD tt:mm&quot;  --malform nb|nn
-</source>
-        <translation>Bruk:
-  flokkregorv-cli [VAL] import FLOKKFIL [--yes] [--keep]
-  flokkregorv-cli [VAL] restore [ARKIVMAPPE]
-  flokkregorv-cli [VAL] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]
-                              [--port1 N] [--port2 N] [--port3 N] [--no-transfer]
-                              [--preview]
-  flokkregorv-cli [VAL] fetch JOBB [--no-transfer] [--out MAPPE] [--yes]
-  flokkregorv-cli [VAL] list
-  flokkregorv-cli [VAL] report [ARKIVMAPPE]
-  flokkregorv-cli [VAL] upload [ARKIVMAPPE] [--out MAPPE]
-  flokkregorv-cli [VAL] history ØYREMERKE
-  flokkregorv-cli [VAL] season [--missing]
-  flokkregorv-cli [VAL] forecast --date ÅÅÅÅ-MM-DD [--target KG] [--target-ewe KG]
-                              [--target-ram KG] [--carcass] [--after-gathering VAL]
-                              [--breed kvit|spael] [--grazing] [--steps &quot;KG-KG ...&quot;]
-  flokkregorv-cli --help | --version
-Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
-     --now &quot;ÅÅÅÅ-MM-DD tt:mm&quot;  --malform nb|nn
-</translation>
-    </message>
-    <message>
         <source>  forecast  Viser hva hvert lam i registeret veier på dagen (--date), ut fra veiingene
             etter høstveiinga, og om det er klart til slakt: for tung, klar, kanskje,
             ikke klar, taper seg, ikke sett sist, påsett, vei på nytt, aldri veid.
@@ -312,6 +256,76 @@ Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
     <message>
         <source>Lammene fra %1 leveres fra 01.01.%1 til 30.06.%2: velg en dag innenfor, eller en annen --year.</source>
         <translation>Lamma frå %1 blir leverte frå 01.01.%1 til 30.06.%2: vel ein dag innanfor, eller ein annan --year.</translation>
+    </message>
+    <message>
+        <source>Bruk:
+  flokkregorv-cli [VALG] import FLOKKFIL [--yes] [--keep]
+  flokkregorv-cli [VALG] restore [ARKIVMAPPE]
+  flokkregorv-cli [VALG] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]
+                               [--port1 N] [--port2 N] [--port3 N] [--no-transfer]
+                               [--preview] [LEVERINGSVALG]
+  flokkregorv-cli [VALG] fetch JOBB [--no-transfer] [--out MAPPE] [--yes]
+  flokkregorv-cli [VALG] list
+  flokkregorv-cli [VALG] report [ARKIVMAPPE]
+  flokkregorv-cli [VALG] upload [ARKIVMAPPE] [--out MAPPE]
+  flokkregorv-cli [VALG] history ØREMERKE
+  flokkregorv-cli [VALG] season [--missing]
+  flokkregorv-cli [VALG] forecast --date ÅÅÅÅ-MM-DD [--target KG] [--target-ewe KG]
+                               [--target-ram KG] [--carcass] [--after-gathering VALG]
+                               [--breed kvit|spael] [--grazing] [--steps &quot;KG-KG ...&quot;]
+  flokkregorv-cli --help | --version
+Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
+      --now &quot;ÅÅÅÅ-MM-DD tt:mm&quot;  --malform nb|nn
+</source>
+        <translation>Bruk:
+  flokkregorv-cli [VAL] import FLOKKFIL [--yes] [--keep]
+  flokkregorv-cli [VAL] restore [ARKIVMAPPE]
+  flokkregorv-cli [VAL] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]
+                              [--port1 N] [--port2 N] [--port3 N] [--no-transfer]
+                              [--preview] [LEVERINGSVAL]
+  flokkregorv-cli [VAL] fetch JOBB [--no-transfer] [--out MAPPE] [--yes]
+  flokkregorv-cli [VAL] list
+  flokkregorv-cli [VAL] report [ARKIVMAPPE]
+  flokkregorv-cli [VAL] upload [ARKIVMAPPE] [--out MAPPE]
+  flokkregorv-cli [VAL] history ØYREMERKE
+  flokkregorv-cli [VAL] season [--missing]
+  flokkregorv-cli [VAL] forecast --date ÅÅÅÅ-MM-DD [--target KG] [--target-ewe KG]
+                              [--target-ram KG] [--carcass] [--after-gathering VAL]
+                              [--breed kvit|spael] [--grazing] [--steps &quot;KG-KG ...&quot;]
+  flokkregorv-cli --help | --version
+Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
+     --now &quot;ÅÅÅÅ-MM-DD tt:mm&quot;  --malform nb|nn
+</translation>
+    </message>
+    <message>
+        <source>           Valg for portene:
+</source>
+        <translation>           Val for portane:
+</translation>
+    </message>
+    <message>
+        <source>  send     Lager jobben til staven (Prog.Txt, og Dyr.txt ved veiing) og sender den.
+           JOBB: 0 vårvekter, 1 andre veiinger, 2 høstvekt med disponering, 3 paringer,
+           4 skanning lammetall. MODUS: 0 etter vekt, 1 egendefinert, 2 etter kjønn,
+           3 ingen sortering. --low og --high: vektgrensene A og B (&quot;045,0&quot;).
+           --port1 til --port3: valget for porten (under). --preview: vis bare hvor
+           dyra går, og dyra i hver port, uten å skrive noe. --no-transfer: skriv
+           filene uten å sende. Valgene etter leveringslista tar LEVERINGSVALG som
+           forecast (--target med flere), for dagen i --now.
+</source>
+        <translation>  send     Lagar jobben til staven (Prog.Txt, og Dyr.txt ved veging) og sender den.
+           JOBB: 0 vårvekter, 1 andre vegingar, 2 haustvekt med disponering, 3 paringar,
+           4 skanning lammetal. MODUS: 0 etter vekt, 1 eigendefinert, 2 etter kjønn,
+           3 inga sortering. --low og --high: vektgrensene A og B (&quot;045,0&quot;).
+           --port1 til --port3: valet for porten (under). --preview: vis berre kvar
+           dyra går, og dyra i kvar port, utan å skrive noko. --no-transfer: skriv
+           filene utan å sende. Vala etter leveringslista tek LEVERINGSVAL som
+           forecast (--target med fleire), for dagen i --now.
+</translation>
+    </message>
+    <message>
+        <source>Valgene etter leveringslista trenger --target, eller --target-ewe og --target-ram.</source>
+        <translation>Vala etter leveringslista treng --target, eller --target-ewe og --target-ram.</translation>
     </message>
 </context>
 </TS>

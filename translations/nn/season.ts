@@ -237,6 +237,21 @@
     </message>
 </context>
 <context>
+    <name>SeasonDecisions</name>
+    <message>
+        <source>ingen lam fra %1 er veid ennå, så leveringslista kan ikke si hvilke som er klare.</source>
+        <translation>ingen lam frå %1 er vegne enno, så leveringslista kan ikkje seie kva for nokre som er klare.</translation>
+    </message>
+    <message>
+        <source>ingen skanning for lamminga i %1 er lest inn fra staven ennå.</source>
+        <translation>inga skanning for lamminga i %1 er lesen inn frå staven enno.</translation>
+    </message>
+    <message>
+        <source>en skanning i arkivet kunne ikke leses: %1</source>
+        <translation>ei skanning i arkivet kunne ikkje lesast: %1</translation>
+    </message>
+</context>
+<context>
     <name>SlaughterNorms</name>
     <message>
         <source>rett etter sanking</source>

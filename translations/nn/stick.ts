@@ -97,6 +97,42 @@
         <source>Søyer alle</source>
         <translation>Søyer alle</translation>
     </message>
+    <message>
+        <source>Klar til levering</source>
+        <translation>Klar til levering</translation>
+    </message>
+    <message>
+        <source>Kanskje – kjenn på holdet</source>
+        <translation>Kanskje – kjenn på haldet</translation>
+    </message>
+    <message>
+        <source>Ikke klar til levering</source>
+        <translation>Ikkje klar til levering</translation>
+    </message>
+    <message>
+        <source>Tom eller 1 lam</source>
+        <translation>Tom eller 1 lam</translation>
+    </message>
+    <message>
+        <source>2 lam</source>
+        <translation>2 lam</translation>
+    </message>
+    <message>
+        <source>3 lam eller flere</source>
+        <translation>3 lam eller fleire</translation>
+    </message>
+    <message>
+        <source>Ikke skannet</source>
+        <translation>Ikkje skanna</translation>
+    </message>
+    <message>
+        <source>sesongen er ikke lest for denne sendinga.</source>
+        <translation>sesongen er ikkje lesen for denne sendinga.</translation>
+    </message>
+    <message>
+        <source>Port %1 skal ta &quot;%2&quot;, men %3 Velg noe annet for porten. Ingenting er sendt til staven.</source>
+        <translation>Port %1 skal ta &quot;%2&quot;, men %3 Vel noko anna for porten. Ingenting er sendt til staven.</translation>
+    </message>
 </context>
 <context>
     <name>SendJob</name>
@@ -185,6 +221,26 @@
     <message>
         <source>Uten sortering: %1 dyr · Ikke med: %2</source>
         <translation>Utan sortering: %1 dyr · Ikkje med: %2</translation>
+    </message>
+    <message>
+        <source>Ingen port</source>
+        <translation>Ingen port</translation>
+    </message>
+    <message>
+        <source>ikke valgt</source>
+        <translation>ikkje vald</translation>
+    </message>
+    <message>
+        <source>og %1 til</source>
+        <translation>og %1 til</translation>
+    </message>
+    <message>
+        <source>%1: %2 dyr</source>
+        <translation>%1: %2 dyr</translation>
+    </message>
+    <message>
+        <source>Port %1 – %2: %3 dyr</source>
+        <translation>Port %1 – %2: %3 dyr</translation>
     </message>
 </context>
 <context>
