@@ -81,11 +81,11 @@ void DecideLitter(const SendRequest& send, std::int64_t day, SeasonDecisions& de
     // A scanning spread over days (an ewe missed the first day) is one: each ewe's last reading
     // counts.
     std::unordered_map<std::string, LitterStanding> litter;
-    AdultTestsByYear adults(send.dataFolder / RegisterFileName, send.farm.dyhold,
-                            send.farm.prodNr8);
+    TagBirthYearsByYear adults(send.dataFolder / RegisterFileName, send.farm.dyhold,
+                               send.farm.prodNr8);
     AcceptedRecord accepted;
     for (const ArchivedFetch& fetch : scannings) {
-        const AdultTest& test = adults.of(fetch.year);
+        const TagBirthYears& test = adults.of(fetch.year);
         const auto problem = ReadArchivedResults(send.dataFolder, fetch, [&](std::istream& in) {
             ForEachTextLine(in, [&](std::string_view line) {
                 if (ReadResultRecord(JobKind::Scanning, line, test, accepted))
