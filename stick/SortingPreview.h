@@ -2,6 +2,8 @@
 
 #include "stick/SendJob.h"
 
+#include "common/TagList.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -21,7 +23,7 @@ struct SortingPreview {
     // The animals sent by the port they go to, 0 for none: their own PORT when sorted by own
     // choice, rams and ewes to the ports the crate gives them when sorted by sex.
     std::array<std::size_t, 4> byPort{};
-    std::vector<std::string> tags; // of the animals sent, Windows-1252
+    TagList tags; // of the animals sent, Windows-1252
 };
 
 // A send the request asks for would be refused (a value the stick's files cannot hold, weight
