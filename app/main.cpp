@@ -2,6 +2,7 @@
 #include "Config.h"
 #include "FocusFrameStyle.h"
 #include "Launcher.h"
+#include "MessageBox.h"
 #include "SingleInstance.h"
 #include "TFormORV.h"
 #include "WrittenFormTexts.h"
@@ -51,6 +52,8 @@ int main(int argc, char* argv[]) {
     SingleInstance instance;
     if (!instance.claim())
         return 0;
+    if (!settings.problem().isEmpty()) // the window goes on with the defaults
+        MessageBox::information(nullptr, settings.problem());
 
     ProcessLauncher launcher;
     FormServices services;

@@ -613,13 +613,19 @@ int History(const Options& options, const Context& context, std::ostream& out, s
 
 int SeasonCommand(const Options& options, const Context& context, std::ostream& out,
                   std::ostream& err) {
-    const SeasonOverview season = SeasonOf({context.data, context.farm});
+    // Written as read: a large archive's rows are never held.
+    const bool fetches = !options.has("--missing");
+    if (fetches)
+        out << SeasonTextHeading();
+    const SeasonOverview season =
+        SeasonOf({context.data, context.farm}, [&](const SeasonFetch& fetch) {
+            if (fetches)
+                out << SeasonTextLine(fetch);
+        });
     if (!season.unreadable.empty())
         err << UnreadableFetchesNote(season.unreadable) << "\n";
-    if (!options.has("--missing")) {
-        out << SeasonText(season);
+    if (fetches)
         return 0;
-    }
     if (!season.registerFound) {
         err << RegisterMissingMessage() << "\n";
         return 1;

@@ -24,12 +24,15 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments = flokk::CommandLineArguments(argc, argv);
     const std::string programFolder = flokk::PathText(flokk::ProgramFolder(argv[0]));
     // Before any text is made, the help's and the usage errors' too.
+    const QtSettingsStore settings;
     QString textsProblem;
     InstallProgramTexts(flokk::CliWrittenForm(arguments, flokk::EnvironmentLocale(),
-                                              QtSettingsStore().readWrittenForm()),
+                                              settings.readWrittenForm()),
                         QDir::fromNativeSeparators(QString::fromStdString(programFolder)), nullptr,
                         &textsProblem);
-    if (!textsProblem.isEmpty()) // the command goes on, in Bokmål
-        std::cerr << textsProblem.toStdString() << "\n";
+    // The command goes on: with the written form of its options or the locale, in Bokmål.
+    for (const QString& problem : {settings.problem(), textsProblem})
+        if (!problem.isEmpty())
+            std::cerr << problem.toStdString() << "\n";
     return flokk::RunCli(arguments, programFolder, std::cout, std::cerr);
 }

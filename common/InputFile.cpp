@@ -56,11 +56,28 @@ class InputFile::Buffer : public std::streambuf {
         : m_file(file), m_maxBytes(maxBytes), m_piece(ReadChunkBytes) {
         const bool refuseLinks = links == Links::Refused;
 #ifdef _WIN32
-        // A link is opened as itself, so that the handle tells what it is.
-        m_handle = CreateFileW(
-            file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-            nullptr, OPEN_EXISTING,
-            FILE_ATTRIBUTE_NORMAL | (refuseLinks ? FILE_FLAG_OPEN_REPARSE_POINT : 0), nullptr);
+        // A symbolic link or a junction is told by its own tag; other reparse points (a file
+        // kept in the cloud) are files like any other.
+        if (refuseLinks) {
+            const HANDLE link = CreateFileW(
+                file.c_str(), FILE_READ_ATTRIBUTES,
+                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+            if (link != INVALID_HANDLE_VALUE) {
+                FILE_ATTRIBUTE_TAG_INFO tag{};
+                const bool isLink =
+                    GetFileInformationByHandleEx(link, FileAttributeTagInfo, &tag, sizeof tag) &&
+                    (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+                    (tag.ReparseTag == IO_REPARSE_TAG_SYMLINK ||
+                     tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT);
+                CloseHandle(link);
+                if (isLink)
+                    RefuseLink(file);
+            }
+        }
+        m_handle = CreateFileW(file.c_str(), GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (m_handle == INVALID_HANDLE_VALUE) {
             const DWORD error = GetLastError();
             if (error == ERROR_ACCESS_DENIED && std::filesystem::is_directory(file, m_openError))
@@ -76,10 +93,6 @@ class InputFile::Buffer : public std::streambuf {
             !GetFileSizeEx(m_handle, &size)) {
             close();
             RefuseNotPlain(file);
-        }
-        if (refuseLinks && (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-            close();
-            RefuseLink(file);
         }
         m_size = static_cast<std::uint64_t>(size.QuadPart);
 #else

@@ -47,14 +47,14 @@ std::optional<fs::path> FlockFileKeptIn(const fs::path& importFolder) {
 }
 
 DateValue ImportTimeOfRegisterIn(const fs::path& dataFolder, const fs::path& folder) {
-    const std::vector<fs::path> archived = ArchivedFolders(dataFolder, "");
-    const auto self = std::find(archived.begin(), archived.end(), folder);
-    for (auto earlier = std::make_reverse_iterator(self); earlier != archived.rend(); ++earlier)
-        if (IsArchivedAs(*earlier, ImportArchiveName)) {
-            if (const auto flock = FlockFileKeptIn(*earlier))
-                return FileModificationTime(*flock);
-            break;
-        }
+    // The imports' names alone are held: an archive of many fetches costs nothing here.
+    const std::vector<std::string> imports =
+        ArchivedFolderNamesBefore(dataFolder, folder, [](std::string_view name) {
+            return IsArchivedAs(PathFromText(std::string(name)), ImportArchiveName);
+        });
+    if (!imports.empty())
+        if (const auto flock = FlockFileKeptIn(ArchivedFolderOf(dataFolder, imports.back())))
+            return FileModificationTime(*flock);
     return FileModificationTime(folder / RegisterFileName);
 }
 

@@ -3,6 +3,7 @@
 #include "results/ReadBackReport.h"
 #include "results/ResultRecord.h"
 #include "results/TagBirthYears.h"
+#include "results/TagTable.h"
 
 #include "stick/JobKind.h"
 #include "stick/SendJob.h"
@@ -14,14 +15,11 @@
 #include "common/TextFile.h"
 #include "common/Translate.h"
 
-#include <unordered_map>
-
 namespace flokk {
 
 namespace fs = std::filesystem;
 
-std::optional<LastWeighing> LastWeighingOf(const fs::path& dataFolder,
-                                           const std::vector<std::string>& tags,
+std::optional<LastWeighing> LastWeighingOf(const fs::path& dataFolder, const TagList& tags,
                                            const TagBirthYears& adults) {
     const std::vector<fs::path> fetches = ArchivedFolders(dataFolder, FetchedFolderEnding);
     for (auto folder = fetches.rbegin(); folder != fetches.rend(); ++folder) {
@@ -32,30 +30,39 @@ std::optional<LastWeighing> LastWeighingOf(const fs::path& dataFolder,
         ArchivedFile results(*folder / ResultFileName);
         if (!results)
             continue;
-        std::unordered_map<std::string, double> byTag;
-        byTag.reserve(tags.size());
-        for (const std::string& tag : tags)
-            byTag.emplace(tag, -1);
+        TagTable wanted;
+        for (const std::string_view tag : tags)
+            wanted.add(tag);
+        std::vector<double> byNumber(wanted.size(), -1);
         AcceptedRecord record;
         ForEachTextLine(results, [&](std::string_view line) {
             if (!ReadResultRecord(jobKind, line, adults, record))
                 return;
-            if (const auto found = byTag.find(std::string(record.tag)); found != byTag.end())
-                found->second = static_cast<double>(record.weight);
+            if (const auto number = wanted.find(record.tag))
+                byNumber[*number] = static_cast<double>(record.weight); // the last counts
         });
         LastWeighing last{*folder, {}, {}};
-        for (const auto& [tag, kilograms] : byTag)
-            if (kilograms >= 0) {
+        for (const std::string_view tag : tags)
+            if (double& kilograms = byNumber[*wanted.find(tag)]; kilograms >= 0) {
                 last.kilograms.push_back(kilograms);
-                last.tags.push_back(tag);
+                last.tags.emplace_back(tag);
+                kilograms = -1; // a tag given twice is one animal
             }
         return last;
     }
     return std::nullopt;
 }
 
-std::optional<LastWeighing> LastWeighingOf(const SendRequest& request,
-                                           const std::vector<std::string>& tags) {
+std::optional<LastWeighing> LastWeighingOf(const fs::path& dataFolder,
+                                           const std::vector<std::string>& tags,
+                                           const TagBirthYears& adults) {
+    TagList list;
+    for (const std::string& tag : tags)
+        list.push_back(tag);
+    return LastWeighingOf(dataFolder, list, adults);
+}
+
+std::optional<LastWeighing> LastWeighingOf(const SendRequest& request, const TagList& tags) {
     bool found = false;
     std::size_t animals = 0;
     const TagBirthYears adults =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TagList.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,14 +22,15 @@ struct LastWeighing {
 };
 
 // For the animals with these tags (Windows-1252); none when the archive holds no weighing
-// read-back.
+// read-back. Holds some sixteen bytes a tag besides the weights found.
+std::optional<LastWeighing> LastWeighingOf(const std::filesystem::path& dataFolder,
+                                           const TagList& tags, const TagBirthYears& adults);
 std::optional<LastWeighing> LastWeighingOf(const std::filesystem::path& dataFolder,
                                            const std::vector<std::string>& tags,
                                            const TagBirthYears& adults);
 
 // The same for the animals a send would write, against the register in its data folder.
-std::optional<LastWeighing> LastWeighingOf(const SendRequest& request,
-                                           const std::vector<std::string>& tags);
+std::optional<LastWeighing> LastWeighingOf(const SendRequest& request, const TagList& tags);
 
 // How those weights fall between the limits of a sorting by weight, as the crate takes them:
 // lighter than A port 1, up to B port 2, heavier port 3 (UTF-8, one line). Limits as typed.

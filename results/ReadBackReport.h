@@ -1,7 +1,7 @@
 #pragma once
 
 #include "results/SentTags.h"
-#include "results/TagList.h"
+#include "common/TagList.h"
 #include "results/WeightHistory.h"
 
 #include "stick/Farm.h"

@@ -159,6 +159,15 @@ std::vector<std::string> Shown(std::vector<std::string> columns) {
 } // namespace
 
 SeasonOverview SeasonOf(const SeasonRequest& request) {
+    std::vector<SeasonFetch> fetches;
+    SeasonOverview season =
+        SeasonOf(request, [&fetches](const SeasonFetch& fetch) { fetches.push_back(fetch); });
+    season.fetches = std::move(fetches);
+    return season;
+}
+
+SeasonOverview SeasonOf(const SeasonRequest& request,
+                        const std::function<void(const SeasonFetch&)>& onFetch) {
     SeasonOverview season;
     const int year = request.farm.thisYear;
     season.year = year;
@@ -169,8 +178,8 @@ SeasonOverview SeasonOf(const SeasonRequest& request) {
     WeightHistory history; // holds each animal a weighing of the year read
     for (const ArchivedFetch& fetch : fetches)
         if (fetch.year == year)
-            season.fetches.push_back(FetchOfTheSeason(
-                request.dataFolder, fetch, adults.of(fetch.year), history, season.unreadable));
+            onFetch(FetchOfTheSeason(request.dataFolder, fetch, adults.of(fetch.year), history,
+                                     season.unreadable));
 
     // The animals as the stick knows them, by the rule that writes Dyr.txt.
     SendRequest send;
@@ -252,8 +261,11 @@ std::string NotLookedForMessage(std::size_t withoutTag) {
 
 std::string SemicolonLine(const std::vector<std::string>& cells) {
     std::string line;
-    for (std::size_t cell = 0; cell < cells.size(); ++cell)
-        line += (cell ? ";" : "") + SemicolonField(cells[cell]);
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        if (cell)
+            line += ';';
+        line += SemicolonField(cells[cell]);
+    }
     line += '\n';
     return line;
 }
@@ -266,11 +278,19 @@ std::string SemicolonText(const std::vector<std::string>& heading,
     return text;
 }
 
+std::string SeasonTextHeading() {
+    return SemicolonLine(SeasonTextColumns());
+}
+
+std::string SeasonTextLine(const SeasonFetch& fetch) {
+    return SemicolonLine(SeasonTextCells(fetch));
+}
+
 std::string SeasonText(const SeasonOverview& season) {
-    std::vector<std::vector<std::string>> rows;
+    std::string text = SeasonTextHeading();
     for (const SeasonFetch& fetch : season.fetches)
-        rows.push_back(SeasonTextCells(fetch));
-    return SemicolonText(SeasonTextColumns(), rows);
+        text += SeasonTextLine(fetch);
+    return text;
 }
 
 std::string NotSeenText(const SeasonOverview& season) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,10 @@ struct SeasonRequest {
 // The archived fetches of the year, in the order they were made, and the register's animals that
 // none of its weighings read.
 SeasonOverview SeasonOf(const SeasonRequest& request);
+// The same with each fetch handed to onFetch as it is read, none held (the overview's fetches
+// stay empty): a large archive costs its names, not a row each.
+SeasonOverview SeasonOf(const SeasonRequest& request,
+                        const std::function<void(const SeasonFetch&)>& onFetch);
 
 std::vector<std::string> SeasonColumns();
 // A fetch's cells as the farmer reads them: the job and an unread fetch's word in the farm's
@@ -65,6 +70,9 @@ std::vector<std::string> NotSeenColumns();
 std::vector<std::string> NotSeenCells(const NotSeenAnimal& animal);
 // The tables as semicolon text, a heading first, a line each (UTF-8, LF).
 std::string SeasonText(const SeasonOverview& season);
+// Its heading and a fetch's line, for a season written as it is read.
+std::string SeasonTextHeading();
+std::string SeasonTextLine(const SeasonFetch& fetch);
 std::string NotSeenText(const SeasonOverview& season);
 
 // Why some animals of the register were not looked for (UTF-8).

@@ -2,16 +2,23 @@
 
 #include "season/DeliveryList.h"
 
+#include "results/TagTable.h"
 #include "stick/SendJob.h"
 
 #include "common/Translate.h"
-
-#include <unordered_map>
 
 namespace flokk {
 
 WeightsToday WeightsForSortingToday(const SendRequest& request,
                                     const std::vector<std::string>& tags,
+                                    const ForecastChoices& choices) {
+    TagList list;
+    for (const std::string& tag : tags)
+        list.push_back(tag);
+    return WeightsForSortingToday(request, list, choices);
+}
+
+WeightsToday WeightsForSortingToday(const SendRequest& request, const TagList& tags,
                                     const ForecastChoices& choices) {
     WeightsToday weights;
     weights.weighing = LastWeighingOf(request, tags);
@@ -22,15 +29,17 @@ WeightsToday WeightsForSortingToday(const SendRequest& request,
     std::vector<std::string> unreadable; // the fetches that could not be read keep their weights
     const DeliveryList list =
         DeliveryListOf(SeasonLambsOf(forecast, registerFound, unreadable), choices);
-    std::unordered_map<std::string_view, const LambOutlook*> outlooks;
+    TagTable lambs; // numbered as the list's lambs, the first of a tag counts
+    std::vector<const LambOutlook*> outlooks;
     for (const DeliveryLamb& lamb : list.lambs)
-        outlooks.emplace(lamb.tag, &lamb.outlook);
+        if (lambs.add(lamb.tag) == outlooks.size())
+            outlooks.push_back(&lamb.outlook);
     LastWeighing& weighing = *weights.weighing;
     for (std::size_t i = 0; i < weighing.tags.size(); ++i) {
-        const auto found = outlooks.find(weighing.tags[i]);
-        if (found == outlooks.end())
+        const auto found = lambs.find(weighing.tags[i]);
+        if (!found)
             continue; // an adult, or a lamb of another season: as weighed
-        const LambOutlook& outlook = *found->second;
+        const LambOutlook& outlook = *outlooks[*found];
         // Past the forecast's reach ("vei på nytt") the weighing is all there is.
         if (outlook.last && outlook.live &&
             choices.day - outlook.last->day > DaysBeforeAWeighingIsOld) {

@@ -26,6 +26,8 @@ struct WeightsToday {
 };
 
 // For the animals with these tags (Windows-1252) a send would write; choices.day is today.
+WeightsToday WeightsForSortingToday(const SendRequest& request, const TagList& tags,
+                                    const ForecastChoices& choices);
 WeightsToday WeightsForSortingToday(const SendRequest& request,
                                     const std::vector<std::string>& tags,
                                     const ForecastChoices& choices);

@@ -1,7 +1,11 @@
 #include "Config.h"
 
 #include "common/DateValue.h"
+#include "common/FileProblem.h"
+#include "common/InputFile.h"
+#include "common/PathText.h"
 #include "common/StoredMoment.h"
+#include "common/Translate.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -196,21 +200,64 @@ void SettingsStore::writeDateTime(Config::Key key, double value) {
     writeText(key, text);
 }
 
+namespace {
+
+// A settings file holds a few hundred bytes.
+constexpr std::uint64_t LargestSettingsBytes = 1 << 20;
+
+// Why the settings file cannot be read as settings (Norwegian); empty when it can, or is not
+// there yet.
+QString SettingsFileProblem(const QString& iniFile) {
+    const std::filesystem::path file = flokk::PathFromText(iniFile.toStdString());
+    std::string reason;
+    try {
+        const flokk::InputFile in(file, LargestSettingsBytes);
+        if (in || in.openError() == std::errc::no_such_file_or_directory)
+            return QString();
+        reason = flokk::UnreadableFileMessage(file, in.openError());
+    } catch (const std::exception& error) {
+        reason = error.what();
+    }
+    return QString::fromStdString(flokk::Fill(
+        flokk::Tr("Config", "Innstillingene kan ikke leses: %1 Programmet bruker standardverdiene, "
+                            "og det du endrer blir ikke lagret. Fjern eller rett fila."),
+        reason));
+}
+
+} // namespace
+
 QtSettingsStore::QtSettingsStore() {
 #ifdef Q_OS_WIN
     m_settings = std::make_unique<QSettings>(registryKey(), QSettings::NativeFormat);
 #else
-    m_settings =
-        std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                    QStringLiteral("ZefORV"), QStringLiteral("FlokkregORV"));
+    openChecked(userIniFile());
 #endif
 }
 
-QtSettingsStore::QtSettingsStore(const QString& iniFile)
-    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}
+QtSettingsStore::QtSettingsStore(const QString& iniFile) {
+    openChecked(iniFile);
+}
 
-QtSettingsStore::QtSettingsStore(const QString& location, QSettings::Format format)
-    : m_settings(std::make_unique<QSettings>(location, format)) {}
+QtSettingsStore::QtSettingsStore(const QString& location, QSettings::Format format) {
+    if (format == QSettings::IniFormat)
+        openChecked(location);
+    else
+        m_settings = std::make_unique<QSettings>(location, format);
+}
+
+void QtSettingsStore::openChecked(const QString& iniFile) {
+    m_iniFile = iniFile;
+    // Checked before Qt reads it: Qt would wait on a pipe for ever, and hold a huge file whole.
+    m_problem = SettingsFileProblem(iniFile);
+    if (m_problem.isEmpty())
+        m_settings = std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
+}
+
+QString QtSettingsStore::userIniFile() {
+    // Where Qt keeps a user's settings of the organization and program, and only that file.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/ZefORV/FlokkregORV.ini");
+}
 
 QString QtSettingsStore::registryKey() {
     return QStringLiteral("HKEY_CURRENT_USER\\Software\\ZefORV");
@@ -219,6 +266,9 @@ QString QtSettingsStore::registryKey() {
 QtSettingsStore::~QtSettingsStore() = default;
 
 QString QtSettingsStore::whereKept() const {
+    if (!m_settings)
+        return QCoreApplication::translate("Config", "fila %1 under [Data]")
+            .arg(QDir::toNativeSeparators(m_iniFile));
     if (m_settings->format() == QSettings::NativeFormat) { // the registry: "\\HKEY_…"
         QString key = QDir::toNativeSeparators(m_settings->fileName());
         while (key.startsWith(u'\\'))
@@ -230,6 +280,8 @@ QString QtSettingsStore::whereKept() const {
 }
 
 QString QtSettingsStore::readText(Config::Key key, const QString& fallback) const {
+    if (!m_settings)
+        return m_thisRunOnly.value(Config::name(key), fallback);
     const QString path = QStringLiteral("Data/") + Config::name(key);
     if (!m_settings->contains(path))
         return fallback;
@@ -237,6 +289,10 @@ QString QtSettingsStore::readText(Config::Key key, const QString& fallback) cons
 }
 
 void QtSettingsStore::writeText(Config::Key key, const QString& value) {
+    if (!m_settings) {
+        m_thisRunOnly.insert(Config::name(key), value);
+        return;
+    }
     m_settings->setValue(QStringLiteral("Data/") + Config::name(key), value);
 }
 

@@ -86,7 +86,9 @@ class SettingsStore {
 };
 
 // Windows: HKEY_CURRENT_USER\Software\ZefORV, subkey Data. Elsewhere: an INI file in the user's
-// config folder with the same group and keys.
+// config folder with the same group and keys, read as any file from outside: only a plain file
+// of a settings file's size. One that is not is never read nor written; the store then gives the
+// defaults and keeps what is written for this run alone, and problem() tells the farmer.
 class QtSettingsStore : public SettingsStore {
   public:
     QtSettingsStore();
@@ -95,12 +97,21 @@ class QtSettingsStore : public SettingsStore {
     ~QtSettingsStore() override;
     // Where the settings live on Windows.
     static QString registryKey();
+    // The INI file the settings live in elsewhere.
+    static QString userIniFile();
     QString readText(Config::Key key, const QString& fallback) const override;
     void writeText(Config::Key key, const QString& value) override;
     QString whereKept() const override;
+    // What is wrong with the settings file (Norwegian); empty when nothing is.
+    QString problem() const { return m_problem; }
 
   private:
+    void openChecked(const QString& iniFile);
+
     std::unique_ptr<QSettings> m_settings;
+    QString m_iniFile;
+    QString m_problem;
+    QMap<QString, QString> m_thisRunOnly; // when the file is unfit
 };
 
 class MemorySettingsStore : public SettingsStore {

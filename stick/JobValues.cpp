@@ -1,5 +1,7 @@
 #include "stick/JobValues.h"
 
+#include "common/TextCodec.h"
+
 #include "common/RealText.h"
 #include "common/Translate.h"
 
@@ -77,6 +79,16 @@ std::optional<std::string> UnfitJobValue(const SendRequest& request) {
     if (request.sortingMode == SortingMode::ByOwnChoice)
         return UnknownPortChoice(request.portChoice, request.decisions);
     return std::nullopt;
+}
+
+std::optional<std::string> UnfitAnimalNumber(const TsauO& sheep) {
+    const std::string number = sheep.Nummer();
+    if (FitsInJobField(number))
+        return std::nullopt;
+    return Fill(Tr("JobValues", "Dyret med nummer \"%1\" i registeret har semikolon, linjeskift "
+                                "eller andre styretegn i nummeret, og kan ikke sendes til staven. "
+                                "Les inn flokkfila fra Flokkreg på nytt. Ingenting er sendt."),
+                Win1252ToUtf8(number));
 }
 
 } // namespace flokk

@@ -2,6 +2,8 @@
 
 #include "stick/SendJob.h"
 
+#include "register/TsauO.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,5 +20,9 @@ std::string KeepMarkField(char keepMark);
 // The Norwegian message for the first value of the request that cannot go to the stick; none
 // when all can. Only values that this send writes are looked at.
 std::optional<std::string> UnfitJobValue(const SendRequest& request);
+
+// The same for an animal of the register whose number would go into Dyr.txt: a register written
+// by another program can hold a number the import never gives.
+std::optional<std::string> UnfitAnimalNumber(const TsauO& sheep);
 
 } // namespace flokk

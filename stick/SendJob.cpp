@@ -138,7 +138,8 @@ SendOutcome PrepareSend(const SendRequest& request) {
         std::string block;
         const bool found =
             ForEachRegisterAnimal(folder / RegisterFileName, [&](const TsauO& sheep) {
-                if (!AppendAnimalLine(request, ports, sheep, block))
+                if (outcome.refused || (outcome.refused = UnfitAnimalNumber(sheep)) ||
+                    !AppendAnimalLine(request, ports, sheep, block))
                     return;
                 block += "\r\n";
                 ++outcome.animalsWritten;
@@ -152,6 +153,10 @@ SendOutcome PrepareSend(const SendRequest& request) {
         if (!found) {
             outcome.registerMissing = true;
             return outcome;
+        }
+        if (outcome.refused) {
+            outcome.animalsWritten = 0;
+            return outcome; // the old Dyr.txt stays as it was
         }
         if (!animalFile)
             animalFile.emplace(folder / AnimalFileName);

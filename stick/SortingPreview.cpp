@@ -24,6 +24,8 @@ std::optional<SortingPreview> PreviewSorting(const SendRequest& request) {
     const PortList ports(request.portChoice, &request.decisions);
     const bool found =
         ForEachRegisterAnimal(request.dataFolder / RegisterFileName, [&](const TsauO& sheep) {
+            if (const auto refused = UnfitAnimalNumber(sheep))
+                throw SendRefusedError(*refused);
             const AnimalPlacement placement = PlaceAnimal(request, ports, sheep);
             if (!placement.sent) {
                 ++preview.leftOut;

@@ -2,6 +2,8 @@
 
 #include "stick/SendJob.h"
 
+#include "common/TagList.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -21,7 +23,7 @@ struct SortingPreview {
     // The animals sent by the port they go to, 0 for none: their own PORT when sorted by own
     // choice, rams and ewes to the ports the crate gives them when sorted by sex.
     std::array<std::size_t, 4> byPort{};
-    std::vector<std::string> tags; // of the animals sent, Windows-1252
+    TagList tags; // of the animals sent, Windows-1252
     // By own choice per port: what each port takes (Port1..Port3) and the tags of the animals
     // each port gets, 0 for none (Windows-1252, in register order).
     std::array<int, 3> portChoice{-1, -1, -1};

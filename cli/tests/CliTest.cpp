@@ -776,6 +776,18 @@ TEST_F(CliTest, AnAnimalNumberNeverSplitsARowOfATable) {
             EXPECT_EQ(text.find("\n345"), text.find("\n345\"")) << command[0] << ": " << text;
         }
     }
+    // The stick's list has no quotes: such a number is refused, by the preview too, and the
+    // last send's files stay as they were.
+    std::ofstream(folder / "Dyr.txt", std::ios::binary) << "the last send's";
+    for (const char* last : {"--no-transfer", "--preview"}) {
+        EXPECT_EQ(run(with({"send", "1", "--sort", "3", last})), 1) << last;
+        EXPECT_EQ(err.str(), "Dyret med nummer \"01;345\" i registeret har semikolon, linjeskift "
+                             "eller andre styretegn i nummeret, og kan ikke sendes til staven. Les "
+                             "inn flokkfila fra Flokkreg på nytt. Ingenting er sendt.\n")
+            << last;
+    }
+    EXPECT_EQ(ReadAll(folder / "Dyr.txt"), "the last send's");
+    EXPECT_FALSE(fs::exists(folder / "Prog.Txt"));
 }
 
 // A fetch killed while it wrote the upload file leaves its temporary file beside it: the next

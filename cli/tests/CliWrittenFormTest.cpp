@@ -6,6 +6,8 @@
 #include "common/Translate.h"
 #include "language/ProgramTexts.h"
 
+#include "Config.h"
+
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +279,47 @@ TEST_F(CliProgramTest, RunsInBokmalBesideADamagedTranslation) {
                                     PathText(program / "flokkregorv_nn.qm") + "\", er skadet"),
               std::string::npos)
         << ReadAll(errFile);
+}
+
+// The settings file is outside input: a pipe, a device, a folder or a huge file in its place never
+// hangs the program nor fills its memory. The command runs with the written form of its option,
+// says in Norwegian what is wrong, and the file is left as it is.
+TEST_F(CliProgramTest, ASettingsFileThatIsNoFileIsToldAndLeftAlone) {
+    const fs::path config = folder / "config";
+    const fs::path file = config / "ZefORV" / "FlokkregORV.ini";
+    const fs::path outFile = folder / "ut.txt", errFile = folder / "feil.txt";
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a folder", [&] { fs::create_directory(file); }},
+        {"100 MB",
+         [&] {
+             std::ofstream(file) << "[Data]\nMalform=nb\n";
+             fs::resize_file(file, 100u << 20);
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        fs::remove_all(config);
+        fs::create_directories(file.parent_path());
+        make();
+        const Command command{"/bin/sh",
+                              {"-c",
+                               "XDG_CONFIG_HOME=\"$1\" exec \"$2\" --malform nn --help >\"$3\" "
+                               "2>\"$4\"",
+                               "sh", PathText(config), FLOKK_CLI, PathText(outFile),
+                               PathText(errFile)}};
+        EXPECT_EQ(RunProgram(command).exitCode, 0) << what;
+        EXPECT_NE(ReadAll(outFile).find("\nKommandoar:\n"), std::string::npos) << what;
+        EXPECT_NE(ReadAll(errFile).find("Innstillingene kan ikke leses: "), std::string::npos)
+            << what << ": " << ReadAll(errFile);
+
+        QtSettingsStore store(QString::fromStdString(PathText(file)));
+        EXPECT_FALSE(store.problem().isEmpty()) << what;
+        store.writeText(Config::Key::Prod, QStringLiteral("1234567890"));
+        EXPECT_EQ(store.readText(Config::Key::Prod, {}), QStringLiteral("1234567890")) << what;
+    }
+    std::error_code error;
+    EXPECT_EQ(fs::file_size(file, error), 100u << 20); // never written over
 }
 #endif
 

@@ -22,6 +22,10 @@
         <source>fila %1 under [Data]</source>
         <translation>fila %1 under [Data]</translation>
     </message>
+    <message>
+        <source>Innstillingene kan ikke leses: %1 Programmet bruker standardverdiene, og det du endrer blir ikke lagret. Fjern eller rett fila.</source>
+        <translation>Innstillingane kan ikkje lesast: %1 Programmet bruker standardverdiane, og det du endrar blir ikkje lagra. Fjern eller rett fila.</translation>
+    </message>
 </context>
 <context>
     <name>DeliveryPage</name>

@@ -74,6 +74,10 @@
         <source>Produsentnummeret</source>
         <translation>Produsentnummeret</translation>
     </message>
+    <message>
+        <source>Dyret med nummer &quot;%1&quot; i registeret har semikolon, linjeskift eller andre styretegn i nummeret, og kan ikke sendes til staven. Les inn flokkfila fra Flokkreg på nytt. Ingenting er sendt.</source>
+        <translation>Dyret med nummer &quot;%1&quot; i registeret har semikolon, linjeskift eller andre styreteikn i nummeret, og kan ikkje sendast til staven. Les inn flokkfila frå Flokkreg på nytt. Ingenting er sendt.</translation>
+    </message>
 </context>
 <context>
     <name>PortChoice</name>
