@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QString>
 
 #ifndef _WIN32
@@ -193,9 +194,10 @@ TEST_F(TempFolderTest, ADamagedTranslationFallsBackToBokmalNamingTheFile) {
     fs::remove_all(file);
     std::ofstream(file, std::ios::binary) << good;
     QString problem;
-    EXPECT_EQ(
-        InstallProgramTexts(WrittenForm::Nynorsk, programFolder, nullptr, &problem).toStdString(),
-        PathText(file));
+    EXPECT_EQ(QDir::toNativeSeparators(
+                  InstallProgramTexts(WrittenForm::Nynorsk, programFolder, nullptr, &problem))
+                  .toStdString(),
+              PathText(file));
     EXPECT_TRUE(problem.isEmpty());
     EXPECT_EQ(Tr("InputFile", "Kunne ikke lese fila til endes."),
               "Kunne ikkje lese fila til endes.");
