@@ -127,17 +127,18 @@ class MeasuringHeader : public QHeaderView {
                                         metrics.lineSpacing());
         }
         const int height = QHeaderView::sizeHint().height() + (lines - 1) * metrics.lineSpacing();
-        if (height != m_height) {
-            m_height = height;
-            setMinimumHeight(height);
-            updateGeometry();
-        }
+        if (height == m_height)
+            return;
+        m_height = height;
+        setMinimumHeight(height);
+        updateGeometry();
     }
     QSize sizeHint() const override {
         QSize size = QHeaderView::sizeHint();
         size.setHeight(std::max(size.height(), m_height));
         return size;
     }
+    int oneLineHeight() const { return QHeaderView::sizeHint().height(); }
 
   private:
     int m_height = 0;
@@ -167,15 +168,17 @@ class WholeColumnsTable : public QTableView {
         return QSize(width, QTableView::sizeHint().height());
     }
 
-    // The headings and a few rows: a short window shrinks its table before its other controls,
-    // but never to nothing.
+    // The headings (on two lines) and a few rows: a short window shrinks its table before its
+    // other controls, but never to nothing. Whatever the headings' wrapping, the same: a least
+    // size that changed with every fitting would not be the one the layout had.
     QSize minimumSizeHint() const override {
         QSize least = QTableView::minimumSizeHint();
         const int rows = 4;
-        least.setHeight(std::max(
-            least.height(), 2 * frameWidth() + m_header->sizeHint().height() +
-                                rows * verticalHeader()->defaultSectionSize() +
-                                style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)));
+        least.setHeight(
+            std::max(least.height(),
+                     2 * frameWidth() + m_header->oneLineHeight() + fontMetrics().lineSpacing() +
+                         rows * verticalHeader()->defaultSectionSize() +
+                         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)));
         return least;
     }
 
@@ -250,6 +253,22 @@ class WholeColumnsTable : public QTableView {
 };
 
 } // namespace
+
+void KeepWrappedTextsWhole(QWidget* window, const QLayout* layout, const QWidget* page) {
+    if (!layout)
+        return;
+    const int least = layout->totalMinimumSize().height();
+    int wrapped = 0;
+    if (!page) {
+        wrapped = layout->totalMinimumHeightForWidth(window->width()) - least;
+    } else if (const QLayout* pageLayout = page->layout(); pageLayout && page->width() > 0) {
+        wrapped = pageLayout->totalMinimumHeightForWidth(page->width()) -
+                  pageLayout->totalMinimumSize().height();
+    }
+    const int height = least + std::max(0, wrapped);
+    if (height != window->minimumHeight())
+        window->setMinimumHeight(height);
+}
 
 void ResizeToShowTheTables(QWidget* window, QSize least) {
     int width = std::max(least.width(), window->sizeHint().width());

@@ -31,6 +31,12 @@ QTableView* ArchiveTable(QAbstractItemModel* model, const QString& name, QWidget
 // no column is cut and nothing scrolls sideways; never wider than the screen.
 void ResizeToShowTheTables(QWidget* window, QSize least);
 
+// A window's least height at its width: its wrapped texts take more lines the narrower it is,
+// which the least size of its layout does not count; pageLayout, where given, is what lies in
+// front in a tab widget of the window (whose own measure counts every page at its preferred
+// height), else layout's own texts are counted.
+void KeepWrappedTextsWhole(QWidget* window, const QLayout* layout, const QWidget* page = nullptr);
+
 // A note above a window's table of what could not be read, added to layout; nothing when there
 // is nothing to tell.
 void AddUnreadableNote(const std::vector<std::string>& problems, const QString& name,

@@ -115,10 +115,19 @@ QStringList CutInTable(QTableView* table) {
     return cut;
 }
 
-// A button, a box or a tab outside its window or smaller than it needs.
+// A button, a box or a tab outside its window or smaller than it needs; a table or a plot laid
+// over another (a layout given less room than it counted on).
 QStringList ControlsCut(QWidget* window) {
     QStringList cut;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isVisible() && !widget->isWindow() && !widget->objectName().isEmpty() &&
+            !widget->parentWidget()->inherits("QAbstractScrollArea"))
+            for (QWidget* sibling : widget->parentWidget()->findChildren<QWidget*>(
+                     QString(), Qt::FindDirectChildrenOnly))
+                if (sibling < widget && sibling->isVisible() && !sibling->isWindow() &&
+                    !sibling->objectName().isEmpty() &&
+                    sibling->geometry().intersects(widget->geometry()))
+                    cut << widget->objectName() + QStringLiteral(" over ") + sibling->objectName();
         if (!widget->isVisible() || widget->isWindow() ||
             !(qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
               qobject_cast<QAbstractSpinBox*>(widget)))
@@ -259,10 +268,12 @@ TEST_F(TablesAndSizes, EveryWindowFitsALaptop) {
     QWidget* main = session.window();
     EXPECT_EQ(LeastSizeBeyondALaptop(main), "") << "the main window";
 
+    // At its least width its texts wrap the most: the least height is the one there.
     const auto atLeast = [](QWidget* window, const char* name) {
-        EXPECT_EQ(LeastSizeBeyondALaptop(window), "") << name;
         ASSERT_TRUE(ResizeTo(window, QSize(1, 1))) << name;
         Person::pause(200);
+        ASSERT_TRUE(ResizeTo(window, QSize(1, 1))) << name; // the height its width asks
+        EXPECT_EQ(LeastSizeBeyondALaptop(window), "") << name;
         EXPECT_EQ(onGui([window] { return ControlsCut(window); }).join(u'\n').toStdString(), "")
             << name << " at its least size";
     };
