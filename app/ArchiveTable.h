@@ -32,10 +32,8 @@ QTableView* ArchiveTable(QAbstractItemModel* model, const QString& name, QWidget
 void ResizeToShowTheTables(QWidget* window, QSize least);
 
 // A window's least height at its width: its wrapped texts take more lines the narrower it is,
-// which the least size of its layout does not count; pageLayout, where given, is what lies in
-// front in a tab widget of the window (whose own measure counts every page at its preferred
-// height), else layout's own texts are counted.
-void KeepWrappedTextsWhole(QWidget* window, const QLayout* layout, const QWidget* page = nullptr);
+// which the least size of its layout does not count. Called as it is resized.
+void KeepWrappedTextsWhole(QWidget* window);
 
 // A note above a window's table of what could not be read, added to layout; nothing when there
 // is nothing to tell.

@@ -149,5 +149,5 @@ void ReportWindow::filter(int index) {
 // The counts and the neighbours wrap to more lines the narrower the window.
 void ReportWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    KeepWrappedTextsWhole(this, layout());
+    KeepWrappedTextsWhole(this);
 }

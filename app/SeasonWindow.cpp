@@ -145,5 +145,5 @@ void SeasonWindow::resizeEvent(QResizeEvent* event) {
 
 // The delivery's wrapped texts take more lines the narrower the window.
 void SeasonWindow::fitLeastHeight() {
-    KeepWrappedTextsWhole(this, layout(), m_tables->currentWidget());
+    KeepWrappedTextsWhole(this);
 }
