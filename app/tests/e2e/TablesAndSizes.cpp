@@ -237,7 +237,8 @@ class TablesAndSizes : public ::testing::Test {
         QWidget* front = session.window();
         ASSERT_TRUE(Person::waitUntil([front] { return front->isActiveWindow(); }));
     }
-    // At 800 by 600, 1,280 wide and the size it opens at, the tables cut nothing they must not.
+    // At 800 by 600 and 1,280 wide (the window's frame included), the tables cut nothing they
+    // must not.
     void expectTablesWhole(QWidget* window, const QString& pictureName,
                            const std::function<QTableView*()>& table) {
         const int suffix = qRound(Scale() * 100);
@@ -246,11 +247,15 @@ class TablesAndSizes : public ::testing::Test {
             QString name;
         } sizes[] = {{QSize(800, 600), QStringLiteral("800x600")},
                      {QSize(1280, 720), QStringLiteral("1280")}};
+        const QSize frame = onGui([window] {
+            const QMargins margins = window->windowHandle()->frameMargins();
+            return QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+        });
         for (const auto& size : sizes) {
             // 1,280 logical pixels at 150 % is wider than the test's screen (and Wine's desktop).
-            if (!ScreenHolds(window, size.size))
+            if (!ScreenHolds(window, size.size - frame))
                 continue;
-            ResizeTo(window, size.size);
+            ResizeTo(window, size.size - frame);
             Person::pause(200); // the columns fit once the layout has settled
             EXPECT_EQ(onGui([&table] { return CutInTable(table()); }).join(u'\n').toStdString(), "")
                 << pictureName.toStdString() << " at " << size.name.toStdString();
