@@ -86,30 +86,38 @@ class MeasuringHeader : public QHeaderView {
     int headingWidth(int column) const {
         return isSectionHidden(column) ? 0 : sectionSizeFromContents(column).width();
     }
-    // The room Qt keeps in a heading for the sort arrow, taken only where the arrow shows.
-    int arrowRoom(int column) const {
-        if (!isSortIndicatorShown() || column == sortIndicatorSection())
-            return 0;
-        return sectionSizeFromContents(column).height() +
-               style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    // The width the style gives a heading of this text with no sort arrow, and the arrow's
+    // room where it shows: the style's own measure, as it lays the heading's label out.
+    int headingWidthFor(int column, const QString& text) const {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.section = column;
+        option.text = text;
+        option.sortIndicator = QStyleOptionHeader::None;
+        int width =
+            style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this).width();
+        if (isSortIndicatorShown() && column == sortIndicatorSection())
+            width = std::max(width, headingWidth(column));
+        return width;
     }
     int tightHeadingWidth(int column) const {
-        return isSectionHidden(column) ? 0 : headingWidth(column) - arrowRoom(column);
+        if (isSectionHidden(column))
+            return 0;
+        return headingWidthFor(column, model()->headerData(column, orientation()).toString());
     }
     // The width of the heading wrapped at its words (a line may end after a "/", as in
-    // "Lam/voksen"): its widest word where the whole stood.
+    // "Lam/voksen"): its widest word.
     int wrappedHeadingWidth(int column) const {
         if (isSectionHidden(column))
             return 0;
-        const QString text = model()->headerData(column, orientation()).toString();
+        QString text = model()->headerData(column, orientation()).toString();
+        text.replace(u'/', QStringLiteral("/ "));
         const QFontMetrics metrics = fontMetrics();
-        int widestWord = 0;
-        for (QString word : text.split(u' ', Qt::SkipEmptyParts)) {
-            word.replace(u'/', QStringLiteral("/ "));
-            for (const QString& piece : word.split(u' ', Qt::SkipEmptyParts))
-                widestWord = std::max(widestWord, metrics.horizontalAdvance(piece));
-        }
-        return tightHeadingWidth(column) - metrics.horizontalAdvance(text) + widestWord;
+        QString widest;
+        for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+            if (metrics.horizontalAdvance(word) > metrics.horizontalAdvance(widest))
+                widest = word;
+        return headingWidthFor(column, widest);
     }
     // As tall as the headings need at the columns' widths.
     void fitHeight() {
@@ -127,17 +135,18 @@ class MeasuringHeader : public QHeaderView {
                                         metrics.lineSpacing());
         }
         const int height = QHeaderView::sizeHint().height() + (lines - 1) * metrics.lineSpacing();
-        if (height != m_height) {
-            m_height = height;
-            setMinimumHeight(height);
-            updateGeometry();
-        }
+        if (height == m_height)
+            return;
+        m_height = height;
+        setMinimumHeight(height);
+        updateGeometry();
     }
     QSize sizeHint() const override {
         QSize size = QHeaderView::sizeHint();
         size.setHeight(std::max(size.height(), m_height));
         return size;
     }
+    int oneLineHeight() const { return QHeaderView::sizeHint().height(); }
 
   private:
     int m_height = 0;
@@ -167,15 +176,17 @@ class WholeColumnsTable : public QTableView {
         return QSize(width, QTableView::sizeHint().height());
     }
 
-    // The headings and a few rows: a short window shrinks its table before its other controls,
-    // but never to nothing.
+    // The headings (on two lines) and a few rows: a short window shrinks its table before its
+    // other controls, but never to nothing. Whatever the headings' wrapping, the same: a least
+    // size that changed with every fitting would not be the one the layout had.
     QSize minimumSizeHint() const override {
         QSize least = QTableView::minimumSizeHint();
         const int rows = 4;
-        least.setHeight(std::max(
-            least.height(), 2 * frameWidth() + m_header->sizeHint().height() +
-                                rows * verticalHeader()->defaultSectionSize() +
-                                style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)));
+        least.setHeight(
+            std::max(least.height(),
+                     2 * frameWidth() + m_header->oneLineHeight() + fontMetrics().lineSpacing() +
+                         rows * verticalHeader()->defaultSectionSize() +
+                         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)));
         return least;
     }
 
@@ -250,6 +261,22 @@ class WholeColumnsTable : public QTableView {
 };
 
 } // namespace
+
+void KeepWrappedTextsWhole(QWidget* window) {
+    const QLayout* layout = window->layout();
+    if (!layout)
+        return;
+    // What the texts shown need at their widths beyond what the layout counted for them: one
+    // below the other in these windows.
+    int wrapped = 0;
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        if (label->wordWrap() && label->isVisibleTo(window) && label->width() > 0)
+            wrapped += std::max(0, label->heightForWidth(label->width()) -
+                                       label->minimumSizeHint().height());
+    const int height = layout->totalMinimumSize().height() + wrapped;
+    if (height != window->minimumHeight())
+        window->setMinimumHeight(height);
+}
 
 void ResizeToShowTheTables(QWidget* window, QSize least) {
     int width = std::max(least.width(), window->sizeHint().width());

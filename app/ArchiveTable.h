@@ -31,6 +31,10 @@ QTableView* ArchiveTable(QAbstractItemModel* model, const QString& name, QWidget
 // no column is cut and nothing scrolls sideways; never wider than the screen.
 void ResizeToShowTheTables(QWidget* window, QSize least);
 
+// A window's least height at its width: its wrapped texts take more lines the narrower it is,
+// which the least size of its layout does not count. Called as it is resized.
+void KeepWrappedTextsWhole(QWidget* window);
+
 // A note above a window's table of what could not be read, added to layout; nothing when there
 // is nothing to tell.
 void AddUnreadableNote(const std::vector<std::string>& problems, const QString& name,

@@ -145,3 +145,9 @@ ReportWindow::ReportWindow(const flokk::ReadBackReport& report, const QString& t
 void ReportWindow::filter(int index) {
     m_model->setFilter(Filters[index].shows);
 }
+
+// The counts and the neighbours wrap to more lines the narrower the window.
+void ReportWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    KeepWrappedTextsWhole(this);
+}

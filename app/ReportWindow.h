@@ -24,6 +24,9 @@ class ReportWindow : public QDialog {
                  std::function<void(QWidget*)> writeAgain, ArchiveWindowContext context,
                  QWidget* parent);
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void filter(int index);
 

@@ -18,6 +18,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowContext context,
                            QWidget* parent, std::optional<DeliveryPage::Source> delivery)
     : QDialog(parent), m_context(std::move(context)), m_year(season.year) {
@@ -86,10 +88,15 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
     // The least size is the page in front's, not the largest page's: the delivery's choices
     // and plot with the season's plot above would not fit a laptop's screen.
     const auto leastOfThePageInFront = [this] {
-        for (int index = 0; index < m_tables->count(); ++index)
-            m_tables->widget(index)->setSizePolicy(
-                index == m_tables->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored,
-                index == m_tables->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        for (int index = 0; index < m_tables->count(); ++index) {
+            const auto policy =
+                index == m_tables->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            m_tables->widget(index)->setSizePolicy(policy, policy);
+        }
+        // At once, so that the page coming forward is never laid out in the other's least.
+        if (QLayout* whole = this->layout())
+            whole->activate();
+        fitLeastHeight();
     };
     leastOfThePageInFront();
     connect(m_tables, &QTabWidget::currentChanged, this, leastOfThePageInFront);
@@ -129,4 +136,14 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
     });
     layout->addWidget(buttons);
     ResizeToShowTheTables(this, QSize(960, 600));
+}
+
+void SeasonWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    fitLeastHeight();
+}
+
+// The delivery's wrapped texts take more lines the narrower the window.
+void SeasonWindow::fitLeastHeight() {
+    KeepWrappedTextsWhole(this);
 }

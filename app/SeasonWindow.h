@@ -21,7 +21,12 @@ class SeasonWindow : public QDialog {
     SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowContext context, QWidget* parent,
                  std::optional<DeliveryPage::Source> delivery = std::nullopt);
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    void fitLeastHeight();
+
     ArchiveWindowContext m_context;
     int m_year = 0;
     QTabWidget* m_tables = nullptr;

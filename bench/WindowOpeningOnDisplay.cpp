@@ -1,8 +1,10 @@
 // The report, the season and an animal's history as the farmer meets them: the real window on a
-// real X display under a window manager, a real click or key (xdotool), timed from the press
-// reaching the program to the end of the new window's first paint. The archive holds 20
-// weighings of a flock of 5,000 animals. The offscreen benchmarks leave out the window manager's
-// map and the display; this one does not.
+// real X display under a window manager, a real click or key (xdotool), timed from the press (its
+// time on the X server) until the new window's pixels are on the screen (read back from the
+// display on a connection of its own), beside a plain message box opened the same way in the
+// same run: the floor no new window of the display opens under. The archive holds 20 weighings
+// of a flock of 5,000 animals. The offscreen benchmarks leave out the window manager's map and
+// the display; this one does not.
 // Usage: app/tests/e2e/run-on-desktop build/bench/bench/bench_window_on_display [openings]
 
 #include "OnGui.h"
@@ -11,12 +13,16 @@
 #include "WindowSession.h"
 
 #include "NorwegianQt.h"
+#include "ScreenEye.h"
 
 #include "results/FinishFetch.h"
 #include "stick/Farm.h"
 
 #include <QApplication>
+#include <QInputEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QWidget>
 #include <QWindow>
@@ -24,6 +30,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -64,6 +71,10 @@ class TimedApplication : public QApplication {
     }
     bool done() const { return m_done.load(std::memory_order_acquire); }
     Clock::time_point pressed() const { return m_pressed; }
+    // The press's time on the X server, in its milliseconds (the monotonic clock's on Linux).
+    unsigned long pressedOnServer() const { return m_pressServerMs; }
+    QWidget* target() const { return m_target; }
+    QRect area() const { return m_area; } // read once done() holds
     Clock::time_point painted() const { return m_paintEnd; }
     double cpuMs() const { return m_cpuEnd - m_cpuStart; }
 
@@ -75,6 +86,7 @@ class TimedApplication : public QApplication {
                            type == QEvent::MouseButtonPress)) {
             m_started = true;
             m_pressed = Clock::now();
+            m_pressServerMs = static_cast<QInputEvent*>(event)->timestamp();
             m_cpuStart = ThreadCpuMs();
         }
         if (m_started && type == QEvent::Paint && receiver->isWidgetType() &&
@@ -84,6 +96,16 @@ class TimedApplication : public QApplication {
         if (m_started && m_painted && (type == QEvent::Expose || type == QEvent::UpdateRequest) &&
             isTargetWindow(receiver)) {
             m_paintEnd = Clock::now();
+            for (QWidget* widget : topLevelWidgets())
+                if (widget->windowHandle() == receiver) {
+                    m_target = widget;
+                    // Its place in the screen's pixels, for the eye to look at at once.
+                    const QRect logical = widget->windowHandle()->geometry();
+                    const qreal ratio = widget->devicePixelRatioF();
+                    m_area =
+                        QRect(qRound(logical.x() * ratio), qRound(logical.y() * ratio),
+                              qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+                }
             m_cpuEnd = ThreadCpuMs();
             m_armed = false;
             m_done.store(true, std::memory_order_release);
@@ -105,6 +127,9 @@ class TimedApplication : public QApplication {
     bool m_painted = false;
     std::atomic<bool> m_done{false};
     Clock::time_point m_pressed, m_paintEnd;
+    unsigned long m_pressServerMs = 0;
+    QWidget* m_target = nullptr;
+    QRect m_area;
     double m_cpuStart = 0, m_cpuEnd = 0;
 };
 
@@ -166,10 +191,21 @@ void ReadingPage(const WindowSession& session) {
 }
 
 struct Opening {
-    double pressToPaint = 0; // ms
-    double sentToPaint = 0;  // from xdotool's start, its own start included
+    double keyToScreen = 0;  // ms, from the press on the X server to the pixels on the screen
+    double keyToProgram = 0; // from the press on the X server to its event in the program
+    double pressToPaint = 0; // from the press in the program to the end of the first paint
     double cpu = 0;          // the window's thread between the two
 };
+
+// Milliseconds of the monotonic clock as the X server counts them (32 bits).
+std::uint32_t ServerMs(Clock::time_point at) {
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count());
+}
+double SinceOnServer(Clock::time_point at, unsigned long serverMs) {
+    return static_cast<double>(
+        static_cast<std::int32_t>(ServerMs(at) - static_cast<std::uint32_t>(serverMs)));
+}
 
 struct Figures {
     const char* name;
@@ -184,18 +220,32 @@ bool WaitDone(int timeoutMs) {
     return App()->done();
 }
 
-// One opening: armed, the input sent, waited for the paint, then closed with Escape.
-bool Open(WindowSession& session, const QString& name, const std::function<void()>& input,
-          Opening& opening) {
+// One opening: armed, the input sent, waited for the paint, watched until its pixels are on the
+// screen, then closed with Escape.
+bool Open(WindowSession& session, ScreenEye& eye, const QString& name,
+          const std::function<void()>& input, Opening& opening) {
     onGui([&name] { App()->arm(name); });
-    const Clock::time_point sent = Clock::now();
-    input();
+    // Sent from a thread of its own: xdotool's process ends well after its input has arrived,
+    // and the eye must look from the paint on.
+    std::thread sender(input);
     if (!WaitDone(10000)) {
+        sender.join();
         onGui([] { App()->arm(QString()); });
         return false;
     }
+    // At once, without waiting for the window's thread: the display may still be drawing.
+    const QRect area = App()->area();
+    eye.watch(area, 150, 2000);
+    sender.join();
+    // What the window painted, drawn again now that the timing is over.
+    const QImage painted = onGui(
+        [] { return App()->target()->grab().toImage().convertToFormat(QImage::Format_RGB32); });
+    const std::optional<Clock::time_point> shown = eye.firstShowing(painted);
+    if (!shown)
+        return false;
+    opening.keyToScreen = SinceOnServer(*shown, App()->pressedOnServer());
+    opening.keyToProgram = SinceOnServer(App()->pressed(), App()->pressedOnServer());
     opening.pressToPaint = Ms(App()->painted() - App()->pressed());
-    opening.sentToPaint = Ms(App()->painted() - sent);
     opening.cpu = App()->cpuMs();
     if (!windowInFront(name))
         return false;
@@ -216,28 +266,38 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// Qt's own formatting: the numbers with a point whatever the desktop's language.
+// Qt's own formatting: the numbers with a point whatever the desktop's language. The first row
+// is the floor; each window's ratio is its median over the floor's.
 void Print(const std::vector<Figures>& all) {
-    QString table =
-        QStringLiteral("\nKey or click to the window's first paint, real display (ms)\n");
-    table += QString::asprintf("%-10s %5s %7s %7s %7s %7s %11s %12s\n", "window", "runs", "first",
-                               "median", "min", "max", "cpu median", "from xdotool");
+    QString table = QStringLiteral(
+        "\nKey or click on the X server to the window's pixels on the screen, real display (ms)\n");
+    table +=
+        QString::asprintf("%-10s %5s %7s %7s %7s %7s %9s %8s %9s %9s\n", "window", "runs", "median",
+                          "min", "max", "ratio", "to event", "to paint", "cpu", "paint/fl");
+    double floor = 0, floorPaint = 0;
     for (const Figures& figures : all) {
-        std::vector<double> times, cpu, sent;
+        std::vector<double> screen, program, paint, cpu;
         for (const Opening& opening : figures.openings) {
-            times.push_back(opening.pressToPaint);
+            screen.push_back(opening.keyToScreen);
+            program.push_back(opening.keyToProgram);
+            paint.push_back(opening.pressToPaint);
             cpu.push_back(opening.cpu);
-            sent.push_back(opening.sentToPaint);
         }
-        if (times.empty()) {
-            table += QString::asprintf("%-10s no opening was painted (%d failed)\n", figures.name,
-                                       figures.failed);
+        if (screen.empty()) {
+            table += QString::asprintf("%-10s no opening reached the screen (%d failed)\n",
+                                       figures.name, figures.failed);
             continue;
         }
+        const double median = Median(screen);
+        if (floor == 0) {
+            floor = median;
+            floorPaint = Median(paint) + Median(program);
+        }
         table += QString::asprintf(
-            "%-10s %5zu %7.1f %7.1f %7.1f %7.1f %11.1f %12.1f", figures.name, times.size(),
-            times.front(), Median(times), *std::min_element(times.begin(), times.end()),
-            *std::max_element(times.begin(), times.end()), Median(cpu), Median(sent));
+            "%-10s %5zu %7.1f %7.1f %7.1f %7.2f %9.1f %8.1f %9.1f %9.2f", figures.name,
+            screen.size(), median, *std::min_element(screen.begin(), screen.end()),
+            *std::max_element(screen.begin(), screen.end()), median / floor, Median(program),
+            Median(paint), Median(cpu), (Median(paint) + Median(program)) / floorPaint);
         if (figures.failed)
             table += QString::asprintf("  (%d failed)", figures.failed);
         table += u'\n';
@@ -255,36 +315,58 @@ int Run(int openings) {
         std::fprintf(stderr, "the window never had the focus\n");
         return 1;
     }
-    std::vector<Figures> all{{"report", {}, 0}, {"season", {}, 0}, {"history", {}, 0}};
+    ScreenEye eye;
+    if (!eye.opened()) {
+        std::fprintf(stderr, "the display could not be read\n");
+        return 1;
+    }
+    // The floor: a plain message box of Qt's over the window, opened by a key.
+    onGui([&session] {
+        auto* key = new QShortcut(QKeySequence(Qt::Key_F12), session.window());
+        QObject::connect(key, &QShortcut::activated, session.window(), [&session] {
+            QMessageBox box(QMessageBox::Information, QStringLiteral("FlokkregORV"),
+                            QStringLiteral("Ei melding."), QMessageBox::Ok, session.window());
+            box.setObjectName(QStringLiteral("FloorMessageBox"));
+            box.exec();
+        });
+    });
+    std::vector<Figures> all{
+        {"message", {}, 0}, {"report", {}, 0}, {"season", {}, 0}, {"history", {}, 0}};
     QWidget* report = session.find<QWidget>("ButtonVisLesing");
     QWidget* season = session.find<QWidget>("ButtonSesong");
     auto* tag = session.find<QLineEdit>("EditOremerke");
     const auto click = [] { Person::xdotool({QStringLiteral("click"), QStringLiteral("1")}); };
+    const auto count = [&all](std::size_t figures, bool opened, const Opening& opening) {
+        if (opened)
+            all[figures].openings.push_back(opening);
+        else
+            ++all[figures].failed;
+    };
     for (int run = 0; run < openings; ++run) {
         Opening opening;
         ReadingPage(session);
+        PointAt(report); // the same pointer for the floor and the report
+        count(0,
+              Open(
+                  session, eye, QStringLiteral("FloorMessageBox"),
+                  [] { Person::keys(QStringLiteral("F12")); }, opening),
+              opening);
+        ReadingPage(session);
         PointAt(report);
-        if (Open(session, QStringLiteral("ReportWindow"), click, opening))
-            all[0].openings.push_back(opening);
-        else
-            ++all[0].failed;
+        count(1, Open(session, eye, QStringLiteral("ReportWindow"), click, opening), opening);
         ReadingPage(session);
         PointAt(season);
-        if (Open(session, QStringLiteral("SeasonWindow"), click, opening))
-            all[1].openings.push_back(opening);
-        else
-            ++all[1].failed;
+        count(2, Open(session, eye, QStringLiteral("SeasonWindow"), click, opening), opening);
         ReadingPage(session);
         Person::click(tag);
         Person::keys(QStringLiteral("ctrl+a"));
         Person::type(QString::fromLatin1(HistoryTag));
         Person::waitUntil([tag] { return tag->text() == QLatin1String(HistoryTag); });
-        if (Open(
-                session, QStringLiteral("HistoryWindow"),
-                [] { Person::keys(QStringLiteral("Return")); }, opening))
-            all[2].openings.push_back(opening);
-        else
-            ++all[2].failed;
+        count(3,
+              Open(
+                  session, eye, QStringLiteral("HistoryWindow"),
+                  [] { Person::keys(QStringLiteral("Return")); }, opening),
+              opening);
     }
     Print(all);
     session.closeByHand();

@@ -8,6 +8,7 @@
 #include "PathConvert.h"
 
 #include "common/Archive.h"
+#include "common/WebAddress.h"
 #include "register/Tdyra.h"
 
 #include <QCommandLinkButton>
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -67,6 +69,35 @@ class TestFormTransfer : public FormFixture {
                                         "Flokkreg er ikke åpnet. Rett innstillingen i "
                                         "innstillingene."));
         }
+    }
+
+    // Where the settings are kept stays on one line of the message, whatever its width: a line
+    // never ends after one of the path's "/", and the path is no wider for it.
+    void thePortalMessageKeepsThePathWhole() {
+        const QString path = QStringLiteral("/home/bonde/.config/ZefORV/FlokkregORV.ini");
+        const QString message = QString::fromStdString(flokk::PortalAddressRefusedMessage(
+            "calc.exe", QStringLiteral("fila %1 under [Data]").arg(path).toStdString()));
+        const QFont font = QApplication::font();
+        for (const int width : {200, 260, 320, 400, 520}) {
+            QTextLayout layout(message, font);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QStringList lines;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                lines << message.mid(line.textStart(), line.textLength());
+            }
+            layout.endLayout();
+            QString shown = lines.join(u'\n');
+            shown.remove(QChar(0x2060));
+            QVERIFY2(shown.contains(path), qPrintable(shown));
+        }
+        const QFontMetrics metrics(font);
+        QString joined = path;
+        joined.replace(u'/', QStringLiteral("/\u2060"));
+        QCOMPARE(metrics.horizontalAdvance(joined), metrics.horizontalAdvance(path));
     }
 
     // Two programs that end before the first check: each end is told once, in order, the second

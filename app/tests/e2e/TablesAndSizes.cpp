@@ -8,6 +8,7 @@
 #include "Person.h"
 #include "ReportTableModel.h"
 #include "SampleFarm.h"
+#include "TFormORV.h"
 #include "WindowSession.h"
 
 #include "register/FlockImport.h"
@@ -21,6 +22,9 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -115,10 +119,19 @@ QStringList CutInTable(QTableView* table) {
     return cut;
 }
 
-// A button, a box or a tab outside its window or smaller than it needs.
+// A button, a box or a tab outside its window or smaller than it needs; a table or a plot laid
+// over another (a layout given less room than it counted on).
 QStringList ControlsCut(QWidget* window) {
     QStringList cut;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isVisible() && !widget->isWindow() && !widget->objectName().isEmpty() &&
+            !widget->parentWidget()->inherits("QAbstractScrollArea"))
+            for (QWidget* sibling : widget->parentWidget()->findChildren<QWidget*>(
+                     QString(), Qt::FindDirectChildrenOnly))
+                if (sibling < widget && sibling->isVisible() && !sibling->isWindow() &&
+                    !sibling->objectName().isEmpty() &&
+                    sibling->geometry().intersects(widget->geometry()))
+                    cut << widget->objectName() + QStringLiteral(" over ") + sibling->objectName();
         if (!widget->isVisible() || widget->isWindow() ||
             !(qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget) ||
               qobject_cast<QAbstractSpinBox*>(widget)))
@@ -141,12 +154,16 @@ QStringList ControlsCut(QWidget* window) {
 // at 100 %, 1,920 by 1,040 pixels at 150 %.
 std::string LeastSizeBeyondALaptop(QWidget* window) {
     return onGui([window] {
-        const QRect frame = window->windowHandle()->frameGeometry();
-        const QSize frameExtra = frame.size() - window->size();
-        const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+        const QMargins frame = window->windowHandle()->frameMargins();
+        const QSize frameExtra(frame.left() + frame.right(), frame.top() + frame.bottom());
         const double scale = Scale();
         const QSize room =
             scale > 1.2 ? QSize(qFloor(1920 / scale), qFloor(1040 / scale)) : QSize(1366, 728);
+        // The main window takes the room of the screen it is on (the test's is taller than a
+        // laptop's): its least size within the laptop's.
+        auto* main = qobject_cast<TFormORV*>(window);
+        const QSize least = main ? main->leastSizeWithin(room - frameExtra)
+                                 : window->minimumSize().expandedTo(window->minimumSizeHint());
         const QSize needed = least + frameExtra;
         std::printf("%s: least %dx%d with its frame at %.0f %%\n", qPrintable(window->objectName()),
                     needed.width(), needed.height(), scale * 100);
@@ -175,14 +192,33 @@ void Picture(QWidget* window, const QString& name) {
     });
 }
 
-// Resizes a window as a person drags its edge, and waits until it has that size (to a pixel:
-// scaled, the screen's pixels round it).
-bool ResizeTo(QWidget* window, QSize size) {
+// Resizes a window as a person drags its edge, and waits until its size has settled: that size,
+// or its least (under Wine a window may keep a larger one).
+void ResizeTo(QWidget* window, QSize size) {
     onGui([window, size] { window->resize(size); });
-    return Person::waitUntil([window, size] {
-        const QSize wanted = size.expandedTo(window->minimumSize());
-        return qAbs(window->width() - wanted.width()) <= 1 &&
-               qAbs(window->height() - wanted.height()) <= 1;
+    Person::waitUntil(
+        [window, size] {
+            const QSize wanted = size.expandedTo(window->minimumSize());
+            return qAbs(window->width() - wanted.width()) <= 1 &&
+                   qAbs(window->height() - wanted.height()) <= 1;
+        },
+        3000);
+    QSize last;
+    for (int same = 0, round = 0; same < 3 && round < 30; ++round) {
+        Person::pause(100);
+        const QSize now = onGui([window] { return window->size(); });
+        same = now == last ? same + 1 : 0;
+        last = now;
+    }
+}
+
+// Whether the screen has room for a window of this size with its frame.
+bool ScreenHolds(QWidget* window, QSize size) {
+    return onGui([window, size] {
+        const QMargins frame = window->windowHandle()->frameMargins();
+        const QSize room = window->screen()->availableGeometry().size();
+        return size.width() + frame.left() + frame.right() <= room.width() &&
+               size.height() + frame.top() + frame.bottom() <= room.height();
     });
 }
 
@@ -201,7 +237,8 @@ class TablesAndSizes : public ::testing::Test {
         QWidget* front = session.window();
         ASSERT_TRUE(Person::waitUntil([front] { return front->isActiveWindow(); }));
     }
-    // At 800 by 600, 1,280 wide and the size it opens at, the tables cut nothing they must not.
+    // At 800 by 600 and 1,280 wide (the window's frame included), the tables cut nothing they
+    // must not.
     void expectTablesWhole(QWidget* window, const QString& pictureName,
                            const std::function<QTableView*()>& table) {
         const int suffix = qRound(Scale() * 100);
@@ -210,11 +247,15 @@ class TablesAndSizes : public ::testing::Test {
             QString name;
         } sizes[] = {{QSize(800, 600), QStringLiteral("800x600")},
                      {QSize(1280, 720), QStringLiteral("1280")}};
+        const QSize frame = onGui([window] {
+            const QMargins margins = window->windowHandle()->frameMargins();
+            return QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+        });
         for (const auto& size : sizes) {
-            // 1,280 logical pixels at 150 % is wider than the test's screen.
-            if (Scale() > 1.2 && size.size.width() > 900)
+            // 1,280 logical pixels at 150 % is wider than the test's screen (and Wine's desktop).
+            if (!ScreenHolds(window, size.size - frame))
                 continue;
-            ASSERT_TRUE(ResizeTo(window, size.size)) << size.name.toStdString();
+            ResizeTo(window, size.size - frame);
             Person::pause(200); // the columns fit once the layout has settled
             EXPECT_EQ(onGui([&table] { return CutInTable(table()); }).join(u'\n').toStdString(), "")
                 << pictureName.toStdString() << " at " << size.name.toStdString();
@@ -259,10 +300,15 @@ TEST_F(TablesAndSizes, EveryWindowFitsALaptop) {
     QWidget* main = session.window();
     EXPECT_EQ(LeastSizeBeyondALaptop(main), "") << "the main window";
 
+    // At its least width its texts wrap the most: the least height is the one there.
     const auto atLeast = [](QWidget* window, const char* name) {
         EXPECT_EQ(LeastSizeBeyondALaptop(window), "") << name;
-        ASSERT_TRUE(ResizeTo(window, QSize(1, 1))) << name;
-        Person::pause(200);
+        // Where the screen holds it: a least height beyond the screen is told above.
+        if (!ScreenHolds(window, onGui([window] { return window->minimumSize(); })))
+            return;
+        ResizeTo(window, QSize(1, 1));
+        ResizeTo(window, QSize(1, 1)); // the height its width asks
+        EXPECT_EQ(LeastSizeBeyondALaptop(window), "") << name;
         EXPECT_EQ(onGui([window] { return ControlsCut(window); }).join(u'\n').toStdString(), "")
             << name << " at its least size";
     };
