@@ -196,6 +196,7 @@ DeliveryList DeliveryListOf(const std::vector<SeasonLamb>& lambs, const Forecast
     const std::vector<std::optional<std::int64_t>> notSeen = NotSeenSince(reads);
 
     DeliveryList list;
+    list.weighingSpread = spread;
     list.lambs.reserve(lambs.size());
     for (std::size_t i = 0; i < lambs.size(); ++i) {
         const SeasonLamb& lamb = lambs[i];

@@ -32,6 +32,7 @@ struct DeliveryList {
     std::vector<DeliveryLamb> lambs;
     std::array<std::size_t, AllReadyGroups.size()> counts{};
     bool registerFound = false;
+    double weighingSpread = ForecastNorms.weighingSpreadKilograms; // kg, as the forecasts took it
     // The archived fetches that could not be read, each named with why (UTF-8).
     std::vector<std::string> unreadable;
 };
