@@ -131,6 +131,53 @@
     </message>
 </context>
 <context>
+    <name>DeliveryPay</name>
+    <message>
+        <source>over 6 uker</source>
+        <translation>over 6 veker</translation>
+    </message>
+    <message>
+        <source>Beløpene er forventet oppgjør etter vekten alene: klasse og fettgruppe, Stjernelam- og Gourmetlamtillegg avhenger av slakteriets vurdering og er ikke regnet med.</source>
+        <translation>Beløpa er venta oppgjer etter vekta åleine: klasse og feittgruppe, Stjernelam- og Gourmetlamtillegg kjem an på vurderinga til slakteriet og er ikkje rekna med.</translation>
+    </message>
+    <message>
+        <source>Pristrinnene %1 er ikke vektgrupper i pristabellen: beløpene følger pristabellens grupper.</source>
+        <translation>Pristrinna %1 er ikkje vektgrupper i pristabellen: beløpa følgjer gruppene i pristabellen.</translation>
+    </message>
+    <message>
+        <source>Pristabellen i %1 kan ikke leses (linje %2): standardtabellen er brukt.</source>
+        <translation>Pristabellen i %1 kan ikkje lesast (linje %2): standardtabellen er brukt.</translation>
+    </message>
+    <message>
+        <source>Pristabellen i %1 mangler vektgrupper eller en ukepris: standardtabellen er brukt.</source>
+        <translation>Pristabellen i %1 manglar vektgrupper eller ein vekepris: standardtabellen er brukt.</translation>
+    </message>
+    <message>
+        <source>Øremerke</source>
+        <translation>Øyremerke</translation>
+    </message>
+    <message>
+        <source>Kjønn</source>
+        <translation>Kjønn</translation>
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Uke %1, kr</source>
+        <translation>Veke %1, kr</translation>
+    </message>
+    <message>
+        <source>Beste uke</source>
+        <translation>Beste veke</translation>
+    </message>
+    <message>
+        <source>Når klar</source>
+        <translation>Når klar</translation>
+    </message>
+</context>
+<context>
     <name>Forecast</name>
     <message>
         <source>klar</source>
