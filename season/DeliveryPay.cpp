@@ -215,14 +215,31 @@ std::string ReachText(const TargetReach& reach, WordsFor reader) {
     return "";
 }
 
-std::vector<std::string> PayColumns(const DeliveryPay& pay) {
-    std::vector<std::string> columns{Tr("DeliveryPay", "Øremerke"), Tr("DeliveryPay", "Kjønn"),
-                                     Tr("DeliveryPay", "Gruppe")};
-    for (int week : pay.weeks)
-        columns.push_back(Fill(Tr("DeliveryPay", "Uke %1, kr"), week));
-    columns.push_back(Tr("DeliveryPay", "Beste uke"));
-    columns.push_back(Tr("DeliveryPay", "Når klar"));
-    return columns;
+std::vector<std::string> PayColumns() {
+    return {Tr("DeliveryPay", "Øremerke"),      Tr("DeliveryPay", "Kjønn"),
+            Tr("DeliveryPay", "Gruppe"),        Tr("DeliveryPay", "Levert nå, kr"),
+            Tr("DeliveryPay", "Om 1 uke, kr"),  Tr("DeliveryPay", "Om 2 uker, kr"),
+            Tr("DeliveryPay", "Om 3 uker, kr"), Tr("DeliveryPay", "Beste uke"),
+            Tr("DeliveryPay", "Når klar")};
+}
+
+std::vector<std::string> PayLines(const DeliveryPay& pay) {
+    std::vector<std::string> lines;
+    for (std::size_t k = 0; k < PayWeeks; ++k)
+        lines.push_back(Fill(Tr("DeliveryPay", "Uke %1 (levert %2): %3 lam, %4 kr i alt, best "
+                                               "for %5."),
+                             pay.weeks[k], DayText(pay.days[k]), pay.reckoned[k],
+                             NumberText(pay.totals[k], 0), pay.bestIn[k]));
+    std::string ready;
+    for (const ReadyInWeek& week : pay.readyByWeek)
+        ready += Fill(Tr("DeliveryPay", "uke %1: %2"), week.week, week.lambs) + ", ";
+    ready += Fill(Tr("DeliveryPay", "%1: %2"), Tr("DeliveryPay", BeyondWords), pay.readyBeyond);
+    if (pay.readyUnknown > 0)
+        ready += ", " + Fill(Tr("DeliveryPay", "%1: %2"), ReadyGroupName(ReadyGroup::WeighAgain),
+                             pay.readyUnknown);
+    lines.push_back(
+        Fill(Tr("DeliveryPay", "Lam som når målet (prognosens lave ende): %1."), ready));
+    return lines;
 }
 
 std::vector<std::string> PayCells(const LambPay& lamb, const DeliveryPay& pay, WordsFor reader) {

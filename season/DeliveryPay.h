@@ -83,8 +83,10 @@ std::string ReachText(const TargetReach& reach, WordsFor reader);
 std::string PayText(const DeliveryPay& pay);
 std::string PayWeeksText(const DeliveryPay& pay);
 std::string ReadyWeeksText(const DeliveryPay& pay);
+// The totals per week and the lambs reaching their target by week, as the farmer reads them.
+std::vector<std::string> PayLines(const DeliveryPay& pay);
 // The heads and cells of the lambs' table as the farmer reads them.
-std::vector<std::string> PayColumns(const DeliveryPay& pay);
+std::vector<std::string> PayColumns();
 std::vector<std::string> PayCells(const LambPay& lamb, const DeliveryPay& pay, WordsFor reader);
 
 } // namespace flokk

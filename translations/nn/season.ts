@@ -165,16 +165,44 @@
         <translation>Gruppe</translation>
     </message>
     <message>
-        <source>Uke %1, kr</source>
-        <translation>Veke %1, kr</translation>
-    </message>
-    <message>
         <source>Beste uke</source>
         <translation>Beste veke</translation>
     </message>
     <message>
         <source>Når klar</source>
         <translation>Når klar</translation>
+    </message>
+    <message>
+        <source>Levert nå, kr</source>
+        <translation>Levert no, kr</translation>
+    </message>
+    <message>
+        <source>Om 1 uke, kr</source>
+        <translation>Om 1 veke, kr</translation>
+    </message>
+    <message>
+        <source>Om 2 uker, kr</source>
+        <translation>Om 2 veker, kr</translation>
+    </message>
+    <message>
+        <source>Om 3 uker, kr</source>
+        <translation>Om 3 veker, kr</translation>
+    </message>
+    <message>
+        <source>Uke %1 (levert %2): %3 lam, %4 kr i alt, best for %5.</source>
+        <translation>Veke %1 (levert %2): %3 lam, %4 kr i alt, best for %5.</translation>
+    </message>
+    <message>
+        <source>uke %1: %2</source>
+        <translation>veke %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Lam som når målet (prognosens lave ende): %1.</source>
+        <translation>Lam som når målet (den låge enden av prognosen): %1.</translation>
     </message>
 </context>
 <context>
