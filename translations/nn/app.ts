@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Oppgjør per &amp;uke</source>
-        <translation>Oppgjer per &amp;veke</translation>
+        <translation>&amp;Oppgjer per veke</translation>
     </message>
 </context>
 <context>
