@@ -226,8 +226,8 @@ std::vector<std::string> PayColumns() {
 std::vector<std::string> PayLines(const DeliveryPay& pay) {
     std::vector<std::string> lines;
     for (std::size_t k = 0; k < PayWeeks; ++k)
-        lines.push_back(Fill(Tr("DeliveryPay", "Uke %1 (levert %2): %3 lam, %4 kr i alt, best "
-                                               "for %5."),
+        lines.push_back(Fill(Tr("DeliveryPay", "Uke %1 (levert %2): %3 lam, %4 kr i alt; beste "
+                                               "uke for %5 av dem."),
                              pay.weeks[k], DayText(pay.days[k]), pay.reckoned[k],
                              NumberText(pay.totals[k], 0), pay.bestIn[k]));
     std::string ready;

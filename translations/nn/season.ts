@@ -189,8 +189,8 @@
         <translation>Om 3 veker, kr</translation>
     </message>
     <message>
-        <source>Uke %1 (levert %2): %3 lam, %4 kr i alt, best for %5.</source>
-        <translation>Veke %1 (levert %2): %3 lam, %4 kr i alt, best for %5.</translation>
+        <source>Uke %1 (levert %2): %3 lam, %4 kr i alt; beste uke for %5 av dem.</source>
+        <translation>Veke %1 (levert %2): %3 lam, %4 kr i alt; beste veke for %5 av dei.</translation>
     </message>
     <message>
         <source>uke %1: %2</source>
