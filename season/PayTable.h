@@ -25,7 +25,7 @@ namespace flokk {
 //   11.50 kr/kg from week 35 to week 40, about 2.30 a week.
 // The price level of the best group in week 35 (82 kr/kg) and the deductions of the groups the
 // December 2024 notice added (16.1–18.0 kg, past 24 kg) are estimates: the farmer's own price
-// list sets them.
+// list sets them, as it sets the winter's prices: the defaults hold week 40's price on.
 struct PayTable {
     PriceTable groups;                // the weight groups, lightest first
     std::vector<double> belowBest;    // kr/kg against the best group, one per group (≤ 0)
