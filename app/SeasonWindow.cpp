@@ -1,5 +1,6 @@
 #include "SeasonWindow.h"
 
+#include "PayWeeksPlot.h"
 #include "ReportTableModel.h"
 #include "WeightHistogram.h"
 #include "WeightOverTime.h"
@@ -21,7 +22,8 @@
 #include <algorithm>
 
 SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowContext context,
-                           QWidget* parent, std::optional<DeliveryPage::Source> delivery)
+                           QWidget* parent, std::optional<DeliveryPage::Source> delivery,
+                           std::optional<PayPage::Source> pay)
     : QDialog(parent), m_context(std::move(context)), m_year(season.year) {
     setObjectName(QStringLiteral("SeasonWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -85,6 +87,17 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
         connect(m_tables, &QTabWidget::currentChanged, this,
                 [this] { m_plot->setVisible(m_tables->currentWidget() != m_delivery); });
     }
+    if (pay && m_delivery) {
+        m_pay = new PayPage(std::move(*pay), m_tables);
+        m_tables->addTab(m_pay, QCoreApplication::translate("SeasonWindow", "Oppgjør per &uke"));
+        // Reckoned for the day and choices the delivery tab shows when the farmer turns to it.
+        connect(m_tables, &QTabWidget::currentChanged, this, [this] {
+            if (m_tables->currentWidget() != m_pay)
+                return;
+            m_plot->setVisible(false);
+            m_pay->reckon(m_delivery->list(), m_delivery->choices());
+        });
+    }
     // The least size is the page in front's, not the largest page's: the delivery's choices
     // and plot with the season's plot above would not fit a laptop's screen.
     const auto leastOfThePageInFront = [this] {
@@ -109,6 +122,12 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
     pdf->setObjectName(QStringLiteral("ButtonPdf"));
     // The page in front goes on paper: the fetches, the animals still missing, or the delivery.
     connect(pdf, &QPushButton::clicked, this, [this] {
+        if (m_pay && m_tables->currentWidget() == m_pay) {
+            const PdfDocument document{m_pay->title(), m_context.farm, m_pay->plot(),
+                                       m_pay->lines(), m_pay->rows()};
+            SavePdf(this, m_pay->fileName(), m_context, document);
+            return;
+        }
         if (m_delivery && m_tables->currentWidget() == m_delivery) {
             const PdfDocument document{m_delivery->title(), m_context.farm, m_delivery->plot(),
                                        m_delivery->lines(), m_delivery->table()};

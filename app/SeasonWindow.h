@@ -2,6 +2,7 @@
 
 #include "ArchiveTable.h"
 #include "DeliveryPage.h"
+#include "PayPage.h"
 
 #include "season/Season.h"
 
@@ -19,7 +20,8 @@ class WeightOverTime;
 class SeasonWindow : public QDialog {
   public:
     SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowContext context, QWidget* parent,
-                 std::optional<DeliveryPage::Source> delivery = std::nullopt);
+                 std::optional<DeliveryPage::Source> delivery = std::nullopt,
+                 std::optional<PayPage::Source> pay = std::nullopt);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -34,5 +36,6 @@ class SeasonWindow : public QDialog {
     ReportTableModel* m_notSeen = nullptr;
     WeightOverTime* m_plot = nullptr;
     DeliveryPage* m_delivery = nullptr;
+    PayPage* m_pay = nullptr; // the delivery's companion: what its lambs pay by week
     QString m_notLookedFor;
 };

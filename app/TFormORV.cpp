@@ -621,8 +621,10 @@ void TFormORV::ButtonHistorikkClick() {
 
 void TFormORV::ButtonSesongClick() {
     runReported(this, tr("Sesongen"), [this] {
+        DeliveryPage::Source delivery = deliverySource();
+        PayPage::Source pay = PayPage::FromSettings(RegLagre(), delivery.lambs);
         (new SeasonWindow(flokk::SeasonOf({toPath(Heme), farm()}), archiveContext(), this,
-                          deliverySource()))
+                          std::move(delivery), std::move(pay)))
             ->show();
     });
 }

@@ -2,6 +2,7 @@
 // ten seasons, each weighing every lamb of the register): the season's weighings read from the
 // archive, every lamb forecast, grouped and sorted, and the list written as text.
 #include "season/DeliveryList.h"
+#include "season/DeliveryPay.h"
 
 #include "register/Tdyra.h"
 
@@ -76,5 +77,24 @@ void DeliveryList(benchmark::State& state) {
 }
 
 BENCHMARK(DeliveryList)->Unit(benchmark::kMillisecond);
+
+// The same list with what each lamb pays in the delivery week and the three after, and the day
+// it reaches its target.
+void DeliveryListWithPay(benchmark::State& state) {
+    flokk::ForecastRequest request{
+        Archive(), {"", "23456789", "1234567", Season, flokk::TagScheme::HerdAndFive}, {}};
+    request.choices.day = static_cast<std::int64_t>(flokk::DateToValue(Season, 8, 20));
+    request.choices.targets = {flokk::TargetKind::Live, 42, 45};
+    const flokk::PayTable table = flokk::DefaultPayTable();
+    for (auto _ : state) {
+        const flokk::DeliveryListAndPay made = flokk::DeliveryPayOf(request, table);
+        benchmark::DoNotOptimize(flokk::DeliveryText(made.list, request.choices));
+        benchmark::DoNotOptimize(flokk::PayText(made.pay));
+        if (made.pay.reckoned[flokk::PayWeeks - 1] != Lambs)
+            state.SkipWithError("not every lamb reckoned four weeks ahead");
+    }
+}
+
+BENCHMARK(DeliveryListWithPay)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/DateText.h"
 #include "common/DateValue.h"
 #include "common/FileProblem.h"
+#include "common/InputFile.h"
 #include "common/IntText.h"
 #include "common/LastImportText.h"
 #include "common/LocalTime.h"
@@ -20,6 +21,7 @@
 #include "season/AnimalHistory.h"
 #include "season/ArchivedFetches.h"
 #include "season/DeliveryList.h"
+#include "season/DeliveryPay.h"
 #include "season/Season.h"
 #include "season/SeasonDecisions.h"
 #include "season/WeightsToday.h"
@@ -73,6 +75,7 @@ std::string Usage() {
     "  flokkregorv-cli [VALG] forecast --date ÅÅÅÅ-MM-DD [--target KG] [--target-ewe KG]\n"
     "                               [--target-ram KG] [--carcass] [--after-gathering VALG]\n"
     "                               [--breed kvit|spael] [--grazing] [--steps \"KG-KG ...\"]\n"
+    "  flokkregorv-cli [VALG] pay --date ÅÅÅÅ-MM-DD [--prices FIL] og valgene til forecast\n"
     "  flokkregorv-cli --help | --version\n"
     "Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ\n"
     "      --now \"ÅÅÅÅ-MM-DD tt:mm\"  --malform nb|nn\n");
@@ -139,6 +142,14 @@ std::string Explanation() {
     "            vektgruppene i kg slakt (standard \"13,1-15,0 15,1-16,0 16,1-18,0 18,1-24,0\").\n"
     "            Sesongen er --year, ellers året til --date (året før fram til juli);\n"
     "            dagen kan ligge fram til 30. juni året etter.\n") +
+        Tr("Cli",
+    "  pay      Viser hva hvert lam som kan slaktes ventes å gi i oppgjør levert uka til\n"
+    "           --date og hver av de tre neste, ut fra prognosen og pristabellen, og den\n"
+    "           uka som gir mest; så summene per uke og hvor mange lam som når målet hver\n"
+    "           uke. --prices: pristabellen i en fil, en linje for hver vektgruppe\n"
+    "           (\"gruppe 16,1-18,0 -1,00\": kr/kg mot beste gruppe), \"under\" og \"over\"\n"
+    "           gruppene, \"grunntilskudd 13,0 5,60\", \"uke 35 82,00\" og\n"
+    "           \"endring -2,30 til uke 40\". Ellers som forecast.\n") +
         "\n" +
         Tr("Cli",
     "Valg:\n"
@@ -242,9 +253,15 @@ Options Parse(const std::vector<std::string>& arguments) {
         text(*forecast, name);
     flag(*forecast, "--carcass");
     flag(*forecast, "--grazing");
+    CLI::App* pay = app.add_subcommand("pay");
+    for (const char* name : {"--date", "--target", "--target-ewe", "--target-ram",
+                             "--after-gathering", "--breed", "--steps", "--prices"})
+        text(*pay, name);
+    flag(*pay, "--carcass");
+    flag(*pay, "--grazing");
     app.require_subcommand(0, 1);
     for (CLI::App* command :
-         {import, restore, send, fetch, list, report, upload, history, season, forecast})
+         {import, restore, send, fetch, list, report, upload, history, season, forecast, pay})
         command->fallthrough(); // the common options may follow the command too
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend()); // as CLI11 takes them
@@ -277,8 +294,8 @@ Options Parse(const std::vector<std::string>& arguments) {
     }
     for (CLI::App* command : app.get_subcommands()) {
         options.words.push_back(command->get_name());
-        if (!operand.empty() ||
-            (command != list && command != report && command != upload && command != forecast))
+        if (!operand.empty() || (command != list && command != report && command != upload &&
+                                 command != forecast && command != pay))
             options.words.push_back(operand);
     }
     return options;
@@ -733,6 +750,51 @@ int Forecast(const Options& options, const Context& context, std::ostream& out, 
     return 0;
 }
 
+// The farmer's price table from --prices; the defaults, with a note, when it cannot be read.
+PayTable PayTableOf(const Options& options, std::ostream& err) {
+    if (!options.values.count("--prices"))
+        return DefaultPayTable();
+    const fs::path file = PathFromText(options.value("--prices"));
+    InputFile in(file, 1 << 20);
+    if (!in.is_open())
+        throw std::runtime_error(CouldNotReadMessage(file));
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    if (in.bad())
+        throw std::runtime_error(CouldNotReadMessage(file));
+    const PayTableReading reading = PayTableFromText(text);
+    if (reading.table)
+        return *reading.table;
+    err << UnreadablePayTableNote(PathText(file), reading.garbledLine) << "\n";
+    return DefaultPayTable();
+}
+
+// What each lamb of the day's list pays by week, the totals per week and the lambs ready by week.
+int Pay(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
+    ForecastRequest request{context.data, context.farm, ForecastChoicesOf(options)};
+    if (!options.values.count("--year"))
+        request.farm.thisYear = DeliverySeasonOf(request.choices.day);
+    const int season = request.farm.thisYear;
+    if (request.choices.day < FirstDeliveryDay(season) ||
+        request.choices.day > LastDeliveryDay(season))
+        throw UsageError(Fill(Tr("Cli", "Lammene fra %1 leveres fra 01.01.%1 til 30.06.%2: "
+                                        "velg en dag innenfor, eller en annen --year."),
+                              season, season + 1));
+    const PayTable table = PayTableOf(options, err);
+    const DeliveryListAndPay made = DeliveryPayOf(request, table);
+    if (!made.list.unreadable.empty())
+        err << UnreadableFetchesNote(made.list.unreadable) << "\n";
+    if (!made.list.registerFound) {
+        err << RegisterMissingMessage() << "\n";
+        return 1;
+    }
+    if (const std::string steps = StepsWithoutPayNote(request.choices.prices, table);
+        !steps.empty())
+        err << steps << "\n";
+    err << PayLeavesOutNote() << "\n";
+    out << PayText(made.pay) << "\n" << PayWeeksText(made.pay) << "\n" << ReadyWeeksText(made.pay);
+    return 0;
+}
+
 int RunCommand(const std::vector<std::string>& arguments, const std::string& programFolder,
                std::ostream& out, std::ostream& err) {
     try {
@@ -792,6 +854,8 @@ int RunCommand(const std::vector<std::string>& arguments, const std::string& pro
             return SeasonCommand(options, context, out, err);
         if (command == "forecast")
             return Forecast(options, context, out, err);
+        if (command == "pay")
+            return Pay(options, context, out, err);
         throw UsageError(Fill(Tr("Cli", "Ukjent kommando: %1"), command));
     } catch (const UsageError& error) {
         err << error.what() << "\n" << Usage();

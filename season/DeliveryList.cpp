@@ -239,6 +239,7 @@ double ForecastOf(const LambOutlook& outlook) {
 DeliveryList DeliveryListOf(const std::vector<SeasonLamb>& lambs, const ForecastChoices& choices) {
     const Reckoning reckoning(lambs, choices);
     DeliveryList list;
+    list.weighingSpread = spread;
     list.lambs.reserve(lambs.size());
     for (std::size_t i = 0; i < lambs.size(); ++i) {
         const SeasonLamb& lamb = lambs[i];

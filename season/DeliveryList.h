@@ -35,6 +35,7 @@ struct DeliveryList {
     std::vector<DeliveryLamb> lambs;
     DeliveryCounts counts{};
     bool registerFound = false;
+    double weighingSpread = ForecastNorms.weighingSpreadKilograms; // kg, as the forecasts took it
     // The archived fetches that could not be read, each named with why (UTF-8).
     std::vector<std::string> unreadable;
 };

@@ -52,6 +52,9 @@ constexpr Entry Table[] = {
     {Key::MalSoyelam, "MalSoyelam", ""},
     {Key::MalVaerlam, "MalVaerlam", ""},
     {Key::HostveidEtterbeite, "HostveidEtterbeite", ""},
+    // What a delivery pays: the farmer's price table, a line each as typed; none stored gives
+    // the core's defaults.
+    {Key::Pristabell, "Pristabell", ""},
 };
 
 // One row per key, in the order of Key: a key without its row cannot compile.
@@ -59,7 +62,7 @@ constexpr bool TableFollowsKeys() {
     for (std::size_t i = 0; i < std::size(Table); ++i)
         if (static_cast<std::size_t>(Table[i].key) != i)
             return false;
-    return std::size(Table) == static_cast<std::size_t>(Key::HostveidEtterbeite) + 1;
+    return std::size(Table) == static_cast<std::size_t>(Key::Pristabell) + 1;
 }
 static_assert(TableFollowsKeys(), "Config's table needs one row per key, in the order of Key");
 

@@ -34,7 +34,8 @@ enum class Key {
     MalType,
     MalSoyelam,
     MalVaerlam,
-    HostveidEtterbeite
+    HostveidEtterbeite,
+    Pristabell
 };
 
 QString name(Key key);

@@ -346,7 +346,8 @@ class TestFormNynorsk : public FormFixture {
         auto* season = m_window->findChild<SeasonWindow*>();
         QVERIFY(season);
         auto* tables = season->findChild<QTabWidget*>(QStringLiteral("SeasonTables"));
-        QCOMPARE(tables->count(), 3); // the fetches, the animals not seen and the delivery
+        // The fetches, the animals not seen, the delivery and what it pays by week.
+        QCOMPARE(tables->count(), 4);
         for (int tab = 0; tab < tables->count(); ++tab) {
             tables->setCurrentIndex(tab);
             look(QStringLiteral("season/") + tables->tabText(tab), season);

@@ -7,6 +7,7 @@
 #include "common/RunProgram.h"
 #include "register/FlockImport.h"
 #include "season/AnimalHistory.h"
+#include "season/DeliveryPay.h"
 #include "stick/SendJob.h"
 
 #include "ReferenceRegister.h"
@@ -240,7 +241,7 @@ TEST_F(CliTest, StopsAndUsageErrors) {
     // Every command explained, in Bokmål as the window: none of Nynorsk's own words.
     const std::string help = out.str();
     for (const char* command : {"import", "restore", "send", "fetch", "list", "report", "upload",
-                                "history", "season", "forecast"})
+                                "history", "season", "forecast", "pay"})
         EXPECT_NE(help.find("\n  " + std::string(command) + "  "), std::string::npos) << command;
     for (const char* nynorsk : {" val ", " òg ", " ikkje ", " berre ", " frå ", " korleis "})
         EXPECT_EQ(help.find(nynorsk), std::string::npos) << nynorsk;
@@ -959,4 +960,56 @@ TEST_F(CliTest, Forecast) {
     fs::remove(folder / "Sauer.Data");
     EXPECT_EQ(run(with({"forecast", "--date", "2011-08-29", "--target", "40"})), 1);
     EXPECT_EQ(err.str(), std::string(RegisterMissingMessage()) + "\n");
+}
+
+// What the day's lambs pay by week: the tables' shape, the note of what they leave out, and a
+// price table typed with a garbled line giving the defaults with a note naming the file.
+TEST_F(CliTest, Pay) {
+    ASSERT_EQ(run(with({"--now", daysAfterTheFile(0), "import", PathText(flock)})), 0) << err.str();
+    fetch("1", "2011-07-10 10:00", "123456700103;020,0;10/07/2011;\r\n");
+    fetch("1", "2011-08-19 10:00", "123456700103;032,0;19/08/2011;\r\n");
+    fetch("2", "2011-08-24 10:00", "123456712345;040,0;24/08/2011;\r\n");
+    const std::vector<std::string> words{"pay", "--date", "2011-08-29", "--target", "40"};
+
+    ASSERT_EQ(run(with(words)), 0) << err.str();
+    const std::string byDefault = out.str();
+    EXPECT_EQ(err.str(), PayLeavesOutNote() + "\n");
+    std::istringstream lines(byDefault);
+    std::vector<std::string> table;
+    for (std::string line; std::getline(lines, line);)
+        table.push_back(line);
+    ASSERT_EQ(table.size(), 3u + 1 + 5 + 1 + 4u) << byDefault;
+    EXPECT_EQ(table[0], "Øremerke;Kjønn;Gruppe;Kr nå;Kr om 1 uke;Kr om 2 uker;Kr om 3 uker;Beste "
+                        "uke;Når klar");
+    // The heavier ewe lamb first, as the list; the ram lamb's forecast ends 42 days after the 19th.
+    EXPECT_TRUE(table[1].starts_with("123456712345;T;kanskje;")) << table[1];
+    EXPECT_TRUE(table[2].starts_with("123456700103;V;ikke klar;")) << table[2];
+    EXPECT_EQ(table[4], "Uke;Dag;Lam;Kr;Best");
+    EXPECT_TRUE(table[5].starts_with("35;29.08.2011;2;")) << table[5];
+    EXPECT_TRUE(table[8].starts_with("38;19.09.2011;2;")) << table[8];
+    EXPECT_EQ(table[10], "Uke;Klar");
+    EXPECT_EQ(table.back(), "vei på nytt;1"); // the ram lamb, short of 40 kg by the 30th
+
+    const fs::path prices = folder / "priser.txt";
+    std::ofstream(prices) << "gruppe 13,1-24,0 0\ngruppe 24,1 -3\nuke 35 80\n";
+    std::vector<std::string> typed = words;
+    typed.insert(typed.end(), {"--prices", PathText(prices)});
+    EXPECT_EQ(run(with(typed)), 0);
+    EXPECT_EQ(out.str(), byDefault);
+    EXPECT_EQ(err.str(),
+              UnreadablePayTableNote(PathText(prices), 2) + "\n" + PayLeavesOutNote() + "\n");
+
+    std::ofstream(prices) << "gruppe 13,1-24,0 0\nuke 35 80\n";
+    EXPECT_EQ(run(with(typed)), 0);
+    EXPECT_NE(out.str(), byDefault);
+    EXPECT_EQ(err.str(),
+              StepsWithoutPayNote(DefaultPriceTable(),
+                                  *PayTableFromText("gruppe 13,1-24,0 0\nuke 35 80").table) +
+                  "\n" + PayLeavesOutNote() + "\n");
+
+    fs::remove(prices);
+    EXPECT_EQ(run(with(typed)), 1);
+    EXPECT_EQ(run(with({"pay", "--target", "40"})), 2);
+    fs::remove(folder / "Sauer.Data");
+    EXPECT_EQ(run(with(words)), 1);
 }

@@ -216,6 +216,37 @@
     </message>
 </context>
 <context>
+    <name>PayPage</name>
+    <message>
+        <source>innstillingen %1 (%2)</source>
+        <translation>innstillinga %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Pristabell:</source>
+        <translation>&amp;Pristabell:</translation>
+    </message>
+    <message>
+        <source>&amp;Bruk pristabellen</source>
+        <translation>&amp;Bruk pristabellen</translation>
+    </message>
+    <message>
+        <source>uke %1</source>
+        <translation>veke %1</translation>
+    </message>
+    <message>
+        <source>%1 kr</source>
+        <translation>%1 kr</translation>
+    </message>
+    <message>
+        <source>Oppgjør per uke fra %1</source>
+        <translation>Oppgjer per veke frå %1</translation>
+    </message>
+    <message>
+        <source>Oppgjør per uke %1.pdf</source>
+        <translation>Oppgjør per uke %1.pdf</translation>
+    </message>
+</context>
+<context>
     <name>PdfExport</name>
     <message>
         <source>Produsentnummer %1 · Dyreholdsnummer %2 · %3</source>
@@ -322,6 +353,10 @@
     <message>
         <source>Sesongen %1.pdf</source>
         <translation>Sesongen %1.pdf</translation>
+    </message>
+    <message>
+        <source>Oppgjør per &amp;uke</source>
+        <translation>&amp;Oppgjer per veke</translation>
     </message>
 </context>
 <context>

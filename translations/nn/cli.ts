@@ -264,6 +264,7 @@
   flokkregorv-cli [VALG] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]
                                [--port1 N] [--port2 N] [--port3 N] [--no-transfer]
                                [--preview] [LEVERINGSVALG]
+                               [--preview]
   flokkregorv-cli [VALG] fetch JOBB [--no-transfer] [--out MAPPE] [--yes]
   flokkregorv-cli [VALG] list
   flokkregorv-cli [VALG] report [ARKIVMAPPE]
@@ -273,6 +274,7 @@
   flokkregorv-cli [VALG] forecast --date ÅÅÅÅ-MM-DD [--target KG] [--target-ewe KG]
                                [--target-ram KG] [--carcass] [--after-gathering VALG]
                                [--breed kvit|spael] [--grazing] [--steps &quot;KG-KG ...&quot;]
+  flokkregorv-cli [VALG] pay --date ÅÅÅÅ-MM-DD [--prices FIL] og valgene til forecast
   flokkregorv-cli --help | --version
 Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
       --now &quot;ÅÅÅÅ-MM-DD tt:mm&quot;  --malform nb|nn
@@ -283,6 +285,7 @@ Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
   flokkregorv-cli [VAL] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]
                               [--port1 N] [--port2 N] [--port3 N] [--no-transfer]
                               [--preview] [LEVERINGSVAL]
+                              [--preview]
   flokkregorv-cli [VAL] fetch JOBB [--no-transfer] [--out MAPPE] [--yes]
   flokkregorv-cli [VAL] list
   flokkregorv-cli [VAL] report [ARKIVMAPPE]
@@ -292,6 +295,7 @@ Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
   flokkregorv-cli [VAL] forecast --date ÅÅÅÅ-MM-DD [--target KG] [--target-ewe KG]
                               [--target-ram KG] [--carcass] [--after-gathering VAL]
                               [--breed kvit|spael] [--grazing] [--steps &quot;KG-KG ...&quot;]
+  flokkregorv-cli [VAL] pay --date ÅÅÅÅ-MM-DD [--prices FIL] og vala til forecast
   flokkregorv-cli --help | --version
 Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
      --now &quot;ÅÅÅÅ-MM-DD tt:mm&quot;  --malform nb|nn
@@ -326,6 +330,23 @@ Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
     <message>
         <source>Valgene etter leveringslista trenger --target, eller --target-ewe og --target-ram.</source>
         <translation>Vala etter leveringslista treng --target, eller --target-ewe og --target-ram.</translation>
+    </message>
+        <source>  pay      Viser hva hvert lam som kan slaktes ventes å gi i oppgjør levert uka til
+           --date og hver av de tre neste, ut fra prognosen og pristabellen, og den
+           uka som gir mest; så summene per uke og hvor mange lam som når målet hver
+           uke. --prices: pristabellen i en fil, en linje for hver vektgruppe
+           (&quot;gruppe 16,1-18,0 -1,00&quot;: kr/kg mot beste gruppe), &quot;under&quot; og &quot;over&quot;
+           gruppene, &quot;grunntilskudd 13,0 5,60&quot;, &quot;uke 35 82,00&quot; og
+           &quot;endring -2,30 til uke 40&quot;. Ellers som forecast.
+</source>
+        <translation>  pay      Viser kva kvart lam som kan slaktast ventast å gje i oppgjer levert veka til
+           --date og kvar av dei tre neste, ut frå prognosen og pristabellen, og den
+           veka som gjev mest; så summane per veke og kor mange lam som når målet kvar
+           veke. --prices: pristabellen i ei fil, ei linje for kvar vektgruppe
+           (&quot;gruppe 16,1-18,0 -1,00&quot;: kr/kg mot beste gruppe), &quot;under&quot; og &quot;over&quot;
+           gruppene, &quot;grunntilskot 13,0 5,60&quot;, &quot;veke 35 82,00&quot; og
+           &quot;endring -2,30 til veke 40&quot;. Elles som forecast.
+</translation>
     </message>
 </context>
 </TS>

@@ -131,6 +131,81 @@
     </message>
 </context>
 <context>
+    <name>DeliveryPay</name>
+    <message>
+        <source>over 6 uker</source>
+        <translation>over 6 veker</translation>
+    </message>
+    <message>
+        <source>Beløpene er forventet oppgjør etter vekten alene: klasse og fettgruppe, Stjernelam- og Gourmetlamtillegg avhenger av slakteriets vurdering og er ikke regnet med.</source>
+        <translation>Beløpa er venta oppgjer etter vekta åleine: klasse og feittgruppe, Stjernelam- og Gourmetlamtillegg kjem an på vurderinga til slakteriet og er ikkje rekna med.</translation>
+    </message>
+    <message>
+        <source>Pristrinnene %1 er ikke vektgrupper i pristabellen: beløpene følger pristabellens grupper.</source>
+        <translation>Pristrinna %1 er ikkje vektgrupper i pristabellen: beløpa følgjer gruppene i pristabellen.</translation>
+    </message>
+    <message>
+        <source>Pristabellen i %1 kan ikke leses (linje %2): standardtabellen er brukt.</source>
+        <translation>Pristabellen i %1 kan ikkje lesast (linje %2): standardtabellen er brukt.</translation>
+    </message>
+    <message>
+        <source>Pristabellen i %1 mangler vektgrupper eller en ukepris: standardtabellen er brukt.</source>
+        <translation>Pristabellen i %1 manglar vektgrupper eller ein vekepris: standardtabellen er brukt.</translation>
+    </message>
+    <message>
+        <source>Øremerke</source>
+        <translation>Øyremerke</translation>
+    </message>
+    <message>
+        <source>Kjønn</source>
+        <translation>Kjønn</translation>
+    </message>
+    <message>
+        <source>Gruppe</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Beste uke</source>
+        <translation>Beste veke</translation>
+    </message>
+    <message>
+        <source>Når klar</source>
+        <translation>Når klar</translation>
+    </message>
+    <message>
+        <source>Levert nå, kr</source>
+        <translation>Levert no, kr</translation>
+    </message>
+    <message>
+        <source>Om 1 uke, kr</source>
+        <translation>Om 1 veke, kr</translation>
+    </message>
+    <message>
+        <source>Om 2 uker, kr</source>
+        <translation>Om 2 veker, kr</translation>
+    </message>
+    <message>
+        <source>Om 3 uker, kr</source>
+        <translation>Om 3 veker, kr</translation>
+    </message>
+    <message>
+        <source>Uke %1 (levert %2): %3 lam, %4 kr i alt; beste uke for %5 av dem.</source>
+        <translation>Veke %1 (levert %2): %3 lam, %4 kr i alt; beste veke for %5 av dei.</translation>
+    </message>
+    <message>
+        <source>uke %1: %2</source>
+        <translation>veke %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Lam som når målet (prognosens lave ende): %1.</source>
+        <translation>Lam som når målet (den låge enden av prognosen): %1.</translation>
+    </message>
+</context>
+<context>
     <name>Forecast</name>
     <message>
         <source>klar</source>

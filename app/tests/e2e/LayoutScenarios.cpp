@@ -120,6 +120,10 @@ TEST_F(WindowScenario, NothingIsCutOff) {
     ASSERT_TRUE(Person::waitUntil([seasonTabs] { return seasonTabs->currentIndex() == 2; }));
     EXPECT_EQ(whole(season), QString()) << "the delivery list";
     picture(season, QStringLiteral("Levering"));
+    Person::clickTab(seasonTabs, 3);
+    ASSERT_TRUE(Person::waitUntil([seasonTabs] { return seasonTabs->currentIndex() == 3; }));
+    EXPECT_EQ(whole(season), QString()) << "what the delivery pays";
+    picture(season, QStringLiteral("Oppgjor"));
     ASSERT_NO_FATAL_FAILURE(closeWithEscape());
     QWidget* history = openHistoryOf(lamb);
     ASSERT_TRUE(history);
