@@ -203,6 +203,8 @@ class Reckoning {
         return OutlookOf(Known(lamb, m_choices.day), lamb.sex, {lamb.kept, m_notSeen[i]},
                          m_season[static_cast<std::size_t>(lamb.sex)], m_choices);
     }
+    // The same for both sexes: a property of the scale and the gut, not of the lamb.
+    double weighingSpread() const { return m_season[0].weighingSpread; }
 
   private:
     // Each lamb with a gain of its own, but the kept ones: they are fed for another life.
@@ -239,7 +241,7 @@ double ForecastOf(const LambOutlook& outlook) {
 DeliveryList DeliveryListOf(const std::vector<SeasonLamb>& lambs, const ForecastChoices& choices) {
     const Reckoning reckoning(lambs, choices);
     DeliveryList list;
-    list.weighingSpread = spread;
+    list.weighingSpread = reckoning.weighingSpread();
     list.lambs.reserve(lambs.size());
     for (std::size_t i = 0; i < lambs.size(); ++i) {
         const SeasonLamb& lamb = lambs[i];

@@ -258,50 +258,6 @@
         <translation>Lamma frå %1 blir leverte frå 01.01.%1 til 30.06.%2: vel ein dag innanfor, eller ein annan --year.</translation>
     </message>
     <message>
-        <source>Bruk:
-  flokkregorv-cli [VALG] import FLOKKFIL [--yes] [--keep]
-  flokkregorv-cli [VALG] restore [ARKIVMAPPE]
-  flokkregorv-cli [VALG] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]
-                               [--port1 N] [--port2 N] [--port3 N] [--no-transfer]
-                               [--preview] [LEVERINGSVALG]
-                               [--preview]
-  flokkregorv-cli [VALG] fetch JOBB [--no-transfer] [--out MAPPE] [--yes]
-  flokkregorv-cli [VALG] list
-  flokkregorv-cli [VALG] report [ARKIVMAPPE]
-  flokkregorv-cli [VALG] upload [ARKIVMAPPE] [--out MAPPE]
-  flokkregorv-cli [VALG] history ØREMERKE
-  flokkregorv-cli [VALG] season [--missing]
-  flokkregorv-cli [VALG] forecast --date ÅÅÅÅ-MM-DD [--target KG] [--target-ewe KG]
-                               [--target-ram KG] [--carcass] [--after-gathering VALG]
-                               [--breed kvit|spael] [--grazing] [--steps &quot;KG-KG ...&quot;]
-  flokkregorv-cli [VALG] pay --date ÅÅÅÅ-MM-DD [--prices FIL] og valgene til forecast
-  flokkregorv-cli --help | --version
-Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
-      --now &quot;ÅÅÅÅ-MM-DD tt:mm&quot;  --malform nb|nn
-</source>
-        <translation>Bruk:
-  flokkregorv-cli [VAL] import FLOKKFIL [--yes] [--keep]
-  flokkregorv-cli [VAL] restore [ARKIVMAPPE]
-  flokkregorv-cli [VAL] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]
-                              [--port1 N] [--port2 N] [--port3 N] [--no-transfer]
-                              [--preview] [LEVERINGSVAL]
-                              [--preview]
-  flokkregorv-cli [VAL] fetch JOBB [--no-transfer] [--out MAPPE] [--yes]
-  flokkregorv-cli [VAL] list
-  flokkregorv-cli [VAL] report [ARKIVMAPPE]
-  flokkregorv-cli [VAL] upload [ARKIVMAPPE] [--out MAPPE]
-  flokkregorv-cli [VAL] history ØYREMERKE
-  flokkregorv-cli [VAL] season [--missing]
-  flokkregorv-cli [VAL] forecast --date ÅÅÅÅ-MM-DD [--target KG] [--target-ewe KG]
-                              [--target-ram KG] [--carcass] [--after-gathering VAL]
-                              [--breed kvit|spael] [--grazing] [--steps &quot;KG-KG ...&quot;]
-  flokkregorv-cli [VAL] pay --date ÅÅÅÅ-MM-DD [--prices FIL] og vala til forecast
-  flokkregorv-cli --help | --version
-Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
-     --now &quot;ÅÅÅÅ-MM-DD tt:mm&quot;  --malform nb|nn
-</translation>
-    </message>
-    <message>
         <source>           Valg for portene:
 </source>
         <translation>           Val for portane:
@@ -331,6 +287,7 @@ Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
         <source>Valgene etter leveringslista trenger --target, eller --target-ewe og --target-ram.</source>
         <translation>Vala etter leveringslista treng --target, eller --target-ewe og --target-ram.</translation>
     </message>
+    <message>
         <source>  pay      Viser hva hvert lam som kan slaktes ventes å gi i oppgjør levert uka til
            --date og hver av de tre neste, ut fra prognosen og pristabellen, og den
            uka som gir mest; så summene per uke og hvor mange lam som når målet hver
@@ -346,6 +303,48 @@ Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
            (&quot;gruppe 16,1-18,0 -1,00&quot;: kr/kg mot beste gruppe), &quot;under&quot; og &quot;over&quot;
            gruppene, &quot;grunntilskot 13,0 5,60&quot;, &quot;veke 35 82,00&quot; og
            &quot;endring -2,30 til veke 40&quot;. Elles som forecast.
+</translation>
+    </message>
+    <message>
+        <source>Bruk:
+  flokkregorv-cli [VALG] import FLOKKFIL [--yes] [--keep]
+  flokkregorv-cli [VALG] restore [ARKIVMAPPE]
+  flokkregorv-cli [VALG] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]
+                               [--port1 N] [--port2 N] [--port3 N] [--no-transfer]
+                               [--preview] [LEVERINGSVALG]
+  flokkregorv-cli [VALG] fetch JOBB [--no-transfer] [--out MAPPE] [--yes]
+  flokkregorv-cli [VALG] list
+  flokkregorv-cli [VALG] report [ARKIVMAPPE]
+  flokkregorv-cli [VALG] upload [ARKIVMAPPE] [--out MAPPE]
+  flokkregorv-cli [VALG] history ØREMERKE
+  flokkregorv-cli [VALG] season [--missing]
+  flokkregorv-cli [VALG] forecast --date ÅÅÅÅ-MM-DD [--target KG] [--target-ewe KG]
+                               [--target-ram KG] [--carcass] [--after-gathering VALG]
+                               [--breed kvit|spael] [--grazing] [--steps &quot;KG-KG ...&quot;]
+  flokkregorv-cli [VALG] pay --date ÅÅÅÅ-MM-DD [--prices FIL] og valgene til forecast
+  flokkregorv-cli --help | --version
+Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
+      --now &quot;ÅÅÅÅ-MM-DD tt:mm&quot;  --malform nb|nn
+</source>
+        <translation>Bruk:
+  flokkregorv-cli [VAL] import FLOKKFIL [--yes] [--keep]
+  flokkregorv-cli [VAL] restore [ARKIVMAPPE]
+  flokkregorv-cli [VAL] send JOBB [--sort MODUS] [--low TEKST] [--high TEKST]
+                              [--port1 N] [--port2 N] [--port3 N] [--no-transfer]
+                              [--preview] [LEVERINGSVAL]
+  flokkregorv-cli [VAL] fetch JOBB [--no-transfer] [--out MAPPE] [--yes]
+  flokkregorv-cli [VAL] list
+  flokkregorv-cli [VAL] report [ARKIVMAPPE]
+  flokkregorv-cli [VAL] upload [ARKIVMAPPE] [--out MAPPE]
+  flokkregorv-cli [VAL] history ØYREMERKE
+  flokkregorv-cli [VAL] season [--missing]
+  flokkregorv-cli [VAL] forecast --date ÅÅÅÅ-MM-DD [--target KG] [--target-ewe KG]
+                              [--target-ram KG] [--carcass] [--after-gathering VAL]
+                              [--breed kvit|spael] [--grazing] [--steps &quot;KG-KG ...&quot;]
+  flokkregorv-cli [VAL] pay --date ÅÅÅÅ-MM-DD [--prices FIL] og vala til forecast
+  flokkregorv-cli --help | --version
+Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
+     --now &quot;ÅÅÅÅ-MM-DD tt:mm&quot;  --malform nb|nn
 </translation>
     </message>
 </context>
