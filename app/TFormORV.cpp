@@ -661,7 +661,9 @@ DeliveryPage::Source TFormORV::deliverySource() {
     DeliveryPage::Source source;
     source.choices = forecastChoices();
     const flokk::ForecastChoices& choices = source.choices;
-    const flokk::Farm season = farm();
+    // The lambs a delivery on the day is of: on a winter day last season's.
+    flokk::Farm season = farm();
+    season.thisYear = flokk::DeliverySeasonOf(choices.day);
     source.season = season.thisYear;
     std::vector<std::string> unreadable; // the season's own note names them
     source.lambs =

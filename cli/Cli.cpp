@@ -737,7 +737,8 @@ int Forecast(const Options& options, const Context& context, std::ostream& out, 
                               season, season + 1));
     bool registerFound = false;
     std::vector<std::string> unreadable;
-    const std::vector<SeasonLamb> lambs = SeasonLambsOf(request, registerFound, unreadable);
+    // Flat: a flock of any size in little more than its weighings.
+    const SeasonFlock lambs = SeasonFlockOf(request, registerFound, unreadable);
     if (!unreadable.empty())
         err << UnreadableFetchesNote(unreadable) << "\n";
     if (!registerFound) {

@@ -29,18 +29,45 @@ namespace flokk {
 
 namespace {
 
-// The weighings up to the day: a forecast knows what was known then. The lamb's weighings go by
-// day.
-std::span<const LambWeighing> KnownOn(const SeasonLamb& lamb, std::int64_t day) {
-    const auto end = std::upper_bound(
-        lamb.weighings.begin(), lamb.weighings.end(), day,
-        [](std::int64_t d, const LambWeighing& weighing) { return d < weighing.day; });
-    return {lamb.weighings.data(), static_cast<std::size_t>(end - lamb.weighings.begin())};
+// The lambs as the list reads them, kept one object a lamb or in a flat flock.
+struct LambsOfVector {
+    const std::vector<SeasonLamb>& lambs;
+    std::size_t size() const { return lambs.size(); }
+    std::span<const LambWeighing> weighings(std::size_t i) const { return lambs[i].weighings; }
+    LambSex sex(std::size_t i) const { return lambs[i].sex; }
+    bool kept(std::size_t i) const { return lambs[i].kept; }
+};
+struct LambsOfFlock {
+    const SeasonFlock& flock;
+    std::size_t size() const { return flock.size(); }
+    std::span<const StoredWeighing> weighings(std::size_t i) const { return flock.weighings(i); }
+    LambSex sex(std::size_t i) const { return flock.sex(i); }
+    bool kept(std::size_t i) const { return flock.kept(i); }
+};
+
+const LambWeighing& AsWeighing(const LambWeighing& weighing) {
+    return weighing;
+}
+LambWeighing AsWeighing(const StoredWeighing& weighing) {
+    return weighing.weighing();
 }
 
-std::vector<LambWeighing> Known(const SeasonLamb& lamb, std::int64_t day) {
-    const std::span<const LambWeighing> known = KnownOn(lamb, day);
-    return {known.begin(), known.end()};
+// The weighings up to the day: a forecast knows what was known then. The lamb's weighings go by
+// day.
+template <typename Weighing>
+std::span<const Weighing> KnownOn(std::span<const Weighing> weighings, std::int64_t day) {
+    const auto end =
+        std::upper_bound(weighings.begin(), weighings.end(), day,
+                         [](std::int64_t d, const Weighing& weighing) { return d < weighing.day; });
+    return weighings.first(static_cast<std::size_t>(end - weighings.begin()));
+}
+
+template <typename Weighing>
+std::vector<LambWeighing> Known(std::span<const Weighing> weighings, std::int64_t day) {
+    std::vector<LambWeighing> known;
+    for (const Weighing& weighing : KnownOn(weighings, day))
+        known.push_back(AsWeighing(weighing));
+    return known;
 }
 
 // The program's own date form, as its other tables write it.
@@ -104,21 +131,19 @@ constexpr std::int64_t DaysOfOneWeighing = 6;
 // the lambs read in the days up to it (and more than one), but not this one: gone to slaughter,
 // dead or still out. A delivery may take half the flock at once; a weighing of a few picked
 // lambs says nothing of the others.
-std::vector<std::optional<std::int64_t>> NotSeenSince(const std::vector<SeasonLamb>& lambs,
-                                                      std::int64_t day) {
+template <typename Lambs>
+std::vector<std::optional<std::int64_t>> NotSeenSince(const Lambs& lambs, std::int64_t day) {
     std::vector<std::optional<std::int64_t>> since(lambs.size());
     std::map<std::int64_t, std::vector<std::size_t>> byLastDay;
     for (std::size_t i = 0; i < lambs.size(); ++i)
-        if (const auto known = KnownOn(lambs[i], day); !known.empty())
+        if (const auto known = KnownOn(lambs.weighings(i), day); !known.empty())
             byLastDay[known.back().day].push_back(i);
-    const auto before = [](const LambWeighing& weighing, std::int64_t d) {
-        return weighing.day < d;
-    };
+    const auto before = [](const auto& weighing, std::int64_t d) { return weighing.day < d; };
     for (const auto& [last, lastHere] : byLastDay) {
         std::size_t around = 0;
         std::map<std::int64_t, std::size_t> laterReads;
-        for (const SeasonLamb& lamb : lambs) {
-            const std::span<const LambWeighing> days = KnownOn(lamb, day);
+        for (std::size_t i = 0; i < lambs.size(); ++i) {
+            const auto days = KnownOn(lambs.weighings(i), day);
             const auto from =
                 std::lower_bound(days.begin(), days.end(), last - DaysOfOneWeighing, before);
             if (from == days.end() || from->day > last)
@@ -162,12 +187,12 @@ namespace {
 
 // What the list reckons each lamb by: the season's figures by sex, from the lambs' own gains, and
 // the lambs not seen lately. Read lamb by lamb, nothing held per lamb but the last.
-class Reckoning {
+template <typename Lambs> class Reckoning {
   public:
-    Reckoning(const std::vector<SeasonLamb>& lambs, const ForecastChoices& choices)
+    Reckoning(const Lambs& lambs, const ForecastChoices& choices)
         : m_lambs(lambs), m_choices(choices), m_notSeen(NotSeenSince(lambs, choices.day)) {
         WeighingSpreadTally spread;
-        forEachGain([&spread](const SeasonLamb&, const AutumnWeighings&, const OwnGain& own) {
+        forEachGain([&spread](std::size_t, const AutumnWeighings&, const OwnGain& own) {
             spread.add(own);
         });
         const double weighingSpread = spread.result();
@@ -176,14 +201,14 @@ class Reckoning {
         // weighed long ago.
         std::array<std::array<PeerGainsTally, 2>, 2> bySex; // [gathered][sex]
         std::array<PeerGainsTally, 2> eitherSex;
-        forEachGain([&](const SeasonLamb& lamb, const AutumnWeighings& autumn, const OwnGain& own) {
+        forEachGain([&](std::size_t lamb, const AutumnWeighings& autumn, const OwnGain& own) {
             const auto fall = OwnGainOf(autumn.sinceGathering);
-            const bool gone =
-                m_notSeen[static_cast<std::size_t>(&lamb - m_lambs.data())].has_value();
+            const bool gone = m_notSeen[lamb].has_value();
             if ((fall && IsLosing(autumn.sinceGathering, *fall, weighingSpread)) || gone ||
                 m_choices.day - autumn.trusted.back().day > ForecastNorms.mostDaysAhead)
                 return;
-            bySex[autumn.gathered][static_cast<std::size_t>(lamb.sex)].add(own, weighingSpread);
+            bySex[autumn.gathered][static_cast<std::size_t>(m_lambs.sex(lamb))].add(own,
+                                                                                    weighingSpread);
             eitherSex[autumn.gathered].add(own, weighingSpread);
         });
         for (std::size_t sex = 0; sex < m_season.size(); ++sex) {
@@ -199,9 +224,10 @@ class Reckoning {
     }
 
     LambOutlook outlookOf(std::size_t i) const {
-        const SeasonLamb& lamb = m_lambs[i];
-        return OutlookOf(Known(lamb, m_choices.day), lamb.sex, {lamb.kept, m_notSeen[i]},
-                         m_season[static_cast<std::size_t>(lamb.sex)], m_choices);
+        const LambSex sex = m_lambs.sex(i);
+        return OutlookOf(Known(m_lambs.weighings(i), m_choices.day), sex,
+                         {m_lambs.kept(i), m_notSeen[i]}, m_season[static_cast<std::size_t>(sex)],
+                         m_choices);
     }
     // The same for both sexes: a property of the scale and the gut, not of the lamb.
     double weighingSpread() const { return m_season[0].weighingSpread; }
@@ -209,19 +235,21 @@ class Reckoning {
   private:
     // Each lamb with a gain of its own, but the kept ones: they are fed for another life.
     template <typename OnGain> void forEachGain(OnGain&& onGain) const {
-        for (const SeasonLamb& lamb : m_lambs) {
-            if (lamb.kept)
+        for (std::size_t lamb = 0; lamb < m_lambs.size(); ++lamb) {
+            if (m_lambs.kept(lamb))
                 continue;
-            AutumnWeighings autumn = AutumnWeighingsOf(Known(lamb, m_choices.day));
-            OnAftermathBasis(autumn, lamb.sex, m_choices);
+            AutumnWeighings autumn =
+                AutumnWeighingsOf(Known(m_lambs.weighings(lamb), m_choices.day));
+            OnAftermathBasis(autumn, m_lambs.sex(lamb), m_choices);
             if (const auto own = OwnGainOf(autumn.trusted))
                 onGain(lamb, autumn, *own);
         }
     }
 
-    const std::vector<SeasonLamb>& m_lambs;
+    Lambs m_lambs;
     const ForecastChoices& m_choices;
     std::vector<std::optional<std::int64_t>> m_notSeen;
+
     std::array<SeasonFigures, 2> m_season;
 };
 
@@ -239,7 +267,7 @@ double ForecastOf(const LambOutlook& outlook) {
 } // namespace
 
 DeliveryList DeliveryListOf(const std::vector<SeasonLamb>& lambs, const ForecastChoices& choices) {
-    const Reckoning reckoning(lambs, choices);
+    const Reckoning reckoning(LambsOfVector{lambs}, choices);
     DeliveryList list;
     list.weighingSpread = reckoning.weighingSpread();
     list.lambs.reserve(lambs.size());
@@ -257,8 +285,11 @@ DeliveryList DeliveryListOf(const std::vector<SeasonLamb>& lambs, const Forecast
     return list;
 }
 
-DeliveryCounts WriteDeliveryText(const std::vector<SeasonLamb>& lambs,
-                                 const ForecastChoices& choices, std::ostream& out) {
+namespace {
+
+template <typename Lambs, typename RowOf>
+DeliveryCounts WriteText(const Lambs& lambs, const ForecastChoices& choices, std::ostream& out,
+                         RowOf&& rowOf) {
     const Reckoning reckoning(lambs, choices);
     struct Place {
         double forecast;
@@ -278,12 +309,30 @@ DeliveryCounts WriteDeliveryText(const std::vector<SeasonLamb>& lambs,
     });
     const DeliveryWords words(WordsFor::Programs);
     out << SemicolonLine(DeliveryTextColumns());
-    for (const Place& place : places) {
-        const SeasonLamb& lamb = lambs[place.lamb];
-        out << SemicolonLine(DeliveryCells(
-            {lamb.number, lamb.tag, lamb.sex, reckoning.outlookOf(place.lamb)}, choices, words));
-    }
+    for (const Place& place : places)
+        out << SemicolonLine(
+            DeliveryCells(rowOf(place.lamb, reckoning.outlookOf(place.lamb)), choices, words));
     return counts;
+}
+
+} // namespace
+
+DeliveryCounts WriteDeliveryText(const std::vector<SeasonLamb>& lambs,
+                                 const ForecastChoices& choices, std::ostream& out) {
+    return WriteText(LambsOfVector{lambs}, choices, out,
+                     [&lambs](std::size_t i, LambOutlook outlook) {
+                         const SeasonLamb& lamb = lambs[i];
+                         return DeliveryLamb{lamb.number, lamb.tag, lamb.sex, std::move(outlook)};
+                     });
+}
+
+DeliveryCounts WriteDeliveryText(const SeasonFlock& flock, const ForecastChoices& choices,
+                                 std::ostream& out) {
+    return WriteText(
+        LambsOfFlock{flock}, choices, out, [&flock](std::size_t i, LambOutlook outlook) {
+            return DeliveryLamb{std::string(flock.number(i)), std::string(flock.tag(i)),
+                                flock.sex(i), std::move(outlook)};
+        });
 }
 
 std::int64_t FirstDeliveryDay(int season) {
@@ -299,10 +348,39 @@ int DeliverySeasonOf(std::int64_t day) {
     return date.month <= 6 ? date.year - 1 : date.year;
 }
 
-std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& registerFound,
-                                      std::vector<std::string>& unreadable) {
-    const int year = request.farm.thisYear;
+namespace {
+
+// The lambs kept one object a lamb, as built.
+struct LambsByObject {
     std::vector<SeasonLamb> lambs;
+
+    void reserve(std::size_t count) { lambs.reserve(count); }
+    void addLamb(std::string_view number, std::string_view tag, LambSex sex, bool kept) {
+        lambs.push_back({std::string(number), std::string(tag), sex, {}, kept});
+    }
+    std::size_t size() const { return lambs.size(); }
+    std::string_view tag(std::size_t lamb) const { return lambs[lamb].tag; }
+    void addWeighing(std::size_t lamb, const LambWeighing& weighing) {
+        lambs[lamb].weighings.push_back(weighing);
+    }
+    void setKept(std::size_t lamb) { lambs[lamb].kept = true; }
+    // A stick's date may be set wrong: the line goes by the days weighed. No room kept for more.
+    void done() {
+        for (SeasonLamb& lamb : lambs) {
+            lamb.weighings.shrink_to_fit();
+            std::stable_sort(
+                lamb.weighings.begin(), lamb.weighings.end(),
+                [](const LambWeighing& a, const LambWeighing& b) { return a.day < b.day; });
+        }
+    }
+};
+
+// Every lamb of the register with its weighings of the season into the store; whether the
+// register was found.
+template <typename Store>
+bool ReadSeasonLambs(const ForecastRequest& request, std::vector<std::string>& unreadable,
+                     Store& lambs) {
+    const int year = request.farm.thisYear;
     // The tags as the stick knows them, by the rule that writes Dyr.txt.
     SendRequest send;
     send.jobKind = JobKind::AutumnWeighing;
@@ -315,31 +393,31 @@ std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& regi
     if (!sizeUnknown)
         lambs.reserve(
             std::min<std::uintmax_t>(registerBytes / TsauRecordSize, LargestRegisterAnimals));
-    registerFound =
+    const bool registerFound =
         ForEachRegisterAnimal(request.dataFolder / RegisterFileName, [&](const TsauO& sheep) {
             // One born after the season is not born yet then.
             if (!IsLamb(sheep.Sau.FodAr, year) || sheep.Sau.FodAr > year)
                 return;
             const AnimalPlacement placement = PlaceAnimal(send, ports, sheep);
             if (placement.sent)
-                lambs.push_back({sheep.Nummer(),
-                                 placement.tag,
-                                 sheep.Kjon() == 'T' ? LambSex::Ewe : LambSex::Ram,
-                                 {},
-                                 sheep.Liv() == 'J'});
+                lambs.addLamb(sheep.Nummer(), placement.tag,
+                              sheep.Kjon() == 'T' ? LambSex::Ewe : LambSex::Ram,
+                              sheep.Liv() == 'J');
         });
     // The lambs by their tags, the first of a tag given twice first: a few bytes a lamb.
     std::vector<std::uint32_t> byTag(lambs.size());
     for (std::size_t i = 0; i < lambs.size(); ++i)
         byTag[i] = static_cast<std::uint32_t>(i);
     std::stable_sort(byTag.begin(), byTag.end(), [&lambs](std::uint32_t a, std::uint32_t b) {
-        return lambs[a].tag < lambs[b].tag;
+        return lambs.tag(a) < lambs.tag(b);
     });
-    const auto lambOf = [&lambs, &byTag](std::string_view tag) -> SeasonLamb* {
+    const auto lambOf = [&lambs, &byTag](std::string_view tag) -> std::optional<std::size_t> {
         const auto found = std::lower_bound(
             byTag.begin(), byTag.end(), tag,
-            [&lambs](std::uint32_t lamb, std::string_view t) { return lambs[lamb].tag < t; });
-        return found != byTag.end() && lambs[*found].tag == tag ? &lambs[*found] : nullptr;
+            [&lambs](std::uint32_t lamb, std::string_view t) { return lambs.tag(lamb) < t; });
+        if (found != byTag.end() && lambs.tag(*found) == tag)
+            return *found;
+        return std::nullopt;
     };
 
     TagBirthYearsByYear adults(request.dataFolder / RegisterFileName, request.farm.dyhold,
@@ -360,31 +438,40 @@ std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& regi
         const auto problem =
             ReadArchivedResults(request.dataFolder, fetch, [&](std::istream& results) {
                 ForEachTextLine(results, [&](std::string_view line) {
-                    SeasonLamb* const lamb =
-                        lambOf(line.substr(0, line.find(';'))); // the tag leads
+                    const auto lamb = lambOf(line.substr(0, line.find(';'))); // the tag leads
                     if (!lamb || !ReadResultRecord(fetch.jobKind, line, test, accepted))
                         return;
                     if (lastDate.empty() || accepted.date != lastDate) {
                         lastDate.assign(accepted.date);
                         dateDay = StickDay(accepted.date).value_or(fetch.day);
                     }
-                    lamb->weighings.push_back(
-                        {dateDay, static_cast<double>(accepted.weight), fetch.jobKind});
+                    lambs.addWeighing(
+                        *lamb, {dateDay, static_cast<double>(accepted.weight), fetch.jobKind});
                     if (fetch.jobKind == JobKind::AutumnWeighing && KeptOnStick(line))
-                        lamb->kept = true;
+                        lambs.setKept(*lamb);
                 });
             });
         if (problem)
             unreadable.push_back(*problem);
     }
-    // A stick's date may be set wrong: the line goes by the days weighed. No room kept for more.
-    for (SeasonLamb& lamb : lambs) {
-        lamb.weighings.shrink_to_fit();
-        std::stable_sort(
-            lamb.weighings.begin(), lamb.weighings.end(),
-            [](const LambWeighing& a, const LambWeighing& b) { return a.day < b.day; });
-    }
-    return lambs;
+    lambs.done();
+    return registerFound;
+}
+
+} // namespace
+
+std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& registerFound,
+                                      std::vector<std::string>& unreadable) {
+    LambsByObject lambs;
+    registerFound = ReadSeasonLambs(request, unreadable, lambs);
+    return std::move(lambs.lambs);
+}
+
+SeasonFlock SeasonFlockOf(const ForecastRequest& request, bool& registerFound,
+                          std::vector<std::string>& unreadable) {
+    SeasonFlock flock;
+    registerFound = ReadSeasonLambs(request, unreadable, flock);
+    return flock;
 }
 
 DeliveryList DeliveryListOf(const ForecastRequest& request) {

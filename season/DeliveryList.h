@@ -1,6 +1,7 @@
 #pragma once
 
 #include "season/Forecast.h"
+#include "season/SeasonFlock.h"
 
 #include "stick/Farm.h"
 
@@ -66,6 +67,10 @@ int DeliverySeasonOf(std::int64_t day);
 std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& registerFound,
                                       std::vector<std::string>& unreadable);
 
+// The same lambs in a flat flock, for a flock too large for one object a lamb.
+SeasonFlock SeasonFlockOf(const ForecastRequest& request, bool& registerFound,
+                          std::vector<std::string>& unreadable);
+
 // The list for a delivery on the request's day.
 DeliveryList DeliveryListOf(const ForecastRequest& request);
 
@@ -100,5 +105,7 @@ std::string DeliveryCountsText(const DeliveryCounts& counts);
 // size in little more memory than its weighings. Gives the counts per group.
 DeliveryCounts WriteDeliveryText(const std::vector<SeasonLamb>& lambs,
                                  const ForecastChoices& choices, std::ostream& out);
+DeliveryCounts WriteDeliveryText(const SeasonFlock& flock, const ForecastChoices& choices,
+                                 std::ostream& out);
 
 } // namespace flokk

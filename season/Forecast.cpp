@@ -122,14 +122,26 @@ std::optional<OwnGain> OwnGainOf(const std::vector<LambWeighing>& weighings) {
 
 bool IsLosing(const std::vector<LambWeighing>& weighings, const OwnGain& own,
               double weighingSpread) {
-    if (own.gramsPerDay >= 0)
-        return false;
-    if (-own.gramsPerDay > ClearFall * std::sqrt(SlopeVariance(own, weighingSpread)))
+    // A fall beyond what the gut alone makes of a weighing, by more than the scatter seldom
+    // gives.
+    const double days = static_cast<double>(own.spanDays);
+    const double fall = -own.gramsPerDay / 1000 * days;
+    if (own.gramsPerDay < 0 &&
+        fall - ForecastNorms.gutFillKilograms >
+            ClearFall * std::sqrt(SlopeVariance(own, weighingSpread)) / 1000 * days)
         return true;
-    if (weighings.size() < 3 || weighings.front().kilograms - weighings.back().kilograms < 1.0)
+    // Or a fall that goes on, weighing after weighing: on aftermath once three weighings there
+    // tell, else through the weighing from the gathering pen as weighed (the lamb had less in its
+    // gut then, so a later weighing below it is a loss all the more).
+    auto from = std::find_if(weighings.rbegin(), weighings.rend(), [](const LambWeighing& w) {
+                    return w.jobKind == JobKind::AutumnWeighing;
+                }).base();
+    if (weighings.end() - from < 3)
+        from = weighings.begin();
+    if (weighings.end() - from < 3 || from->kilograms - weighings.back().kilograms < 1.0)
         return false;
-    for (std::size_t i = 1; i < weighings.size(); ++i)
-        if (weighings[i].kilograms >= weighings[i - 1].kilograms)
+    for (auto w = from + 1; w != weighings.end(); ++w)
+        if (w->kilograms >= (w - 1)->kilograms)
             return false;
     return true;
 }
@@ -216,6 +228,18 @@ GainEstimate EstimateGain(const std::vector<LambWeighing>& sinceGathering,
     return estimate;
 }
 
+void AllowForWeaningCheck(GainEstimate& gain, const std::vector<LambWeighing>& line,
+                          AfterGathering feeding) {
+    if (gain.losing || line.empty() || line.front().jobKind != JobKind::AutumnWeighing)
+        return;
+    const std::int64_t ends = line.front().day + WeaningCheckDays;
+    if (line.back().day >= ends)
+        return;
+    gain.checkEnds = ends;
+    gain.afterCheck = AfterCheckGramsPerDay(feeding);
+    gain.afterCheckUncertainty = ForecastNorms.afterGatheringUncertainty;
+}
+
 WeightRange LiveWeightRange(const std::vector<LambWeighing>& autumn, const GainEstimate& gain,
                             std::int64_t day, double weighingSpread) {
     double meanDay = 0, meanKilograms = 0;
@@ -227,12 +251,18 @@ WeightRange LiveWeightRange(const std::vector<LambWeighing>& autumn, const GainE
     meanDay = meanDay / n + static_cast<double>(autumn.back().day);
     meanKilograms /= n;
     const double ahead = static_cast<double>(day) - meanDay;
-    const double forecast = meanKilograms + gain.gramsPerDay / 1000 * ahead;
+    // The days past the weaning check at the gain after it.
+    const double afterCheck =
+        gain.checkEnds ? std::max(0.0, static_cast<double>(day - *gain.checkEnds)) : 0;
+    const double inCheck = ahead - afterCheck;
+    const double forecast =
+        meanKilograms + (gain.gramsPerDay * inCheck + gain.afterCheck * afterCheck) / 1000;
     // The day's weighing scatters as any, the line's level by its own weighings, its gain (and
     // the change of gain a new phase brings) by the days ahead.
-    const double variance =
-        Squared(weighingSpread) * (1 + 1 / n) +
-        Squared(ahead / 1000) * (Squared(gain.uncertainty) + Squared(ForecastNorms.gainDrift));
+    const double variance = Squared(weighingSpread) * (1 + 1 / n) +
+                            Squared(inCheck / 1000 * gain.uncertainty) +
+                            Squared(afterCheck / 1000 * gain.afterCheckUncertainty) +
+                            Squared(ahead / 1000 * ForecastNorms.gainDrift);
     const double either = std::max(ForecastNorms.gutFillKilograms,
                                    ForecastNorms.rangeDeviations * std::sqrt(variance));
     return {forecast - either, forecast, forecast + either};
@@ -297,10 +327,10 @@ void OnAftermathBasis(AutumnWeighings& autumn, LambSex sex, const ForecastChoice
     if (!autumn.gathered)
         return;
     const double aftermath = DressingShare(choices.breed, WeighedFrom::AftermathGrazing, sex);
-    for (auto* weighings : {&autumn.trusted, &autumn.sinceGathering})
-        for (LambWeighing& w : *weighings)
-            w.kilograms *=
-                DressingShare(choices.breed, WeighedFromOf(w, true, choices), sex) / aftermath;
+    // Whether it loses weight stays judged as weighed.
+    for (LambWeighing& w : autumn.trusted)
+        w.kilograms *=
+            DressingShare(choices.breed, WeighedFromOf(w, true, choices), sex) / aftermath;
 }
 
 LambOutlook OutlookOf(const std::vector<LambWeighing>& weighings, LambSex sex,
@@ -320,6 +350,7 @@ LambOutlook OutlookOf(const std::vector<LambWeighing>& weighings, LambSex sex,
     outlook.gain = EstimateGain(autumn.sinceGathering, OwnGainOf(basis),
                                 autumn.gathered ? season.gathered : season.notGathered,
                                 choices.afterGathering, season.weighingSpread);
+    AllowForWeaningCheck(*outlook.gain, basis, choices.afterGathering);
     const bool lately = choices.day - outlook.last->day <= ForecastNorms.mostDaysAhead;
     if (lately) {
         // The live weight on the day as the lamb is then: after aftermath once gathered.

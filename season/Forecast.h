@@ -55,8 +55,9 @@ struct OwnGain {
 // first.
 std::optional<OwnGain> OwnGainOf(const std::vector<LambWeighing>& weighings);
 
-// Whether the lamb's own weighings fall: by more than the scatter of a weighing allows, or
-// three or more each below the one before and a kilogram or more in all.
+// Whether the lamb's own weighings (as weighed) fall: by more than the gut fill and the scatter
+// of a weighing explain, or three or more each below the one before and a kilogram or more in
+// all.
 bool IsLosing(const std::vector<LambWeighing>& weighings, const OwnGain& own,
               double weighingSpread);
 
@@ -103,7 +104,17 @@ struct GainEstimate {
     bool capped = false;    // the own gain was beyond what lambs do
     bool losing = false;
     GainSource source = GainSource::Peers;
+    // When the gain is of the weaning check only: the day the check ends, and the gain after it
+    // (g/day, with its uncertainty).
+    std::optional<std::int64_t> checkEnds;
+    double afterCheck = 0, afterCheckUncertainty = 0;
 };
+
+// Whether the lamb's line measures only the weaning check (it begins at the lamb's autumn
+// weighing and ends inside WeaningCheckDays of it); if so the gain ahead turns to the aftermath's
+// when the check ends.
+void AllowForWeaningCheck(GainEstimate& gain, const std::vector<LambWeighing>& line,
+                          AfterGathering feeding);
 
 // The lamb's gain: its own line shrunk toward its peers (or, while no lamb has a gain of its own
 // yet, toward the farmer's feeding after the gathering) as far as the days it spans and the
@@ -182,7 +193,8 @@ struct ForecastChoices {
 WeighedFrom WeighedFromOf(const LambWeighing& weighing, bool afterAnAutumnWeighing,
                           const ForecastChoices& choices);
 
-// Puts a gathered lamb's weighings as if each had been made after aftermath, as the weighings after
+// Puts a gathered lamb's line (its trusted weighings) as if each had been made after aftermath, as
+// the weighings after
 // the gathering are: a lamb from the gathering pen has less in its gut, by as much as the carcass
 // shares tell (45 against 42 % for Norsk kvit sau), and a line through both would take the gut's
 // refill for gain. A lamb not gathered yet keeps its weights.

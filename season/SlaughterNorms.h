@@ -108,4 +108,17 @@ struct ForecastNorm {
 // any lamb; neighbouring feeding choices lie 175 g/day apart.
 inline constexpr ForecastNorm ForecastNorms{2.0, 1.0, 7, 21, 42, 500, 20, 100, 50, 1.96};
 
+// After the gathering and weaning the lambs stand nearly still for one to two weeks (NLR's advice
+// on weaning and the move to infield) before they gain as the aftermath lets them. A gain measured
+// only over those days tells the check, not what comes after: the days ahead past the check are
+// reckoned at the aftermath's gain. Taken at its longest, so that no lamb is called ready by a
+// faster gain it has not shown yet.
+inline constexpr std::int64_t WeaningCheckDays = 14;
+// The gain after the check: the farmer's feeding, or the aftermath's while the farmer has the
+// lambs as just gathered.
+constexpr double AfterCheckGramsPerDay(AfterGathering feeding) {
+    return AfterGatheringGramsPerDay(
+        feeding == AfterGathering::JustGathered ? AfterGathering::Infield : feeding);
+}
+
 } // namespace flokk

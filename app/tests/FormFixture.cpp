@@ -21,7 +21,7 @@ void FormFixture::open(Launcher* launcher, const std::function<void(TFormORV&)>&
     services.dataFolder = m_dataFolder.path();
     services.settings = &m_settings;
     services.launcher = launcher ? launcher : &m_launcher;
-    services.now = [] { return flokk::CalendarDateTime{2011, 5, 1, 12, 0, 0, 0}; };
+    services.now = [now = m_now] { return now; };
     services.finishPauseMs = m_finishPauseMs;
     services.desktopFolder = [this] {
         return m_dataFolder.filePath(QStringLiteral("desktop")).toStdString();

@@ -23,6 +23,7 @@ class FormFixture : public QObject {
     QTemporaryDir m_dataFolder;
     MemorySettingsStore m_settings;
     FakeLauncher m_launcher;
+    flokk::CalendarDateTime m_now{2011, 5, 1, 12, 0, 0, 0}; // the window's clock
     int m_finishPauseMs = 0; // the pause after a program's end, for the window opened next
     std::unique_ptr<TFormORV> m_window;
 

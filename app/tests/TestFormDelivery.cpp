@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QTest>
 
@@ -62,6 +63,22 @@ class TestFormDelivery : public FormFixture {
         QCOMPARE(m_settings.values.value(QStringLiteral("MalVaerlam")), QStringLiteral("15.7"));
         QCOMPARE(m_settings.values.value(QStringLiteral("HostveidEtterbeite")),
                  QStringLiteral("1"));
+    }
+
+    // On a January day the list is of last season's lambs: its days reach from that season's new
+    // year to the end of June, with today among them.
+    void aJanuaryDayListsLastSeasonsLambs() {
+        useValidNumbers();
+        m_now = {2012, 1, 5, 12, 0, 0, 0};
+        open();
+        DeliveryPage* page = openDelivery();
+        QVERIFY(page);
+        QCOMPARE(page->choices().day, std::int64_t(flokk::DateToValue(2012, 1, 5)));
+        auto* day = page->findChild<QDateEdit*>(QStringLiteral("DeliveryDay"));
+        QVERIFY(day);
+        QCOMPARE(day->minimumDate(), QDate(2011, 1, 1));
+        QCOMPARE(day->maximumDate(), QDate(2012, 6, 30));
+        QCOMPARE(day->date(), QDate(2012, 1, 5));
     }
 
     void storedValuesThatAreNoChoiceGiveTheDefaults() {

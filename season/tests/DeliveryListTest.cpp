@@ -125,6 +125,58 @@ TEST_F(DeliveryListTest, TheListOnADay) {
     std::ostringstream written;
     EXPECT_EQ(WriteDeliveryText(lambs, choices, written), list.counts);
     EXPECT_EQ(written.str(), DeliveryText(list, choices));
+
+    // And from the flat flock: the same lambs, weighings and text.
+    const SeasonFlock flock =
+        SeasonFlockOf({folder, {"", "23456789", "1234567", 2011, TagScheme::HerdAndFive}, choices},
+                      found, unreadable);
+    ASSERT_EQ(flock.size(), lambs.size());
+    for (std::size_t i = 0; i < lambs.size(); ++i) {
+        EXPECT_EQ(flock.number(i), lambs[i].number);
+        EXPECT_EQ(flock.tag(i), lambs[i].tag);
+        EXPECT_EQ(flock.kept(i), lambs[i].kept);
+        ASSERT_EQ(flock.weighings(i).size(), lambs[i].weighings.size()) << lambs[i].tag;
+        for (std::size_t w = 0; w < lambs[i].weighings.size(); ++w) {
+            const LambWeighing stored = flock.weighings(i)[w].weighing();
+            EXPECT_EQ(stored.day, lambs[i].weighings[w].day);
+            EXPECT_EQ(stored.kilograms, lambs[i].weighings[w].kilograms);
+            EXPECT_EQ(stored.jobKind, lambs[i].weighings[w].jobKind);
+        }
+    }
+    std::ostringstream flat;
+    EXPECT_EQ(WriteDeliveryText(flock, choices, flat), list.counts);
+    EXPECT_EQ(flat.str(), DeliveryText(list, choices));
+}
+
+// The flat flock keeps each lamb's weighings together by day, those of one day as they came,
+// whatever order they were added in.
+TEST(SeasonFlockTest, EachLambsWeighingsByDay) {
+    SeasonFlock flock;
+    flock.addLamb("000201", "123456700201", LambSex::Ewe, false);
+    flock.addLamb("000202", "123456700202", LambSex::Ram, false);
+    flock.addLamb("000203", "123456700203", LambSex::Ewe, false);
+    flock.addWeighing(1, {40'010, 41.5, JobKind::OtherWeighings});
+    flock.addWeighing(0, {40'020, 43.2, JobKind::OtherWeighings});
+    flock.addWeighing(1, {40'000, 40.1, JobKind::AutumnWeighing});
+    flock.addWeighing(0, {40'000, 40.0, JobKind::AutumnWeighing});
+    flock.addWeighing(1, {40'010, 41.7, JobKind::OtherWeighings});
+    flock.setKept(2);
+    flock.done();
+    const auto grams = [&flock](std::size_t lamb) {
+        std::vector<std::int32_t> weights;
+        for (const StoredWeighing& w : flock.weighings(lamb))
+            weights.push_back(w.grams);
+        return weights;
+    };
+    EXPECT_EQ(grams(0), (std::vector<std::int32_t>{40'000, 43'200}));
+    EXPECT_EQ(grams(1), (std::vector<std::int32_t>{40'100, 41'500, 41'700}));
+    EXPECT_TRUE(grams(2).empty());
+    EXPECT_EQ(flock.weighings(1).front().jobKind, JobKind::AutumnWeighing);
+    EXPECT_EQ(flock.tag(1), "123456700202");
+    EXPECT_EQ(flock.number(2), "000203");
+    EXPECT_EQ(flock.sex(1), LambSex::Ram);
+    EXPECT_TRUE(flock.kept(2));
+    EXPECT_FALSE(flock.kept(0));
 }
 
 // The autumn-weighed lamb by each feeding after the gathering, five days on.

@@ -21,6 +21,17 @@ std::vector<LambWeighing> Weighed(std::initializer_list<std::pair<std::int64_t, 
     return weighings;
 }
 
+// The first weighing the autumn weighing, from the gathering pen.
+std::vector<LambWeighing> Gathered(std::initializer_list<std::pair<std::int64_t, double>> days) {
+    std::vector<LambWeighing> weighings = Weighed(days);
+    weighings.front().jobKind = JobKind::AutumnWeighing;
+    return weighings;
+}
+
+double Squared(double x) {
+    return x * x;
+}
+
 } // namespace
 
 // A week of own weighings is enough for a gain of their own; fewer days are not.
@@ -86,6 +97,10 @@ TEST(ForecastTest, ALambLosingWeight) {
         {"a clear fall over two", Weighed({{0, 44}, {21, 38}}), true},
         {"a dip over two", Weighed({{0, 41.5}, {11, 40.5}}), false},
         {"gaining", Weighed({{0, 40}, {11, 42}}), false},
+        {"a clear fall the gut fill explains", Weighed({{0, 44}, {11, 41.5}}), false},
+        {"falling on aftermath after the pen",
+         Gathered({{0, 40}, {11, 43.5}, {22, 43}, {33, 42.4}}), true},
+        {"from the pen, falling as weighed", Gathered({{0, 41.5}, {11, 40.9}, {22, 40.2}}), true},
     };
     for (const auto& c : cases) {
         const auto own = OwnGainOf(c.weighings);
@@ -166,7 +181,8 @@ TEST(ForecastTest, TheGain) {
 // The range: the line's point on the day, widening with the days from the weighings' middle,
 // never narrower than the gut fill.
 TEST(ForecastTest, TheRange) {
-    const GainEstimate gain{200, 30, false, false, GainSource::Own};
+    const GainEstimate gain{
+        .gramsPerDay = 200, .uncertainty = 30, .source = GainSource::Own, .checkEnds = {}};
     const auto two = Weighed({{0, 40}, {10, 42.4}});
     const WeightRange on = LiveWeightRange(two, gain, Day + 25, 1.0);
     EXPECT_NEAR(on.forecast, 41.2 + 0.2 * 20, 1e-9);
@@ -175,6 +191,52 @@ TEST(ForecastTest, TheRange) {
     EXPECT_NEAR(on.forecast - on.low, on.high - on.forecast, 1e-9);
     const WeightRange tight = LiveWeightRange(two, gain, Day + 10, 0.5);
     EXPECT_NEAR(tight.high - tight.forecast, ForecastNorms.gutFillKilograms, 1e-9);
+}
+
+// A line from the autumn weighing that ends inside the weaning check measures the check: the days
+// ahead past it go at the aftermath's gain, with its uncertainty. A line past the check, or one
+// not from the autumn weighing, goes on at its own gain.
+TEST(ForecastTest, TheWeaningCheckEnds) {
+    const std::vector<LambWeighing> check = Gathered({{0, 40}, {11, 40.6}});
+    const GainEstimate measured{
+        .gramsPerDay = 60, .uncertainty = 30, .source = GainSource::Own, .checkEnds = {}};
+    GainEstimate gain = measured;
+    AllowForWeaningCheck(gain, check, AfterGathering::JustGathered);
+    ASSERT_EQ(gain.checkEnds, Day + WeaningCheckDays);
+    EXPECT_EQ(gain.afterCheck, AfterGatheringGramsPerDay(AfterGathering::Infield));
+    const WeightRange range = LiveWeightRange(check, gain, Day + 18, 1.0);
+    // From the line's middle (day 5.5) to the check's end at 60 g/day, then 4 days at 225.
+    EXPECT_NEAR(range.forecast, 40.3 + 0.06 * 8.5 + 0.225 * 4, 1e-9);
+    EXPECT_NEAR(
+        range.high - range.forecast,
+        1.96 * std::sqrt(1.5 + Squared(0.0085 * 30) + Squared(0.004 * 100) + Squared(0.0125 * 50)),
+        1e-9);
+    // Before the check ends the measured gain holds.
+    EXPECT_NEAR(LiveWeightRange(check, gain, Day + 13, 1.0).forecast, 40.3 + 0.06 * 7.5, 1e-9);
+    // The farmer's finishing feed is the gain after the check.
+    gain = measured;
+    AllowForWeaningCheck(gain, check, AfterGathering::FinishingFeed);
+    EXPECT_EQ(gain.afterCheck, AfterGatheringGramsPerDay(AfterGathering::FinishingFeed));
+
+    for (const auto& line : {Weighed({{0, 40}, {11, 40.6}}), Gathered({{0, 40}, {14, 41}})}) {
+        gain = measured;
+        AllowForWeaningCheck(gain, line, AfterGathering::JustGathered);
+        EXPECT_FALSE(gain.checkEnds) << line.back().day - Day;
+    }
+}
+
+// Whether a lamb back from the gathering pen loses weight is judged as weighed: put on the
+// aftermath's footing its pen weight of 53 kg would be 56,8, and the 52,6 and 53,0 after it a
+// fall of some 4 kg that is only the gut's refill.
+TEST(ForecastTest, BackFromThePenIsNoLoss) {
+    ForecastChoices choices;
+    choices.day = Day + 20;
+    choices.targets = {TargetKind::Live, 55, 55};
+    const LambOutlook outlook = OutlookOf(Gathered({{0, 53}, {11, 52.6}, {18, 53}}), LambSex::Ewe,
+                                          {}, SeasonFigures{}, choices);
+    ASSERT_TRUE(outlook.gain);
+    EXPECT_FALSE(outlook.gain->losing);
+    EXPECT_NE(outlook.group, ReadyGroup::Losing);
 }
 
 // The dressing percentage by breed, where the lamb came from, and sex.
