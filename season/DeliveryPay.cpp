@@ -100,16 +100,13 @@ DeliveryPay DeliveryPayOf(const std::vector<SeasonLamb>& lambs, const DeliveryLi
         const auto found = byKey.find(Key(row.number, row.tag));
         if (found == byKey.end())
             continue;
-        const AutumnWeighings autumn =
-            AutumnWeighingsOf(KnownOn(found->second->weighings, choices.day));
+        AutumnWeighings autumn = AutumnWeighingsOf(KnownOn(found->second->weighings, choices.day));
         if (autumn.trusted.empty())
             continue;
-        const WeighedFrom from = WeighedFromOf(*outlook.last, autumn.gathered, choices);
+        OnAftermathBasis(autumn, row.sex, choices);
         const std::int64_t lastDay = outlook.last->day + ForecastNorms.mostDaysAhead;
         const auto rangesOn = [&](std::int64_t day) {
-            const WeightRange live =
-                LiveWeightRange(autumn.trusted, *outlook.gain, day, list.weighingSpread);
-            return std::pair{live, CarcassRange(live, choices.breed, from, row.sex)};
+            return RangesOn(autumn, row.sex, *outlook.gain, day, choices, list.weighingSpread);
         };
 
         LambPay lamb{row.number, row.tag, row.sex, outlook.group, {}, {}, {}};
@@ -117,7 +114,7 @@ DeliveryPay DeliveryPayOf(const std::vector<SeasonLamb>& lambs, const DeliveryLi
             if (pay.days[k] > lastDay)
                 break;
             const double kroner =
-                ExpectedSettlement(rangesOn(pay.days[k]).second, pay.weeks[k], table);
+                ExpectedSettlement(rangesOn(pay.days[k]).carcass, pay.weeks[k], table);
             lamb.kroner[k] = kroner;
             pay.totals[k] += kroner;
             ++pay.reckoned[k];

@@ -333,6 +333,16 @@ void OnAftermathBasis(AutumnWeighings& autumn, LambSex sex, const ForecastChoice
             DressingShare(choices.breed, WeighedFromOf(w, true, choices), sex) / aftermath;
 }
 
+LambRanges RangesOn(const AutumnWeighings& onAftermathBasis, LambSex sex, const GainEstimate& gain,
+                    std::int64_t day, const ForecastChoices& choices, double weighingSpread) {
+    // The live weight on the day as the lamb is then: after aftermath once gathered.
+    const WeightRange live = LiveWeightRange(onAftermathBasis.trusted, gain, day, weighingSpread);
+    return {live, CarcassRange(live, choices.breed,
+                               onAftermathBasis.gathered ? WeighedFrom::AftermathGrazing
+                                                         : WeighedFrom::Gathering,
+                               sex)};
+}
+
 LambOutlook OutlookOf(const std::vector<LambWeighing>& weighings, LambSex sex,
                       const LambStanding& standing, const SeasonFigures& season,
                       const ForecastChoices& choices) {
@@ -353,11 +363,10 @@ LambOutlook OutlookOf(const std::vector<LambWeighing>& weighings, LambSex sex,
     AllowForWeaningCheck(*outlook.gain, basis, choices.afterGathering);
     const bool lately = choices.day - outlook.last->day <= ForecastNorms.mostDaysAhead;
     if (lately) {
-        // The live weight on the day as the lamb is then: after aftermath once gathered.
-        outlook.live = LiveWeightRange(basis, *outlook.gain, choices.day, season.weighingSpread);
-        outlook.carcass = CarcassRange(
-            *outlook.live, choices.breed,
-            autumn.gathered ? WeighedFrom::AftermathGrazing : WeighedFrom::Gathering, sex);
+        const LambRanges ranges =
+            RangesOn(autumn, sex, *outlook.gain, choices.day, choices, season.weighingSpread);
+        outlook.live = ranges.live;
+        outlook.carcass = ranges.carcass;
         outlook.price = StandingOf(outlook.carcass->forecast, choices.prices);
     }
     if (standing.kept)

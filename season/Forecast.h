@@ -200,6 +200,14 @@ WeighedFrom WeighedFromOf(const LambWeighing& weighing, bool afterAnAutumnWeighi
 // refill for gain. A lamb not gathered yet keeps its weights.
 void OnAftermathBasis(AutumnWeighings& autumn, LambSex sex, const ForecastChoices& choices);
 
+// A lamb's live and carcass ranges on a day, from its autumn weighings put on the aftermath basis
+// and its gain, exactly as the list reckons them on its own day.
+struct LambRanges {
+    WeightRange live, carcass;
+};
+LambRanges RangesOn(const AutumnWeighings& onAftermathBasis, LambSex sex, const GainEstimate& gain,
+                    std::int64_t day, const ForecastChoices& choices, double weighingSpread);
+
 // What sets a lamb apart from the list's reckoning, known beside its weighings.
 struct LambStanding {
     bool kept = false;                        // keep mark J, in the register or on the stick

@@ -982,7 +982,7 @@ TEST_F(CliTest, Pay) {
     EXPECT_EQ(table[0], "Øremerke;Kjønn;Gruppe;Kr nå;Kr om 1 uke;Kr om 2 uker;Kr om 3 uker;Beste "
                         "uke;Når klar");
     // The heavier ewe lamb first, as the list; the ram lamb's forecast ends 42 days after the 19th.
-    EXPECT_TRUE(table[1].starts_with("123456712345;T;kanskje;")) << table[1];
+    EXPECT_TRUE(table[1].starts_with("123456712345;T;klar;")) << table[1];
     EXPECT_TRUE(table[2].starts_with("123456700103;V;ikke klar;")) << table[2];
     EXPECT_EQ(table[4], "Uke;Dag;Lam;Kr;Best");
     EXPECT_TRUE(table[5].starts_with("35;29.08.2011;2;")) << table[5];

@@ -38,6 +38,7 @@ DeliveryPay PayOf(const std::vector<SeasonLamb>& lambs, const PayTable& table,
     ForecastChoices choices;
     choices.day = Day;
     choices.targets = targets;
+    choices.weighedFrom = WeighedFrom::AftermathGrazing; // as the lines below are drawn
     return DeliveryPayOf(lambs, DeliveryListOf(lambs, choices), choices, table);
 }
 
@@ -182,7 +183,7 @@ TEST(WeekOf, CountsByIsoWeeks) {
 TEST(DeliveryPay, WhenEachLambReachesItsTarget) {
     const DeliveryTargets target{TargetKind::Carcass, 18.0, 18.0};
     const DeliveryPay pay = PayOf({EvenLamb("000001", 47.6, 200), // 20 kg: there already
-                                   EvenLamb("000002", 40.0, 250), // 16.8 kg, 0.1 kg a day
+                                   EvenLamb("000002", 41.5, 250), // 17.4 kg, 0.1 kg a day
                                    EvenLamb("000003", 30.0, 100), // 12.6 kg: not in six weeks
                                    // Weighed a month ago: its forecast ends in 12 days.
                                    EvenLamb("000004", 38.0, 200, Day - 30)},
@@ -194,7 +195,7 @@ TEST(DeliveryPay, WhenEachLambReachesItsTarget) {
     ASSERT_EQ(reach["000001"].kind, TargetReach::Kind::OnDay);
     EXPECT_EQ(reach["000001"].day, Day);
     ASSERT_EQ(reach["000002"].kind, TargetReach::Kind::OnDay);
-    // The low end is about 1 kg carcass under the middle: some 20 days more.
+    // The low end lags the middle, the more the further ahead: some weeks more.
     EXPECT_GT(reach["000002"].day, Day + 14);
     EXPECT_LT(reach["000002"].day, Day + 35);
     EXPECT_EQ(reach["000003"].kind, TargetReach::Kind::Beyond);
