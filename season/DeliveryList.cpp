@@ -287,9 +287,9 @@ DeliveryList DeliveryListOf(const std::vector<SeasonLamb>& lambs, const Forecast
 
 namespace {
 
-template <typename Lambs, typename RowOf>
-DeliveryCounts WriteText(const Lambs& lambs, const ForecastChoices& choices, std::ostream& out,
-                         RowOf&& rowOf) {
+// Each lamb in the list's order with its outlook, reckoned twice rather than held.
+template <typename Lambs, typename OnLamb>
+DeliveryCounts ForEachListed(const Lambs& lambs, const ForecastChoices& choices, OnLamb&& onLamb) {
     const Reckoning reckoning(lambs, choices);
     struct Place {
         double forecast;
@@ -307,12 +307,19 @@ DeliveryCounts WriteText(const Lambs& lambs, const ForecastChoices& choices, std
     std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
         return ListedBefore(a.group, a.forecast, b.group, b.forecast);
     });
+    for (const Place& place : places)
+        onLamb(place.lamb, reckoning.outlookOf(place.lamb));
+    return counts;
+}
+
+template <typename Lambs, typename RowOf>
+DeliveryCounts WriteText(const Lambs& lambs, const ForecastChoices& choices, std::ostream& out,
+                         RowOf&& rowOf) {
     const DeliveryWords words(WordsFor::Programs);
     out << SemicolonLine(DeliveryTextColumns());
-    for (const Place& place : places)
-        out << SemicolonLine(
-            DeliveryCells(rowOf(place.lamb, reckoning.outlookOf(place.lamb)), choices, words));
-    return counts;
+    return ForEachListed(lambs, choices, [&](std::size_t lamb, LambOutlook outlook) {
+        out << SemicolonLine(DeliveryCells(rowOf(lamb, std::move(outlook)), choices, words));
+    });
 }
 
 } // namespace
@@ -333,6 +340,14 @@ DeliveryCounts WriteDeliveryText(const SeasonFlock& flock, const ForecastChoices
             return DeliveryLamb{std::string(flock.number(i)), std::string(flock.tag(i)),
                                 flock.sex(i), std::move(outlook)};
         });
+}
+
+DeliveryCounts ForEachOutlookListed(
+    const SeasonFlock& flock, const ForecastChoices& choices,
+    const std::function<void(std::size_t lamb, const LambOutlook& outlook)>& onLamb) {
+    return ForEachListed(
+        LambsOfFlock{flock}, choices,
+        [&onLamb](std::size_t lamb, const LambOutlook& outlook) { onLamb(lamb, outlook); });
 }
 
 std::int64_t FirstDeliveryDay(int season) {

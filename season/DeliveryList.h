@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -107,5 +108,11 @@ DeliveryCounts WriteDeliveryText(const std::vector<SeasonLamb>& lambs,
                                  const ForecastChoices& choices, std::ostream& out);
 DeliveryCounts WriteDeliveryText(const SeasonFlock& flock, const ForecastChoices& choices,
                                  std::ostream& out);
+
+// Each lamb of the flock (its index) with its outlook, in the list's order, reckoned as the list
+// reckons it: nothing held per lamb but its place. Gives the counts per group.
+DeliveryCounts ForEachOutlookListed(
+    const SeasonFlock& flock, const ForecastChoices& choices,
+    const std::function<void(std::size_t lamb, const LambOutlook& outlook)>& onLamb);
 
 } // namespace flokk

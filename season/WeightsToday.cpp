@@ -7,6 +7,9 @@
 
 #include "common/Translate.h"
 
+#include <optional>
+#include <vector>
+
 namespace flokk {
 
 WeightsToday WeightsForSortingToday(const SendRequest& request,
@@ -27,23 +30,28 @@ WeightsToday WeightsForSortingToday(const SendRequest& request, const TagList& t
     const ForecastRequest forecast{request.dataFolder, request.farm, choices};
     bool registerFound = false;
     std::vector<std::string> unreadable; // the fetches that could not be read keep their weights
-    const DeliveryList list =
-        DeliveryListOf(SeasonLambsOf(forecast, registerFound, unreadable), choices);
-    TagTable lambs; // numbered as the list's lambs, the first of a tag counts
-    std::vector<const LambOutlook*> outlooks;
-    for (const DeliveryLamb& lamb : list.lambs)
-        if (lambs.add(lamb.tag) == outlooks.size())
-            outlooks.push_back(&lamb.outlook);
+    const SeasonFlock flock = SeasonFlockOf(forecast, registerFound, unreadable);
     LastWeighing& weighing = *weights.weighing;
-    for (std::size_t i = 0; i < weighing.tags.size(); ++i) {
-        const auto found = lambs.find(weighing.tags[i]);
-        if (!found)
-            continue; // an adult, or a lamb of another season: as weighed
-        const LambOutlook& outlook = *outlooks[*found];
+    TagTable weighed; // numbered by the weighing's tags
+    for (const std::string& tag : weighing.tags)
+        weighed.add(tag);
+    // By tag, the first listed lamb's: its forecast for the day, or none to keep the weight.
+    std::vector<std::optional<double>> forecastOf(weighed.size());
+    std::vector<bool> met(weighed.size());
+    ForEachOutlookListed(flock, choices, [&](std::size_t lamb, const LambOutlook& outlook) {
+        const auto found = weighed.find(flock.tag(lamb));
+        if (!found || met[*found])
+            return;
+        met[*found] = true;
         // Past the forecast's reach ("vei på nytt") the weighing is all there is.
         if (outlook.last && outlook.live &&
-            choices.day - outlook.last->day > DaysBeforeAWeighingIsOld) {
-            weighing.kilograms[i] = outlook.live->forecast;
+            choices.day - outlook.last->day > DaysBeforeAWeighingIsOld)
+            forecastOf[*found] = outlook.live->forecast;
+    });
+    for (std::size_t i = 0; i < weighing.tags.size(); ++i) {
+        const auto found = weighed.find(weighing.tags[i]);
+        if (found && forecastOf[*found]) { // else an adult, or a lamb of another season
+            weighing.kilograms[i] = *forecastOf[*found];
             ++weights.forecast;
         }
     }
