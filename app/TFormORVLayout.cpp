@@ -4,7 +4,7 @@
 #include "SortPreview.h"
 #include "TFormORV.h"
 
-#include "stick/JobKind.h"
+#include "farm/JobKind.h"
 #include "stick/PortChoice.h"
 #include "stick/SendJob.h"
 

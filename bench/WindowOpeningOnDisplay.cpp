@@ -12,8 +12,8 @@
 
 #include "NorwegianQt.h"
 
+#include "farm/Farm.h"
 #include "results/FinishFetch.h"
-#include "stick/Farm.h"
 
 #include <QApplication>
 #include <QLineEdit>

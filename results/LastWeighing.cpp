@@ -5,7 +5,7 @@
 #include "results/TagBirthYears.h"
 #include "results/TagTable.h"
 
-#include "stick/JobKind.h"
+#include "farm/JobKind.h"
 #include "stick/SendJob.h"
 
 #include "common/Archive.h"

@@ -7,7 +7,7 @@
 #include "results/UploadFile.h"
 #include "results/WeighingNorms.h"
 
-#include "stick/JobKind.h"
+#include "farm/JobKind.h"
 
 #include "common/Archive.h"
 #include "common/DataFolderFiles.h"

@@ -2,7 +2,7 @@
 
 #include "common/RealText.h"
 
-#include "stick/JobKind.h"
+#include "farm/JobKind.h"
 
 #include <optional>
 #include <string>

@@ -8,8 +8,8 @@
 #include "results/ResultRecord.h"
 #include "results/WeighingNorms.h"
 
+#include "farm/JobKind.h"
 #include "register/AgeRules.h"
-#include "stick/JobKind.h"
 
 #include "common/DataFolderFiles.h"
 #include "common/DateText.h"

@@ -2,7 +2,7 @@
 
 #include "results/TagBirthYears.h"
 
-#include "stick/JobKind.h"
+#include "farm/JobKind.h"
 
 #include "common/Translate.h"
 

@@ -2,7 +2,7 @@
 
 #include "season/Forecast.h"
 
-#include "stick/Farm.h"
+#include "farm/Farm.h"
 
 #include <array>
 #include <filesystem>

@@ -3,7 +3,7 @@
 #include "season/PriceTable.h"
 #include "season/SlaughterNorms.h"
 
-#include "stick/JobKind.h"
+#include "farm/JobKind.h"
 
 #include <array>
 #include <cstdint>

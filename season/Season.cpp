@@ -6,8 +6,8 @@
 #include "results/ResultRecord.h"
 #include "results/TagBirthYears.h"
 
+#include "farm/JobKind.h"
 #include "register/Tdyra.h"
-#include "stick/JobKind.h"
 #include "stick/PortChoice.h"
 #include "stick/SendJob.h"
 

@@ -4,11 +4,11 @@
 
 #include "register/Tdyra.h"
 
-#include "stick/Farm.h"
-#include "stick/JobKind.h"
+#include "farm/Farm.h"
+#include "farm/JobKind.h"
+#include "farm/SortingMode.h"
+#include "farm/TagScheme.h"
 #include "stick/PortChoice.h"
-#include "stick/SortingMode.h"
-#include "stick/TagScheme.h"
 
 #include "common/RunProgram.h"
 

@@ -1,0 +1,59 @@
+#include "farm/Farm.h"
+#include "farm/JobKind.h"
+#include "farm/PortChoice.h"
+#include "farm/SortingMode.h"
+#include "farm/TagScheme.h"
+
+#include <gtest/gtest.h>
+
+namespace flokk {
+namespace {
+
+// Each list's values are numbered by their place in it, so a control's index, an argument and a
+// stored number all mean the same value; anything beside the list is none.
+template <typename Value, std::size_t Count, typename FromNumber, typename ToNumber>
+void ExpectNumberedInOrder(const std::array<Value, Count>& all, FromNumber fromNumber,
+                           ToNumber toNumber) {
+    for (std::size_t i = 0; i < Count; ++i) {
+        const int number = static_cast<int>(i);
+        EXPECT_EQ(toNumber(all[i]), number);
+        EXPECT_EQ(fromNumber(number), all[i]) << number;
+    }
+    EXPECT_FALSE(fromNumber(-1));
+    EXPECT_FALSE(fromNumber(static_cast<int>(Count)));
+}
+
+TEST(FarmVocabulary, NumbersAreTheValuesPlacesInTheirLists) {
+    ExpectNumberedInOrder(AllJobKinds, JobKindFromNumber, JobKindNumber);
+    ExpectNumberedInOrder(AllSortingModes, SortingModeFromNumber, SortingModeNumber);
+    ExpectNumberedInOrder(AllPortChoices, PortChoiceFromNumber, PortChoiceNumber);
+    EXPECT_EQ(AllPortChoices.back(), PortChoice::NotScanned);
+}
+
+TEST(FarmVocabulary, ATagSchemeIsStoredAsItsNumberAndNoneAsMinusOne) {
+    for (const int number : {0, 1, 2})
+        EXPECT_EQ(TagSchemeNumber(TagSchemeFromNumber(number)), number);
+    EXPECT_EQ(TagSchemeNumber(std::nullopt), -1);
+    for (const int number : {-1, 3, 99})
+        EXPECT_FALSE(TagSchemeFromNumber(number)) << number;
+}
+
+TEST(FarmVocabulary, WhichJobsWeighAndWhichSortByWeight) {
+    EXPECT_TRUE(IsWeighing(JobKind::SpringWeighing));
+    EXPECT_FALSE(OffersWeightSorting(JobKind::SpringWeighing));
+    EXPECT_TRUE(OffersWeightSorting(JobKind::AutumnWeighing));
+    EXPECT_FALSE(IsWeighing(JobKind::Matings));
+    EXPECT_FALSE(IsWeighing(JobKind::Scanning));
+}
+
+TEST(FarmVocabulary, AFarmKeepsWhatWasTypedAndDerivesItsPrefix) {
+    const Farm farm = FarmOf("1234567890", "1234567", 2027, TagScheme::HerdAndFive);
+    EXPECT_EQ(farm.prodNr, "1234567890");
+    EXPECT_EQ(farm.dyhold, "1234567");
+    EXPECT_EQ(farm.thisYear, 2027);
+    EXPECT_EQ(farm.tagScheme, TagScheme::HerdAndFive);
+    EXPECT_FALSE(farm.prodNr8.empty());
+}
+
+} // namespace
+} // namespace flokk
