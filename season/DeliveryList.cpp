@@ -319,11 +319,8 @@ std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& regi
                 return;
             const AnimalPlacement placement = PlaceAnimal(send, ports, sheep);
             if (placement.sent)
-                lambs.push_back({sheep.Nummer(),
-                                 placement.tag,
-                                 sheep.Kjon() == 'T' ? LambSex::Ewe : LambSex::Ram,
-                                 {},
-                                 sheep.Liv() == 'J'});
+                lambs.push_back(
+                    {sheep.Nummer(), placement.tag, sheep.listedSex(), {}, sheep.Liv() == 'J'});
         });
     // The lambs by their tags, the first of a tag given twice first: a few bytes a lamb.
     std::vector<std::uint32_t> byTag(lambs.size());
@@ -455,7 +452,7 @@ std::vector<std::string> DeliveryCells(const DeliveryLamb& lamb, const ForecastC
     };
     // The register's letters for the sexes.
     return {Win1252ToUtf8(lamb.tag),
-            lamb.sex == LambSex::Ewe ? "T" : "V",
+            std::string(1, SexLetter(lamb.sex)),
             outlook.last ? DayText(outlook.last->day) : "",
             outlook.last ? NumberText(outlook.last->kilograms, 1) : "",
             outlook.gain ? NumberText(outlook.gain->gramsPerDay, 0) : "",

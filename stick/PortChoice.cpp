@@ -61,7 +61,7 @@ bool MeetsPortChoice(std::optional<PortChoice> choice, const TsauO& sheep, const
         return false;
     const bool lamb = IsLamb(sheep.Sau.FodAr, thisYear);
     const bool kept = sheep.Liv() == 'J';
-    const bool ewe = !lamb && sheep.Sau.Kjonn == 2;
+    const bool ewe = !lamb && sheep.sex() == Sex::Ewe;
     const auto delivery = [&](DeliveryStanding wanted) {
         return Find(decisions.delivery, tag) == wanted;
     };
@@ -72,9 +72,9 @@ bool MeetsPortChoice(std::optional<PortChoice> choice, const TsauO& sheep, const
     case PortChoice::Rest:
         return true;
     case PortChoice::EweLambsKept:
-        return lamb && sheep.Sau.Kjonn == 2 && kept;
+        return lamb && sheep.sex() == Sex::Ewe && kept;
     case PortChoice::RamLambsKept:
-        return lamb && sheep.Sau.Kjonn == 1 && kept;
+        return lamb && sheep.sex() == Sex::Ram && kept;
     case PortChoice::LambsKept:
         return lamb && kept;
     case PortChoice::Adults:

@@ -1,6 +1,7 @@
 #include "farm/Farm.h"
 #include "farm/JobKind.h"
 #include "farm/PortChoice.h"
+#include "farm/Sex.h"
 #include "farm/SortingMode.h"
 #include "farm/TagScheme.h"
 
@@ -53,6 +54,24 @@ TEST(FarmVocabulary, AFarmKeepsWhatWasTypedAndDerivesItsPrefix) {
     EXPECT_EQ(farm.thisYear, 2027);
     EXPECT_EQ(farm.tagScheme, TagScheme::HerdAndFive);
     EXPECT_FALSE(farm.prodNr8.empty());
+}
+
+TEST(FarmVocabulary, ASexByTheRegistersCodeAndByItsLetter) {
+    const struct {
+        Sex sex;
+        int code;
+        char letter;
+    } sexes[] = {{Sex::Ewe, 2, 'T'}, {Sex::Ram, 1, 'V'}};
+    for (const auto& c : sexes) {
+        EXPECT_EQ(SexFromCode(c.code), c.sex) << c.code;
+        EXPECT_EQ(SexCode(c.sex), c.code);
+        EXPECT_EQ(SexLetter(c.sex), c.letter);
+        EXPECT_EQ(SexFromLetter(c.letter), c.sex) << c.letter;
+    }
+    for (const int code : {0, 3, -1})
+        EXPECT_FALSE(SexFromCode(code)) << code;
+    for (const char letter : {'t', 'v', 'S', ' '})
+        EXPECT_FALSE(SexFromLetter(letter)) << letter;
 }
 
 } // namespace
