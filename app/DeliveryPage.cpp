@@ -23,7 +23,7 @@
 
 namespace {
 
-const QDate DayZero(1899, 12, 30);
+const QDate DayZero(flokk::EpochYear, flokk::EpochMonth, flokk::EpochDay);
 
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);

@@ -31,6 +31,7 @@
 #include "common/TextCodec.h"
 #include "common/WebAddress.h"
 #include "common/WrittenForm.h"
+#include "farm/DayNumber.h"
 #include "register/FlockImport.h"
 #include "register/RegisterRestore.h"
 #include "results/FinishFetch.h"
@@ -650,8 +651,7 @@ flokk::ForecastChoices TFormORV::forecastChoices() const {
     choices.targets.ram = kilograms(Config::Key::MalVaerlam, choices.targets.ram);
     if (settings.readStoredInt(Config::Key::HostveidEtterbeite) == 1)
         choices.weighedFrom = flokk::WeighedFrom::AftermathGrazing;
-    const flokk::CalendarDateTime today = m_services.now();
-    choices.day = static_cast<std::int64_t>(flokk::DateToValue(today.year, today.month, today.day));
+    choices.day = flokk::DayOf(m_services.now());
     return choices;
 }
 

@@ -12,6 +12,7 @@
 #include "common/TableCell.h"
 #include "common/TextCodec.h"
 #include "common/Translate.h"
+#include "farm/DayNumber.h"
 #include "farm/JobKind.h"
 #include "register/FlockImport.h"
 #include "register/RegisterRestore.h"
@@ -449,7 +450,7 @@ int PreviewSend(const SendRequest& request, DateValue now, std::ostream& out, st
         out << "\n" << PortAnimalsTable(*preview);
     if (request.sortingMode == SortingMode::ByWeight && IsWeighing(request.jobKind)) {
         ForecastChoices today;
-        today.day = static_cast<std::int64_t>(std::floor(now));
+        today.day = DayOf(now);
         out << WeightsTodayText(WeightsForSortingToday(request, preview->tags, today),
                                 request.lowLimit, request.highLimit)
             << "\n";
@@ -457,7 +458,7 @@ int PreviewSend(const SendRequest& request, DateValue now, std::ostream& out, st
     return 0;
 }
 
-ForecastChoices DeliveryChoicesOf(const Options& options, std::int64_t day,
+ForecastChoices DeliveryChoicesOf(const Options& options, DayNumber day,
                                   const std::string& noTargets);
 
 int Send(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
@@ -476,7 +477,7 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
     request.dataFolder = context.data;
     if (NeedsSeasonDecisions(request)) {
         ForecastChoices today;
-        today.day = static_cast<std::int64_t>(std::floor(context.now));
+        today.day = DayOf(context.now);
         if (NeedsDeliveryList(request))
             today = DeliveryChoicesOf(options, today.day,
                                       Tr("Cli", "Valgene etter leveringslista trenger --target, "
@@ -666,7 +667,7 @@ Value OneOf(const Options& options, const std::string& option,
 }
 
 // The delivery choices of forecast's options for a day; noTargets: what a missing target is told.
-ForecastChoices DeliveryChoicesOf(const Options& options, std::int64_t day,
+ForecastChoices DeliveryChoicesOf(const Options& options, DayNumber day,
                                   const std::string& noTargets) {
     ForecastChoices choices;
     choices.day = day;
@@ -703,7 +704,7 @@ ForecastChoices ForecastChoicesOf(const Options& options) {
     if (!date)
         throw UsageError(Tr("Cli", "forecast trenger --date ÅÅÅÅ-MM-DD."));
     return DeliveryChoicesOf(
-        options, static_cast<std::int64_t>(DateTimeToValue(*date)),
+        options, DayOf(*date),
         Tr("Cli", "forecast trenger --target, eller --target-ewe og --target-ram."));
 }
 

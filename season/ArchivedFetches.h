@@ -2,6 +2,7 @@
 
 #include "results/TagBirthYears.h"
 
+#include "farm/DayNumber.h"
 #include "farm/JobKind.h"
 
 #include "common/Translate.h"
@@ -22,8 +23,8 @@ struct ArchivedFetch {
     std::string name; // of its folder in the archive (UTF-8)
     JobKind jobKind = JobKind::SpringWeighing;
     int year = 0;
-    std::int64_t day = 0; // of the fetch, days since 30.12.1899
-    std::string date;     // "2026-05-20"
+    DayNumber day = 0; // of the fetch
+    std::string date;  // "2026-05-20"
 };
 
 // Every fetch in the archive, in the order they were made, up to the year given, if any; a folder

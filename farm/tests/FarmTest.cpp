@@ -1,4 +1,5 @@
 #include "farm/Farm.h"
+#include "farm/DayNumber.h"
 #include "farm/JobKind.h"
 #include "farm/PortChoice.h"
 #include "farm/Sex.h"
@@ -72,6 +73,17 @@ TEST(FarmVocabulary, ASexByTheRegistersCodeAndByItsLetter) {
         EXPECT_FALSE(SexFromCode(code)) << code;
     for (const char letter : {'t', 'v', 'S', ' '})
         EXPECT_FALSE(SexFromLetter(letter)) << letter;
+}
+
+TEST(FarmVocabulary, TheDayOfAMomentIsTheDayItFallsOn) {
+    EXPECT_EQ(DayOf(CalendarDateTime{}), 0);
+    const DayNumber may20 = DayOf(CalendarDateTime{2026, 5, 20});
+    EXPECT_EQ(may20, static_cast<DayNumber>(DateToValue(2026, 5, 20)));
+    EXPECT_EQ(DayOf(CalendarDateTime{2026, 5, 20, 23, 59, 59, 999}), may20);
+    EXPECT_EQ(DayOf(CalendarDateTime{2026, 5, 21}), may20 + 1);
+    EXPECT_EQ(DayOf(DateToValue(2026, 5, 20) + 0.75), may20);
+    // Before the epoch the time of day still belongs to its own day, not to the next one.
+    EXPECT_EQ(DayOf(-0.25), -1);
 }
 
 } // namespace
