@@ -32,6 +32,7 @@
 #include "common/WebAddress.h"
 #include "common/WrittenForm.h"
 #include "farm/DayNumber.h"
+#include "farm/NumberedValue.h"
 #include "register/FlockImport.h"
 #include "register/RegisterRestore.h"
 #include "results/FinishFetch.h"
@@ -212,7 +213,7 @@ void TFormORV::FormShow() {
     }
     Mappa = settings.readTextOrDefault(Config::Key::Mappa);
     m_startForm = WrittenFormAtStart(settings);
-    ComboBoxMalform->setCurrentIndex(m_startForm == flokk::WrittenForm::Nynorsk ? 1 : 0);
+    ComboBoxMalform->setCurrentIndex(flokk::NumberOfValue(m_startForm, flokk::AllWrittenForms));
     EditProdNr->setText(fromWin1252(ProdNr));
     EditDyHo->setText(fromWin1252(Dyhold));
     EditProdNrExit();
@@ -313,9 +314,9 @@ void TFormORV::FormCloseQuery() {
     settings.writeDateTime(Config::Key::Hentet, HentetDato, m_hentetRead);
     settings.writeText(Config::Key::Mappa, Mappa);
     // Until a form is chosen (by the installer or here), the locale goes on deciding.
-    const flokk::WrittenForm chosen = ComboBoxMalform->currentIndex() == 1
-                                          ? flokk::WrittenForm::Nynorsk
-                                          : flokk::WrittenForm::Bokmal;
+    const flokk::WrittenForm chosen =
+        flokk::ValueOfNumber(ComboBoxMalform->currentIndex(), flokk::AllWrittenForms)
+            .value_or(flokk::WrittenForm::Bokmal);
     if (settings.readWrittenForm() || chosen != m_startForm)
         settings.writeWrittenForm(chosen);
     // Written, not only read, so that a farmer or an installer finds the key to change.

@@ -120,9 +120,12 @@ std::optional<std::string> UnknownPortChoice(const std::array<int, 3>& choices,
 PortList::PortList(const std::array<int, 3>& choices, const SeasonDecisions* decisions)
     : m_entries{{{choices[0], "1"}, {choices[2], "3"}, {choices[1], "2"}}},
       m_decisions(decisions ? decisions : &NoDecisions) {
-    if (choices[0] == 0)
+    const auto rest = [&choices](int port) {
+        return PortChoiceFromNumber(choices[port]) == PortChoice::Rest;
+    };
+    if (rest(0))
         std::swap(m_entries[0], m_entries[2]);
-    else if (choices[2] == 0)
+    else if (rest(2))
         std::swap(m_entries[1], m_entries[2]);
 }
 
