@@ -84,10 +84,8 @@ std::string UnreadableFetchCell() {
     return Tr("ArchivedFetches", UnreadableFetchWord);
 }
 
-TagBirthYearsByYear::TagBirthYearsByYear(fs::path registerFile, std::string dyhold,
-                                         std::string prodNr8)
-    : m_registerFile(std::move(registerFile)), m_dyhold(std::move(dyhold)),
-      m_prodNr8(std::move(prodNr8)) {}
+TagBirthYearsByYear::TagBirthYearsByYear(fs::path registerFile, const Farm& farm)
+    : m_registerFile(std::move(registerFile)), m_dyhold(farm.dyhold), m_prodNr8(farm.prodNr8) {}
 
 const TagBirthYears& TagBirthYearsByYear::of(int year) {
     auto found = m_tests.find(year);

@@ -3,6 +3,7 @@
 #include "results/TagBirthYears.h"
 
 #include "farm/DayNumber.h"
+#include "farm/Farm.h"
 #include "farm/JobKind.h"
 
 #include "common/Translate.h"
@@ -53,8 +54,7 @@ std::string UnreadableFetchCell();
 // year it was born, and a fetch's weights were corrected by the lambs of its own year.
 class TagBirthYearsByYear {
   public:
-    TagBirthYearsByYear(std::filesystem::path registerFile, std::string dyhold,
-                        std::string prodNr8);
+    TagBirthYearsByYear(std::filesystem::path registerFile, const Farm& farm);
     const TagBirthYears& of(int year);
     bool registerFound() const { return m_found; }
 

@@ -336,8 +336,7 @@ std::vector<SeasonLamb> SeasonLambsOf(const ForecastRequest& request, bool& regi
         return found != byTag.end() && lambs[*found].tag == tag ? &lambs[*found] : nullptr;
     };
 
-    TagBirthYearsByYear adults(request.dataFolder / RegisterFileName, request.farm.dyhold,
-                               request.farm.prodNr8);
+    TagBirthYearsByYear adults(request.dataFolder / RegisterFileName, request.farm);
     AcceptedRecord accepted;
     // A weighing's records mostly share one date: it is read once.
     std::string lastDate;
