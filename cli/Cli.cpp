@@ -469,10 +469,11 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
                SortingModeNumber(SortingMode::None), SortingModeNumber(SortingMode::None)));
     request.lowLimit = Utf8ToWin1252(options.value("--low", DefaultLowLimit));
     request.highLimit = Utf8ToWin1252(options.value("--high", DefaultHighLimit));
-    const int lastChoice = PortChoiceNumber(AllPortChoices.back());
-    request.portChoice = {Choice(options, "--port1", 0, lastChoice, -1),
-                          Choice(options, "--port2", 0, lastChoice, -1),
-                          Choice(options, "--port3", 0, lastChoice, -1)};
+    const auto port = [&options](const char* name) {
+        return Choice(options, name, PortChoiceNumber(AllPortChoices.front()),
+                      PortChoiceNumber(AllPortChoices.back()), NoPortChoiceNumber);
+    };
+    request.portChoice = {port("--port1"), port("--port2"), port("--port3")};
     request.farm = context.farm;
     request.dataFolder = context.data;
     if (NeedsSeasonDecisions(request)) {

@@ -48,6 +48,12 @@ constexpr int PortChoiceNumber(PortChoice choice) {
     return static_cast<int>(choice);
 }
 
+// The number of no choice: a box with no item chosen, a port the command line was given nothing
+// for.
+inline constexpr int NoPortChoiceNumber = -1;
+inline constexpr std::array<int, 3> NoPortChoices = {NoPortChoiceNumber, NoPortChoiceNumber,
+                                                     NoPortChoiceNumber};
+
 // The choices that take lambs by the delivery list on the day of the send.
 constexpr bool IsDeliveryChoice(PortChoice choice) {
     return choice == PortChoice::ReadyForDelivery || choice == PortChoice::MaybeReady ||

@@ -54,7 +54,7 @@ class PortList {
     int portFor(const TsauO& sheep, const std::string& tag, int thisYear) const;
 
     struct TVelgOb {
-        int Boks;          // the item chosen in the port's box, -1 for none
+        int Boks;          // the item chosen in the port's box, or NoPortChoiceNumber
         std::string Tekst; // the port number, "1", "2" or "3"
     };
     const std::array<TVelgOb, 3>& entries() const { return m_entries; }
