@@ -60,7 +60,7 @@ class TagBirthYearsByYear {
 
   private:
     std::filesystem::path m_registerFile;
-    std::string m_dyhold, m_prodNr8;
+    Farm m_farm; // its season is each year's own
     std::map<int, TagBirthYears> m_tests;
     bool m_found = false;
 };
