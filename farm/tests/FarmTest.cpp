@@ -20,6 +20,7 @@ void ExpectNumberedInOrder(const std::array<Value, Count>& all, FromNumber fromN
         const int number = static_cast<int>(i);
         EXPECT_EQ(toNumber(all[i]), number);
         EXPECT_EQ(fromNumber(number), all[i]) << number;
+        EXPECT_EQ(NumberOfValue(all[i], all), number);
     }
     EXPECT_FALSE(fromNumber(-1));
     EXPECT_FALSE(fromNumber(static_cast<int>(Count)));
@@ -30,6 +31,14 @@ TEST(FarmVocabulary, NumbersAreTheValuesPlacesInTheirLists) {
     ExpectNumberedInOrder(AllSortingModes, SortingModeFromNumber, SortingModeNumber);
     ExpectNumberedInOrder(AllPortChoices, PortChoiceFromNumber, PortChoiceNumber);
     EXPECT_EQ(AllPortChoices.back(), PortChoice::NotScanned);
+    EXPECT_FALSE(PortChoiceFromNumber(NoPortChoiceNumber));
+}
+
+TEST(FarmVocabulary, AValueNotInAShownListHasNoPlaceInIt) {
+    constexpr std::array<PortChoice, 2> shown = {PortChoice::Adults, PortChoice::Rest};
+    EXPECT_EQ(NumberOfValue(PortChoice::Rest, shown), 1);
+    EXPECT_EQ(NumberOfValue(PortChoice::TwoLambs, shown), -1);
+    EXPECT_EQ(ValueOfNumber(NumberOfValue(PortChoice::Adults, shown), shown), PortChoice::Adults);
 }
 
 TEST(FarmVocabulary, ATagSchemeIsStoredAsItsNumberAndNoneAsMinusOne) {
