@@ -4,6 +4,7 @@
 #include "ReportTableModel.h"
 #include "WeightHistogram.h"
 
+#include "farm/NumberedValue.h"
 #include "results/ReadBackReport.h"
 #include "results/ReportNumbers.h"
 #include "stick/SendJob.h"
@@ -23,7 +24,21 @@
 
 namespace {
 
-const QDate DayZero(1899, 12, 30);
+const QDate DayZero(flokk::EpochYear, flokk::EpochMonth, flokk::EpochDay);
+// The target kinds in the order of their box's items.
+constexpr std::array<flokk::TargetKind, 2> ShownTargetKinds = {flokk::TargetKind::Carcass,
+                                                               flokk::TargetKind::Live};
+
+QString TargetKindCaption(flokk::TargetKind kind) {
+    return kind == flokk::TargetKind::Carcass
+               ? QCoreApplication::translate("DeliveryPage", "slaktevekt")
+               : QCoreApplication::translate("DeliveryPage", "levende vekt");
+}
+
+flokk::TargetKind ShownTargetKind(const QComboBox* box) {
+    return flokk::ValueOfNumber(box->currentIndex(), ShownTargetKinds)
+        .value_or(flokk::TargetKind::Carcass);
+}
 
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -74,9 +89,9 @@ DeliveryPage::DeliveryPage(Source source, QWidget* parent)
 
     m_kind = new QComboBox(this);
     m_kind->setObjectName(QStringLiteral("DeliveryTargetKind"));
-    m_kind->addItems({QCoreApplication::translate("DeliveryPage", "slaktevekt"),
-                      QCoreApplication::translate("DeliveryPage", "levende vekt")});
-    m_kind->setCurrentIndex(m_choices.targets.kind == flokk::TargetKind::Carcass ? 0 : 1);
+    for (const flokk::TargetKind kind : ShownTargetKinds)
+        m_kind->addItem(TargetKindCaption(kind));
+    m_kind->setCurrentIndex(flokk::NumberOfValue(m_choices.targets.kind, ShownTargetKinds));
     choices->addWidget(label(QCoreApplication::translate("DeliveryPage", "&Mål i:"), m_kind), 1, 0);
     choices->addWidget(m_kind, 1, 1);
     m_ewe = TargetBox(QStringLiteral("DeliveryTargetEwe"), m_choices.targets.ewe, this);
@@ -162,8 +177,7 @@ DeliveryPage::DeliveryPage(Source source, QWidget* parent)
 
 // By the share of a lamb on aftermath, as the list reckons a gathered lamb on the day.
 void DeliveryPage::convertTargets() {
-    const flokk::TargetKind kind =
-        m_kind->currentIndex() == 0 ? flokk::TargetKind::Carcass : flokk::TargetKind::Live;
+    const flokk::TargetKind kind = ShownTargetKind(m_kind);
     const flokk::DeliveryTargets converted = flokk::TargetsAs(
         m_choices.targets, kind, m_choices.breed, flokk::WeighedFrom::AftermathGrazing);
     const QSignalBlocker eweBlocker(m_ewe), ramBlocker(m_ram);
@@ -173,8 +187,7 @@ void DeliveryPage::convertTargets() {
 
 void DeliveryPage::takeChoices() {
     m_choices.day = DayZero.daysTo(m_day->date());
-    m_choices.targets.kind =
-        m_kind->currentIndex() == 0 ? flokk::TargetKind::Carcass : flokk::TargetKind::Live;
+    m_choices.targets.kind = ShownTargetKind(m_kind);
     m_choices.targets.ewe = m_ewe->value();
     m_choices.targets.ram = m_ram->value();
     m_choices.afterGathering = flokk::AfterGatheringFromNumber(m_feeding->currentIndex())

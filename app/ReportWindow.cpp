@@ -3,8 +3,8 @@
 #include "ReportTableModel.h"
 #include "WeightHistogram.h"
 
+#include "farm/JobKind.h"
 #include "results/ResultRecord.h"
-#include "stick/JobKind.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

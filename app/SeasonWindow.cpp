@@ -5,8 +5,8 @@
 #include "WeightHistogram.h"
 #include "WeightOverTime.h"
 
+#include "farm/JobKind.h"
 #include "results/ReadBackReport.h"
-#include "stick/JobKind.h"
 #include "stick/SendJob.h"
 
 #include "common/TextCodec.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stick/JobKind.h"
-#include "stick/SortingMode.h"
+#include "farm/JobKind.h"
+#include "farm/SortingMode.h"
 
 #include <array>
 #include <cstddef>

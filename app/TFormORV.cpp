@@ -31,6 +31,8 @@
 #include "common/TextCodec.h"
 #include "common/WebAddress.h"
 #include "common/WrittenForm.h"
+#include "farm/DayNumber.h"
+#include "farm/NumberedValue.h"
 #include "register/FlockImport.h"
 #include "register/RegisterRestore.h"
 #include "results/FinishFetch.h"
@@ -211,7 +213,7 @@ void TFormORV::FormShow() {
     }
     Mappa = settings.readTextOrDefault(Config::Key::Mappa);
     m_startForm = WrittenFormAtStart(settings);
-    ComboBoxMalform->setCurrentIndex(m_startForm == flokk::WrittenForm::Nynorsk ? 1 : 0);
+    ComboBoxMalform->setCurrentIndex(flokk::NumberOfValue(m_startForm, flokk::AllWrittenForms));
     EditProdNr->setText(fromWin1252(ProdNr));
     EditDyHo->setText(fromWin1252(Dyhold));
     EditProdNrExit();
@@ -312,9 +314,9 @@ void TFormORV::FormCloseQuery() {
     settings.writeDateTime(Config::Key::Hentet, HentetDato, m_hentetRead);
     settings.writeText(Config::Key::Mappa, Mappa);
     // Until a form is chosen (by the installer or here), the locale goes on deciding.
-    const flokk::WrittenForm chosen = ComboBoxMalform->currentIndex() == 1
-                                          ? flokk::WrittenForm::Nynorsk
-                                          : flokk::WrittenForm::Bokmal;
+    const flokk::WrittenForm chosen =
+        flokk::ValueOfNumber(ComboBoxMalform->currentIndex(), flokk::AllWrittenForms)
+            .value_or(flokk::WrittenForm::Bokmal);
     if (settings.readWrittenForm() || chosen != m_startForm)
         settings.writeWrittenForm(chosen);
     // Written, not only read, so that a farmer or an installer finds the key to change.
@@ -652,8 +654,7 @@ flokk::ForecastChoices TFormORV::forecastChoices() const {
     choices.targets.ram = kilograms(Config::Key::MalVaerlam, choices.targets.ram);
     if (settings.readStoredInt(Config::Key::HostveidEtterbeite) == 1)
         choices.weighedFrom = flokk::WeighedFrom::AftermathGrazing;
-    const flokk::CalendarDateTime today = m_services.now();
-    choices.day = static_cast<std::int64_t>(flokk::DateToValue(today.year, today.month, today.day));
+    choices.day = flokk::DayOf(m_services.now());
     return choices;
 }
 

@@ -4,7 +4,9 @@
 #include "SortPreview.h"
 #include "TFormORV.h"
 
-#include "stick/JobKind.h"
+#include "common/WrittenForm.h"
+#include "farm/JobKind.h"
+#include "farm/SortingMode.h"
 #include "stick/PortChoice.h"
 #include "stick/SendJob.h"
 
@@ -31,6 +33,28 @@ namespace {
 // The letter of each job that Alt and the letter picks; the texts stay as the stick's messages
 // name the jobs.
 constexpr char JobMnemonics[] = {'V', 'A', 'H', 'P', 'k'};
+
+// The sorting tabs, each at its mode's number: the window reads the mode from the tab's index.
+struct SortingTab {
+    flokk::SortingMode mode;
+    const char* caption;
+};
+constexpr std::array<SortingTab, 4> SortingTabsInOrder = {{
+    {flokk::SortingMode::ByWeight, QT_TRANSLATE_NOOP("TFormORVLayout", "Sort Vek&t")},
+    {flokk::SortingMode::ByOwnChoice, QT_TRANSLATE_NOOP("TFormORVLayout", "Sort e&gendef")},
+    {flokk::SortingMode::BySex, QT_TRANSLATE_NOOP("TFormORVLayout", "So&rt kjønn")},
+    {flokk::SortingMode::None, QT_TRANSLATE_NOOP("TFormORVLayout", "Ikke sorter &Opd stav")},
+}};
+
+constexpr bool TabsStandAtTheirModesNumbers() {
+    if (SortingTabsInOrder.size() != flokk::AllSortingModes.size())
+        return false;
+    for (std::size_t i = 0; i < SortingTabsInOrder.size(); ++i)
+        if (flokk::SortingModeNumber(SortingTabsInOrder[i].mode) != static_cast<int>(i))
+            return false;
+    return true;
+}
+static_assert(TabsStandAtTheirModesNumbers(), "a sorting tab's index must be its mode's number");
 
 // The text with the first occurrence of the letter marked as its mnemonic.
 QString withMnemonic(const QString& text, QChar letter) {
@@ -273,18 +297,25 @@ void TFormORV::buildSendPage() {
     layout->addWidget(PaCoZefSort, 1);
 
     buildWeightSortPage();
-    PaCoZefSort->addTab(TabVektsort, QCoreApplication::translate("TFormORVLayout", "Sort Vek&t"));
-
     buildOwnChoicePage();
-    PaCoZefSort->addTab(TabSortEgdef,
-                        QCoreApplication::translate("TFormORVLayout", "Sort e&gendef"));
-
     buildSexSortPage();
-    PaCoZefSort->addTab(TabSortKj, QCoreApplication::translate("TFormORVLayout", "So&rt kjønn"));
-
     buildUpdatePage();
-    PaCoZefSort->addTab(TabOpdat,
-                        QCoreApplication::translate("TFormORVLayout", "Ikke sorter &Opd stav"));
+    const auto pageOf = [this](flokk::SortingMode mode) -> QWidget* {
+        switch (mode) {
+        case flokk::SortingMode::ByWeight:
+            return TabVektsort;
+        case flokk::SortingMode::ByOwnChoice:
+            return TabSortEgdef;
+        case flokk::SortingMode::BySex:
+            return TabSortKj;
+        case flokk::SortingMode::None:
+            break;
+        }
+        return TabOpdat;
+    };
+    for (const SortingTab& tab : SortingTabsInOrder)
+        PaCoZefSort->addTab(pageOf(tab.mode),
+                            QCoreApplication::translate("TFormORVLayout", tab.caption));
     PaCoZefSort->setCurrentIndex(flokk::SortingModeNumber(flokk::SortingMode::None));
     // Until a tag scheme is chosen (the window's start state).
     for (const flokk::SortingMode waiting :
@@ -449,7 +480,11 @@ void TFormORV::buildSettingsPage() {
     // next one.
     ComboBoxMalform = new QComboBox(TabStill);
     ComboBoxMalform->setObjectName(QStringLiteral("ComboBoxMalform"));
-    ComboBoxMalform->addItems({QStringLiteral("Bokmål"), QStringLiteral("Nynorsk")});
+    for (const flokk::WrittenForm form : flokk::AllWrittenForms) {
+        const std::string_view name = flokk::WrittenFormName(form);
+        ComboBoxMalform->addItem(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
     auto* formRow = new QHBoxLayout;
     formRow->addWidget(ComboBoxMalform);
     formRow->addWidget(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlotScale.h"
+#include "farm/DayNumber.h"
 
 #include <QColor>
 #include <QString>
@@ -16,7 +17,7 @@ class WeightOverTime : public QWidget {
     Q_OBJECT
   public:
     struct Point {
-        std::int64_t day; // days since 30.12.1899
+        flokk::DayNumber day;
         double kilograms;
         bool doubtful = false;
     };

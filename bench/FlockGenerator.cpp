@@ -48,7 +48,7 @@ void WriteLines(std::ostream& out, std::size_t lines, std::size_t animals, unsig
                          {BirthDate, std::to_string(1 + random() % 28) + "." +
                                          std::to_string(1 + random() % 12) + "." +
                                          std::to_string(2000 + random() % 12)},
-                         {Sex, std::to_string(1 + random() % 2)}},
+                         {FlockColumn::Sex, std::to_string(1 + random() % 2)}},
                         "\tmore\tcolumns");
             break;
         case 1:
@@ -66,8 +66,10 @@ void WriteLines(std::ostream& out, std::size_t lines, std::size_t animals, unsig
                 {{Producer, producer}, {Number, n}, {Removal, std::to_string(random() % 50 == 0)}});
             break;
         case 4:
-            line = Line(
-                "4", {{Producer, "9876543210"}, {Number, n}, {BirthDate, "1.1.2010"}, {Sex, "2"}});
+            line = Line("4", {{Producer, "9876543210"},
+                              {Number, n},
+                              {BirthDate, "1.1.2010"},
+                              {FlockColumn::Sex, "2"}});
             break;
         case 5:
             line = Line("7", {{Producer, producer}, {Number, n}}, "\tuninteresting record type");

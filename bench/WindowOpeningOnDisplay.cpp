@@ -15,8 +15,8 @@
 #include "NorwegianQt.h"
 #include "ScreenEye.h"
 
+#include "farm/Farm.h"
 #include "results/FinishFetch.h"
-#include "stick/Farm.h"
 
 #include <QApplication>
 #include <QInputEvent>

@@ -13,6 +13,8 @@
 #include "common/TableCell.h"
 #include "common/TextCodec.h"
 #include "common/Translate.h"
+#include "farm/DayNumber.h"
+#include "farm/JobKind.h"
 #include "register/FlockImport.h"
 #include "register/RegisterRestore.h"
 #include "register/Tdyra.h"
@@ -25,7 +27,6 @@
 #include "season/Season.h"
 #include "season/SeasonDecisions.h"
 #include "season/WeightsToday.h"
-#include "stick/JobKind.h"
 #include "stick/PortChoice.h"
 #include "stick/SendJob.h"
 #include "stick/SendOutcomeMessage.h"
@@ -466,7 +467,7 @@ int PreviewSend(const SendRequest& request, DateValue now, std::ostream& out, st
         out << "\n" << PortAnimalsTable(*preview);
     if (request.sortingMode == SortingMode::ByWeight && IsWeighing(request.jobKind)) {
         ForecastChoices today;
-        today.day = static_cast<std::int64_t>(std::floor(now));
+        today.day = DayOf(now);
         out << WeightsTodayText(WeightsForSortingToday(request, preview->tags, today),
                                 request.lowLimit, request.highLimit)
             << "\n";
@@ -474,7 +475,7 @@ int PreviewSend(const SendRequest& request, DateValue now, std::ostream& out, st
     return 0;
 }
 
-ForecastChoices DeliveryChoicesOf(const Options& options, std::int64_t day,
+ForecastChoices DeliveryChoicesOf(const Options& options, DayNumber day,
                                   const std::string& noTargets);
 
 int Send(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
@@ -485,15 +486,16 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
                SortingModeNumber(SortingMode::None), SortingModeNumber(SortingMode::None)));
     request.lowLimit = Utf8ToWin1252(options.value("--low", DefaultLowLimit));
     request.highLimit = Utf8ToWin1252(options.value("--high", DefaultHighLimit));
-    const int lastChoice = PortChoiceNumber(AllPortChoices.back());
-    request.portChoice = {Choice(options, "--port1", 0, lastChoice, -1),
-                          Choice(options, "--port2", 0, lastChoice, -1),
-                          Choice(options, "--port3", 0, lastChoice, -1)};
+    const auto port = [&options](const char* name) {
+        return Choice(options, name, PortChoiceNumber(AllPortChoices.front()),
+                      PortChoiceNumber(AllPortChoices.back()), NoPortChoiceNumber);
+    };
+    request.portChoice = {port("--port1"), port("--port2"), port("--port3")};
     request.farm = context.farm;
     request.dataFolder = context.data;
     if (NeedsSeasonDecisions(request)) {
         ForecastChoices today;
-        today.day = static_cast<std::int64_t>(std::floor(context.now));
+        today.day = DayOf(context.now);
         if (NeedsDeliveryList(request))
             today = DeliveryChoicesOf(options, today.day,
                                       Tr("Cli", "Valgene etter leveringslista trenger --target, "
@@ -683,7 +685,7 @@ Value OneOf(const Options& options, const std::string& option,
 }
 
 // The delivery choices of forecast's options for a day; noTargets: what a missing target is told.
-ForecastChoices DeliveryChoicesOf(const Options& options, std::int64_t day,
+ForecastChoices DeliveryChoicesOf(const Options& options, DayNumber day,
                                   const std::string& noTargets) {
     ForecastChoices choices;
     choices.day = day;
@@ -720,7 +722,7 @@ ForecastChoices ForecastChoicesOf(const Options& options) {
     if (!date)
         throw UsageError(Tr("Cli", "forecast trenger --date ÅÅÅÅ-MM-DD."));
     return DeliveryChoicesOf(
-        options, static_cast<std::int64_t>(DateTimeToValue(*date)),
+        options, DayOf(*date),
         Tr("Cli", "forecast trenger --target, eller --target-ewe og --target-ram."));
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr sys_days Epoch = sys_days{year{1899} / December / 30};
+constexpr sys_days Epoch = sys_days{year{EpochYear} / month{EpochMonth} / day{EpochDay}};
 constexpr double MillisecondsPerDay = 86'400'000.0;
 
 } // namespace

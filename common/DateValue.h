@@ -5,10 +5,15 @@ namespace flokk {
 // A date value: days since 30 December 1899, the fraction being the time of day; 0 is no date.
 using DateValue = double;
 
+// The date whose value is 0.
+inline constexpr int EpochYear = 1899;
+inline constexpr unsigned EpochMonth = 12;
+inline constexpr unsigned EpochDay = 30;
+
 struct CalendarDateTime {
-    int year = 1899;
-    unsigned month = 12;
-    unsigned day = 30;
+    int year = EpochYear;
+    unsigned month = EpochMonth;
+    unsigned day = EpochDay;
     unsigned hour = 0;
     unsigned minute = 0;
     unsigned second = 0;

@@ -16,6 +16,10 @@ std::string_view WrittenFormCode(WrittenForm form) {
     return form == WrittenForm::Nynorsk ? "nn" : "nb";
 }
 
+std::string_view WrittenFormName(WrittenForm form) {
+    return form == WrittenForm::Nynorsk ? "Nynorsk" : "Bokmål";
+}
+
 WrittenForm WrittenFormFromLocale(std::string_view locale) {
     const bool nynorsk = locale.substr(0, 2) == "nn" && (locale.size() == 2 || locale[2] == '_' ||
                                                          locale[2] == '.' || locale[2] == '@');

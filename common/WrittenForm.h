@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,12 @@ namespace flokk {
 
 // The written Norwegian the farmer reads: Bokmål, as the program has always spoken, or Nynorsk.
 enum class WrittenForm { Bokmal, Nynorsk };
+
+// The forms as the settings page offers them, in order.
+inline constexpr std::array<WrittenForm, 2> AllWrittenForms = {WrittenForm::Bokmal,
+                                                               WrittenForm::Nynorsk};
+// A form by its own name, the same in either form: "Bokmål", "Nynorsk" (UTF-8).
+std::string_view WrittenFormName(WrittenForm form);
 
 // "nb" or "nn" as stored and given on the command line; anything else is none.
 std::optional<WrittenForm> WrittenFormFromCode(std::string_view code);

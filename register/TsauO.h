@@ -1,6 +1,10 @@
 #pragma once
 
+#include "farm/Sex.h"
+
 #include "register/Tsau.h"
+
+#include <optional>
 
 #include <string>
 
@@ -13,7 +17,10 @@ class TsauO {
 
     std::string Nummer() const { return Sau.Num6(); }
     char Liv() const { return static_cast<char>(Sau.Liv); }
-    char Kjon() const { return Sau.Kjonn == 2 ? 'T' : 'V'; }
+    std::optional<Sex> sex() const { return SexFromCode(Sau.Kjonn); }
+    // The sex the lists give it: one of no known sex goes with the rams.
+    Sex listedSex() const { return sex().value_or(Sex::Ram); }
+    char Kjon() const { return SexLetter(listedSex()); }
     std::string Oind() const { return std::to_string(Sau.Oind); }
 };
 

@@ -4,7 +4,7 @@
 #include "results/TagBirthYears.h"
 #include "results/UploadFile.h"
 
-#include "stick/JobKind.h"
+#include "farm/JobKind.h"
 
 #include "common/DataFolderFiles.h"
 #include "common/InputFile.h"

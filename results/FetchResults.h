@@ -2,8 +2,8 @@
 
 #include "register/Tdyra.h"
 
-#include "stick/Farm.h"
-#include "stick/JobKind.h"
+#include "farm/Farm.h"
+#include "farm/JobKind.h"
 
 #include <cstdint>
 #include <filesystem>

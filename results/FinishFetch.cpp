@@ -4,7 +4,7 @@
 #include "results/TagBirthYears.h"
 #include "results/UploadFile.h"
 
-#include "stick/JobKind.h"
+#include "farm/JobKind.h"
 
 #include "common/Archive.h"
 #include "common/DataFolderFiles.h"
@@ -66,8 +66,7 @@ FetchReport FinishFetch(const FinishFetchRequest& request) {
     bool found = false;
     std::size_t animals = 0;
     const TagBirthYears adults =
-        RegisterTagBirthYears(request.dataFolder / RegisterFileName, request.farm.dyhold,
-                              request.farm.prodNr8, request.farm.thisYear, found, animals);
+        RegisterTagBirthYears(request.dataFolder / RegisterFileName, request.farm, found, animals);
     if (!found && IsWeighing(request.jobKind))
         report.messages.push_back(NoRegisterForWeightsMessage());
     report.animals = static_cast<int>(animals);

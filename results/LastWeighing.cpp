@@ -5,7 +5,7 @@
 #include "results/TagBirthYears.h"
 #include "results/TagTable.h"
 
-#include "stick/JobKind.h"
+#include "farm/JobKind.h"
 #include "stick/SendJob.h"
 
 #include "common/Archive.h"
@@ -66,8 +66,7 @@ std::optional<LastWeighing> LastWeighingOf(const SendRequest& request, const Tag
     bool found = false;
     std::size_t animals = 0;
     const TagBirthYears adults =
-        RegisterTagBirthYears(request.dataFolder / RegisterFileName, request.farm.dyhold,
-                              request.farm.prodNr8, request.farm.thisYear, found, animals);
+        RegisterTagBirthYears(request.dataFolder / RegisterFileName, request.farm, found, animals);
     return LastWeighingOf(request.dataFolder, tags, adults);
 }
 

@@ -7,7 +7,7 @@
 #include "results/UploadFile.h"
 #include "results/WeighingNorms.h"
 
-#include "stick/JobKind.h"
+#include "farm/JobKind.h"
 
 #include "common/Archive.h"
 #include "common/DataFolderFiles.h"
@@ -201,8 +201,7 @@ struct ArchivedContext {
 TagBirthYears AdultsOfRegister(const fs::path& dataFolder, const Farm& farm) {
     bool found = false;
     std::size_t animals = 0;
-    return RegisterTagBirthYears(dataFolder / RegisterFileName, farm.dyhold, farm.prodNr8,
-                                 farm.thisYear, found, animals);
+    return RegisterTagBirthYears(dataFolder / RegisterFileName, farm, found, animals);
 }
 
 // The tags that lead the records of a read-back; none when it cannot be read.

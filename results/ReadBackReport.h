@@ -1,11 +1,11 @@
 #pragma once
 
-#include "results/SentTags.h"
 #include "common/TagList.h"
+#include "results/SentTags.h"
 #include "results/WeightHistory.h"
 
-#include "stick/Farm.h"
-#include "stick/JobKind.h"
+#include "farm/Farm.h"
+#include "farm/JobKind.h"
 
 #include "common/Translate.h"
 

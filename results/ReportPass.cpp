@@ -8,7 +8,7 @@
 #include "results/TagTable.h"
 #include "results/WeighingNorms.h"
 
-#include "stick/JobKind.h"
+#include "farm/JobKind.h"
 
 #include "common/DateText.h"
 #include "common/DateValue.h"

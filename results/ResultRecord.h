@@ -2,7 +2,8 @@
 
 #include "common/RealText.h"
 
-#include "stick/JobKind.h"
+#include "farm/DayNumber.h"
+#include "farm/JobKind.h"
 
 #include <optional>
 #include <string>
@@ -46,9 +47,8 @@ RecordCheck CheckResultRecord(JobKind jobKind, std::string_view line, const TagB
 // A reason of CheckResultRecord's as the farmer reads it; Rapport.csv keeps the reason itself.
 std::string ShownSkipReason(std::string_view reason);
 
-// The day of a date as the stick writes it ("20/05/2026"), in days since 30.12.1899; none for a
-// text that is no date.
-std::optional<std::int64_t> StickDay(std::string_view text);
+// The day of a date as the stick writes it ("20/05/2026"); none for a text that is no date.
+std::optional<DayNumber> StickDay(std::string_view text);
 
 // The record of one line of Resultat.Txt for a job kind, or none when it fails a test.
 std::optional<AcceptedRecord> ReadResultRecord(JobKind jobKind, std::string_view line,

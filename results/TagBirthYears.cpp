@@ -155,15 +155,14 @@ std::optional<std::int32_t> TagBirthYears::BirthYear(std::string_view tag) const
     return birthYear ? std::optional<std::int32_t>(*birthYear) : std::nullopt;
 }
 
-TagBirthYears RegisterTagBirthYears(const std::filesystem::path& registerFile,
-                                    const std::string& dyhold, const std::string& prodNr8,
-                                    int thisYear, bool& found, std::size_t& animals) {
+TagBirthYears RegisterTagBirthYears(const std::filesystem::path& registerFile, const Farm& farm,
+                                    bool& found, std::size_t& animals) {
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::is_regular_file(registerFile, error)
                                      ? std::filesystem::file_size(registerFile, error)
                                      : 0;
-    TagBirthYears adults(error ? 0 : static_cast<std::size_t>(bytes / TsauRecordSize), dyhold,
-                         prodNr8, thisYear);
+    TagBirthYears adults(error ? 0 : static_cast<std::size_t>(bytes / TsauRecordSize), farm.dyhold,
+                         farm.prodNr8, farm.thisYear);
     animals = 0;
     found = ForEachRegisterAnimal(registerFile, [&](const TsauO& sheep) {
         adults.addAnimal(sheep);

@@ -2,6 +2,7 @@
 
 #include "register/Tdyra.h"
 
+#include "farm/Farm.h"
 #include "register/AgeRules.h"
 
 #include <array>
@@ -88,8 +89,8 @@ class TagBirthYears {
 
 // The birth years of a register file's animals, read as a stream: a large flock is never held
 // whole. found: whether there is a register; animals: how many it held.
-TagBirthYears RegisterTagBirthYears(const std::filesystem::path& registerFile,
-                                    const std::string& dyhold, const std::string& prodNr8,
-                                    int thisYear, bool& found, std::size_t& animals);
+// The farm's season judges the lambs.
+TagBirthYears RegisterTagBirthYears(const std::filesystem::path& registerFile, const Farm& farm,
+                                    bool& found, std::size_t& animals);
 
 } // namespace flokk

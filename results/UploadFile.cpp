@@ -1,6 +1,6 @@
 #include "results/UploadFile.h"
 
-#include "stick/JobKind.h"
+#include "farm/JobKind.h"
 
 #include "common/PathText.h"
 #include "common/TextCodec.h"

@@ -2,6 +2,8 @@
 
 #include "results/TagTable.h"
 
+#include "farm/DayNumber.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,7 +14,7 @@ namespace flokk {
 
 // A weighing of one animal that an earlier read-back gave.
 struct EarlierWeight {
-    std::int64_t day = 0; // days since 30.12.1899
+    DayNumber day = 0;
     double kilograms = 0;
 };
 

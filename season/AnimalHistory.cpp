@@ -8,8 +8,8 @@
 #include "results/ResultRecord.h"
 #include "results/WeighingNorms.h"
 
+#include "farm/JobKind.h"
 #include "register/AgeRules.h"
-#include "stick/JobKind.h"
 
 #include "common/DataFolderFiles.h"
 #include "common/DateText.h"
@@ -25,7 +25,7 @@ ForEachHistoryReading(const std::filesystem::path& dataFolder, std::string_view 
                       const Farm& farm, const std::function<void(const HistoryReading&)>& onReading,
                       std::vector<std::string>* unreadable) {
     std::optional<int> lastBirthYear;
-    TagBirthYearsByYear adults(dataFolder / RegisterFileName, farm.dyhold, farm.prodNr8);
+    TagBirthYearsByYear adults(dataFolder / RegisterFileName, farm);
     std::optional<EarlierWeight> earlier; // the last weight taken
     HistoryReading reading;
     for (const ArchivedFetch& fetch : ArchivedFetches(dataFolder)) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "stick/Farm.h"
-#include "stick/JobKind.h"
+#include "farm/Farm.h"
+#include "farm/JobKind.h"
 
 #include <cstdint>
 #include <filesystem>

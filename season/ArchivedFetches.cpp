@@ -84,19 +84,19 @@ std::string UnreadableFetchCell() {
     return Tr("ArchivedFetches", UnreadableFetchWord);
 }
 
-TagBirthYearsByYear::TagBirthYearsByYear(fs::path registerFile, std::string dyhold,
-                                         std::string prodNr8)
-    : m_registerFile(std::move(registerFile)), m_dyhold(std::move(dyhold)),
-      m_prodNr8(std::move(prodNr8)) {}
+TagBirthYearsByYear::TagBirthYearsByYear(fs::path registerFile, const Farm& farm)
+    : m_registerFile(std::move(registerFile)), m_farm(farm) {}
 
 const TagBirthYears& TagBirthYearsByYear::of(int year) {
     auto found = m_tests.find(year);
     if (found == m_tests.end()) {
         std::size_t animals = 0;
-        found = m_tests
-                    .emplace(year, RegisterTagBirthYears(m_registerFile, m_dyhold, m_prodNr8, year,
-                                                         m_found, animals))
-                    .first;
+        Farm ofTheYear = m_farm;
+        ofTheYear.thisYear = year;
+        found =
+            m_tests
+                .emplace(year, RegisterTagBirthYears(m_registerFile, ofTheYear, m_found, animals))
+                .first;
     }
     return found->second;
 }

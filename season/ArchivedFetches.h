@@ -2,7 +2,9 @@
 
 #include "results/TagBirthYears.h"
 
-#include "stick/JobKind.h"
+#include "farm/DayNumber.h"
+#include "farm/Farm.h"
+#include "farm/JobKind.h"
 
 #include "common/Translate.h"
 
@@ -22,8 +24,8 @@ struct ArchivedFetch {
     std::string name; // of its folder in the archive (UTF-8)
     JobKind jobKind = JobKind::SpringWeighing;
     int year = 0;
-    std::int64_t day = 0; // of the fetch, days since 30.12.1899
-    std::string date;     // "2026-05-20"
+    DayNumber day = 0; // of the fetch
+    std::string date;  // "2026-05-20"
 };
 
 // Every fetch in the archive, in the order they were made, up to the year given, if any; a folder
@@ -52,14 +54,13 @@ std::string UnreadableFetchCell();
 // year it was born, and a fetch's weights were corrected by the lambs of its own year.
 class TagBirthYearsByYear {
   public:
-    TagBirthYearsByYear(std::filesystem::path registerFile, std::string dyhold,
-                        std::string prodNr8);
+    TagBirthYearsByYear(std::filesystem::path registerFile, const Farm& farm);
     const TagBirthYears& of(int year);
     bool registerFound() const { return m_found; }
 
   private:
     std::filesystem::path m_registerFile;
-    std::string m_dyhold, m_prodNr8;
+    Farm m_farm; // its season is each year's own
     std::map<int, TagBirthYears> m_tests;
     bool m_found = false;
 };

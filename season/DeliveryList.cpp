@@ -415,8 +415,7 @@ bool ReadSeasonLambs(const ForecastRequest& request, std::vector<std::string>& u
                 return;
             const AnimalPlacement placement = PlaceAnimal(send, ports, sheep);
             if (placement.sent)
-                lambs.addLamb(sheep.Nummer(), placement.tag,
-                              sheep.Kjon() == 'T' ? LambSex::Ewe : LambSex::Ram,
+                lambs.addLamb(sheep.Nummer(), placement.tag, sheep.listedSex(),
                               sheep.Liv() == 'J');
         });
     // The lambs by their tags, the first of a tag given twice first: a few bytes a lamb.
@@ -435,8 +434,7 @@ bool ReadSeasonLambs(const ForecastRequest& request, std::vector<std::string>& u
         return std::nullopt;
     };
 
-    TagBirthYearsByYear adults(request.dataFolder / RegisterFileName, request.farm.dyhold,
-                               request.farm.prodNr8);
+    TagBirthYearsByYear adults(request.dataFolder / RegisterFileName, request.farm);
     AcceptedRecord accepted;
     // A weighing's records mostly share one date: it is read once.
     std::string lastDate;
@@ -560,7 +558,7 @@ std::vector<std::string> DeliveryCells(const DeliveryLamb& lamb, const ForecastC
     };
     // The register's letters for the sexes.
     return {Win1252ToUtf8(lamb.tag),
-            lamb.sex == LambSex::Ewe ? "T" : "V",
+            std::string(1, SexLetter(lamb.sex)),
             outlook.last ? DayText(outlook.last->day) : "",
             outlook.last ? NumberText(outlook.last->kilograms, 1) : "",
             outlook.gain ? NumberText(outlook.gain->gramsPerDay, 0) : "",

@@ -3,7 +3,7 @@
 #include "season/Forecast.h"
 #include "season/SeasonFlock.h"
 
-#include "stick/Farm.h"
+#include "farm/Farm.h"
 
 #include <array>
 #include <filesystem>

@@ -3,7 +3,8 @@
 #include "season/PriceTable.h"
 #include "season/SlaughterNorms.h"
 
-#include "stick/JobKind.h"
+#include "farm/DayNumber.h"
+#include "farm/JobKind.h"
 
 #include <array>
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace flokk {
 
 // One weighing of a lamb this season, as the archive's upload checks took it.
 struct LambWeighing {
-    std::int64_t day = 0; // days since 30.12.1899
+    DayNumber day = 0;
     double kilograms = 0;
     JobKind jobKind = JobKind::OtherWeighings;
 };

@@ -6,8 +6,8 @@
 #include "results/ResultRecord.h"
 #include "results/TagBirthYears.h"
 
+#include "farm/JobKind.h"
 #include "register/Tdyra.h"
-#include "stick/JobKind.h"
 #include "stick/PortChoice.h"
 #include "stick/SendJob.h"
 
@@ -171,8 +171,7 @@ SeasonOverview SeasonOf(const SeasonRequest& request,
     SeasonOverview season;
     const int year = request.farm.thisYear;
     season.year = year;
-    TagBirthYearsByYear adults(request.dataFolder / RegisterFileName, request.farm.dyhold,
-                               request.farm.prodNr8);
+    TagBirthYearsByYear adults(request.dataFolder / RegisterFileName, request.farm);
     // The later years' fetches are nothing to the season.
     const std::vector<ArchivedFetch> fetches = ArchivedFetches(request.dataFolder, year);
     WeightHistory history; // holds each animal a weighing of the year read

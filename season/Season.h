@@ -2,7 +2,7 @@
 
 #include "results/ReadBackReport.h"
 
-#include "stick/Farm.h"
+#include "farm/Farm.h"
 
 #include <cstdint>
 #include <filesystem>

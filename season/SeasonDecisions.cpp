@@ -81,8 +81,7 @@ void DecideLitter(const SendRequest& send, std::int64_t day, SeasonDecisions& de
     // A scanning spread over days (an ewe missed the first day) is one: each ewe's last reading
     // counts.
     std::unordered_map<std::string, LitterStanding> litter;
-    TagBirthYearsByYear adults(send.dataFolder / RegisterFileName, send.farm.dyhold,
-                               send.farm.prodNr8);
+    TagBirthYearsByYear adults(send.dataFolder / RegisterFileName, send.farm);
     AcceptedRecord accepted;
     for (const ArchivedFetch& fetch : scannings) {
         const TagBirthYears& test = adults.of(fetch.year);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "stick/NumberedValue.h"
+#include "farm/NumberedValue.h"
+#include "farm/Sex.h"
 
 #include "common/Translate.h"
 
@@ -25,7 +26,7 @@ namespace flokk {
 // - Gut fill alone moves a weighing by about 2 kg.
 
 enum class Breed { KvitSau, Spael };
-enum class LambSex { Ewe, Ram };
+using LambSex = Sex;
 // Where the lamb came from when it was weighed: the gut and the fat differ.
 enum class WeighedFrom { Gathering, AftermathGrazing };
 // How the farmer feeds the lambs after the autumn weighing.

@@ -61,7 +61,7 @@ bool MeetsPortChoice(std::optional<PortChoice> choice, const TsauO& sheep, const
         return false;
     const bool lamb = IsLamb(sheep.Sau.FodAr, thisYear);
     const bool kept = sheep.Liv() == 'J';
-    const bool ewe = !lamb && sheep.Sau.Kjonn == 2;
+    const bool ewe = !lamb && sheep.sex() == Sex::Ewe;
     const auto delivery = [&](DeliveryStanding wanted) {
         return Find(decisions.delivery, tag) == wanted;
     };
@@ -72,9 +72,9 @@ bool MeetsPortChoice(std::optional<PortChoice> choice, const TsauO& sheep, const
     case PortChoice::Rest:
         return true;
     case PortChoice::EweLambsKept:
-        return lamb && sheep.Sau.Kjonn == 2 && kept;
+        return lamb && sheep.sex() == Sex::Ewe && kept;
     case PortChoice::RamLambsKept:
-        return lamb && sheep.Sau.Kjonn == 1 && kept;
+        return lamb && sheep.sex() == Sex::Ram && kept;
     case PortChoice::LambsKept:
         return lamb && kept;
     case PortChoice::Adults:
@@ -120,9 +120,12 @@ std::optional<std::string> UnknownPortChoice(const std::array<int, 3>& choices,
 PortList::PortList(const std::array<int, 3>& choices, const SeasonDecisions* decisions)
     : m_entries{{{choices[0], "1"}, {choices[2], "3"}, {choices[1], "2"}}},
       m_decisions(decisions ? decisions : &NoDecisions) {
-    if (choices[0] == 0)
+    const auto rest = [&choices](int port) {
+        return PortChoiceFromNumber(choices[port]) == PortChoice::Rest;
+    };
+    if (rest(0))
         std::swap(m_entries[0], m_entries[2]);
-    else if (choices[2] == 0)
+    else if (rest(2))
         std::swap(m_entries[1], m_entries[2]);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "register/TsauO.h"
+#include "farm/PortChoice.h"
 
-#include "stick/NumberedValue.h"
+#include "register/TsauO.h"
 
 #include <array>
 #include <optional>
@@ -10,59 +10,6 @@
 #include <unordered_map>
 
 namespace flokk {
-
-// What a crate port takes, by the item chosen in its box. The values are the boxes' items, in
-// order, and the command line's --port numbers: the first five are the register's own, the rest
-// the season's decisions (the delivery list, the scanning).
-enum class PortChoice : int {
-    Rest = 0,
-    EweLambsKept = 1,
-    RamLambsKept = 2,
-    LambsKept = 3,
-    Adults = 4,
-    ReadyForDelivery = 5,
-    MaybeReady = 6,
-    NotReadyForDelivery = 7,
-    EmptyOrOneLamb = 8,
-    TwoLambs = 9,
-    ThreeOrMoreLambs = 10,
-    NotScanned = 11,
-};
-
-inline constexpr std::array<PortChoice, 12> AllPortChoices = {PortChoice::Rest,
-                                                              PortChoice::EweLambsKept,
-                                                              PortChoice::RamLambsKept,
-                                                              PortChoice::LambsKept,
-                                                              PortChoice::Adults,
-                                                              PortChoice::ReadyForDelivery,
-                                                              PortChoice::MaybeReady,
-                                                              PortChoice::NotReadyForDelivery,
-                                                              PortChoice::EmptyOrOneLamb,
-                                                              PortChoice::TwoLambs,
-                                                              PortChoice::ThreeOrMoreLambs,
-                                                              PortChoice::NotScanned};
-
-// The one way a number (a box's item, an argument) becomes a port choice; -1 and anything
-// outside the list is none.
-constexpr std::optional<PortChoice> PortChoiceFromNumber(int number) {
-    return ValueOfNumber(number, AllPortChoices);
-}
-
-constexpr int PortChoiceNumber(PortChoice choice) {
-    return static_cast<int>(choice);
-}
-
-// The choices that take lambs by the delivery list on the day of the send.
-constexpr bool IsDeliveryChoice(PortChoice choice) {
-    return choice == PortChoice::ReadyForDelivery || choice == PortChoice::MaybeReady ||
-           choice == PortChoice::NotReadyForDelivery;
-}
-
-// The choices that take ewes by their litter size at the scanning.
-constexpr bool IsLitterChoice(PortChoice choice) {
-    return choice == PortChoice::EmptyOrOneLamb || choice == PortChoice::TwoLambs ||
-           choice == PortChoice::ThreeOrMoreLambs || choice == PortChoice::NotScanned;
-}
 
 // The items of a crate port's box, in order: what each takes is MeetsPortChoice's (UTF-8).
 std::array<std::string, AllPortChoices.size()> PortChoiceCaptions();
@@ -107,7 +54,7 @@ class PortList {
     int portFor(const TsauO& sheep, const std::string& tag, int thisYear) const;
 
     struct TVelgOb {
-        int Boks;          // the item chosen in the port's box, -1 for none
+        int Boks;          // the item chosen in the port's box, or NoPortChoiceNumber
         std::string Tekst; // the port number, "1", "2" or "3"
     };
     const std::array<TVelgOb, 3>& entries() const { return m_entries; }

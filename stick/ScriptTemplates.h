@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stick/JobKind.h"
+#include "farm/JobKind.h"
 
 #include <string>
 #include <vector>

@@ -4,11 +4,12 @@
 
 #include "register/Tdyra.h"
 
-#include "stick/Farm.h"
-#include "stick/JobKind.h"
+#include "farm/Farm.h"
+#include "farm/JobKind.h"
+#include "farm/Sex.h"
+#include "farm/SortingMode.h"
+#include "farm/TagScheme.h"
 #include "stick/PortChoice.h"
-#include "stick/SortingMode.h"
-#include "stick/TagScheme.h"
 
 #include "common/RunProgram.h"
 
@@ -30,7 +31,7 @@ struct SendRequest {
     SortingMode sortingMode = SortingMode::None;
     std::string lowLimit = DefaultLowLimit; // as typed, Windows-1252
     std::string highLimit = DefaultHighLimit;
-    std::array<int, 3> portChoice{-1, -1, -1}; // Port1..Port3: a PortChoice's number, -1 none
+    std::array<int, 3> portChoice = NoPortChoices; // Port1..Port3: a PortChoice's number
     // What the season decided for the choices that need it (made in the season's library, see
     // SeasonDecisionsFor); a choice it could not decide stops the send.
     SeasonDecisions decisions;
@@ -65,18 +66,18 @@ bool TransferUtilityIsThere(const std::filesystem::path& dataFolder);
 
 // Where an animal of the register goes with a weighing job: its line of Dyr.txt, or none.
 struct AnimalPlacement {
-    bool sent = false; // false: born before 2008 with no tag scheme the stick can read
-    std::string tag;   // Windows-1252
-    char sex = 'V';    // Kjon
-    int port = 0;      // the PORT field: by own choice per port, else 0
+    bool sent = false;              // false: born before 2008 with no tag scheme the stick can read
+    std::string tag;                // Windows-1252
+    char sex = SexLetter(Sex::Ram); // Kjon
+    int port = 0;                   // the PORT field: by own choice per port, else 0
 };
 // The one rule for Dyr.txt and for the preview of a send.
 AnimalPlacement PlaceAnimal(const SendRequest& request, const PortList& ports, const TsauO& sheep);
 
 // Sorting by sex: the crate sends the sex of the first global value to port 1, of the second to
 // port 2.
-constexpr char SexToPort1 = 'V';
-constexpr char SexToPort2 = 'T';
+constexpr char SexToPort1 = SexLetter(Sex::Ram);
+constexpr char SexToPort2 = SexLetter(Sex::Ewe);
 int CratePortBySex(char sex);
 
 // Writes Prog.Txt and, for weighings, Dyr.txt in the data folder, deletes errors.dat, and gives

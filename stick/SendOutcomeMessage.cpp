@@ -2,7 +2,7 @@
 
 #include "stick/TransferNames.h"
 
-#include "stick/JobKind.h"
+#include "farm/JobKind.h"
 
 #include "common/DataFolderFiles.h"
 #include "common/TextCodec.h"

@@ -1,6 +1,6 @@
 #include "stick/SortingPreview.h"
 
-#include "stick/JobKind.h"
+#include "farm/JobKind.h"
 #include "stick/JobValues.h"
 #include "stick/PortChoice.h"
 

@@ -8,7 +8,7 @@
 #include "results/TagBirthYears.h"
 #include "results/WeightHistory.h"
 
-#include "stick/JobKind.h"
+#include "farm/JobKind.h"
 
 #include "common/TextFile.h"
 

@@ -3,13 +3,13 @@
 // fetched; and every number the README states about it, held against what the run gives.
 #include "cli/Cli.h"
 
+#include "farm/JobKind.h"
+#include "farm/SortingMode.h"
+#include "farm/TagScheme.h"
 #include "register/AgeRules.h"
 #include "register/Tdyra.h"
 #include "results/WeighingNorms.h"
 #include "season/SlaughterNorms.h"
-#include "stick/JobKind.h"
-#include "stick/SortingMode.h"
-#include "stick/TagScheme.h"
 
 #include "common/DateValue.h"
 #include "common/IntText.h"

@@ -3,6 +3,7 @@
 #include "register/FlockLine.h"
 #include "register/RegisterRestore.h"
 #include "register/Tdyra.h"
+#include "register/TsauO.h"
 
 #include "common/Archive.h"
 #include "common/DateText.h"
@@ -1006,4 +1007,19 @@ TEST(RegisterTexts, AreMadeInTheInstalledFormWithTheirValuesInItsPlaces) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.made, c.expected) << c.what;
+}
+
+TEST(TsauO, TheSexByTheRegistersCodeAndTheLettersTheListsWrite) {
+    const struct {
+        int code;
+        std::optional<Sex> sex;
+        char letter;
+    } cases[] = {
+        {2, Sex::Ewe, 'T'}, {1, Sex::Ram, 'V'}, {0, std::nullopt, 'V'}, {3, std::nullopt, 'V'}};
+    for (const auto& c : cases) {
+        TsauO sheep;
+        sheep.Sau.Kjonn = c.code;
+        EXPECT_EQ(sheep.sex(), c.sex) << c.code;
+        EXPECT_EQ(sheep.Kjon(), c.letter) << c.code;
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stick/Farm.h"
+#include "farm/Farm.h"
 
 #include <QByteArray>
 #include <QString>

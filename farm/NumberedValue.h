@@ -15,4 +15,13 @@ constexpr std::optional<Value> ValueOfNumber(int number, const std::array<Value,
     return all[static_cast<std::size_t>(number)];
 }
 
+// A value's place in `all`, the number it is shown and given as; -1 for one not listed.
+template <typename Value, std::size_t Count>
+constexpr int NumberOfValue(Value value, const std::array<Value, Count>& all) {
+    for (std::size_t i = 0; i < Count; ++i)
+        if (all[i] == value)
+            return static_cast<int>(i);
+    return -1;
+}
+
 } // namespace flokk

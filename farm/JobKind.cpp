@@ -1,4 +1,4 @@
-#include "stick/JobKind.h"
+#include "farm/JobKind.h"
 
 #include "common/Archive.h"
 #include "common/Translate.h"

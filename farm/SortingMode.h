@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stick/NumberedValue.h"
+#include "farm/NumberedValue.h"
 
 #include <array>
 #include <optional>

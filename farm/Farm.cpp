@@ -1,4 +1,4 @@
-#include "stick/Farm.h"
+#include "farm/Farm.h"
 
 #include "common/FarmNumbers.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stick/TagScheme.h"
+#include "farm/TagScheme.h"
 
 #include <optional>
 #include <string>
