@@ -43,6 +43,9 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
 
     m_tables = new QTabWidget(this);
     m_tables->setObjectName(QStringLiteral("SeasonTables"));
+    // Every tab whole and in sight: the window's least width is the tab bar's.
+    m_tables->setUsesScrollButtons(false);
+    m_tables->setElideMode(Qt::ElideNone);
     std::vector<flokk::ReportRow> fetches;
     for (const flokk::SeasonFetch& fetch : season.fetches)
         fetches.push_back(flokk::RowOfCells(flokk::SeasonCells(fetch)));
