@@ -15,6 +15,8 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -43,6 +45,9 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
 
     m_tables = new QTabWidget(this);
     m_tables->setObjectName(QStringLiteral("SeasonTables"));
+    // Every tab whole and in sight: the window's least width is the tab bar's.
+    m_tables->setUsesScrollButtons(false);
+    m_tables->setElideMode(Qt::ElideNone);
     std::vector<flokk::ReportRow> fetches;
     for (const flokk::SeasonFetch& fetch : season.fetches)
         fetches.push_back(flokk::RowOfCells(flokk::SeasonCells(fetch)));
@@ -98,21 +103,9 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
             m_pay->reckon(m_delivery->list(), m_delivery->choices());
         });
     }
-    // The least size is the page in front's, not the largest page's: the delivery's choices
-    // and plot with the season's plot above would not fit a laptop's screen.
-    const auto leastOfThePageInFront = [this] {
-        for (int index = 0; index < m_tables->count(); ++index) {
-            const auto policy =
-                index == m_tables->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
-            m_tables->widget(index)->setSizePolicy(policy, policy);
-        }
-        // At once, so that the page coming forward is never laid out in the other's least.
-        if (QLayout* whole = this->layout())
-            whole->activate();
-        fitLeastHeight();
-    };
-    leastOfThePageInFront();
-    connect(m_tables, &QTabWidget::currentChanged, this, leastOfThePageInFront);
+    takeTheLeastOfThePageInFront();
+    connect(m_tables, &QTabWidget::currentChanged, this,
+            &SeasonWindow::takeTheLeastOfThePageInFront);
     layout->addWidget(m_tables, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -155,6 +148,60 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
     });
     layout->addWidget(buttons);
     ResizeToShowTheTables(this, QSize(960, 600));
+}
+
+// As tall as the tallest page from the start: a window that grows when a tab is picked is laid
+// out in its old height until the window manager has framed the new one. Measured as it is
+// shown, once its pages can be laid out, and before it is on the screen.
+void SeasonWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_measured)
+        return;
+    m_measured = true;
+    int height = std::max(this->height(), tallestPageLeastHeight());
+    if (const QScreen* screen = this->screen())
+        height = std::min(height, screen->availableGeometry().height() - 40); // its frame
+    resize(width(), height);
+}
+
+// The least size is the page in front's, not the largest page's: the delivery's choices and plot
+// with the season's plot above would not fit a laptop's screen.
+void SeasonWindow::takeTheLeastOfThePageInFront() {
+    for (int index = 0; index < m_tables->count(); ++index) {
+        const auto policy =
+            index == m_tables->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        m_tables->widget(index)->setSizePolicy(policy, policy);
+    }
+    // At once, so that the page coming forward is never laid out in the other's least.
+    if (QLayout* whole = layout())
+        whole->activate();
+    fitLeastHeight();
+}
+
+// Each page brought forward in turn at the window's width, without what a pick of the page
+// reckons, and the one in front again.
+int SeasonWindow::tallestPageLeastHeight() {
+    const QSignalBlocker blocker(m_tables);
+    const int inFront = m_tables->currentIndex();
+    int tallest = 0;
+    for (int index = 0; index < m_tables->count(); ++index) {
+        m_tables->setCurrentIndex(index);
+        m_plot->setVisible(m_tables->currentWidget() != m_delivery &&
+                           m_tables->currentWidget() != m_pay);
+        takeTheLeastOfThePageInFront();
+        // The page's wrapped texts at the window's width, not at the size it was last shown in.
+        QWidget* page = m_tables->currentWidget();
+        for (QWidget* laidOut : {page->parentWidget(), page})
+            if (QLayout* own = laidOut->layout())
+                own->activate();
+        fitLeastHeight();
+        tallest = std::max(tallest, minimumHeight());
+    }
+    m_tables->setCurrentIndex(inFront);
+    m_plot->setVisible(m_tables->currentWidget() != m_delivery &&
+                       m_tables->currentWidget() != m_pay);
+    takeTheLeastOfThePageInFront();
+    return tallest;
 }
 
 void SeasonWindow::resizeEvent(QResizeEvent* event) {

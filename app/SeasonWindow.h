@@ -25,12 +25,16 @@ class SeasonWindow : public QDialog {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void fitLeastHeight();
+    void takeTheLeastOfThePageInFront();
+    int tallestPageLeastHeight();
 
     ArchiveWindowContext m_context;
     int m_year = 0;
+    bool m_measured = false; // its pages' least heights, at the first show
     QTabWidget* m_tables = nullptr;
     ReportTableModel* m_fetches = nullptr;
     ReportTableModel* m_notSeen = nullptr;

@@ -97,7 +97,11 @@ class TestFormTransfer : public FormFixture {
         const QFontMetrics metrics(font);
         QString joined = path;
         joined.replace(u'/', QStringLiteral("/\u2060"));
-        QCOMPARE(metrics.horizontalAdvance(joined), metrics.horizontalAdvance(path));
+        // No wider: the Windows build's font loses a kerning pair at a joiner, a pixel narrower.
+        QVERIFY2(metrics.horizontalAdvance(joined) <= metrics.horizontalAdvance(path),
+                 qPrintable(QStringLiteral("%1 wider than %2")
+                                .arg(metrics.horizontalAdvance(joined))
+                                .arg(metrics.horizontalAdvance(path))));
     }
 
     // Two programs that end before the first check: each end is told once, in order, the second

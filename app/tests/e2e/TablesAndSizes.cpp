@@ -98,12 +98,17 @@ QStringList CutInTable(QTableView* table) {
             cut << QStringLiteral("heading %1 taller than its header").arg(heading);
         if (kind != ColumnNeed::Kind::FreeText || width >= view->sizeHintForColumn(column))
             continue;
-        // The first row on screen whose text is cut: its tooltip is the whole text.
-        for (int row = 0; row < std::min(model->rowCount(), 30); ++row) {
+        // The first row whose text is cut, scrolled to: its tooltip is the whole text. The style
+        // paints a cell's text inside a margin on either side of the cell (less its grid line).
+        const int textMargins =
+            2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        for (int row = 0; row < std::min(model->rowCount(), 250); ++row) {
             const QModelIndex index = model->index(row, column);
             const QString text = index.data().toString();
-            if (table->fontMetrics().horizontalAdvance(text) + 12 <= width)
+            if (table->fontMetrics().horizontalAdvance(text) + textMargins <=
+                table->visualRect(index).width())
                 continue;
+            table->scrollTo(index);
             const QRect cell = table->visualRect(index);
             if (!table->viewport()->rect().contains(cell.center()))
                 break;
@@ -113,6 +118,7 @@ QStringList CutInTable(QTableView* table) {
             if (QToolTip::text() != text)
                 cut << QStringLiteral("%1 cut without its tooltip: %2").arg(heading, text);
             QToolTip::hideText();
+            table->scrollToTop();
             break;
         }
     }
