@@ -65,12 +65,13 @@ std::string PortAnimalsText(const SortingPreview& preview, std::size_t shown) {
     std::string text;
     // The ports first, the animals no port takes last.
     for (const std::size_t port : {1, 2, 3, 0}) {
-        const std::vector<std::string>& tags = preview.tagsByPort[port];
+        const TagList& tags = preview.tagsByPort[port];
         if (port == 0 && tags.empty())
             continue;
         std::string listed;
-        for (std::size_t i = 0; i < tags.size() && i < shown; ++i)
-            listed += (i ? ", " : "") + Win1252ToUtf8(tags[i]);
+        std::size_t i = 0;
+        for (auto tag = tags.begin(); tag != tags.end() && i < shown; ++tag, ++i)
+            listed += (i ? ", " : "") + Win1252ToUtf8(*tag);
         if (tags.size() > shown)
             listed += " " + Fill(Tr("SortingPreview", "og %1 til"), tags.size() - shown);
         const std::string head = port == 0
@@ -90,7 +91,7 @@ std::string PortAnimalsTable(const SortingPreview& preview) {
     if (preview.sortingMode != SortingMode::ByOwnChoice || !IsWeighing(preview.jobKind))
         return text;
     for (const std::size_t port : {1, 2, 3, 0})
-        for (const std::string& tag : preview.tagsByPort[port])
+        for (const std::string_view tag : preview.tagsByPort[port])
             text += std::to_string(port) + ";" + ChoiceOfPort(preview, port, false) + ";" +
                     Win1252ToUtf8(tag) + "\n";
     return text;

@@ -27,7 +27,7 @@ struct SortingPreview {
     // By own choice per port: what each port takes (Port1..Port3) and the tags of the animals
     // each port gets, 0 for none (Windows-1252, in register order).
     std::array<int, 3> portChoice = NoPortChoices;
-    std::array<std::vector<std::string>, 4> tagsByPort;
+    std::array<TagList, 4> tagsByPort;
 };
 
 // A send the request asks for would be refused (a value the stick's files cannot hold, weight
