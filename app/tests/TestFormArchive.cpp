@@ -21,6 +21,7 @@
 #include <QPdfWriter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
@@ -93,9 +94,22 @@ class TestFormArchive : public FormFixture {
             }
             QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
             const QHeaderView* header = table->horizontalHeader();
+            // A heading may wrap (after a blank or a "/") and give up the room of a sort arrow
+            // that does not show; its every word stays whole, and so do the cells.
+            const int headingMargins = 2 * table->style()->pixelMetric(QStyle::PM_HeaderMargin);
+            const auto longestWord = [header](int column) {
+                int widest = 0;
+                const QString heading =
+                    header->model()->headerData(column, Qt::Horizontal).toString();
+                for (const QString& word : QString(heading)
+                                               .replace(u'/', QStringLiteral("/ "))
+                                               .split(u' ', Qt::SkipEmptyParts))
+                    widest = std::max(widest, header->fontMetrics().horizontalAdvance(word));
+                return widest;
+            };
             for (int column = 0; column < header->count(); ++column) {
                 const int needs = std::max(
-                    header->sectionSizeHint(column),
+                    longestWord(column) + headingMargins,
                     static_cast<const QAbstractItemView*>(table)->sizeHintForColumn(column));
                 QVERIFY2(table->columnWidth(column) >= needs,
                          qPrintable(QStringLiteral("%1 %2: %3 of %4")
