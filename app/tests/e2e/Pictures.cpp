@@ -1,12 +1,15 @@
 // The pictures of the README's first run: the sample farm through one whole cycle in the real
 // window, under a window manager, with real input. Each picture is the window or message as it
-// stands on the screen, frame included. FLOKK_PICTURES names the folder; the font is fixed so
-// that the pictures come out the same on any machine.
+// stands on the screen, frame included. FLOKK_PICTURES names the folder; the font is fixed, and
+// the season is the generator's farm on fixed days of 2026, so that the pictures come out the
+// same on any machine and any day.
 
 #include "OnGui.h"
 #include "Person.h"
-#include "SampleFarm.h"
 #include "WindowSession.h"
+
+#include "generator/SampleFarm.h"
+#include "register/Tdyra.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSet>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -56,19 +60,120 @@ QWidget* ActiveDialog() {
     return dialog;
 }
 
-// The sample flock file as the portal's download in the data folder's FOLDER, fetched at 08:00
-// on the window's day; empty when it could not be placed.
-QString PlaceTheSampleDownload(const WindowSession& session, const QString& folder) {
+// The season the pictures walk through, 2026: the flock file downloaded in spring once the
+// lambs are born, the spring weighing, the gathering's autumn weighing and a delivery after it.
+constexpr int Season = 2026;
+constexpr flokk::CalendarDateTime FlockFileDay{Season, 6, 1, 10, 0, 0, 0};
+constexpr flokk::CalendarDateTime SpringDay{
+    Season, flokk::samples::SpringWeighingMonth, flokk::samples::SpringWeighingDay, 10, 0, 0, 0};
+constexpr flokk::CalendarDateTime AutumnDay{
+    Season, flokk::samples::AutumnWeighingMonth, flokk::samples::AutumnWeighingDay, 10, 0, 0, 0};
+constexpr flokk::CalendarDateTime DeliveryDay{Season, 9, 22, 10, 0, 0, 0};
+
+// The sample farm's flock file as the portal's download of the day in the data folder's FOLDER,
+// fetched at 08:00 that day; empty when it could not be placed.
+QString PlaceTheSampleDownload(const WindowSession& session, const QString& folder,
+                               const flokk::CalendarDateTime& day) {
     const QString download = session.dataFile(folder + QStringLiteral("/1234567890S.Dat"));
     QDir().mkpath(QFileInfo(download).path());
-    if (!QFile::copy(QStringLiteral(FLOKK_SAMPLES "/1234567890S.Dat"), download))
-        return QString();
+    const QByteArray flock = QByteArray::fromStdString(flokk::samples::SampleFarmOn(day).flockFile);
     QFile file(download);
-    if (!file.open(QIODevice::ReadWrite) ||
-        !file.setFileTime(QDateTime(QDate(2026, 5, 20), QTime(8, 0)),
-                          QFileDevice::FileModificationTime))
+    if (!file.open(QIODevice::WriteOnly) || file.write(flock) != flock.size() ||
+        !file.setFileTime(
+            QDateTime(QDate(day.year, static_cast<int>(day.month), static_cast<int>(day.day)),
+                      QTime(8, 0)),
+            QFileDevice::FileModificationTime))
         return QString();
     return download;
+}
+
+// The season's weighing of the day (the spring's or the autumn's) as a file for the simulator's
+// --vekter, in the data folder; empty when it could not be written.
+QString PlaceTheWeighing(const WindowSession& session, const flokk::CalendarDateTime& day) {
+    const flokk::samples::SampleFarmFiles farm = flokk::samples::SampleFarmOn(day);
+    const bool autumn = day.month == flokk::samples::AutumnWeighingMonth;
+    const QByteArray lines =
+        QByteArray::fromStdString(autumn ? farm.autumnWeighing : farm.springWeighing);
+    const QString name = session.dataFile(autumn ? QStringLiteral("Haugen/Høstvekt.txt")
+                                                 : QStringLiteral("Haugen/Vårvekt.txt"));
+    QDir().mkpath(QFileInfo(name).path());
+    QFile file(name);
+    if (lines.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(lines) != lines.size())
+        return QString();
+    return name;
+}
+
+// The work in the barn on the day of a weighing: the animals weighed as the sample farm's file
+// of that weighing has them.
+int WeighInTheBarn(const WindowSession& session, const flokk::CalendarDateTime& day) {
+    const QString weighing = PlaceTheWeighing(session, day);
+    if (weighing.isEmpty())
+        return -1;
+    return session.simulator({QStringLiteral("--arbeid"), QStringLiteral("--seed"),
+                              QStringLiteral("3"), QStringLiteral("--dato"),
+                              QString::asprintf("%02u/%02u/%04d", day.day, day.month, day.year),
+                              QStringLiteral("--vekter"), weighing});
+}
+
+// The heaviest lamb of the season's autumn weighing, by its tag; empty when the register holds
+// none of its lambs.
+QByteArray TheHeaviestLamb(const WindowSession& session) {
+    QSet<QByteArray> lambs; // the season's, by their tags
+    flokk::ForEachRegisterAnimal(
+        session.dataFile(QStringLiteral("Sauer.Data")).toStdString(),
+        [&lambs](const flokk::TsauO& sheep) {
+            if (sheep.Sau.FodAr == Season)
+                lambs << "1234567" + QByteArray::fromStdString(sheep.Nummer()).right(5);
+        });
+    QByteArray heaviest;
+    double most = 0;
+    const QByteArray lines =
+        QByteArray::fromStdString(flokk::samples::SampleFarmOn(AutumnDay).autumnWeighing);
+    for (const QByteArray& line : lines.split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(';');
+        if (fields.size() < 3 || !lambs.contains(fields[0]))
+            continue;
+        const double kilograms = QString::fromLatin1(fields[1]).replace(u',', u'.').toDouble();
+        if (kilograms > most) {
+            most = kilograms;
+            heaviest = fields[0];
+        }
+    }
+    return heaviest;
+}
+
+// Sends the job on the sending page and answers the stick's message; false when none came.
+bool SendTheJob(const WindowSession& session) {
+    Person::click(session.find<QWidget>("ButtonSend"));
+    return !session.waitForMessage().isEmpty() && session.answerMessage();
+}
+
+// Reads the job back on the reading page and answers its messages; false when it could not.
+bool ReadTheJobBack(const WindowSession& session, int kind) {
+    if (!session.showPage(0) || !session.pickJob("RadioLes", kind))
+        return false;
+    Person::click(session.find<QWidget>("ButtonLes"));
+    while (!session.waitForMessage(3000).isEmpty())
+        if (!session.answerMessage())
+            return false;
+    return Person::waitUntil([&session] { return session.window()->isActiveWindow(); });
+}
+
+// The tag scheme chosen on the sorting tab "Ikke sorter Opd stav" (the sorting tabs open after).
+void ChooseTheTagScheme(const WindowSession& session) {
+    Person::click(session.find<QWidget>("ComboBoxDyr"));
+    Person::keys(QStringLiteral("Escape"));
+    Person::keys(QStringLiteral("Down Down Down"));
+}
+
+// Closes the window as the farmer does at the end of a day, after the browser's end has started
+// the window's pause of two seconds, and opens it again on another day of the season.
+bool OpenAgainOn(WindowSession& session, const flokk::CalendarDateTime& day) {
+    Person::pause(3000);
+    if (!session.closeByHand())
+        return false;
+    session.setNow(day);
+    return session.open();
 }
 
 // The farm's numbers, typed as on the first start (the producer number's box has the focus).
@@ -84,13 +189,14 @@ TEST(Pictures, OneWholeCycleWithTheSampleFarm) {
     ASSERT_FALSE(qEnvironmentVariable("FLOKK_PICTURES").isEmpty());
     onGui([] { QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9)); });
     WindowSession session;
-    session.setNow({2026, 5, 20, 10, 0, 0, 0});
-    const QString download = PlaceTheSampleDownload(session, QStringLiteral("Nedlastet"));
+    session.setNow(FlockFileDay);
+    const QString download =
+        PlaceTheSampleDownload(session, QStringLiteral("Nedlastet"), FlockFileDay);
     ASSERT_FALSE(download.isEmpty());
     ASSERT_TRUE(session.open());
     QWidget* window = session.window();
 
-    // The farm's numbers, then the flock file from the portal.
+    // In spring, the farm's numbers, then the flock file from the portal.
     TypeTheFarmsNumbers();
     ASSERT_TRUE(Save(window, QStringLiteral("1-innstillinger")));
     Person::click(session.find<QWidget>("Button1"));
@@ -105,12 +211,23 @@ TEST(Pictures, OneWholeCycleWithTheSampleFarm) {
     ASSERT_TRUE(Person::waitUntil([] { return ActiveDialogHere() == nullptr; }));
     ASSERT_TRUE(Save(window, QStringLiteral("3-dyrelista-lest-inn")));
 
-    // An autumn weighing, sorted by weight into the crate's three ports.
+    // The spring weighing, read back the same day.
+    ASSERT_TRUE(OpenAgainOn(session, SpringDay));
+    ASSERT_TRUE(session.showPage(1));
+    ASSERT_TRUE(session.pickJob("RadioSend", 0));
+    ChooseTheTagScheme(session);
+    ASSERT_TRUE(SendTheJob(session));
+    ASSERT_EQ(WeighInTheBarn(session, SpringDay), 0);
+    ASSERT_TRUE(ReadTheJobBack(session, 0));
+
+    // The gathering's autumn weighing, sorted by weight into the crate's three ports by the
+    // limits the program proposes; the tag scheme is kept from the spring.
+    ASSERT_TRUE(OpenAgainOn(session, AutumnDay));
+    window = session.window();
     ASSERT_TRUE(session.showPage(1));
     ASSERT_TRUE(session.pickJob("RadioSend", 2));
-    Person::click(session.find<QWidget>("ComboBoxDyr"));
-    Person::keys(QStringLiteral("Escape"));
-    Person::keys(QStringLiteral("Down Down Down"));
+    ASSERT_EQ(onGui([&session] { return session.find<QComboBox>("ComboBoxDyr")->currentIndex(); }),
+              2);
     auto* sorting = session.find<QTabWidget>("PaCoZefSort");
     Person::clickTab(sorting, 0);
     ASSERT_TRUE(Person::waitUntil([sorting] { return sorting->currentIndex() == 0; }));
@@ -124,10 +241,9 @@ TEST(Pictures, OneWholeCycleWithTheSampleFarm) {
     ASSERT_TRUE(session.answerMessage());
 
     // The work in the barn, then the records read back.
-    ASSERT_EQ(session.simulator({QStringLiteral("--arbeid"), QStringLiteral("--seed"),
-                                 QStringLiteral("3"), QStringLiteral("--dato"),
-                                 QStringLiteral("20/05/2026")}),
-              0);
+    const QString upload = session.desktopFile(QStringLiteral("Dozozez1234567890.Txt"));
+    QFile::remove(upload); // the spring's, sent to the portal then
+    ASSERT_EQ(WeighInTheBarn(session, AutumnDay), 0);
     ASSERT_TRUE(session.showPage(0));
     ASSERT_TRUE(session.pickJob("RadioLes", 2));
     ASSERT_TRUE(Save(window, QStringLiteral("6-les-fra-staven")));
@@ -136,7 +252,7 @@ TEST(Pictures, OneWholeCycleWithTheSampleFarm) {
         ASSERT_TRUE(Save(ActiveDialog(), QStringLiteral("7%1-lest-tilbake").arg(QChar(step))));
         ASSERT_TRUE(session.answerMessage());
     }
-    EXPECT_TRUE(QFile::exists(session.desktopFile(QStringLiteral("Dozozez1234567890.Txt"))));
+    EXPECT_TRUE(QFile::exists(upload));
 
     // What the read-back did, record by record.
     ASSERT_TRUE(Person::waitUntil([window] { return window->isActiveWindow(); }));
@@ -157,10 +273,11 @@ TEST(Pictures, OneWholeCycleWithTheSampleFarm) {
     }));
     ASSERT_TRUE(Save(window, QStringLiteral("9-sortering-for-sending")));
 
-    // Four months on, the farm weighed again: the season at a glance and one lamb's weighings.
-    QByteArray lamb;
-    ASSERT_TRUE(WriteLaterWeighing(session.dataFile(QString()), lamb));
-    ASSERT_GT(FetchLaterWeighing(session.dataFile(QString()), session.desktopFile(QString())), 0u);
+    // A week on: the season at a glance, the lambs ready for delivery and one lamb's weighings.
+    const QByteArray lamb = TheHeaviestLamb(session);
+    ASSERT_FALSE(lamb.isEmpty());
+    ASSERT_TRUE(OpenAgainOn(session, DeliveryDay));
+    window = session.window();
     ASSERT_TRUE(session.showPage(0));
     Person::click(session.find<QWidget>("ButtonSesong"));
     QWidget* season = windowInFront(QStringLiteral("SeasonWindow"));
@@ -192,9 +309,9 @@ TEST(Pictures, TheFirstStartAndAWeighingInNynorsk) {
     ASSERT_FALSE(qEnvironmentVariable("FLOKK_PICTURES").isEmpty());
     onGui([] { QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9)); });
     WindowSession session;
-    session.setNow({2026, 5, 20, 10, 0, 0, 0});
+    session.setNow(AutumnDay);
     session.writeSetting(QStringLiteral("Malform"), QStringLiteral("nn"));
-    const QString download = PlaceTheSampleDownload(session, QStringLiteral("Nedlasta"));
+    const QString download = PlaceTheSampleDownload(session, QStringLiteral("Nedlasta"), AutumnDay);
     ASSERT_FALSE(download.isEmpty());
     ASSERT_TRUE(session.open());
     QWidget* window = session.window();
@@ -211,9 +328,7 @@ TEST(Pictures, TheFirstStartAndAWeighingInNynorsk) {
 
     ASSERT_TRUE(session.showPage(1));
     ASSERT_TRUE(session.pickJob("RadioSend", 2));
-    Person::click(session.find<QWidget>("ComboBoxDyr"));
-    Person::keys(QStringLiteral("Escape"));
-    Person::keys(QStringLiteral("Down Down Down"));
+    ChooseTheTagScheme(session);
     auto* sorting = session.find<QTabWidget>("PaCoZefSort");
     Person::clickTab(sorting, 0);
     ASSERT_TRUE(Person::waitUntil([sorting] { return sorting->currentIndex() == 0; }));
@@ -223,16 +338,8 @@ TEST(Pictures, TheFirstStartAndAWeighingInNynorsk) {
     ASSERT_TRUE(Save(ActiveDialog(), QStringLiteral("nn-5-staven-er-klar")));
     ASSERT_TRUE(session.answerMessage());
 
-    ASSERT_EQ(session.simulator({QStringLiteral("--arbeid"), QStringLiteral("--seed"),
-                                 QStringLiteral("3"), QStringLiteral("--dato"),
-                                 QStringLiteral("20/05/2026")}),
-              0);
-    ASSERT_TRUE(session.showPage(0));
-    ASSERT_TRUE(session.pickJob("RadioLes", 2));
-    Person::click(session.find<QWidget>("ButtonLes"));
-    while (!session.waitForMessage(3000).isEmpty())
-        ASSERT_TRUE(session.answerMessage());
-    ASSERT_TRUE(Person::waitUntil([window] { return window->isActiveWindow(); }));
+    ASSERT_EQ(WeighInTheBarn(session, AutumnDay), 0);
+    ASSERT_TRUE(ReadTheJobBack(session, 2));
     ASSERT_TRUE(session.showPage(0));
     Person::click(session.find<QWidget>("ButtonVisLesing"));
     QWidget* report = windowInFront(QStringLiteral("ReportWindow"));
