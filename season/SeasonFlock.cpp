@@ -53,13 +53,19 @@ void SeasonFlock::done() {
         ++m_first[lamb + 1];
     for (std::size_t i = 1; i < m_first.size(); ++i)
         m_first[i] += m_first[i - 1];
-    std::vector<StoredWeighing> placed(m_weighings.size());
-    std::vector<std::uint32_t> next(m_first.begin(), m_first.end() - 1);
+    // Each weighing's place, then the weighings moved there in place: no second copy of them.
+    {
+        std::vector<std::uint32_t> next(m_first.begin(), m_first.end() - 1);
+        for (std::uint32_t& place : m_weighedLamb)
+            place = next[place]++;
+    }
     for (std::size_t w = 0; w < m_weighings.size(); ++w)
-        placed[next[m_weighedLamb[w]]++] = m_weighings[w];
-    next = {};
+        while (m_weighedLamb[w] != w) {
+            const std::uint32_t to = m_weighedLamb[w];
+            std::swap(m_weighings[w], m_weighings[to]);
+            std::swap(m_weighedLamb[w], m_weighedLamb[to]);
+        }
     m_weighedLamb = {};
-    m_weighings = std::move(placed);
     // A stick's date may be set wrong: the line goes by the days weighed.
     const auto byDay = [](const StoredWeighing& a, const StoredWeighing& b) {
         return a.day < b.day;
