@@ -366,10 +366,14 @@ int DeliverySeasonOf(std::int64_t day) {
 namespace {
 
 // The lambs kept one object a lamb, as built.
+// The shortest line a weighing's record can stand on ("1;1;1/1/2011;" and its line end).
+constexpr std::uintmax_t ShortestResultLine = 15;
+
 struct LambsByObject {
     std::vector<SeasonLamb> lambs;
 
     void reserve(std::size_t count) { lambs.reserve(count); }
+    void reserveWeighings(std::uintmax_t) {} // each lamb holds its own
     void addLamb(std::string_view number, std::string_view tag, LambSex sex, bool kept) {
         lambs.push_back({std::string(number), std::string(tag), sex, {}, kept});
     }
@@ -415,8 +419,7 @@ bool ReadSeasonLambs(const ForecastRequest& request, std::vector<std::string>& u
                 return;
             const AnimalPlacement placement = PlaceAnimal(send, ports, sheep);
             if (placement.sent)
-                lambs.addLamb(sheep.Nummer(), placement.tag, sheep.listedSex(),
-                              sheep.Liv() == 'J');
+                lambs.addLamb(sheep.Nummer(), placement.tag, sheep.listedSex(), sheep.Liv() == 'J');
         });
     // The lambs by their tags, the first of a tag given twice first: a few bytes a lamb.
     std::vector<std::uint32_t> byTag(lambs.size());
@@ -440,12 +443,25 @@ bool ReadSeasonLambs(const ForecastRequest& request, std::vector<std::string>& u
     std::string lastDate;
     std::int64_t dateDay = 0;
     const std::int64_t lastDay = LastDeliveryDay(year);
-    for (const ArchivedFetch& fetch : ArchivedFetches(request.dataFolder, year + 1)) {
-        // The winter's weighings of the lambs too, but not the next spring's of the next lambs.
+    std::vector<ArchivedFetch> fetches = ArchivedFetches(request.dataFolder, year + 1);
+    // The winter's weighings of the lambs too, but not the next spring's of the next lambs.
+    std::erase_if(fetches, [&](const ArchivedFetch& fetch) {
         const bool winter = fetch.year == year + 1 && fetch.day <= lastDay &&
                             fetch.jobKind != JobKind::SpringWeighing;
-        if ((fetch.year != year && !winter) || !IsWeighing(fetch.jobKind))
-            continue;
+        return (fetch.year != year && !winter) || !IsWeighing(fetch.jobKind);
+    });
+    // Room for as many weighings as the files could hold lines: room never written costs no
+    // memory, while growing would hold the weighings twice for a moment.
+    std::uintmax_t resultBytes = 0;
+    for (const ArchivedFetch& fetch : fetches) {
+        std::error_code unknown;
+        const auto bytes = std::filesystem::file_size(
+            FolderOf(request.dataFolder, fetch) / ResultFileName, unknown);
+        if (!unknown)
+            resultBytes += bytes;
+    }
+    lambs.reserveWeighings(resultBytes / ShortestResultLine);
+    for (const ArchivedFetch& fetch : fetches) {
         const TagBirthYears& test = adults.of(fetch.year);
         lastDate.clear();
         const auto problem =

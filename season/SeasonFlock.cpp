@@ -26,6 +26,12 @@ void SeasonFlock::reserve(std::size_t lambs) {
     m_lambs.reserve(lambs);
 }
 
+void SeasonFlock::reserveWeighings(std::uintmax_t weighings) {
+    const auto room = static_cast<std::size_t>(std::min<std::uintmax_t>(weighings, UINT32_MAX));
+    m_weighings.reserve(room);
+    m_weighedLamb.reserve(room);
+}
+
 void SeasonFlock::addLamb(std::string_view number, std::string_view tag, LambSex sex, bool kept) {
     if (number.size() > 255 || tag.size() > 255 || m_texts.size() > UINT32_MAX - 510)
         throw std::length_error("a lamb's number or tag is too long");

@@ -33,6 +33,7 @@ class SeasonFlock {
 
     // Building it: the lambs first, then their weighings in any order, then done.
     void reserve(std::size_t lambs);
+    void reserveWeighings(std::uintmax_t weighings);
     void addLamb(std::string_view number, std::string_view tag, LambSex sex, bool kept);
     void addWeighing(std::size_t lamb, const LambWeighing& weighing);
     void setKept(std::size_t lamb) { m_lambs[lamb].kept = true; }
