@@ -726,8 +726,9 @@ ForecastChoices ForecastChoicesOf(const Options& options) {
         Tr("Cli", "forecast trenger --target, eller --target-ewe og --target-ram."));
 }
 
-// The delivery list of the day's season: its lambs and their forecasts, then the counts.
-int Forecast(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
+// The day's delivery season (--year, else the day's own) and the farmer's choices; a day outside
+// the season is wrong usage.
+ForecastRequest DeliveryRequestOf(const Options& options, const Context& context) {
     ForecastRequest request{context.data, context.farm, ForecastChoicesOf(options)};
     if (!options.values.count("--year"))
         request.farm.thisYear = DeliverySeasonOf(request.choices.day);
@@ -737,6 +738,12 @@ int Forecast(const Options& options, const Context& context, std::ostream& out, 
         throw UsageError(Fill(Tr("Cli", "Lammene fra %1 leveres fra 01.01.%1 til 30.06.%2: "
                                         "velg en dag innenfor, eller en annen --year."),
                               season, season + 1));
+    return request;
+}
+
+// The delivery list of the day's season: its lambs and their forecasts, then the counts.
+int Forecast(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
+    const ForecastRequest request = DeliveryRequestOf(options, context);
     bool registerFound = false;
     std::vector<std::string> unreadable;
     // Flat: a flock of any size in little more than its weighings.
@@ -773,15 +780,7 @@ PayTable PayTableOf(const Options& options, std::ostream& err) {
 
 // What each lamb of the day's list pays by week, the totals per week and the lambs ready by week.
 int Pay(const Options& options, const Context& context, std::ostream& out, std::ostream& err) {
-    ForecastRequest request{context.data, context.farm, ForecastChoicesOf(options)};
-    if (!options.values.count("--year"))
-        request.farm.thisYear = DeliverySeasonOf(request.choices.day);
-    const int season = request.farm.thisYear;
-    if (request.choices.day < FirstDeliveryDay(season) ||
-        request.choices.day > LastDeliveryDay(season))
-        throw UsageError(Fill(Tr("Cli", "Lammene fra %1 leveres fra 01.01.%1 til 30.06.%2: "
-                                        "velg en dag innenfor, eller en annen --year."),
-                              season, season + 1));
+    const ForecastRequest request = DeliveryRequestOf(options, context);
     const PayTable table = PayTableOf(options, err);
     const DeliveryListAndPay made = DeliveryPayOf(request, table);
     if (!made.list.unreadable.empty())

@@ -19,7 +19,6 @@
 #include "common/Translate.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <map>
 #include <ostream>
@@ -511,17 +510,6 @@ DeliveryList DeliveryListOf(const ForecastRequest& request) {
     list.registerFound = registerFound;
     list.unreadable = std::move(unreadable);
     return list;
-}
-
-std::optional<double> KilogramsFromText(std::string_view text) {
-    std::string number(text);
-    std::replace(number.begin(), number.end(), ',', '.');
-    double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (number.empty() || error != std::errc() || end != number.data() + number.size() ||
-        !(value > 0 && value < 1000))
-        return std::nullopt;
-    return value;
 }
 
 std::string BodyConditionNote() {

@@ -75,10 +75,6 @@ SeasonFlock SeasonFlockOf(const ForecastRequest& request, bool& registerFound,
 // The list for a delivery on the request's day.
 DeliveryList DeliveryListOf(const ForecastRequest& request);
 
-// Kilograms as the farmer writes them, "45", "45,5" or "45.5", above nothing and below a tonne;
-// none for another text.
-std::optional<double> KilogramsFromText(std::string_view text);
-
 // What the weight cannot tell: the farmer's own check of a lamb near the target (UTF-8).
 std::string BodyConditionNote();
 

@@ -15,7 +15,9 @@ long Tenths(double kilograms) {
     return std::lround(kilograms * 10);
 }
 
-std::optional<double> Weight(std::string_view text) {
+} // namespace
+
+std::optional<double> KilogramsFromText(std::string_view text) {
     std::string number(text);
     std::replace(number.begin(), number.end(), ',', '.');
     double value = 0;
@@ -25,8 +27,6 @@ std::optional<double> Weight(std::string_view text) {
         return std::nullopt;
     return value;
 }
-
-} // namespace
 
 PriceTable DefaultPriceTable() {
     return {{{13.1, 15.0}, {15.1, 16.0}, {16.1, 18.0}, {18.1, 24.0}}};
@@ -62,12 +62,12 @@ std::optional<PriceTable> PriceTableFromText(std::string_view text) {
         at = end;
         const std::size_t dash = word.find('-');
         PriceGroup group;
-        const auto lowest = Weight(word.substr(0, dash));
+        const auto lowest = KilogramsFromText(word.substr(0, dash));
         if (!lowest)
             return std::nullopt;
         group.lowest = *lowest;
         if (dash != std::string_view::npos && dash + 1 < word.size()) {
-            group.highest = Weight(word.substr(dash + 1));
+            group.highest = KilogramsFromText(word.substr(dash + 1));
             if (!group.highest || Tenths(*group.highest) < Tenths(group.lowest))
                 return std::nullopt;
         }

@@ -8,6 +8,10 @@
 
 namespace flokk {
 
+// Kilograms as the farmer writes them, "45", "45,5" or "45.5", above nothing and below a tonne;
+// none for another text.
+std::optional<double> KilogramsFromText(std::string_view text);
+
 // One weight group of the slaughterhouse's price list, in carcass kilograms to a tenth, both ends
 // inside it. What a group pays (its price against the others, the base subsidy, the week) is the
 // group's own and belongs beside its ends here.
