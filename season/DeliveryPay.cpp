@@ -70,10 +70,14 @@ double ExpectedSettlement(const WeightRange& carcass, int week, const PayTable& 
     const long first = std::lround((carcass.forecast - 4 * deviation) * 10);
     const long last = std::lround((carcass.forecast + 4 * deviation) * 10);
     double sum = 0, chances = 0;
-    for (long tenths = std::max(first, 0L); tenths <= last; ++tenths) {
+    const long from = std::max(first, 0L);
+    // Each tenth's upper edge is the next one's lower edge: the chance below it is reckoned once.
+    double below = Below(static_cast<double>(from) / 10 - 0.05, carcass.forecast, deviation);
+    for (long tenths = from; tenths <= last; ++tenths) {
         const double kilograms = static_cast<double>(tenths) / 10;
-        const double chance = Below(kilograms + 0.05, carcass.forecast, deviation) -
-                              Below(kilograms - 0.05, carcass.forecast, deviation);
+        const double belowNext = Below(kilograms + 0.05, carcass.forecast, deviation);
+        const double chance = belowNext - below;
+        below = belowNext;
         sum += chance * SettlementOf(kilograms, week, table);
         chances += chance;
     }
