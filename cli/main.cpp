@@ -26,10 +26,9 @@ int main(int argc, char* argv[]) {
     // Before any text is made, the help's and the usage errors' too.
     const QtSettingsStore settings;
     QString textsProblem;
-    InstallProgramTexts(flokk::CliWrittenForm(arguments, flokk::EnvironmentLocale(),
-                                              settings.readWrittenForm()),
-                        QDir::fromNativeSeparators(QString::fromStdString(programFolder)), nullptr,
-                        &textsProblem);
+    InstallProgramTexts(
+        flokk::CliWrittenForm(arguments, flokk::EnvironmentLocale(), settings.readWrittenForm()),
+        QDir::fromNativeSeparators(QString::fromStdString(programFolder)), nullptr, &textsProblem);
     // The command goes on: with the written form of its options or the locale, in Bokmål.
     for (const QString& problem : {settings.problem(), textsProblem})
         if (!problem.isEmpty())

@@ -61,12 +61,12 @@ TEST_F(WindowScenario, TheDeliveryListOnAChosenDayAndTarget) {
     Person::type(QStringLiteral("13,1-15,0"));
     Person::keys(QStringLiteral("Tab"));
     EXPECT_TRUE(Person::waitUntil([season] {
-        return season->findChild<QLabel*>("DeliveryCounts")->text().contains(
-            QStringLiteral("for tung "));
+        return season->findChild<QLabel*>("DeliveryCounts")
+            ->text()
+            .contains(QStringLiteral("for tung "));
     })) << counts().toStdString();
     EXPECT_TRUE(onGui([season] {
-        const QAbstractItemModel* table =
-            season->findChild<QTableView*>("DeliveryTable")->model();
+        const QAbstractItemModel* table = season->findChild<QTableView*>("DeliveryTable")->model();
         return table->rowCount() > 0 && table->index(0, 10).data().toString() == "for tung" &&
                table->index(0, 9).data().toString() == "over 15,0";
     }));
