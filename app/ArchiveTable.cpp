@@ -36,7 +36,12 @@ class TextSizeDelegate : public QStyledItemDelegate {
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        const QString key = option.font.key() + QChar(0) + index.data().toString();
+        // A font's key is spelt out anew at each call: kept while the font is the same.
+        if (m_fontKey.isEmpty() || option.font != m_font) {
+            m_font = option.font;
+            m_fontKey = m_font.key() + QChar(0);
+        }
+        const QString key = m_fontKey + index.data().toString();
         if (const auto known = m_sizes.constFind(key); known != m_sizes.cend())
             return *known;
         const QSize size = QStyledItemDelegate::sizeHint(option, index);
@@ -56,6 +61,8 @@ class TextSizeDelegate : public QStyledItemDelegate {
     }
 
   private:
+    mutable QFont m_font;
+    mutable QString m_fontKey;
     mutable QHash<QString, QSize> m_sizes;
 };
 

@@ -1,6 +1,7 @@
 #include "DeliveryPage.h"
 
 #include "ArchiveTable.h"
+#include "DayDate.h"
 #include "ReportTableModel.h"
 #include "WeightHistogram.h"
 
@@ -24,7 +25,6 @@
 
 namespace {
 
-const QDate DayZero(flokk::EpochYear, flokk::EpochMonth, flokk::EpochDay);
 // The target kinds in the order of their box's items.
 constexpr std::array<flokk::TargetKind, 2> ShownTargetKinds = {flokk::TargetKind::Carcass,
                                                                flokk::TargetKind::Live};
@@ -78,9 +78,9 @@ DeliveryPage::DeliveryPage(Source source, QWidget* parent)
     m_day = new QDateEdit(this);
     m_day->setObjectName(QStringLiteral("DeliveryDay"));
     if (source.season > 0)
-        m_day->setDateRange(DayZero.addDays(flokk::FirstDeliveryDay(source.season)),
-                            DayZero.addDays(flokk::LastDeliveryDay(source.season)));
-    m_day->setDate(DayZero.addDays(m_choices.day));
+        m_day->setDateRange(DateOfDay(flokk::FirstDeliveryDay(source.season)),
+                            DateOfDay(flokk::LastDeliveryDay(source.season)));
+    m_day->setDate(DateOfDay(m_choices.day));
     m_day->setCalendarPopup(true);
     m_day->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     choices->addWidget(label(QCoreApplication::translate("DeliveryPage", "Leverings&dag:"), m_day),
@@ -172,7 +172,15 @@ DeliveryPage::DeliveryPage(Source source, QWidget* parent)
     connect(m_breed, &QComboBox::activated, this, changed);
     connect(m_grazing, &QCheckBox::toggled, this, changed);
     connect(m_steps, &QLineEdit::editingFinished, this, changed);
-    reckon();
+    if (m_lambs.read())
+        reckon();
+    else // its texts' lines as they will be, for the window's height
+        m_counts->setText(lines().join(QLatin1Char('\n')));
+}
+
+void DeliveryPage::reckonOnce() {
+    if (!m_reckoned)
+        reckon();
 }
 
 // By the share of a lamb on aftermath, as the list reckons a gathered lamb on the day.
@@ -186,7 +194,7 @@ void DeliveryPage::convertTargets() {
 }
 
 void DeliveryPage::takeChoices() {
-    m_choices.day = DayZero.daysTo(m_day->date());
+    m_choices.day = DayOfDate(m_day->date());
     m_choices.targets.kind = ShownTargetKind(m_kind);
     m_choices.targets.ewe = m_ewe->value();
     m_choices.targets.ram = m_ram->value();
@@ -212,7 +220,8 @@ void DeliveryPage::takeChoices() {
 }
 
 void DeliveryPage::reckon() {
-    m_list = flokk::DeliveryListOf(m_lambs, m_choices);
+    m_reckoned = true;
+    m_list = flokk::DeliveryListOf(m_lambs.lambs(), m_choices);
     std::vector<flokk::ReportRow> rows;
     rows.reserve(m_list.lambs.size());
     const bool carcass = m_choices.targets.kind == flokk::TargetKind::Carcass;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SeasonLambsToRead.h"
+
 #include "season/DeliveryList.h"
 
 #include <QStringList>
@@ -19,11 +21,12 @@ class WeightHistogram;
 
 // Which lambs are ready on a day: the farmer's targets and choices, the counts per group, the
 // forecasts as bars against the targets, and every lamb of the register in a table. The season's
-// weighings are read once; a change of a choice only reckons the list again.
+// weighings are read once, lambs in hand reckoned at once and lambs to be read when the page is
+// turned to (reckonOnce); a change of a choice only reckons the list again.
 class DeliveryPage : public QWidget {
   public:
     struct Source {
-        std::vector<flokk::SeasonLamb> lambs;
+        SeasonLambsToRead lambs;
         bool registerFound = true;
         int season = 0; // the lambs' birth year: the days the list reaches
 
@@ -33,6 +36,9 @@ class DeliveryPage : public QWidget {
     };
 
     DeliveryPage(Source source, QWidget* parent);
+
+    // The list for the lambs and the choices, the first time only.
+    void reckonOnce();
 
     const flokk::DeliveryList& list() const { return m_list; }
     const flokk::ForecastChoices& choices() const { return m_choices; }
@@ -50,7 +56,8 @@ class DeliveryPage : public QWidget {
     // A change of "Mål i": the targets follow into the other weight.
     void convertTargets();
 
-    std::vector<flokk::SeasonLamb> m_lambs;
+    SeasonLambsToRead m_lambs;
+    bool m_reckoned = false;
     std::function<void(const flokk::ForecastChoices&)> m_keep;
     flokk::ForecastChoices m_choices;
     flokk::DeliveryList m_list;

@@ -1,6 +1,7 @@
 #include "PayPage.h"
 
 #include "ArchiveTable.h"
+#include "DayDate.h"
 #include "PayWeeksPlot.h"
 #include "ReportTableModel.h"
 
@@ -23,11 +24,9 @@ QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-const QDate DayZero(1899, 12, 30);
-
 } // namespace
 
-PayPage::Source PayPage::FromSettings(SettingsStore& store, std::vector<flokk::SeasonLamb> lambs) {
+PayPage::Source PayPage::FromSettings(SettingsStore& store, SeasonLambsToRead lambs) {
     Source source;
     source.lambs = std::move(lambs);
     source.whereKept = QCoreApplication::translate("PayPage", "innstillingen %1 (%2)")
@@ -105,7 +104,7 @@ void PayPage::takeTable() {
 void PayPage::reckon(const flokk::DeliveryList& list, const flokk::ForecastChoices& choices) {
     m_list = list;
     m_choices = choices;
-    m_pay = flokk::DeliveryPayOf(m_lambs, m_list, m_choices, m_table);
+    m_pay = flokk::DeliveryPayOf(m_lambs.lambs(), m_list, m_choices, m_table);
     std::vector<flokk::ReportRow> rows;
     rows.reserve(m_pay.lambs.size());
     for (const flokk::LambPay& lamb : m_pay.lambs)
@@ -138,12 +137,12 @@ void PayPage::showNotes() {
 
 QString PayPage::title() const {
     return QCoreApplication::translate("PayPage", "Oppgjør per uke fra %1")
-        .arg(DayZero.addDays(m_choices.day).toString(QStringLiteral("dd.MM.yyyy")));
+        .arg(DateOfDay(m_choices.day).toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 QString PayPage::fileName() const {
     return QCoreApplication::translate("PayPage", "Oppgjør per uke %1.pdf")
-        .arg(DayZero.addDays(m_choices.day).toString(QStringLiteral("dd.MM.yyyy")));
+        .arg(DateOfDay(m_choices.day).toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 QStringList PayPage::lines() const {

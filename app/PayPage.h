@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SeasonLambsToRead.h"
+
 #include "season/DeliveryPay.h"
 
 #include <QString>
@@ -21,7 +23,7 @@ class SettingsStore;
 class PayPage : public QWidget {
   public:
     struct Source {
-        std::vector<flokk::SeasonLamb> lambs;
+        SeasonLambsToRead lambs;
         flokk::PayTable table = flokk::DefaultPayTable();
         QString tableText; // as stored, or the defaults'
         QString tableNote; // why the stored table was not used; empty when it was
@@ -30,7 +32,7 @@ class PayPage : public QWidget {
     };
     // The farmer's table from the settings: the defaults, with a note naming the setting, when
     // it cannot be read.
-    static Source FromSettings(SettingsStore& store, std::vector<flokk::SeasonLamb> lambs);
+    static Source FromSettings(SettingsStore& store, SeasonLambsToRead lambs);
 
     PayPage(Source source, QWidget* parent);
 
@@ -49,7 +51,7 @@ class PayPage : public QWidget {
     void takeTable();
     void showNotes();
 
-    std::vector<flokk::SeasonLamb> m_lambs;
+    SeasonLambsToRead m_lambs;
     flokk::PayTable m_table;
     QString m_tableNote, m_whereKept;
     std::function<void(const QString&)> m_keep;

@@ -89,8 +89,11 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
         m_delivery = new DeliveryPage(std::move(*delivery), m_tables);
         m_tables->addTab(m_delivery, QCoreApplication::translate("SeasonWindow", "Leveri&ng"));
         // The delivery has its own plot, and its table wants the room.
-        connect(m_tables, &QTabWidget::currentChanged, this,
-                [this] { m_plot->setVisible(m_tables->currentWidget() != m_delivery); });
+        connect(m_tables, &QTabWidget::currentChanged, this, [this] {
+            m_plot->setVisible(m_tables->currentWidget() != m_delivery);
+            if (m_tables->currentWidget() == m_delivery)
+                m_delivery->reckonOnce();
+        });
     }
     if (pay && m_delivery) {
         m_pay = new PayPage(std::move(*pay), m_tables);
@@ -100,6 +103,7 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
             if (m_tables->currentWidget() != m_pay)
                 return;
             m_plot->setVisible(false);
+            m_delivery->reckonOnce();
             m_pay->reckon(m_delivery->list(), m_delivery->choices());
         });
     }

@@ -623,10 +623,10 @@ void TFormORV::ButtonHistorikkClick() {
 
 void TFormORV::ButtonSesongClick() {
     runReported(this, tr("Sesongen"), [this] {
-        DeliveryPage::Source delivery = deliverySource();
+        const flokk::SeasonOverview season = flokk::SeasonOf({toPath(Heme), farm()});
+        DeliveryPage::Source delivery = deliverySource(season.registerFound);
         PayPage::Source pay = PayPage::FromSettings(RegLagre(), delivery.lambs);
-        (new SeasonWindow(flokk::SeasonOf({toPath(Heme), farm()}), archiveContext(), this,
-                          std::move(delivery), std::move(pay)))
+        (new SeasonWindow(season, archiveContext(), this, std::move(delivery), std::move(pay)))
             ->show();
     });
 }
@@ -658,7 +658,7 @@ flokk::ForecastChoices TFormORV::forecastChoices() const {
     return choices;
 }
 
-DeliveryPage::Source TFormORV::deliverySource() {
+DeliveryPage::Source TFormORV::deliverySource(bool registerFound) {
     DeliveryPage::Source source;
     source.choices = forecastChoices();
     const flokk::ForecastChoices& choices = source.choices;
@@ -666,9 +666,18 @@ DeliveryPage::Source TFormORV::deliverySource() {
     flokk::Farm season = farm();
     season.thisYear = flokk::DeliverySeasonOf(choices.day);
     source.season = season.thisYear;
-    std::vector<std::string> unreadable; // the season's own note names them
+    source.registerFound = registerFound;
+    // Read when the farmer turns to the delivery, not to open the season's window.
     source.lambs =
-        flokk::SeasonLambsOf({toPath(Heme), season, choices}, source.registerFound, unreadable);
+        SeasonLambsToRead([this, request = flokk::ForecastRequest{toPath(Heme), season, choices}] {
+            std::vector<flokk::SeasonLamb> lambs;
+            runReported(this, tr("Sesongen"), [&request, &lambs] {
+                bool found = false;                  // the season's window says whether it was
+                std::vector<std::string> unreadable; // the season's own note names them
+                lambs = flokk::SeasonLambsOf(request, found, unreadable);
+            });
+            return lambs;
+        });
     source.keep = [this](const flokk::ForecastChoices& chosen) {
         SettingsStore& store = RegLagre();
         store.writeInt(Config::Key::EtterSanking, flokk::ChoiceNumber(chosen.afterGathering));

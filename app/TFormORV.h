@@ -135,7 +135,7 @@ class TFormORV : public QMainWindow {
     // The farm's line for a PDF, where one is proposed, and an animal's history from a row.
     ArchiveWindowContext archiveContext();
     // The season's lambs and the choices the farmer left, for the season window's delivery list.
-    DeliveryPage::Source deliverySource();
+    DeliveryPage::Source deliverySource(bool registerFound);
     void showHistory(QWidget* over, const QString& tag);
 
     QString Heme;

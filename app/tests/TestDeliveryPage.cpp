@@ -30,7 +30,7 @@ flokk::SeasonLamb Lamb(const char* tag, flokk::LambSex sex, std::vector<flokk::L
 // until ten days before, an ewe lamb last weighed 50 days before, a ram lamb never weighed.
 DeliveryPage::Source TheLambs() {
     DeliveryPage::Source source;
-    source.lambs = {
+    source.lambs = std::vector<flokk::SeasonLamb>{
         Lamb("123456700105", flokk::LambSex::Ewe, {{Day - 5, 40, flokk::JobKind::AutumnWeighing}}),
         Lamb("123456700107", flokk::LambSex::Ram,
              {{Day - 50, 22, flokk::JobKind::OtherWeighings},

@@ -1,6 +1,7 @@
 // The delivery tab's companion: what its lambs pay by week, the farmer's price table kept as a
 // setting (a table that does not read gives the defaults with a note naming the setting), the
 // totals as bars, and the page on paper.
+#include "DeliveryPage.h"
 #include "PayPage.h"
 #include "PayWeeksPlot.h"
 #include "PdfExport.h"
@@ -102,6 +103,33 @@ class TestPayPage : public QObject {
         QCOMPARE(WritePdf(file, {page->title(), "", page->plot(), page->lines(), page->rows()}),
                  QString());
         QVERIFY(QFileInfo(file).size() > 1000);
+    }
+
+    // The season's window opens without the lambs; the delivery tab reads them once, and the pay
+    // tab reckons with the same.
+    void theLambsAreReadWhenTheDeliveryIsTurnedTo() {
+        MemorySettingsStore store;
+        flokk::SeasonOverview season;
+        season.year = 2011;
+        int reads = 0;
+        const SeasonLambsToRead lambs([&reads] {
+            ++reads;
+            return TheLambs();
+        });
+        DeliveryPage::Source delivery = Delivery();
+        delivery.lambs = lambs;
+        SeasonWindow window(season, {}, nullptr, delivery, PayPage::FromSettings(store, lambs));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(reads, 0);
+        auto* tabs = window.findChild<QTabWidget*>("SeasonTables");
+        auto* page = window.findChild<DeliveryPage*>("DeliveryPage");
+        tabs->setCurrentWidget(page);
+        QCOMPARE(reads, 1);
+        QCOMPARE(page->table()->rowCount(), 3);
+        tabs->setCurrentWidget(window.findChild<PayPage*>("PayPage"));
+        QCOMPARE(reads, 1);
+        QCOMPARE(window.findChild<PayPage*>("PayPage")->rows()->rowCount(), 2);
     }
 };
 
