@@ -3,9 +3,11 @@
 // time on the X server) until the new window's pixels are on the screen (read back from the
 // display on a connection of its own), beside a plain message box opened the same way in the
 // same run: the floor no new window of the display opens under. The archive holds 20 weighings
-// of a flock of 5,000 animals. The offscreen benchmarks leave out the window manager's map and
-// the display; this one does not.
+// of a flock of 5,000 animals (fewer given: with one, what is left is nearly all the windows' own
+// making). The offscreen benchmarks leave out the window manager's map and the display; this one
+// does not.
 // Usage: app/tests/e2e/run-on-desktop build/bench/bench/bench_window_on_display [openings]
+//        [weighings]
 
 #include "OnGui.h"
 #include "Person.h"
@@ -43,7 +45,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t Animals = 5'000;
-constexpr int Weighings = 20;
+int Weighings = 20;
 const char* const HistoryTag = "123456700042";
 
 double ThreadCpuMs() {
@@ -377,6 +379,8 @@ int Run(int openings) {
 
 int main(int argc, char* argv[]) {
     const int openings = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    if (argc > 2)
+        Weighings = std::max(1, std::atoi(argv[2]));
     qputenv("QT_QPA_PLATFORM", "xcb");
     TimedApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
