@@ -487,8 +487,9 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
     request.lowLimit = Utf8ToWin1252(options.value("--low", DefaultLowLimit));
     request.highLimit = Utf8ToWin1252(options.value("--high", DefaultHighLimit));
     const auto port = [&options](const char* name) {
-        return Choice(options, name, PortChoiceNumber(AllPortChoices.front()),
-                      PortChoiceNumber(AllPortChoices.back()), NoPortChoiceNumber);
+        return PortChoiceFromNumber(Choice(options, name, PortChoiceNumber(AllPortChoices.front()),
+                                           PortChoiceNumber(AllPortChoices.back()),
+                                           NoPortChoiceNumber));
     };
     request.portChoice = {port("--port1"), port("--port2"), port("--port3")};
     request.farm = context.farm;
