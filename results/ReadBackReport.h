@@ -61,9 +61,8 @@ struct NeighbourHerd {
     std::string herd;
     TagList tags;
 };
-// By herd number; our own herd's and producer prefix's tags are not neighbours'.
-std::vector<NeighbourHerd> NeighbourHerds(const TagList& unknownTags, std::string_view dyhold,
-                                          std::string_view prodNr8);
+// By herd number; the farm's own herd's and producer prefix's tags are not neighbours'.
+std::vector<NeighbourHerd> NeighbourHerds(const TagList& unknownTags, const Farm& farm);
 // One line per herd for the farmer (UTF-8): "dyrehold 7654321 (2 dyr): tag tag".
 std::vector<std::string> NeighbourLines(const std::vector<NeighbourHerd>& herds);
 
