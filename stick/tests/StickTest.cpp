@@ -11,6 +11,7 @@
 #include "common/Translate.h"
 #include "stick/TransferNames.h"
 
+#include "RegisterCursor.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +34,10 @@ namespace {
 std::vector<std::string> AnimalLines(const SendRequest& request, Tdyra& list) {
     std::vector<std::string> lines;
     const PortList ports(request.portChoice, &request.decisions);
-    for (list.fyst(); !list.Eof(); list.Neste()) {
+    RegisterCursor cursor(list);
+    for (cursor.fyst(); !cursor.Eof(); cursor.Neste()) {
         std::string line;
-        if (AppendAnimalLine(request, ports, *list.Sau(), line))
+        if (AppendAnimalLine(request, ports, *cursor.Sau(), line))
             lines.push_back(std::move(line));
     }
     return lines;
@@ -353,8 +355,9 @@ TEST_F(SendTest, AKeepMarkThatWouldBreakTheLineIsWrittenAsNone) {
     request.sortingMode = SortingMode::None;
     for (const char mark : {';', '\r', '\n', '\x01'}) {
         Tdyra list = FlockList();
-        list.fyst();
-        list.Sau()->Sau.Liv = static_cast<std::uint8_t>(mark);
+        RegisterCursor cursor(list);
+        cursor.fyst();
+        cursor.Sau()->Sau.Liv = static_cast<std::uint8_t>(mark);
         EXPECT_EQ(AnimalLines(request, list)[0], "123456700101;;;T;105;;0;") << int(mark);
     }
     EXPECT_EQ(KeepMarkField('N'), "N");
