@@ -13,6 +13,7 @@
 #include "common/Translate.h"
 
 #include "ReferenceHistory.h"
+#include "ReferenceReportCsv.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
