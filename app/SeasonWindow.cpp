@@ -22,6 +22,40 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+
+namespace {
+
+// The window's tabs, in order: the delivery's and its pay's come last, and only with the lambs.
+enum class SeasonTab { Fetches, NotSeen, Delivery, Pay };
+
+struct SeasonTabCaption {
+    SeasonTab tab;
+    const char* caption;
+};
+constexpr std::array<SeasonTabCaption, 4> SeasonTabsInOrder = {{
+    {SeasonTab::Fetches, QT_TRANSLATE_NOOP("SeasonWindow", "&Hentinger (%1)")},
+    {SeasonTab::NotSeen, QT_TRANSLATE_NOOP("SeasonWindow", "&Ikke sett i år (%1)")},
+    {SeasonTab::Delivery, QT_TRANSLATE_NOOP("SeasonWindow", "Leveri&ng")},
+    {SeasonTab::Pay, QT_TRANSLATE_NOOP("SeasonWindow", "Oppgjør per &uke")},
+}};
+
+constexpr bool TabsStandAtTheirNumbers() {
+    for (std::size_t i = 0; i < SeasonTabsInOrder.size(); ++i)
+        if (static_cast<std::size_t>(SeasonTabsInOrder[i].tab) != i)
+            return false;
+    return true;
+}
+static_assert(TabsStandAtTheirNumbers(), "a season tab's index must be its kind's number");
+
+SeasonTab tabInFront(const QTabWidget* tabs) {
+    for (const SeasonTabCaption& tab : SeasonTabsInOrder)
+        if (static_cast<int>(tab.tab) == tabs->currentIndex())
+            return tab.tab;
+    return SeasonTab::Fetches;
+}
+
+} // namespace
 
 SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowContext context,
                            QWidget* parent, std::optional<DeliveryPage::Source> delivery,
@@ -52,9 +86,7 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
     for (const flokk::SeasonFetch& fetch : season.fetches)
         fetches.push_back(flokk::RowOfCells(flokk::SeasonCells(fetch)));
     m_fetches = new ReportTableModel(std::move(fetches), flokk::SeasonColumns(), this);
-    m_tables->addTab(
-        ArchiveTable(m_fetches, QStringLiteral("SeasonTable"), m_tables),
-        QCoreApplication::translate("SeasonWindow", "&Hentinger (%1)").arg(season.fetches.size()));
+    QWidget* fetchesPage = ArchiveTable(m_fetches, QStringLiteral("SeasonTable"), m_tables);
 
     auto* notSeenPage = new QWidget(m_tables);
     auto* notSeenLayout = new QVBoxLayout(notSeenPage);
@@ -82,25 +114,54 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
     m_notSeen = new ReportTableModel(std::move(notSeen), flokk::NotSeenColumns(), this);
     notSeenLayout->addWidget(ArchiveTable(m_notSeen, QStringLiteral("NotSeenTable"), notSeenPage),
                              1);
-    m_tables->addTab(notSeenPage,
-                     QCoreApplication::translate("SeasonWindow", "&Ikke sett i år (%1)")
-                         .arg(season.notSeen.size()));
-    if (delivery) {
+    if (delivery)
         m_delivery = new DeliveryPage(std::move(*delivery), m_tables);
-        m_tables->addTab(m_delivery, QCoreApplication::translate("SeasonWindow", "Leveri&ng"));
+    if (pay && m_delivery)
+        m_pay = new PayPage(std::move(*pay), m_tables);
+
+    const auto pageOf = [&](SeasonTab tab) -> QWidget* {
+        switch (tab) {
+        case SeasonTab::Fetches:
+            return fetchesPage;
+        case SeasonTab::NotSeen:
+            return notSeenPage;
+        case SeasonTab::Delivery:
+            return m_delivery;
+        case SeasonTab::Pay:
+            break;
+        }
+        return m_pay;
+    };
+    const auto captionOf = [&season](const SeasonTabCaption& tab) {
+        const QString caption = QCoreApplication::translate("SeasonWindow", tab.caption);
+        switch (tab.tab) {
+        case SeasonTab::Fetches:
+            return caption.arg(season.fetches.size());
+        case SeasonTab::NotSeen:
+            return caption.arg(season.notSeen.size());
+        default:
+            return caption;
+        }
+    };
+    for (const SeasonTabCaption& tab : SeasonTabsInOrder) {
+        QWidget* page = pageOf(tab.tab);
+        if (!page)
+            break; // only the last are left out, so that the others stand at their numbers
+        m_tables->addTab(page, captionOf(tab));
+    }
+    if (m_delivery) {
         // The delivery has its own plot, and its table wants the room.
         connect(m_tables, &QTabWidget::currentChanged, this, [this] {
-            m_plot->setVisible(m_tables->currentWidget() != m_delivery);
-            if (m_tables->currentWidget() == m_delivery)
+            const bool delivery = tabInFront(m_tables) == SeasonTab::Delivery;
+            m_plot->setVisible(!delivery);
+            if (delivery)
                 m_delivery->reckonOnce();
         });
     }
-    if (pay && m_delivery) {
-        m_pay = new PayPage(std::move(*pay), m_tables);
-        m_tables->addTab(m_pay, QCoreApplication::translate("SeasonWindow", "Oppgjør per &uke"));
+    if (m_pay) {
         // Reckoned for the day and choices the delivery tab shows when the farmer turns to it.
         connect(m_tables, &QTabWidget::currentChanged, this, [this] {
-            if (m_tables->currentWidget() != m_pay)
+            if (tabInFront(m_tables) != SeasonTab::Pay)
                 return;
             m_plot->setVisible(false);
             m_delivery->reckonOnce();
@@ -119,19 +180,20 @@ SeasonWindow::SeasonWindow(const flokk::SeasonOverview& season, ArchiveWindowCon
     pdf->setObjectName(QStringLiteral("ButtonPdf"));
     // The page in front goes on paper: the fetches, the animals still missing, or the delivery.
     connect(pdf, &QPushButton::clicked, this, [this] {
-        if (m_pay && m_tables->currentWidget() == m_pay) {
+        const SeasonTab inFront = tabInFront(m_tables);
+        if (inFront == SeasonTab::Pay) {
             const PdfDocument document{m_pay->title(), m_context.farm, m_pay->plot(),
                                        m_pay->lines(), m_pay->rows()};
             SavePdf(this, m_pay->fileName(), m_context, document);
             return;
         }
-        if (m_delivery && m_tables->currentWidget() == m_delivery) {
+        if (inFront == SeasonTab::Delivery) {
             const PdfDocument document{m_delivery->title(), m_context.farm, m_delivery->plot(),
                                        m_delivery->lines(), m_delivery->table()};
             SavePdf(this, m_delivery->fileName(), m_context, document);
             return;
         }
-        const bool missing = m_tables->currentIndex() == 1;
+        const bool missing = inFront == SeasonTab::NotSeen;
         PdfDocument document{windowTitle(),
                              m_context.farm,
                              missing ? nullptr : m_plot,

@@ -82,6 +82,12 @@ QChar separatorIn(const QString& format, QChar fallback) {
     return fallback;
 }
 
+// A port's box lists every port choice in order (PortChoiceCaptions); none while no item is
+// chosen.
+std::optional<flokk::PortChoice> portChoiceOf(const QComboBox* box) {
+    return flokk::ValueOfNumber(box->currentIndex(), flokk::AllPortChoices);
+}
+
 } // namespace
 
 TFormORV::TFormORV(const FormServices& services, QWidget* parent)
@@ -497,7 +503,7 @@ flokk::SendRequest TFormORV::sendRequest(flokk::JobKind jobKind) const {
     request.sortingMode = sortingMode();
     request.lowLimit = toWin1252(StavNedre->text());
     request.highLimit = toWin1252(StavOvre->text());
-    request.portChoice = {Port1->currentIndex(), Port2->currentIndex(), Port3->currentIndex()};
+    request.portChoice = {portChoiceOf(Port1), portChoiceOf(Port2), portChoiceOf(Port3)};
     request.farm = farm();
     request.dataFolder = toPath(Heme);
     return request;

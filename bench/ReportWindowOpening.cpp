@@ -22,8 +22,8 @@ constexpr std::size_t Animals = 2'000;
 flokk::ReadBackReport Weighing(std::size_t records) {
     const auto file = std::filesystem::temp_directory_path() / "flokk-bench-report.Txt";
     flokk::bench::GenerateResultFile(file, records, Animals);
-    const flokk::TagBirthYears adults(flokk::bench::GenerateRegister(Animals), "1234567",
-                                      "23456789", 2011);
+    const flokk::TagBirthYears adults(flokk::bench::GenerateRegister(Animals),
+                                      flokk::Farm{"", "23456789", "1234567", 2011, std::nullopt});
     std::ifstream in(file, std::ios::binary);
     return flokk::BuildReadBackReport(flokk::JobKind::AutumnWeighing, in, adults, 2011, {}, {});
 }

@@ -1,5 +1,7 @@
 #include "cli/Cli.h"
 
+#include "cli/HelpLists.h"
+
 #include "common/DataFolderFiles.h"
 #include "common/DateText.h"
 #include "common/DateValue.h"
@@ -82,17 +84,6 @@ std::string Usage() {
     "      --now \"ÅÅÅÅ-MM-DD tt:mm\"  --malform nb|nn\n");
 }
 
-// The port choices as the window's boxes list them, a number each.
-std::string PortChoiceHelp() {
-    std::string help = Tr("Cli", "           Valg for portene:\n");
-    for (const PortChoice choice : AllPortChoices)
-        help += Fill("           %1  %2\n",
-                     (PortChoiceNumber(choice) < 10 ? " " : "") +
-                         std::to_string(PortChoiceNumber(choice)),
-                     PortChoiceCaption(choice));
-    return help;
-}
-
 // What --help prints after the usage: each command and option in a sentence, a text for each
 // command, so that a change to one leaves the others' translations be.
 std::string Explanation() {
@@ -104,10 +95,9 @@ std::string Explanation() {
         Tr("Cli",
     "  restore  Legger tilbake registeret fra før siste innlesing, eller fra arkivmappa.\n") +
         Tr("Cli",
-    "  send     Lager jobben til staven (Prog.Txt, og Dyr.txt ved veiing) og sender den.\n"
-    "           JOBB: 0 vårvekter, 1 andre veiinger, 2 høstvekt med disponering, 3 paringer,\n"
-    "           4 skanning lammetall. MODUS: 0 etter vekt, 1 egendefinert, 2 etter kjønn,\n"
-    "           3 ingen sortering. --low og --high: vektgrensene A og B (\"045,0\").\n"
+    "  send     Lager jobben til staven (Prog.Txt, og Dyr.txt ved veiing) og sender den.\n") +
+        JobAndSortingHelp() +
+        Tr("Cli",
     "           --port1 til --port3: valget for porten (under). --preview: vis bare hvor\n"
     "           dyra går, og dyra i hver port, uten å skrive noe. --no-transfer: skriv\n"
     "           filene uten å sende. Valgene etter leveringslista tar LEVERINGSVALG som\n"
@@ -487,8 +477,9 @@ int Send(const Options& options, const Context& context, std::ostream& out, std:
     request.lowLimit = Utf8ToWin1252(options.value("--low", DefaultLowLimit));
     request.highLimit = Utf8ToWin1252(options.value("--high", DefaultHighLimit));
     const auto port = [&options](const char* name) {
-        return Choice(options, name, PortChoiceNumber(AllPortChoices.front()),
-                      PortChoiceNumber(AllPortChoices.back()), NoPortChoiceNumber);
+        return PortChoiceFromNumber(Choice(options, name, PortChoiceNumber(AllPortChoices.front()),
+                                           PortChoiceNumber(AllPortChoices.back()),
+                                           NoPortChoiceNumber));
     };
     request.portChoice = {port("--port1"), port("--port2"), port("--port3")};
     request.farm = context.farm;

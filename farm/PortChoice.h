@@ -51,8 +51,10 @@ constexpr int PortChoiceNumber(PortChoice choice) {
 // The number of no choice: a box with no item chosen, a port the command line was given nothing
 // for.
 inline constexpr int NoPortChoiceNumber = -1;
-inline constexpr std::array<int, 3> NoPortChoices = {NoPortChoiceNumber, NoPortChoiceNumber,
-                                                     NoPortChoiceNumber};
+
+// What the three crate ports take, Port1..Port3; none for a port with no choice.
+using PortChoices = std::array<std::optional<PortChoice>, 3>;
+inline constexpr PortChoices NoPortChoices = {std::nullopt, std::nullopt, std::nullopt};
 
 // The choices that take lambs by the delivery list on the day of the send.
 constexpr bool IsDeliveryChoice(PortChoice choice) {

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return list;
     }();
     // Built once: the register does not change from run to run.
-    static const flokk::TagBirthYears adults(animals, "1234567", "23456789", 2011);
+    static const flokk::TagBirthYears adults(
+        animals, flokk::Farm{"", "23456789", "1234567", 2011, std::nullopt});
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     for (const flokk::JobKind job : flokk::AllJobKinds) {
         std::istringstream in(bytes);

@@ -14,12 +14,6 @@
 
 namespace flokk {
 
-TsauO* Tdyra::Sau() {
-    if (DyrLi.empty())
-        return nullptr;
-    return &DyrLi[std::min<std::size_t>(static_cast<std::size_t>(Index), DyrLi.size() - 1)];
-}
-
 std::size_t RegisterAnimalCount(const std::filesystem::path& file) {
     try {
         const InputFile in(file, LargestRegisterBytes);
@@ -111,7 +105,6 @@ void Tdyra::Lagre(const std::filesystem::path& filnavn) {
     for (std::size_t from = 0; from < DyrLi.size(); from += PieceAnimals)
         writer.write(EncodeAnimals(*this, from, std::min(DyrLi.size(), from + PieceAnimals)));
     writer.commit();
-    Index = static_cast<std::int32_t>(DyrLi.size());
 }
 
 } // namespace flokk

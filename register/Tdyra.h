@@ -24,28 +24,22 @@ class RegisterReadError : public std::runtime_error {
 constexpr std::uintmax_t LargestRegisterBytes = 24u * 1024 * 1024;
 constexpr std::size_t LargestRegisterAnimals = LargestRegisterBytes / TsauRecordSize;
 
-// The animal list with its cursor, loaded from and saved to Sauer.Data.
+// The animal list, loaded from and saved to Sauer.Data.
 class Tdyra {
   public:
-    std::int32_t Index = 0;
     std::vector<TsauO> DyrLi;
 
     Tdyra() = default;
     Tdyra(Tdyra&&) = default;
     Tdyra& operator=(Tdyra&&) = default;
 
-    void fyst() { Index = 0; }
-    void Neste() { ++Index; }
-    bool Eof() const { return static_cast<std::size_t>(Index) == DyrLi.size(); }
-    // The animal at the cursor; past the end the last one; none in an empty list.
-    TsauO* Sau();
     std::size_t Antall() const { return DyrLi.size(); }
 
     // Appends the records of a register file; false when there is none. Throws RegisterReadError
     // when it is there but cannot be read, or reading fails after it was opened.
     bool Hent(const std::filesystem::path& filnavn);
     // Replaces the file with every animal, first to last; the old file stays whole when this
-    // fails (FileWriteError). The cursor is left at the end.
+    // fails (FileWriteError).
     void Lagre(const std::filesystem::path& filnavn);
 
     void append(TsauO sheep) { DyrLi.push_back(std::move(sheep)); }

@@ -68,8 +68,7 @@ std::size_t ForEachAcceptedRecord(std::istream& results, const FetchRequest& req
     static const Tdyra NoAnimals;
     std::optional<TagBirthYears> own;
     if (!request.adults)
-        own.emplace(request.register_ ? *request.register_ : NoAnimals, request.farm.dyhold,
-                    request.farm.prodNr8, request.farm.thisYear);
+        own.emplace(request.register_ ? *request.register_ : NoAnimals, request.farm);
     const TagBirthYears& adults = request.adults ? *request.adults : *own;
     AcceptedRecord record;
     std::size_t accepted = 0;

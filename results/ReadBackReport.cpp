@@ -465,18 +465,19 @@ std::vector<ReportRow> ReportRows(const ReadBackReport& report) {
     return rows;
 }
 
-namespace {
-
 // The spreadsheet's text in Windows-1252: the stick's bytes as they are, our text converted.
-class CsvText {
+class ReportCsvWriter::Text {
   public:
-    CsvText() = default;
-    // Hands the text to write in large pieces as it grows, the lists' too.
-    explicit CsvText(const std::function<void(std::string_view)>& write) : m_write(&write) {}
+    explicit Text(std::function<void(std::string_view)> write) : m_write(std::move(write)) {}
 
-    std::string_view written() const { return m_text; }
-    void clear() { m_text.clear(); }
-    std::string take() { return std::move(m_text); }
+    // The rest: to the writer, or given whole without one.
+    std::string finish() {
+        if (!m_write)
+            return std::move(m_text);
+        m_write(m_text);
+        m_text.clear();
+        return {};
+    }
 
     void header() {
         bool first = true;
@@ -505,7 +506,7 @@ class CsvText {
     // Written when large, with a writer.
     void flushLarge() {
         if (m_write && m_text.size() > (1 << 16)) {
-            (*m_write)(m_text);
+            m_write(m_text);
             m_text.clear();
         }
     }
@@ -550,32 +551,37 @@ class CsvText {
     std::string m_text;
     std::string m_scratch;
     ReportWords m_words = Words(false);
-    const std::function<void(std::string_view)>* m_write = nullptr;
+    std::function<void(std::string_view)> m_write;
 };
 
-} // namespace
+ReportCsvWriter::ReportCsvWriter(std::function<void(std::string_view)> write)
+    : m_text(std::make_unique<Text>(std::move(write))) {
+    m_text->header();
+}
 
-std::string ReportCsv(const ReadBackReport& report) {
-    CsvText csv;
-    csv.header();
-    for (const ReportRecord& record : report.records)
-        csv.row(record);
-    csv.lists(report);
-    return csv.take();
+ReportCsvWriter::~ReportCsvWriter() = default;
+
+void ReportCsvWriter::row(const ReportRecordView& record) {
+    m_text->row(record);
+    m_text->flushLarge();
+}
+
+void ReportCsvWriter::lists(const ReadBackReport& report) {
+    m_text->lists(report);
+}
+
+std::string ReportCsvWriter::finish() {
+    return m_text->finish();
 }
 
 void WriteReportCsv(JobKind jobKind, std::istream& results, const TagBirthYears& adults,
                     int thisYear, const SentTags& sentTags, const WeightHistory& history,
                     ReadBackReport& counts, const std::function<void(std::string_view)>& write) {
-    CsvText csv(write);
-    csv.header();
+    ReportCsvWriter csv(write);
     ForEachReportRecord(jobKind, results, adults, thisYear, sentTags, history, counts,
-                        [&](const ReportRecordView& record) {
-                            csv.row(record);
-                            csv.flushLarge();
-                        });
+                        [&csv](const ReportRecordView& record) { csv.row(record); });
     csv.lists(counts);
-    write(csv.written());
+    csv.finish();
 }
 
 void WriteReportFile(const fs::path& file, JobKind jobKind, std::istream& results,

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -61,9 +62,8 @@ struct NeighbourHerd {
     std::string herd;
     TagList tags;
 };
-// By herd number; our own herd's and producer prefix's tags are not neighbours'.
-std::vector<NeighbourHerd> NeighbourHerds(const TagList& unknownTags, std::string_view dyhold,
-                                          std::string_view prodNr8);
+// By herd number; the farm's own herd's and producer prefix's tags are not neighbours'.
+std::vector<NeighbourHerd> NeighbourHerds(const TagList& unknownTags, const Farm& farm);
 // One line per herd for the farmer (UTF-8): "dyrehold 7654321 (2 dyr): tag tag".
 std::vector<std::string> NeighbourLines(const std::vector<NeighbourHerd>& herds);
 
@@ -163,9 +163,26 @@ ReportRow RowOfCells(std::vector<std::string> cells);
 // What the user is told when the upload file has been written again (UTF-8).
 std::string UploadWrittenAgainMessage(const std::filesystem::path& file);
 
-// The report as a table for a spreadsheet: semicolons, Windows-1252, CR LF.
-std::string ReportCsv(const ReadBackReport& report);
-// The same table from a result file in one pass, handed to write in large pieces (counts as for
+// The report as a table for a spreadsheet (semicolons, Windows-1252, CR LF), made as the records
+// come: its heading first, a line a record, then the lists of tags.
+class ReportCsvWriter {
+  public:
+    // Hands the text to write in large pieces as it grows; without one it is kept for finish.
+    explicit ReportCsvWriter(std::function<void(std::string_view)> write = nullptr);
+    ReportCsvWriter(const ReportCsvWriter&) = delete;
+    ReportCsvWriter& operator=(const ReportCsvWriter&) = delete;
+    ~ReportCsvWriter();
+
+    void row(const ReportRecordView& record);
+    void lists(const ReadBackReport& report);
+    // The rest of the text: handed to write, or given whole when there is none.
+    std::string finish();
+
+  private:
+    class Text;
+    std::unique_ptr<Text> m_text;
+};
+// The table from a result file in one pass, handed to write in large pieces (counts as for
 // ForEachReportRecord).
 void WriteReportCsv(JobKind jobKind, std::istream& results, const TagBirthYears& adults,
                     int thisYear, const SentTags& sentTags, const WeightHistory& history,

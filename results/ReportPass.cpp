@@ -161,18 +161,17 @@ void ForEachReportRecord(JobKind jobKind, std::istream& results, const TagBirthY
         if (times.of(tag) == 0)
             report.notReadBack.push_back(tag);
     });
-    report.neighbours = NeighbourHerds(report.unknown, adults.dyhold(), adults.prodNr8());
+    report.neighbours = NeighbourHerds(report.unknown, adults.farm());
 }
 
-std::vector<NeighbourHerd> NeighbourHerds(const TagList& unknownTags, std::string_view dyhold,
-                                          std::string_view prodNr8) {
+std::vector<NeighbourHerd> NeighbourHerds(const TagList& unknownTags, const Farm& farm) {
     constexpr std::size_t WholeTag = 12, HerdPart = 7;
     std::map<std::string, TagList, std::less<>> byHerd;
     for (const std::string_view tag : unknownTags) {
         if (tag.size() != WholeTag || DigitsValue(tag) < 0)
             continue;
-        if ((!dyhold.empty() && tag.starts_with(dyhold)) ||
-            (!prodNr8.empty() && tag.starts_with(prodNr8)))
+        if ((!farm.dyhold.empty() && tag.starts_with(farm.dyhold)) ||
+            (!farm.prodNr8.empty() && tag.starts_with(farm.prodNr8)))
             continue;
         const std::string_view herd = tag.substr(0, HerdPart);
         auto found = byHerd.find(herd);

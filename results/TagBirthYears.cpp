@@ -25,18 +25,14 @@ constexpr std::size_t TagLength = 12;
 
 } // namespace
 
-TagBirthYears::TagBirthYears(const Tdyra& register_, std::string dyhold, std::string prodNr8,
-                             int thisYear, std::size_t tablesFrom)
-    : TagBirthYears(register_.Antall(), std::move(dyhold), std::move(prodNr8), thisYear,
-                    tablesFrom) {
+TagBirthYears::TagBirthYears(const Tdyra& register_, const Farm& farm, std::size_t tablesFrom)
+    : TagBirthYears(register_.Antall(), farm, tablesFrom) {
     for (const auto& sheep : register_.DyrLi)
         addAnimal(sheep);
 }
 
-TagBirthYears::TagBirthYears(std::size_t animals, std::string dyhold, std::string prodNr8,
-                             int thisYear, std::size_t tablesFrom)
-    : m_tables(animals >= tablesFrom && animals > 0), m_dyhold(std::move(dyhold)),
-      m_prodNr8(std::move(prodNr8)), m_thisYear(thisYear) {
+TagBirthYears::TagBirthYears(std::size_t animals, const Farm& farm, std::size_t tablesFrom)
+    : m_tables(animals >= tablesFrom && animals > 0), m_farm(farm) {
     m_numbers.reserve(animals);
     if (m_tables) {
         m_endingBirthYear[0].resize(10000);
@@ -130,9 +126,9 @@ const std::int32_t* TagBirthYears::find(std::string_view key) const {
 }
 
 TagBirthYears::Key TagBirthYears::keyOf(std::string_view tag) const {
-    if (!m_dyhold.empty() && tag.starts_with(m_dyhold))
+    if (!m_farm.dyhold.empty() && tag.starts_with(m_farm.dyhold))
         return {tag.substr(std::min<std::size_t>(7, tag.size()), 5), tag.size() == TagLength};
-    if (!m_prodNr8.empty() && tag.starts_with(m_prodNr8))
+    if (!m_farm.prodNr8.empty() && tag.starts_with(m_farm.prodNr8))
         return {tag.substr(std::min<std::size_t>(8, tag.size()), 4), tag.size() == TagLength};
     return {tag, false};
 }
@@ -161,8 +157,7 @@ TagBirthYears RegisterTagBirthYears(const std::filesystem::path& registerFile, c
     const std::uintmax_t bytes = std::filesystem::is_regular_file(registerFile, error)
                                      ? std::filesystem::file_size(registerFile, error)
                                      : 0;
-    TagBirthYears adults(error ? 0 : static_cast<std::size_t>(bytes / TsauRecordSize), farm.dyhold,
-                         farm.prodNr8, farm.thisYear);
+    TagBirthYears adults(error ? 0 : static_cast<std::size_t>(bytes / TsauRecordSize), farm);
     animals = 0;
     found = ForEachRegisterAnimal(registerFile, [&](const TsauO& sheep) {
         adults.addAnimal(sheep);

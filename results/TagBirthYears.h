@@ -28,13 +28,12 @@ namespace flokk {
 class TagBirthYears {
   public:
     // Indexes every substring of every number once, so a lookup never scans the register. From
-    // tablesFrom animals on, substrings of digits go to flat tables instead of the map.
-    TagBirthYears(const Tdyra& register_, std::string dyhold, std::string prodNr8, int thisYear,
-                  std::size_t tablesFrom = 4096);
+    // tablesFrom animals on, substrings of digits go to flat tables instead of the map. The
+    // farm's herd number and producer prefix start its tags, its season judges the lambs.
+    TagBirthYears(const Tdyra& register_, const Farm& farm, std::size_t tablesFrom = 4096);
     // An empty test for about this many animals, to be given them one by one in register order
     // (a register read as a stream is never held whole).
-    TagBirthYears(std::size_t animals, std::string dyhold, std::string prodNr8, int thisYear,
-                  std::size_t tablesFrom = 4096);
+    TagBirthYears(std::size_t animals, const Farm& farm, std::size_t tablesFrom = 4096);
     void addAnimal(const TsauO& sheep);
 
     // The same as IsAdult(BirthYear(tag)), from the endings' tables where the key ends the
@@ -44,10 +43,9 @@ class TagBirthYears {
     std::optional<std::int32_t> BirthYear(std::string_view tag) const;
     // ErVoksen from a birth year already looked up.
     bool IsAdult(std::optional<std::int32_t> birthYear) const {
-        return !birthYear || !IsLamb(*birthYear, m_thisYear);
+        return !birthYear || !IsLamb(*birthYear, m_farm.thisYear);
     }
-    const std::string& dyhold() const { return m_dyhold; }
-    const std::string& prodNr8() const { return m_prodNr8; }
+    const Farm& farm() const { return m_farm; }
 
     // The part of a tag looked for in the numbers, and whether it must end the animal's number
     // (a whole tag after the herd or prefix).
@@ -82,9 +80,7 @@ class TagBirthYears {
     std::array<std::vector<bool>, 2> m_endingFound; // a bit each
     std::array<std::vector<bool>, 2> m_endingAdult;
     std::unordered_map<std::uint64_t, std::int32_t> m_otherEndingBirthYear;
-    std::string m_dyhold;
-    std::string m_prodNr8;
-    int m_thisYear;
+    Farm m_farm;
 };
 
 // The birth years of a register file's animals, read as a stream: a large flock is never held

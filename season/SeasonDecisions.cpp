@@ -20,10 +20,9 @@ namespace {
 bool Chooses(const SendRequest& send, bool (*kind)(PortChoice)) {
     if (send.sortingMode != SortingMode::ByOwnChoice || !IsWeighing(send.jobKind))
         return false;
-    return std::any_of(send.portChoice.begin(), send.portChoice.end(), [kind](int number) {
-        const auto choice = PortChoiceFromNumber(number);
-        return choice && kind(*choice);
-    });
+    return std::any_of(
+        send.portChoice.begin(), send.portChoice.end(),
+        [kind](std::optional<PortChoice> choice) { return choice && kind(*choice); });
 }
 
 DeliveryStanding StandingOf(ReadyGroup group) {

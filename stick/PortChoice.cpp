@@ -97,10 +97,10 @@ bool MeetsPortChoice(std::optional<PortChoice> choice, const TsauO& sheep, const
     return false;
 }
 
-std::optional<std::string> UnknownPortChoice(const std::array<int, 3>& choices,
+std::optional<std::string> UnknownPortChoice(const PortChoices& choices,
                                              const SeasonDecisions& decisions) {
     for (std::size_t port = 0; port < choices.size(); ++port) {
-        const auto choice = PortChoiceFromNumber(choices[port]);
+        const std::optional<PortChoice> choice = choices[port];
         if (!choice)
             continue;
         const bool delivery = IsDeliveryChoice(*choice) && !decisions.delivery;
@@ -117,12 +117,10 @@ std::optional<std::string> UnknownPortChoice(const std::array<int, 3>& choices,
     return std::nullopt;
 }
 
-PortList::PortList(const std::array<int, 3>& choices, const SeasonDecisions* decisions)
+PortList::PortList(const PortChoices& choices, const SeasonDecisions* decisions)
     : m_entries{{{choices[0], "1"}, {choices[2], "3"}, {choices[1], "2"}}},
       m_decisions(decisions ? decisions : &NoDecisions) {
-    const auto rest = [&choices](int port) {
-        return PortChoiceFromNumber(choices[port]) == PortChoice::Rest;
-    };
+    const auto rest = [&choices](int port) { return choices[port] == PortChoice::Rest; };
     if (rest(0))
         std::swap(m_entries[0], m_entries[2]);
     else if (rest(2))
@@ -131,7 +129,7 @@ PortList::PortList(const std::array<int, 3>& choices, const SeasonDecisions* dec
 
 int PortList::portFor(const TsauO& sheep, const std::string& tag, int thisYear) const {
     for (const auto& entry : m_entries)
-        if (MeetsPortChoice(PortChoiceFromNumber(entry.Boks), sheep, tag, thisYear, *m_decisions))
+        if (MeetsPortChoice(entry.Boks, sheep, tag, thisYear, *m_decisions))
             return static_cast<int>(TextToInt(entry.Tekst));
     return 0;
 }

@@ -37,7 +37,7 @@ struct SeasonDecisions {
 
 // Why the port choices cannot go to the crate as the decisions stand: the first port whose
 // choice the season could not decide, with why (UTF-8); none when every choice is known.
-std::optional<std::string> UnknownPortChoice(const std::array<int, 3>& choices,
+std::optional<std::string> UnknownPortChoice(const PortChoices& choices,
                                              const SeasonDecisions& decisions);
 
 // Which animals a crate port takes. tag: the animal's in Dyr.txt, to look it up in decisions.
@@ -48,14 +48,13 @@ bool MeetsPortChoice(std::optional<PortChoice> choice, const TsauO& sheep, const
 // is asked last.
 class PortList {
   public:
-    explicit PortList(const std::array<int, 3>& choices,
-                      const SeasonDecisions* decisions = nullptr);
+    explicit PortList(const PortChoices& choices, const SeasonDecisions* decisions = nullptr);
     // The number of the first port that takes the animal, 0 when none does.
     int portFor(const TsauO& sheep, const std::string& tag, int thisYear) const;
 
     struct TVelgOb {
-        int Boks;          // the item chosen in the port's box, or NoPortChoiceNumber
-        std::string Tekst; // the port number, "1", "2" or "3"
+        std::optional<PortChoice> Boks; // the port's choice, none when it has none
+        std::string Tekst;              // the port number, "1", "2" or "3"
     };
     const std::array<TVelgOb, 3>& entries() const { return m_entries; }
 

@@ -31,7 +31,7 @@ struct SendRequest {
     SortingMode sortingMode = SortingMode::None;
     std::string lowLimit = DefaultLowLimit; // as typed, Windows-1252
     std::string highLimit = DefaultHighLimit;
-    std::array<int, 3> portChoice = NoPortChoices; // Port1..Port3: a PortChoice's number
+    PortChoices portChoice = NoPortChoices; // Port1..Port3
     // What the season decided for the choices that need it (made in the season's library, see
     // SeasonDecisionsFor); a choice it could not decide stops the send.
     SeasonDecisions decisions;

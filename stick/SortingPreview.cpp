@@ -51,7 +51,7 @@ namespace {
 std::string ChoiceOfPort(const SortingPreview& preview, std::size_t port, bool farmer) {
     if (port == 0)
         return farmer ? Tr("SortingPreview", "Ingen port") : "Ingen port";
-    const auto choice = PortChoiceFromNumber(preview.portChoice[port - 1]);
+    const std::optional<PortChoice> choice = preview.portChoice[port - 1];
     if (!choice)
         return farmer ? Tr("SortingPreview", "ikke valgt") : "ikke valgt";
     return farmer ? PortChoiceCaption(*choice) : PortChoiceWord(*choice);

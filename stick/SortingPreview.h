@@ -26,7 +26,7 @@ struct SortingPreview {
     TagList tags; // of the animals sent, Windows-1252
     // By own choice per port: what each port takes (Port1..Port3) and the tags of the animals
     // each port gets, 0 for none (Windows-1252, in register order).
-    std::array<int, 3> portChoice = NoPortChoices;
+    PortChoices portChoice = NoPortChoices;
     std::array<TagList, 4> tagsByPort;
 };
 

@@ -5,6 +5,8 @@
 #include "common/LocalTime.h"
 #include "common/PathText.h"
 #include "common/RunProgram.h"
+#include "farm/JobKind.h"
+#include "farm/SortingMode.h"
 #include "register/FlockImport.h"
 #include "season/AnimalHistory.h"
 #include "season/DeliveryPay.h"
@@ -418,6 +420,45 @@ TEST_F(CliTest, SendsByTheSeasonsGroups) {
               std::string::npos)
         << out.str();
     EXPECT_NE(out.str().find("           11  Ikke skannet\n"), std::string::npos);
+}
+
+// The send's help names every job kind and sorting mode of their types' lists, in order, each
+// with the number JOBB and --sort take, wrapped as the help's other lines are.
+TEST_F(CliTest, TheSendsHelpListsEveryJobAndSortingMode) {
+    ASSERT_EQ(run({"--help"}), 0);
+    const std::string help = out.str();
+    // clang-format off
+    EXPECT_NE(help.find(
+        "           JOBB: 0 vårvekter, 1 andre veiinger, 2 høstvekt med disponering, 3 paringer,\n"
+        "           4 skanning lammetall. MODUS: 0 etter vekt, 1 egendefinert, 2 etter kjønn,\n"
+        "           3 ingen sortering. --low og --high: vektgrensene A og B (\"045,0\").\n"
+        "           --port1 til --port3: valget for porten (under)."),
+        std::string::npos) << help;
+    // clang-format on
+    // The lists on one line, then each item between its head and its end.
+    std::string lists = help.substr(help.find("JOBB: "));
+    lists = lists.substr(0, lists.find(" --low"));
+    for (auto wrap = lists.find("\n"); wrap != std::string::npos; wrap = lists.find("\n"))
+        lists.replace(wrap, lists.find_first_not_of(' ', wrap + 1) - wrap, " ");
+    const auto items = [&lists](const std::string& head, const std::string& end) {
+        const auto from = lists.find(head) + head.size();
+        std::vector<std::string> listed;
+        std::istringstream list(lists.substr(from, lists.find(end, from) - from));
+        for (std::string item; std::getline(list, item, ',');)
+            listed.push_back(item.substr(item.find_first_not_of(' ')));
+        return listed;
+    };
+    const auto jobs = items("JOBB: ", ". MODUS: ");
+    ASSERT_EQ(jobs.size(), AllJobKinds.size()) << lists;
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        EXPECT_TRUE(jobs[i].starts_with(std::to_string(JobKindNumber(AllJobKinds[i])) + " "))
+            << jobs[i];
+    const auto modes = items("MODUS: ", ".");
+    ASSERT_EQ(modes.size(), AllSortingModes.size()) << lists;
+    for (std::size_t i = 0; i < modes.size(); ++i)
+        EXPECT_TRUE(
+            modes[i].starts_with(std::to_string(SortingModeNumber(AllSortingModes[i])) + " "))
+            << modes[i];
 }
 
 // Nothing but the archive writes into it: an output folder there is wrong usage, and the

@@ -84,31 +84,33 @@ TsauO Sheep(const std::string& number, int year = 2010) {
 
 // --- The animal list -------------------------------------------------------------------------
 
-TEST(Tdyra, EmptyListHasNoAnimalAndSearchesLeaveTheCursor) {
+TEST(RegisterCursor, EmptyListHasNoAnimalAndSearchesLeaveTheCursor) {
     Tdyra list;
-    EXPECT_EQ(list.Sau(), nullptr);
-    list.fyst();
-    EXPECT_TRUE(list.Eof());
-    EXPECT_FALSE(FinnNr(list, 0));
-    EXPECT_FALSE(FinnDelNr(list, "1"));
-    EXPECT_EQ(list.Index, 0);
+    RegisterCursor cursor(list);
+    EXPECT_EQ(cursor.Sau(), nullptr);
+    cursor.fyst();
+    EXPECT_TRUE(cursor.Eof());
+    EXPECT_FALSE(FinnNr(cursor, 0));
+    EXPECT_FALSE(FinnDelNr(cursor, "1"));
+    EXPECT_EQ(cursor.index(), 0u);
 }
 
-TEST(Tdyra, SearchesFindTheFirstMatchAndMissesEndAtEof) {
+TEST(RegisterCursor, SearchesFindTheFirstMatchAndMissesEndAtEof) {
     Tdyra list;
     for (const char* number : {"012345", "912345", "012345"})
         list.append(Sheep(number));
-    EXPECT_TRUE(FinnNr(list, 12345));
-    EXPECT_EQ(list.Index, 0);
-    EXPECT_TRUE(FinnDelNr(list, "912"));
-    EXPECT_EQ(list.Index, 1);
-    EXPECT_TRUE(FinnDelNr(list, "2345"));
-    EXPECT_EQ(list.Index, 0);
-    EXPECT_FALSE(FinnDelNr(list, ""));
-    EXPECT_TRUE(list.Eof());
-    EXPECT_EQ(list.Sau(), &list.DyrLi.back()); // past the end: the last animal
-    EXPECT_FALSE(FinnNr(list, 54321));
-    EXPECT_TRUE(list.Eof());
+    RegisterCursor cursor(list);
+    EXPECT_TRUE(FinnNr(cursor, 12345));
+    EXPECT_EQ(cursor.index(), 0u);
+    EXPECT_TRUE(FinnDelNr(cursor, "912"));
+    EXPECT_EQ(cursor.index(), 1u);
+    EXPECT_TRUE(FinnDelNr(cursor, "2345"));
+    EXPECT_EQ(cursor.index(), 0u);
+    EXPECT_FALSE(FinnDelNr(cursor, ""));
+    EXPECT_TRUE(cursor.Eof());
+    EXPECT_EQ(cursor.Sau(), &list.DyrLi.back()); // past the end: the last animal
+    EXPECT_FALSE(FinnNr(cursor, 54321));
+    EXPECT_TRUE(cursor.Eof());
 }
 
 TEST(TsauO, AccessorsOfANewSheepAndTheSexLetter) {
@@ -151,8 +153,11 @@ TEST_F(TempFolderTest, RecordLayoutIsTwentyFourLittleEndianBytes) {
     sheep.Sau.Kjonn = 2;
     sheep.Sau.Oind = -2;
     list.append(std::move(sheep));
+    // Saving leaves the list as it was: a walk at its end stays there.
+    RegisterCursor cursor(list);
+    cursor.Neste();
     list.Lagre(folder / "Sauer.Data");
-    EXPECT_TRUE(list.Eof());
+    EXPECT_TRUE(cursor.Eof());
     const std::string expected("\x06"
                                "012345\0"
                                "\xDA\x07\0\0"
@@ -176,9 +181,11 @@ TEST_F(TempFolderTest, HentAppendsWholeRecordsAndRoundTrips) {
 
     Tdyra loaded;
     loaded.append(Sheep("999999"));
-    loaded.Neste();
+    RegisterCursor cursor(loaded);
+    cursor.Neste();
     ASSERT_TRUE(loaded.Hent(folder / "Sauer.Data"));
-    EXPECT_EQ(loaded.Index, 1); // the cursor stays
+    EXPECT_EQ(cursor.index(), 1u); // the cursor stays, on the first animal appended
+    EXPECT_EQ(cursor.Sau()->Nummer(), "000000");
     ASSERT_EQ(loaded.Antall(), 4u);
     loaded.DyrLi.erase(loaded.DyrLi.begin());
     EXPECT_EQ(Describe(loaded), Describe(saved));

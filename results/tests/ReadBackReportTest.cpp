@@ -13,6 +13,7 @@
 #include "common/Translate.h"
 
 #include "ReferenceHistory.h"
+#include "ReferenceReportCsv.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ constexpr int ThisYear = 2011;
 // 000042 is this year's lamb, 000043 an adult; 000044 was sent but is never read here.
 const TagBirthYears& Adults() {
     static const TagBirthYears test = [] {
-        TagBirthYears adults(3, "1234567", "23456789", ThisYear);
+        TagBirthYears adults(3, Farm{"", "23456789", "1234567", ThisYear, std::nullopt});
         for (auto [number, year] :
              {std::pair{"000042", 2011}, {"000043", 2008}, {"000044", 2009}}) {
             TsauO sheep;

@@ -27,6 +27,16 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int ThisYear = 2011;
+// A farm of this season whose tags start with these herd number and producer prefix.
+Farm TaggedFarm(std::string dyhold, std::string prodNr8) {
+    Farm farm;
+    farm.dyhold = std::move(dyhold);
+    farm.prodNr8 = std::move(prodNr8);
+    farm.thisYear = ThisYear;
+    return farm;
+}
+// The herd number and producer prefix the tests' tags carry.
+const Farm OurFarm = TaggedFarm("1234567", "23456789");
 
 // A register of these numbers and birth years, in this order.
 Tdyra RegisterOf(std::initializer_list<std::pair<const char*, int>> animals) {
@@ -47,7 +57,7 @@ const Tdyra& TheRegister() {
 }
 
 const TagBirthYears& Adults() {
-    static const TagBirthYears test(TheRegister(), "1234567", "23456789", ThisYear);
+    static const TagBirthYears test(TheRegister(), OurFarm);
     return test;
 }
 
@@ -65,7 +75,7 @@ TEST(TagBirthYears, KeyAfterTheHerdNumberOrThePrefix) {
     EXPECT_EQ(Adults().keyOf("234567890042").text, "0042");
     EXPECT_EQ(Adults().keyOf("1234567004").text, "004"); // a short tag gives a short key
     EXPECT_EQ(Adults().keyOf("999").text, "999");
-    const TagBirthYears bare(TheRegister(), "", "", ThisYear);
+    const TagBirthYears bare(TheRegister(), TaggedFarm("", ""));
     EXPECT_EQ(bare.keyOf("123456700042").text, "123456700042");
 }
 
@@ -85,14 +95,14 @@ TEST(TagBirthYears, FirstAnimalHoldingTheKeyDecides) {
     };
     for (const auto& row : rows)
         EXPECT_EQ(Adults().ErVoksen(row.tag), row.adult) << row.tag;
-    const TagBirthYears empty(Tdyra{}, "1234567", "", ThisYear);
+    const TagBirthYears empty(Tdyra{}, TaggedFarm("1234567", ""));
     EXPECT_TRUE(empty.ErVoksen("123456700042"));
 
     // Numbers that are not all digits (a register written from odd text) are found as well.
     const Tdyra odd = RegisterOf({{"0000-5", 2011}, {"00A-5", 2009}});
-    const TagBirthYears oddTest(odd, "", "", ThisYear);
+    const TagBirthYears oddTest(odd, TaggedFarm("", ""));
     EXPECT_FALSE(oddTest.ErVoksen("-5"));
-    const TagBirthYears oddHerd(odd, "1234567", "", ThisYear);
+    const TagBirthYears oddHerd(odd, TaggedFarm("1234567", ""));
     EXPECT_FALSE(oddHerd.ErVoksen("1234567000-5"));
     EXPECT_TRUE(oddHerd.ErVoksen("123456700A-5"));
     EXPECT_TRUE(oddTest.ErVoksen("A-5"));
@@ -104,7 +114,7 @@ TEST(TagBirthYears, FirstAnimalHoldingTheKeyDecides) {
 // decide for the adult whose number ends with it.
 TEST(TagBirthYears, AWholeTagIsFoundByTheEndOfTheNumber) {
     const Tdyra animals = RegisterOf({{"000420", 2011}, {"000042", 2010}, {"004200", 2011}});
-    const TagBirthYears adults(animals, "1234567", "23456789", ThisYear);
+    const TagBirthYears adults(animals, OurFarm);
     struct Row {
         const char* tag;
         bool adult;
@@ -132,8 +142,8 @@ TEST(TagBirthYears, TablesAndMapAgree) {
         sheep.Sau.FodAr = 2009 + static_cast<int>(random() % 3);
         animals.append(std::move(sheep));
     }
-    const TagBirthYears tables(animals, "1234567", "23456789", ThisYear, 0);
-    const TagBirthYears map(animals, "1234567", "23456789", ThisYear, animals.Antall() + 1);
+    const TagBirthYears tables(animals, OurFarm, 0);
+    const TagBirthYears map(animals, OurFarm, animals.Antall() + 1);
     for (int i = 0; i < 20000; ++i) {
         const std::string key = std::to_string(random() % 1000000).substr(0, 1 + random() % 6);
         for (const std::string& tag : {"1234567" + PadLeft(key, '0', 5), key, "x" + key}) {

@@ -34,6 +34,8 @@ std::string Tag(const char* number) {
 // not; the next winter's scanning took 301 in December and 302 in January. 307 is a ram.
 class SeasonDecisionsTest : public TempFolderTest {
   protected:
+    using enum PortChoice;
+
     void SetUp() override {
         TempFolderTest::SetUp();
         Tdyra list;
@@ -78,7 +80,7 @@ class SeasonDecisionsTest : public TempFolderTest {
         ArchiveAFetch(folder, JobKind::Scanning, {2012, 1, 20}, "123456700302;3;20/01/2012;\r\n");
     }
 
-    SendRequest send(std::array<int, 3> ports, int year = 2011) const {
+    SendRequest send(PortChoices ports, int year = 2011) const {
         SendRequest request;
         request.jobKind = JobKind::AutumnWeighing;
         request.sortingMode = SortingMode::ByOwnChoice;
@@ -115,7 +117,8 @@ class SeasonDecisionsTest : public TempFolderTest {
 // an adult is no lamb of the list and meets no delivery choice.
 TEST_F(SeasonDecisionsTest, TheDeliveryGroupsAreTheLists) {
     const ForecastChoices choices = On(Day(2011, 9, 20));
-    const SendRequest request = WithSeasonDecisions(send({5, 6, 7}), choices);
+    const SendRequest request =
+        WithSeasonDecisions(send({ReadyForDelivery, MaybeReady, NotReadyForDelivery}), choices);
     ASSERT_TRUE(request.decisions.delivery);
     const struct {
         const char* number;
@@ -146,7 +149,8 @@ TEST_F(SeasonDecisionsTest, TheDeliveryGroupsAreTheLists) {
     const DeliveryList heavyList = DeliveryListOf(ForecastRequest{folder, request.farm, light});
     ASSERT_EQ(heavyList.lambs.front().number, "000201");
     EXPECT_EQ(heavyList.lambs.front().outlook.group, ReadyGroup::TooHeavy);
-    const SendRequest heavy = WithSeasonDecisions(send({5, 0, -1}), light);
+    const SendRequest heavy =
+        WithSeasonDecisions(send({ReadyForDelivery, Rest, std::nullopt}), light);
     EXPECT_EQ(heavy.decisions.delivery->at(Tag("000201")), DeliveryStanding::Ready);
     EXPECT_EQ(heavy.decisions.delivery->at(Tag("000204")), DeliveryStanding::Neither); // kept
 }
@@ -155,7 +159,8 @@ TEST_F(SeasonDecisionsTest, TheDeliveryGroupsAreTheLists) {
 TEST_F(SeasonDecisionsTest, ThePreviewCountsTheDeliveryTabsGroups) {
     for (const std::int64_t day : {Day(2011, 9, 16), Day(2011, 9, 20), Day(2011, 10, 10)}) {
         const ForecastChoices choices = On(day);
-        const auto preview = PreviewSorting(WithSeasonDecisions(send({5, 6, 7}), choices));
+        const auto preview = PreviewSorting(WithSeasonDecisions(
+            send({ReadyForDelivery, MaybeReady, NotReadyForDelivery}), choices));
         ASSERT_TRUE(preview);
         const DeliveryList list = DeliveryListOf(ForecastRequest{folder, send({}).farm, choices});
         const auto count = [&list](ReadyGroup group) {
@@ -199,14 +204,15 @@ TEST_F(SeasonDecisionsTest, TheLitterGroupsByTheScanningThatCounts) {
         {Day(2012, 1, 10), 2012, {{"000301", 2}, {"000302", 0}}},
     };
     for (const auto& c : cases) {
-        const SendRequest request = WithSeasonDecisions(send({8, 9, 10}, c.year), On(c.day));
+        const SendRequest request = WithSeasonDecisions(
+            send({EmptyOrOneLamb, TwoLambs, ThreeOrMoreLambs}, c.year), On(c.day));
         ASSERT_TRUE(request.decisions.litter) << c.day;
         const std::map<std::string, int> ports = portsSent(request);
         for (const auto& [number, port] : c.ports)
             EXPECT_EQ(ports.at(number), port) << c.day << " " << number;
         // Not scanned: the adult ewes the scanning did not read; 201 is one the year after.
-        const std::map<std::string, int> notScanned =
-            portsSent(WithSeasonDecisions(send({11, -1, -1}, c.year), On(c.day)));
+        const std::map<std::string, int> notScanned = portsSent(
+            WithSeasonDecisions(send({NotScanned, std::nullopt, std::nullopt}, c.year), On(c.day)));
         for (const auto& [number, port] : c.ports) {
             const bool ewe = number != "000307" && (number != "000201" || c.year > 2011);
             EXPECT_EQ(notScanned.at(number) == 1, port == 0 && ewe) << c.day << " " << number;
@@ -221,16 +227,25 @@ TEST_F(SeasonDecisionsTest, TheLitterGroupsByTheScanningThatCounts) {
 // says why; a send that chooses none of them reads no archive for them.
 TEST_F(SeasonDecisionsTest, AGroupThatCannotBeKnownRefusesTheSend) {
     const struct {
-        std::array<int, 3> ports;
+        PortChoices ports;
         std::int64_t day;
         int year;
         const char* why;
     } cases[] = {
         // Before the autumn weighing no lamb of 2011 is weighed.
-        {{0, 5, -1}, Day(2011, 8, 1), 2011, "ingen lam fra 2011 er veid ennå"},
+        {{Rest, ReadyForDelivery, std::nullopt},
+         Day(2011, 8, 1),
+         2011,
+         "ingen lam fra 2011 er veid ennå"},
         // The winter after, in the lambs' delivery season, the list is known.
-        {{-1, 0, 11}, Day(2013, 2, 1), 2013, "ingen skanning for lamminga i 2013"},
-        {{10, -1, 0}, Day(2010, 10, 1), 2010, "ingen skanning for lamminga i 2010"},
+        {{std::nullopt, Rest, NotScanned},
+         Day(2013, 2, 1),
+         2013,
+         "ingen skanning for lamminga i 2013"},
+        {{ThreeOrMoreLambs, std::nullopt, Rest},
+         Day(2010, 10, 1),
+         2010,
+         "ingen skanning for lamminga i 2010"},
     };
     for (const auto& c : cases) {
         std::ofstream(folder / "Prog.Txt") << "old";
@@ -246,12 +261,13 @@ TEST_F(SeasonDecisionsTest, AGroupThatCannotBeKnownRefusesTheSend) {
         EXPECT_THROW(PreviewSorting(request), SendRefusedError);
     }
     // A request no season part was made for is refused too, not sorted as if none met it.
-    EXPECT_TRUE(PrepareSend(send({5, 0, -1})).refused);
+    EXPECT_TRUE(PrepareSend(send({ReadyForDelivery, Rest, std::nullopt})).refused);
     // Another sorting mode never asks.
-    SendRequest byWeight = send({5, 0, -1});
+    SendRequest byWeight = send({ReadyForDelivery, Rest, std::nullopt});
     byWeight.sortingMode = SortingMode::ByWeight;
     EXPECT_FALSE(NeedsSeasonDecisions(byWeight));
     EXPECT_FALSE(PrepareSend(byWeight).refused);
-    const SendRequest delivery = WithSeasonDecisions(send({5, -1, -1}), On(Day(2012, 2, 1)));
+    const SendRequest delivery = WithSeasonDecisions(
+        send({ReadyForDelivery, std::nullopt, std::nullopt}), On(Day(2012, 2, 1)));
     EXPECT_TRUE(delivery.decisions.delivery); // the 2011 lambs' winter deliveries
 }

@@ -143,9 +143,7 @@ TEST_F(StickTest, ADisconnectedStickFailsTheNextTransferOnly) {
 TEST_F(StickTest, TheCrateSortsByTheSeasonsDecisions) {
     request.jobKind = JobKind::AutumnWeighing;
     request.sortingMode = SortingMode::ByOwnChoice;
-    request.portChoice = {PortChoiceNumber(PortChoice::ReadyForDelivery),
-                          PortChoiceNumber(PortChoice::TwoLambs),
-                          PortChoiceNumber(PortChoice::Rest)};
+    request.portChoice = {PortChoice::ReadyForDelivery, PortChoice::TwoLambs, PortChoice::Rest};
     request.decisions.delivery.emplace();
     request.decisions.delivery->emplace("123456700102", DeliveryStanding::Ready);
     request.decisions.litter.emplace();

@@ -11,6 +11,7 @@
 #include "common/Translate.h"
 #include "stick/TransferNames.h"
 
+#include "RegisterCursor.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -33,12 +34,22 @@ namespace {
 std::vector<std::string> AnimalLines(const SendRequest& request, Tdyra& list) {
     std::vector<std::string> lines;
     const PortList ports(request.portChoice, &request.decisions);
-    for (list.fyst(); !list.Eof(); list.Neste()) {
+    RegisterCursor cursor(list);
+    for (cursor.fyst(); !cursor.Eof(); cursor.Neste()) {
         std::string line;
-        if (AppendAnimalLine(request, ports, *list.Sau(), line))
+        if (AppendAnimalLine(request, ports, *cursor.Sau(), line))
             lines.push_back(std::move(line));
     }
     return lines;
+}
+
+// The choices as their numbers (-1 none), for a failure's message.
+std::string Numbers(const PortChoices& choices) {
+    std::string numbers;
+    for (const std::optional<PortChoice> choice : choices)
+        numbers += (numbers.empty() ? "" : ",") +
+                   std::to_string(choice ? PortChoiceNumber(*choice) : NoPortChoiceNumber);
+    return numbers;
 }
 
 } // namespace
@@ -81,7 +92,7 @@ class SendTest : public TempFolderTest {
         TempFolderTest::SetUp();
         request.lowLimit = "045,0";
         request.highLimit = "072,0";
-        request.portChoice = {0, 1, 4}; // Resten, Livlam (søyelam), Søyer alle
+        request.portChoice = {PortChoice::Rest, PortChoice::EweLambsKept, PortChoice::Adults};
         request.farm.tagScheme = TagScheme::ProducerAndFour;
         request.farm.prodNr8 = "23456789";
         request.farm.dyhold = "1234567";
@@ -201,7 +212,7 @@ TEST_F(SendTest, SeasonChoicesMatchTheGoldenFiles) {
     for (const PortChoice choice : AllPortChoices) {
         if (!IsDeliveryChoice(choice) && !IsLitterChoice(choice))
             continue;
-        request.portChoice = {PortChoiceNumber(choice), 0, -1};
+        request.portChoice = {choice, PortChoice::Rest, std::nullopt};
         const SendOutcome outcome = PrepareSend(request);
         ASSERT_FALSE(outcome.refused) << *outcome.refused;
         ExpectGolden(folder / "Dyr.txt",
@@ -213,25 +224,26 @@ TEST_F(SendTest, SeasonChoicesMatchTheGoldenFiles) {
 // A choice the season did not decide stops the send before any file is touched, naming the port
 // and the choice; the register's own five never ask.
 TEST_F(SendTest, ASeasonChoiceNotDecidedRefusesTheSend) {
+    using enum PortChoice;
     request.jobKind = JobKind::SpringWeighing;
     request.sortingMode = SortingMode::ByOwnChoice;
     const struct {
-        std::array<int, 3> choices;
+        PortChoices choices;
         std::optional<std::string> refused;
     } rows[] = {
-        {{0, 1, 4}, std::nullopt},
-        {{3, -1, 2}, std::nullopt},
-        {{0, 5, -1},
+        {{Rest, EweLambsKept, Adults}, std::nullopt},
+        {{LambsKept, std::nullopt, RamLambsKept}, std::nullopt},
+        {{Rest, ReadyForDelivery, std::nullopt},
          "Port 2 skal ta \"Klar til levering\", men sesongen er ikke lest for denne sendinga. "
          "Velg noe annet for porten. Ingenting er sendt til staven."},
-        {{-1, 0, 11}, "Port 3 skal ta \"Ikke skannet\""},
-        {{9, 7, 0}, "Port 1 skal ta \"2 lam\""},
+        {{std::nullopt, Rest, NotScanned}, "Port 3 skal ta \"Ikke skannet\""},
+        {{TwoLambs, NotReadyForDelivery, Rest}, "Port 1 skal ta \"2 lam\""},
     };
     for (const auto& row : rows) {
         request.portChoice = row.choices;
         std::ofstream(folder / "Prog.Txt") << "old";
         const SendOutcome outcome = PrepareSend(request);
-        EXPECT_EQ(outcome.refused.has_value(), row.refused.has_value()) << row.choices[0];
+        EXPECT_EQ(outcome.refused.has_value(), row.refused.has_value()) << Numbers(row.choices);
         if (row.refused) {
             EXPECT_EQ(outcome.refused->substr(0, row.refused->size()), *row.refused);
             EXPECT_EQ(ReadAll(folder / "Prog.Txt"), "old");
@@ -239,7 +251,7 @@ TEST_F(SendTest, ASeasonChoiceNotDecidedRefusesTheSend) {
         }
     }
     // With the litter known and the delivery list not, the delivery's reason is told.
-    request.portChoice = {9, 7, 0};
+    request.portChoice = {TwoLambs, NotReadyForDelivery, Rest};
     request.decisions.litter.emplace();
     request.decisions.deliveryUnknown = "ingen lam er veid.";
     EXPECT_EQ(PrepareSend(request).refused.value_or(""),
@@ -254,7 +266,7 @@ TEST_F(SendTest, ASeasonChoiceNotDecidedRefusesTheSend) {
 TEST_F(SendTest, ThePreviewListsEachPortsAnimals) {
     request.jobKind = JobKind::OtherWeighings;
     request.sortingMode = SortingMode::ByOwnChoice;
-    request.portChoice = {5, 4, -1};
+    request.portChoice = {PortChoice::ReadyForDelivery, PortChoice::Adults, std::nullopt};
     request.decisions.delivery = {{"123456700101", DeliveryStanding::Ready}};
     const auto preview = PreviewSorting(request);
     ASSERT_TRUE(preview);
@@ -305,16 +317,18 @@ TEST_F(SendTest, TagsByBirthYearAndScheme) {
 }
 
 TEST_F(SendTest, PortOrderings) {
+    using enum PortChoice;
     struct Row {
-        std::array<int, 3> choices;
+        PortChoices choices;
         std::array<int, 6> ports; // for the six animals
     } rows[] = {
-        {{0, 1, 4}, {2, 1, 1, 3, 3, 3}},    // Resten on port 1: asked last
-        {{1, 4, 0}, {1, 3, 3, 2, 2, 2}},    // Resten on port 3: asked last
-        {{0, 0, 4}, {2, 2, 2, 2, 2, 2}},    // ports 1 and 2 on Resten: port 2 takes all
-        {{2, 1, -1}, {2, 1, 0, 0, 0, 0}},   // no Resten: the rest get port 0
-        {{-1, -1, -1}, {0, 0, 0, 0, 0, 0}}, // no choice takes nothing
-        {{3, 0, 4}, {1, 1, 2, 3, 3, 3}},
+        {{Rest, EweLambsKept, Adults}, {2, 1, 1, 3, 3, 3}}, // Resten on port 1: asked last
+        {{EweLambsKept, Adults, Rest}, {1, 3, 3, 2, 2, 2}}, // Resten on port 3: asked last
+        {{Rest, Rest, Adults}, {2, 2, 2, 2, 2, 2}}, // ports 1 and 2 on Resten: port 2 takes all
+        {{RamLambsKept, EweLambsKept, std::nullopt},
+         {2, 1, 0, 0, 0, 0}},                // no Resten: the rest get port 0
+        {NoPortChoices, {0, 0, 0, 0, 0, 0}}, // no choice takes nothing
+        {{LambsKept, Rest, Adults}, {1, 1, 2, 3, 3, 3}},
     };
     request.jobKind = JobKind::OtherWeighings;
     request.sortingMode = SortingMode::ByOwnChoice;
@@ -326,7 +340,7 @@ TEST_F(SendTest, PortOrderings) {
         for (std::size_t i = 0; i < 6; ++i)
             EXPECT_EQ(lines[i].substr(lines[i].rfind(';', lines[i].size() - 2) + 1),
                       std::to_string(row.ports[i]) + ";")
-                << row.choices[0] << row.choices[1] << row.choices[2] << " animal " << i;
+                << Numbers(row.choices) << " animal " << i;
     }
 }
 
@@ -341,8 +355,9 @@ TEST_F(SendTest, AKeepMarkThatWouldBreakTheLineIsWrittenAsNone) {
     request.sortingMode = SortingMode::None;
     for (const char mark : {';', '\r', '\n', '\x01'}) {
         Tdyra list = FlockList();
-        list.fyst();
-        list.Sau()->Sau.Liv = static_cast<std::uint8_t>(mark);
+        RegisterCursor cursor(list);
+        cursor.fyst();
+        cursor.Sau()->Sau.Liv = static_cast<std::uint8_t>(mark);
         EXPECT_EQ(AnimalLines(request, list)[0], "123456700101;;;T;105;;0;") << int(mark);
     }
     EXPECT_EQ(KeepMarkField('N'), "N");
@@ -599,7 +614,11 @@ std::vector<std::string> Fields(const std::string& line) {
 // The preview counts what the send writes, for every weighing, sorting mode, port choice and
 // tag scheme: the same rule decides both.
 TEST_F(SendTest, ThePreviewCountsWhatTheSendWrites) {
-    const std::array<int, 3> portChoices[] = {{0, 1, 4}, {2, 1, -1}, {3, 0, 4}, {-1, -1, -1}};
+    using enum PortChoice;
+    const PortChoices portChoices[] = {{Rest, EweLambsKept, Adults},
+                                       {RamLambsKept, EweLambsKept, std::nullopt},
+                                       {LambsKept, Rest, Adults},
+                                       NoPortChoices};
     for (const JobKind jobKind :
          {JobKind::SpringWeighing, JobKind::OtherWeighings, JobKind::AutumnWeighing})
         for (int mode = 0; mode <= 3; ++mode)

@@ -264,26 +264,6 @@
 </translation>
     </message>
     <message>
-        <source>  send     Lager jobben til staven (Prog.Txt, og Dyr.txt ved veiing) og sender den.
-           JOBB: 0 vårvekter, 1 andre veiinger, 2 høstvekt med disponering, 3 paringer,
-           4 skanning lammetall. MODUS: 0 etter vekt, 1 egendefinert, 2 etter kjønn,
-           3 ingen sortering. --low og --high: vektgrensene A og B (&quot;045,0&quot;).
-           --port1 til --port3: valget for porten (under). --preview: vis bare hvor
-           dyra går, og dyra i hver port, uten å skrive noe. --no-transfer: skriv
-           filene uten å sende. Valgene etter leveringslista tar LEVERINGSVALG som
-           forecast (--target med flere), for dagen i --now.
-</source>
-        <translation>  send     Lagar jobben til staven (Prog.Txt, og Dyr.txt ved veging) og sender den.
-           JOBB: 0 vårvekter, 1 andre vegingar, 2 haustvekt med disponering, 3 paringar,
-           4 skanning lammetal. MODUS: 0 etter vekt, 1 eigendefinert, 2 etter kjønn,
-           3 inga sortering. --low og --high: vektgrensene A og B (&quot;045,0&quot;).
-           --port1 til --port3: valet for porten (under). --preview: vis berre kvar
-           dyra går, og dyra i kvar port, utan å skrive noko. --no-transfer: skriv
-           filene utan å sende. Vala etter leveringslista tek LEVERINGSVAL som
-           forecast (--target med fleire), for dagen i --now.
-</translation>
-    </message>
-    <message>
         <source>Valgene etter leveringslista trenger --target, eller --target-ewe og --target-ram.</source>
         <translation>Vala etter leveringslista treng --target, eller --target-ewe og --target-ram.</translation>
     </message>
@@ -346,6 +326,64 @@ Valg: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
 Val: --data MAPPE  --prodnr TEKST  --herd TEKST  --scheme N  --year ÅÅÅÅ
      --now &quot;ÅÅÅÅ-MM-DD tt:mm&quot;  --malform nb|nn
 </translation>
+    </message>
+    <message>
+        <source>  send     Lager jobben til staven (Prog.Txt, og Dyr.txt ved veiing) og sender den.
+</source>
+        <translation>  send     Lagar jobben til staven (Prog.Txt, og Dyr.txt ved veging) og sender den.
+</translation>
+    </message>
+    <message>
+        <source>           --port1 til --port3: valget for porten (under). --preview: vis bare hvor
+           dyra går, og dyra i hver port, uten å skrive noe. --no-transfer: skriv
+           filene uten å sende. Valgene etter leveringslista tar LEVERINGSVALG som
+           forecast (--target med flere), for dagen i --now.
+</source>
+        <translation>           --port1 til --port3: valet for porten (under). --preview: vis berre kvar
+           dyra går, og dyra i kvar port, utan å skrive noko. --no-transfer: skriv
+           filene utan å sende. Vala etter leveringslista tek LEVERINGSVAL som
+           forecast (--target med fleire), for dagen i --now.
+</translation>
+    </message>
+    <message>
+        <source>vårvekter</source>
+        <translation>vårvekter</translation>
+    </message>
+    <message>
+        <source>andre veiinger</source>
+        <translation>andre vegingar</translation>
+    </message>
+    <message>
+        <source>høstvekt med disponering</source>
+        <translation>haustvekt med disponering</translation>
+    </message>
+    <message>
+        <source>paringer</source>
+        <translation>paringar</translation>
+    </message>
+    <message>
+        <source>skanning lammetall</source>
+        <translation>skanning lammetal</translation>
+    </message>
+    <message>
+        <source>etter vekt</source>
+        <translation>etter vekt</translation>
+    </message>
+    <message>
+        <source>egendefinert</source>
+        <translation>eigendefinert</translation>
+    </message>
+    <message>
+        <source>etter kjønn</source>
+        <translation>etter kjønn</translation>
+    </message>
+    <message>
+        <source>ingen sortering</source>
+        <translation>inga sortering</translation>
+    </message>
+    <message>
+        <source>JOBB: %1. MODUS: %2. --low og --high: vektgrensene A og B (&quot;045,0&quot;).</source>
+        <translation>JOBB: %1. MODUS: %2. --low og --high: vektgrensene A og B (&quot;045,0&quot;).</translation>
     </message>
 </context>
 </TS>
