@@ -70,11 +70,15 @@ std::string UtilityCrashMessage(TransferKind kind, const std::string& crash,
     std::string message = kind == TransferKind::Send
                               ? Tr("SendOutcomeMessage", "Sendinga gikk ikke bra.")
                               : WentWrongMessage(FetchJobName());
-    message += "\r" + Fill(Tr("SendOutcomeMessage", "Overføringsprogrammet stoppet uventet (%1). "
-                                                    "Ingenting er lest eller endret; prøv igjen."),
-                           crash);
-    if (errorText && !errorText->empty())
-        message += "\r" + *errorText;
+    // Appended piece by piece: GCC 12 warns falsely of an overlap in "\r" + a string.
+    message += '\r';
+    message += Fill(Tr("SendOutcomeMessage", "Overføringsprogrammet stoppet uventet (%1). "
+                                             "Ingenting er lest eller endret; prøv igjen."),
+                    crash);
+    if (errorText && !errorText->empty()) {
+        message += '\r';
+        message += *errorText;
+    }
     return message;
 }
 
