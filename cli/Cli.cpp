@@ -427,10 +427,15 @@ std::string OutputFolder(const Options& options, const Context& context) {
     return folder;
 }
 
+int LastJobNumber() {
+    return JobKindNumber(AllJobKinds.back());
+}
+
 // The job kind a send or fetch names, with the numbers those commands need.
 JobKind JobOperand(const Options& options, const std::string& command) {
     if (options.words.size() != 2)
-        throw UsageError(Fill(Tr("Cli", "%1 trenger en jobb fra 0 til 4."), command));
+        throw UsageError(
+            Fill(Tr("Cli", "%1 trenger en jobb fra 0 til %2."), command, LastJobNumber()));
     if (!options.values.count("--prodnr") || !options.values.count("--herd"))
         throw UsageError(Fill(Tr("Cli", "%1 trenger --prodnr og --herd."), command));
     // The same check as the window's before it lets the user leave the settings page.
@@ -440,7 +445,7 @@ JobKind JobOperand(const Options& options, const std::string& command) {
     const std::optional<JobKind> jobKind =
         JobKindFromNumber(WholeNumber(options.words[1], Tr("Cli", "JOBB")));
     if (!jobKind)
-        throw UsageError(Tr("Cli", "JOBB må være fra 0 til 4."));
+        throw UsageError(Fill(Tr("Cli", "JOBB må være fra 0 til %1."), LastJobNumber()));
     return *jobKind;
 }
 

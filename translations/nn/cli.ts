@@ -158,16 +158,16 @@
         <translation>Merk: DIVaze.exe slutta med kode %1.</translation>
     </message>
     <message>
-        <source>%1 trenger en jobb fra 0 til 4.</source>
-        <translation>%1 treng ein jobb frå 0 til 4.</translation>
+        <source>%1 trenger en jobb fra 0 til %2.</source>
+        <translation>%1 treng ein jobb frå 0 til %2.</translation>
     </message>
     <message>
         <source>%1 trenger --prodnr og --herd.</source>
         <translation>%1 treng --prodnr og --herd.</translation>
     </message>
     <message>
-        <source>JOBB må være fra 0 til 4.</source>
-        <translation>JOBB må vere frå 0 til 4.</translation>
+        <source>JOBB må være fra 0 til %1.</source>
+        <translation>JOBB må vere frå 0 til %1.</translation>
     </message>
     <message>
         <source>Nummer  Født  Kjønn  Liv  Indeks</source>
