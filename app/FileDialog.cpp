@@ -1,5 +1,7 @@
 #include "FileDialog.h"
 
+#include "BringToFront.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -54,12 +56,11 @@ QString FileDialog::run(QFileDialog& dialog) {
         dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 480)));
     }
     const int answer = dialog.exec();
-    // Under Wine the window manager keeps the keyboard after the system's own dialog closes, and
-    // the farmer's first key waits for it: the window takes it back at once.
-    if (QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr) {
-        owner->raise();
-        owner->activateWindow();
-    }
+    // Under Wine the window manager offers the keyboard back as the system's own dialog closes,
+    // while the dialog is still the program's modal window: Wine hands it to the dialog's hidden
+    // window, and the window manager keeps it until a click. A window shown again takes it.
+    if (QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr)
+        BringToFront(*owner);
     if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

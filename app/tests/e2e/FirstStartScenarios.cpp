@@ -77,6 +77,18 @@ TEST_F(WindowScenario, AClickIntoTheZerosLetsTypingReplaceThem) {
     EXPECT_EQ(text("EditProdNr"), QStringLiteral("1234567890"));
 }
 
+// The keyboard is the window's again as the open dialog closes, with no click: under Wine the
+// window manager kept it after Windows' own dialog, and the farmer's keys went nowhere.
+TEST_F(WindowScenario, TheKeyboardComesBackAfterTheOpenDialog) {
+    firstStartAndImport();
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(page(), 1);
+    Person::pause(300); // a person's first key after the dialog
+    Person::keys(QStringLiteral("alt+s"));
+    EXPECT_TRUE(Person::waitUntil([this] { return pages()->currentIndex() == 1; }, 3000));
+}
+
 // A first start worked through with the keyboard alone.
 TEST_F(WindowScenario, TheKeyboardAloneReachesEverything) {
     ASSERT_TRUE(session.open());
