@@ -1,6 +1,7 @@
 // The season window's delivery list: the farmer's choices move the lambs between the groups, the
 // choices kept are handed on, and the page goes on paper.
 #include "DeliveryPage.h"
+#include "FileDialog.h"
 #include "PdfExport.h"
 #include "ReportTableModel.h"
 #include "SeasonWindow.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +145,24 @@ class TestDeliveryPage : public QObject {
         QVERIFY(QFileInfo(file).size() > 1000);
         QCOMPARE(SeasonWindow(season, {}, nullptr).findChild<QTabWidget*>("SeasonTables")->count(),
                  2);
+    }
+
+    // The page in front goes on paper, each under its own name (the save answered as a cancel).
+    void eachTabProposesItsOwnPdf() {
+        flokk::SeasonOverview season;
+        season.year = 2011;
+        SeasonWindow window(season, {}, nullptr, TheLambs());
+        window.show();
+        auto* tabs = window.findChild<QTabWidget*>("SeasonTables");
+        auto* pdf = window.findChild<QPushButton*>("ButtonPdf");
+        const QString proposed[] = {"Sesongen 2011.pdf", "Ikke sett i 2011.pdf",
+                                    "Levering 29.08.2011.pdf"};
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            FileDialog::instance()->setNextFileName(QString());
+            pdf->click();
+            QCOMPARE(FileDialog::instance()->lastRequest().proposedName, proposed[tab]);
+        }
     }
 };
 
