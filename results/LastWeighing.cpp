@@ -53,15 +53,6 @@ std::optional<LastWeighing> LastWeighingOf(const fs::path& dataFolder, const Tag
     return std::nullopt;
 }
 
-std::optional<LastWeighing> LastWeighingOf(const fs::path& dataFolder,
-                                           const std::vector<std::string>& tags,
-                                           const TagBirthYears& adults) {
-    TagList list;
-    for (const std::string& tag : tags)
-        list.push_back(tag);
-    return LastWeighingOf(dataFolder, list, adults);
-}
-
 std::optional<LastWeighing> LastWeighingOf(const SendRequest& request, const TagList& tags) {
     bool found = false;
     std::size_t animals = 0;

@@ -25,9 +25,6 @@ struct LastWeighing {
 // read-back. Holds some sixteen bytes a tag besides the weights found.
 std::optional<LastWeighing> LastWeighingOf(const std::filesystem::path& dataFolder,
                                            const TagList& tags, const TagBirthYears& adults);
-std::optional<LastWeighing> LastWeighingOf(const std::filesystem::path& dataFolder,
-                                           const std::vector<std::string>& tags,
-                                           const TagBirthYears& adults);
 
 // The same for the animals a send would write, against the register in its data folder.
 std::optional<LastWeighing> LastWeighingOf(const SendRequest& request, const TagList& tags);

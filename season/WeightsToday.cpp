@@ -12,15 +12,6 @@
 
 namespace flokk {
 
-WeightsToday WeightsForSortingToday(const SendRequest& request,
-                                    const std::vector<std::string>& tags,
-                                    const ForecastChoices& choices) {
-    TagList list;
-    for (const std::string& tag : tags)
-        list.push_back(tag);
-    return WeightsForSortingToday(request, list, choices);
-}
-
 WeightsToday WeightsForSortingToday(const SendRequest& request, const TagList& tags,
                                     const ForecastChoices& choices) {
     WeightsToday weights;

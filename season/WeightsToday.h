@@ -4,6 +4,8 @@
 
 #include "results/LastWeighing.h"
 
+#include "common/TagList.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -27,9 +29,6 @@ struct WeightsToday {
 
 // For the animals with these tags (Windows-1252) a send would write; choices.day is today.
 WeightsToday WeightsForSortingToday(const SendRequest& request, const TagList& tags,
-                                    const ForecastChoices& choices);
-WeightsToday WeightsForSortingToday(const SendRequest& request,
-                                    const std::vector<std::string>& tags,
                                     const ForecastChoices& choices);
 
 // How those weights fall between the limits as the crate takes them, and how many of them are

@@ -612,7 +612,7 @@ TEST_F(ArchiveTest, AnArchiveThatCannotBeWrittenNeverStopsTheFetch) {
 // The weights a sorting by weight is set by: the newest weighing in the archive, the animals'
 // last reading in it, split by the limits as the crate takes them.
 TEST_F(ArchiveTest, TheLastWeighingOfTheAnimalsAboutToBeSent) {
-    const std::vector<std::string> tags{"123456700042", "123456700043", "123456700044"};
+    const TagList tags{"123456700042", "123456700043", "123456700044"};
     EXPECT_EQ(LastWeighingOf(folder, tags, Adults()), std::nullopt);
     EXPECT_EQ(LastWeighingText(std::nullopt, "045,0", "072,0"),
               "Ingen veiing i arkivet ennå å vise vektene fra.");

@@ -271,7 +271,7 @@ TEST_F(DeliveryListTest, TheSortingMeetsALambWeighedLongAgoAtItsForecast) {
     request.sortingMode = SortingMode::ByWeight;
     request.farm = {"", "23456789", "1234567", 2011, TagScheme::HerdAndFive};
     request.dataFolder = folder;
-    const std::vector<std::string> tags = {"123456700105", "123456700101"};
+    const TagList tags = {"123456700105", "123456700101"};
 
     const WeightsToday lately = WeightsForSortingToday(request, tags, On(8, 29));
     ASSERT_TRUE(lately.weighing);
