@@ -42,7 +42,10 @@ struct Tally {
 int main(int argc, char* argv[]) {
     const std::size_t count = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 900;
     const unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 1;
-    const auto folder = std::filesystem::temp_directory_path() / "flokk-season-accuracy";
+    // A folder per flock and seed: runs of other seeds side by side do not clear each other's.
+    const auto folder =
+        std::filesystem::temp_directory_path() /
+        ("flokk-season-accuracy-" + std::to_string(count) + "-" + std::to_string(seed));
     const bench::GeneratedSeason season =
         bench::GenerateSeason(folder / "data", folder / "stick", count, seed);
 
