@@ -13,8 +13,8 @@ class SeasonLambsToRead {
     using Reader = std::function<std::vector<flokk::SeasonLamb>()>;
 
     SeasonLambsToRead() : SeasonLambsToRead(std::vector<flokk::SeasonLamb>{}) {}
-    SeasonLambsToRead(std::vector<flokk::SeasonLamb> lambs) // NOLINT: lambs in hand are read
-        : m_shared(std::make_shared<Shared>()) {
+    // Lambs in hand are read already; not explicit, so that a list of lambs can be given as is.
+    SeasonLambsToRead(std::vector<flokk::SeasonLamb> lambs) : m_shared(std::make_shared<Shared>()) {
         m_shared->lambs = std::move(lambs);
         m_shared->read = true;
     }
